@@ -1,0 +1,32 @@
+-- The engine's descriptor tables and folder names. Each descriptor table is
+-- filled by its own file under data/engine/.
+
+dir_leveldata = "data\\levels\\"
+dir_gamedata = "data\\game\\"
+shared_config_dir = "data\\shared\\"
+
+NODES = {}
+GUI = {}
+TEXTURES = {}
+SOUNDS = {}
+IMAGES = {}
+FONTS = {}
+COUNTER = {}
+CURSOR = {}
+FX = {}
+
+texts = {}
+texts_format = {}
+
+local parts = {
+    "textures", "images", "sounds", "fonts", "counters", "cursors", "fx",
+    "nodes", "gui", "texts",
+}
+for _, name in ipairs(parts) do
+    local path = "data/engine/" .. name .. ".lua"
+    local file = io.open(path, "r")
+    if file then
+        file:close()
+        dofile(path)
+    end
+end

@@ -1,0 +1,311 @@
+#include "engine/p_core.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/p_config.h"
+#include "engine/p_cursor.h"
+#include "engine/p_distortion.h"
+#include "engine/p_input.h"
+#include "engine/p_log.h"
+#include "engine/p_lua.h"
+#include "engine/p_sound.h"
+#include "engine/p_texture.h"
+#include "platform/graphics.h"
+#include "platform/os.h"
+
+namespace p_engine {
+namespace {
+
+std::unique_ptr<platform::Graphics> g_gfx;
+platform::InstanceLock g_lock;
+int g_textureStatPeriod = -1;  // ms of frame time between statistics lines; -1 off
+int g_textureStatCountdown = 0;
+
+void LogNotice(const boost::format& f) { P_LOG(LOG_NOTICE, "p_core", f); }
+
+// Runs "p_title.lua" and takes the title, version and notice line.
+void ReadTitle(std::string& version, std::string& notice) {
+    Lua::State* lua = Lua::GetEngineLuaState();
+    if (lua->DoFile("p_title.lua") != 0) return;
+    Lua::StackValue title = lua->GetGlobal("TITLE");
+    if (!title.IsTable()) return;
+    Settings().title = title.GetField("title").ToString();
+    version = title.GetField("version").ToString();
+    notice = title.GetField("copyright").ToString();
+}
+
+}  // namespace
+
+EngineSettings& Settings() {
+    static EngineSettings settings;
+    return settings;
+}
+
+void SetFrameCallback(GameCallback f) { Settings().frameFunc = std::move(f); }
+void SetRenderCallback(GameCallback f) { Settings().renderFunc = std::move(f); }
+void SetFocusLostCallback(GameCallback f) { Settings().focusLostFunc = std::move(f); }
+void SetFocusGainCallback(GameCallback f) { Settings().focusGainFunc = std::move(f); }
+void SetExitCallback(GameCallback f) { Settings().exitFunc = std::move(f); }
+void SetLocalStorage(bool local) { Settings().localStorage = local; }
+void SetAppName(const std::string& name) { Settings().appName = name; }
+void SetIconResource(int id) { Settings().iconResource = id; }
+
+void SetDefaultSettings() {
+    EngineSettings& s = Settings();
+    s.screenWidth = 800;
+    s.screenHeight = 600;
+    s.screenDepth = 32;
+    s.fullscreen = false;
+    s.customCursor = false;
+    s.soundVolume = 0;
+    s.musicVolume = 0;
+}
+
+platform::Graphics* GetGraphics() { return g_gfx.get(); }
+
+bool EngineInit(void* parentWindow) {
+    (void)parentWindow;  // no parent windows on this platform
+    EngineSettings& s = Settings();
+
+    if (!g_lock.Acquire(s.appName)) return false;  // a second instance ends quietly
+
+    g_gfx = platform::CreateGraphics();
+    if (!g_gfx) {
+        platform::ShowMessageBox("", "Can't create hge", platform::MessageIcon::Error);
+        return false;
+    }
+
+    s.storageDir = s.localStorage ? std::string("./userdata") : platform::ChooseStorageFolder(s.appName);
+    SetLogFile(s.storageDir + "/game.log");
+
+    LoadConfig();
+
+    std::string version, notice;
+    ReadTitle(version, notice);
+    WriteLogRaw((boost::format("%1% v.%2%\npowered by p_engine v.%3%\n%4%") % s.title % version %
+                 s.engineVersion % notice)
+                    .str());
+
+    if (!s.frameFunc) {
+        P_LOG_TEXT(LOG_CRITICAL, "p_core", "frame function not set");
+        return false;
+    }
+    if (Lua::GetEngineLuaState()->DoFile(s.engineScript) != 0) {
+        P_LOG_TEXT(LOG_CRITICAL, "p_core", "can't load engine config file");
+        return false;
+    }
+    P_LOG_TEXT(LOG_DEBUG, "p_core", "storage dir : " + s.storageDir);
+
+    platform::SystemStates& st = g_gfx->States();
+    st.title = s.title;
+    st.icon = s.iconResource;
+    st.frameFunc = FrameFunc;
+    st.renderFunc = RenderFunc;
+    st.focusLostFunc = FocusLostFunc;
+    st.focusGainFunc = FocusGainFunc;
+    st.gfxRestoreFunc = GfxRestoreFunc;
+    st.exitFunc = ExitFunc;
+    st.screenWidth = s.screenWidth;
+    st.screenHeight = s.screenHeight;
+    st.screenBpp = s.screenDepth;
+    st.windowed = !s.fullscreen;
+    st.hideMouse = false;
+
+    if (!g_gfx->Initiate()) {
+        platform::ShowMessageBox("Error", g_gfx->ErrorMessage(), platform::MessageIcon::Error);
+        return false;
+    }
+
+    InitTextures();
+    InitCursor();
+    // Setting one class writes both volumes back into the settings.
+    const int soundVolume = s.soundVolume, musicVolume = s.musicVolume;
+    InitSound();
+    SetSoundClassVolume(0, soundVolume);
+    SetSoundClassVolume(1, musicVolume);
+    RegisterDistortionModules();
+    return true;
+}
+
+void RunMainLoop() {
+    if (g_gfx) g_gfx->Start();
+}
+
+void RequestQuit() { Settings().quit = true; }
+
+bool FrameFunc() {
+    EngineSettings& s = Settings();
+    if (!s.hasFocus) platform::SleepMs(50);
+    uint32_t start = platform::SystemMs();
+    UpdateInput();
+    UpdateCursor();
+    UpdateSoundSlides();
+    s.fullscreen = !g_gfx->IsWindowed();
+    if (s.frameFunc) s.frameFunc();
+    s.totalUpdateMs += platform::SystemMs() - start;
+    ++s.frameCount;
+    if (g_textureStatPeriod > 0) {
+        g_textureStatCountdown -= GetFrameDeltaMs();
+        if (g_textureStatCountdown <= 0) {
+            g_textureStatCountdown = g_textureStatPeriod;
+            LogTextureStatistics();
+        }
+    }
+    return s.quit;
+}
+
+bool RenderFunc() {
+    EngineSettings& s = Settings();
+    uint32_t start = platform::SystemMs();
+    g_gfx->BeginScene();
+    if (s.renderFunc) s.renderFunc();
+    g_gfx->EndScene();
+    s.totalRenderMs += platform::SystemMs() - start;
+    return false;
+}
+
+bool FocusLostFunc() {
+    PauseSound();
+    Settings().hasFocus = false;
+    if (Settings().focusLostFunc) Settings().focusLostFunc();
+    return false;
+}
+
+bool FocusGainFunc() {
+    ResumeSound();
+    Settings().hasFocus = true;
+    if (Settings().focusGainFunc) Settings().focusGainFunc();
+    return false;
+}
+
+bool GfxRestoreFunc() { return true; }
+
+bool ExitFunc() { return Settings().exitFunc ? Settings().exitFunc() : true; }
+
+void EngineShutdown() {
+    EngineSettings& s = Settings();
+    g_lock.Release();
+    if (g_gfx) SaveConfig();
+    FreeAllTextures();
+    if (g_gfx) {
+        // No frame run: report zeros rather than divide by zero.
+        double frames = static_cast<double>(s.frameCount);
+        double total = static_cast<double>(s.totalUpdateMs + s.totalRenderMs);
+        double avgUpdate = frames > 0 ? s.totalUpdateMs / frames : 0.0;
+        double avgRender = frames > 0 ? s.totalRenderMs / frames : 0.0;
+        double fps = total > 0 ? frames * 1000.0 / total : 0.0;
+        LogNotice(boost::format("average update time: %1%") % static_cast<float>(avgUpdate));
+        LogNotice(boost::format("average render time: %1%") % static_cast<float>(avgRender));
+        LogNotice(boost::format("average FPS: %1%") % static_cast<float>(fps));
+        g_gfx->Shutdown();
+        g_gfx.reset();
+    }
+}
+
+std::string GetStorageDir() { return Settings().storageDir; }
+
+void SetFullscreen(bool fullscreen) {
+    Settings().fullscreen = fullscreen;
+    if (g_gfx) g_gfx->SetWindowed(!fullscreen);  // the layer centres a new window itself
+}
+
+void TakeScreenshot(const std::string& file) {
+    if (g_gfx) g_gfx->Snapshot(file);
+}
+
+void SetDesktopWallpaper(const std::string& bmpPath, int style) {
+    // There is no desktop to change here; the reward keeps its BMP file.
+    P_LOG(LOG_WARNING, "p_core",
+          boost::format("desktop wallpaper not supported on this system [%1%] style %2%") % bmpPath % style);
+}
+
+std::string EncodeBmp24(const uint32_t* pixels, int width, int height, int pitch) {
+    const int rowBytes = (width * 3 + 3) & ~3;
+    const uint32_t dataSize = static_cast<uint32_t>(rowBytes) * static_cast<uint32_t>(height);
+    std::string out;
+    out.reserve(54 + dataSize);
+    auto put16 = [&](uint16_t v) { out.push_back(char(v & 255)); out.push_back(char(v >> 8)); };
+    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 255)); };
+    out += "BM";
+    put32(54 + dataSize);
+    put16(0);
+    put16(0);
+    put32(54);
+    put32(40);
+    put32(static_cast<uint32_t>(width));
+    put32(static_cast<uint32_t>(height));
+    put16(1);
+    put16(24);
+    for (int i = 0; i < 6; ++i) put32(0);
+    for (int y = height - 1; y >= 0; --y) {
+        const uint32_t* row = pixels + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x < width; ++x) {
+            out.push_back(char(row[x] & 255));
+            out.push_back(char((row[x] >> 8) & 255));
+            out.push_back(char((row[x] >> 16) & 255));
+        }
+        for (int pad = width * 3; pad < rowBytes; ++pad) out.push_back(0);
+    }
+    return out;
+}
+
+void ConvertImageToBmp(const std::string& image, const std::string& bmpPath) {
+    if (!g_gfx) return;
+    platform::TextureHandle tex = g_gfx->TextureLoad(image);
+    if (!tex) return;
+    int pitch = g_gfx->TextureWidth(tex, false);
+    int width = g_gfx->TextureWidth(tex, true);
+    int height = g_gfx->TextureHeight(tex, true);
+    std::string bmp;
+    if (const uint32_t* px = g_gfx->TextureLock(tex, true)) {
+        bmp = EncodeBmp24(px, width, height, pitch);
+        g_gfx->TextureUnlock(tex);
+    }
+    g_gfx->TextureFree(tex);
+    if (!bmp.empty()) platform::WriteFileAtomic(platform::NativePath(bmpPath), bmp);
+}
+
+float GetFrameDelta() { return g_gfx ? g_gfx->TimerDelta() : 0.0f; }
+int GetFrameDeltaMs() { return static_cast<int>(GetFrameDelta() * 1000.0f); }
+int GetTimeMs() { return g_gfx ? static_cast<int>(g_gfx->TimerTime() * 1000.0f) : 0; }
+
+namespace {
+uint32_t NextRandom() {
+    uint32_t& x = Settings().randomState;
+    x = x * 214013u + 2531011u;
+    return x;
+}
+}  // namespace
+
+void SeedRandom(uint32_t seed) { Settings().randomState = seed ? seed : platform::SystemMs(); }
+
+int RandomBetween(int min, int max) {
+    uint32_t x = NextRandom();
+    if (max < min) return min;  // empty range: nothing to draw from
+    uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(max) - min + 1);
+    uint32_t r = (x >> 15) ^ x;
+    return span == 0 ? static_cast<int>(min + r) : static_cast<int>(static_cast<int64_t>(min) + r % span);
+}
+
+uint32_t RandomBelow(uint32_t n) {
+    uint32_t x = NextRandom();
+    return n == 0 ? 0 : ((x >> 15) ^ x) % n;
+}
+
+float RandomFloat(float min, float max) {
+    uint32_t x = NextRandom();
+    return min + (max - min) * static_cast<float>(x >> 16) * (1.0f / 65535.0f);
+}
+
+float RoundHalfUp(float v) {
+    float f = std::floor(v);
+    return (v - f >= 0.5f) ? f + 1.0f : f;
+}
+
+int RoundToInt(float v) { return static_cast<int>(RoundHalfUp(v)); }
+
+float DegToRad(float degrees) { return degrees * 0.0174532924f; }
+
+}  // namespace p_engine

@@ -1,0 +1,144 @@
+#include "engine/p_texture.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/p_core.h"
+#include "engine/p_log.h"
+#include "engine/p_lua.h"
+
+namespace p_engine {
+
+namespace {
+
+const char* const kSource = "p_texture";
+const char* const kNullTexture = "null_texture";
+const char* const kDefaultTexture = "default_texture";
+
+std::unordered_map<std::string, TextureRecord> g_textures;
+TextureHandle g_defaultTexture = 0;
+
+}  // namespace
+
+void InitTextures() {
+    // Handles of a graphics layer that was shut down mean nothing to the new one.
+    g_textures.clear();
+    g_textures[kNullTexture] = TextureRecord{kNullTexture, 0, kBuiltinTextureGroup};
+
+    TextureHandle tex = 0;
+    if (platform::Graphics* gfx = GetGraphics()) {
+        tex = gfx->TextureCreate(2, 2);
+        if (uint32_t* px = gfx->TextureLock(tex, false)) {
+            // Rows of a 2x2 texture are 2 texels apart: memory order is the
+            // top row, then the bottom one.
+            px[0] = 0xFFFF0000;
+            px[1] = 0xFF00FF00;
+            px[2] = 0xFF0000FF;
+            px[3] = 0xFFFFFFFF;
+            gfx->TextureUnlock(tex);
+        }
+    }
+    g_textures[kDefaultTexture] = TextureRecord{kDefaultTexture, tex, kBuiltinTextureGroup};
+    g_defaultTexture = tex;
+}
+
+TextureHandle LoadTexture(const std::string& id) {
+    auto found = g_textures.find(id);
+    if (found != g_textures.end()) return found->second.handle;
+
+    Lua::StackValue textures = Lua::GetEngineLuaState()->GetGlobal("TEXTURES");
+    if (!textures.IsTable() || !textures.GetField(id).IsTable()) {
+        P_LOG(LOG_ERROR, kSource, boost::format("no such texture descriptor [%1%]") % id);
+        return 0;
+    }
+    Lua::StackValue desc = textures.GetField(id);
+    const std::string file = desc.GetField("file").ToString();
+    const int group = desc.GetField("id").ToInt();
+
+    platform::Graphics* gfx = GetGraphics();
+    TextureHandle tex = gfx ? gfx->TextureLoad(file) : 0;
+    if (tex == 0) {
+        P_LOG(LOG_ERROR, kSource, boost::format("can't load texture [%1%]") % file);
+        return 0;
+    }
+    g_textures[id] = TextureRecord{id, tex, group};
+    return tex;
+}
+
+TextureHandle GetTextureHandle(const std::string& id, bool loadIfMissing) {
+    auto found = g_textures.find(id);
+    if (found != g_textures.end()) return found->second.handle;
+
+    TextureHandle tex = 0;
+    if (loadIfMissing) {
+        tex = LoadTexture(id);
+    } else {
+        P_LOG(LOG_WARNING, kSource, boost::format("texture [%1%] not loaded. Can't return handle") % id);
+    }
+    if (tex != 0) return tex;
+    // Looked up directly: before InitTextures there is no default to recurse to.
+    auto fallback = g_textures.find(kDefaultTexture);
+    return fallback == g_textures.end() ? 0 : fallback->second.handle;
+}
+
+TextureHandle GetDefaultTexture() { return g_defaultTexture; }
+
+void LoadTextureGroup(int group) {
+    Lua::StackValue textures = Lua::GetEngineLuaState()->GetGlobal("TEXTURES");
+    if (!textures.IsTable()) return;
+    for (const std::string& key : textures.GetKeys()) {
+        Lua::StackValue desc = textures.GetField(key);
+        if (!desc.IsTable()) continue;
+        if (desc.GetField("id").ToInt() == group) LoadTexture(key);
+    }
+}
+
+void FreeTexture(const std::string& id) {
+    auto found = g_textures.find(id);
+    if (found == g_textures.end()) {
+        P_LOG(LOG_WARNING, kSource, boost::format("can't free texture [%1%]. texture wasn't loaded.") % id);
+        return;
+    }
+    if (found->second.group == kBuiltinTextureGroup) return;
+    if (platform::Graphics* gfx = GetGraphics()) gfx->TextureFree(found->second.handle);
+    g_textures.erase(found);
+}
+
+void FreeTextureGroup(int group) {
+    std::vector<std::string> ids;
+    for (const auto& entry : g_textures)
+        if (entry.second.group == group) ids.push_back(entry.first);
+    for (const std::string& id : ids) FreeTexture(id);
+}
+
+void FreeAllTextures() {
+    std::vector<std::string> ids;
+    ids.reserve(g_textures.size());
+    for (const auto& entry : g_textures) ids.push_back(entry.first);
+    for (const std::string& id : ids) FreeTexture(id);
+}
+
+void LogTextureStatistics() {
+    platform::Graphics* gfx = GetGraphics();
+    long long bytes = 0;
+    std::string names;
+    for (const auto& entry : g_textures) {
+        if (entry.second.handle == 0) continue;
+        if (gfx) {
+            bytes += static_cast<long long>(gfx->TextureWidth(entry.second.handle)) *
+                     gfx->TextureHeight(entry.second.handle) * 4;
+        }
+        names += entry.first + ", ";
+    }
+    P_LOG(LOG_DEBUG, kSource, boost::format("Textures loaded: %1%. Total size: %2%") % g_textures.size() % bytes);
+    P_LOG(LOG_DEBUG, kSource, boost::format("Texture names: %1%") % names);
+}
+
+const TextureRecord* FindTexture(const std::string& id) {
+    auto found = g_textures.find(id);
+    return found == g_textures.end() ? nullptr : &found->second;
+}
+
+int LoadedTextureCount() { return static_cast<int>(g_textures.size()); }
+
+}  // namespace p_engine

@@ -1,0 +1,51 @@
+// Texture manager: every texture the game draws is named by its TEXTURES
+// descriptor id, loaded on first demand or by group, and freed by id, by
+// group or at shutdown. Two built-ins always exist: "null_texture" (handle 0,
+// draws untextured) and "default_texture" (2x2, stands in for anything that
+// cannot be found).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/graphics.h"
+
+namespace p_engine {
+
+using TextureHandle = platform::TextureHandle;
+
+// Group of the two built-in entries; they are never freed.
+constexpr int kBuiltinTextureGroup = -2;
+
+struct TextureRecord {
+    std::string id;
+    TextureHandle handle = 0;
+    int group = 0;
+};
+
+// Creates the built-ins (dropping any records of an earlier graphics layer).
+// Called by engine start right after the graphics layer is up.
+void InitTextures();
+
+// Loads the descriptor's texture unless it is loaded; its handle, 0 on failure.
+TextureHandle LoadTexture(const std::string& id);
+// The handle of a loaded texture, loading it first when asked; a texture that
+// cannot be had yields the default texture, "null_texture" yields 0.
+TextureHandle GetTextureHandle(const std::string& id, bool loadIfMissing);
+TextureHandle GetDefaultTexture();
+
+// Loads every TEXTURES descriptor whose `id` is the group.
+void LoadTextureGroup(int group);
+void FreeTexture(const std::string& id);
+void FreeTextureGroup(int group);
+// Frees everything but the built-ins.
+void FreeAllTextures();
+// Writes the count, the video memory total and the names (level Debug).
+void LogTextureStatistics();
+
+// The record of a loaded texture, or null. Valid until the table changes.
+const TextureRecord* FindTexture(const std::string& id);
+// Records in the table, the built-ins included.
+int LoadedTextureCount();
+
+}  // namespace p_engine

@@ -1,0 +1,92 @@
+#include "game/shell/game_time.h"
+
+#include <cstdlib>
+
+#include "engine/p_core.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kTickMs = 33;
+
+FrameTick g_tick;
+
+}  // namespace
+
+const FrameTick& GetFrameTick() { return g_tick; }
+
+void ResetFrameTick() { g_tick = FrameTick(); }
+
+void UpdateFrameTick() { AdvanceFrameTick(p_engine::GetFrameDeltaMs()); }
+
+void AdvanceFrameTick(int frameMs) {
+    g_tick.accumulatorMs += frameMs;
+    // One tick a frame at most; a long frame's backlog falls in later frames.
+    if (g_tick.accumulatorMs >= kTickMs) {
+        g_tick.accumulatorMs -= kTickMs;
+        g_tick.tick = true;
+    } else {
+        g_tick.tick = false;
+    }
+}
+
+int RandomInt(int lo, int hi) {
+    // hi - 1 in 64 bits: hi may be INT_MIN.
+    long long top = static_cast<long long>(hi) - 1;
+    if (lo >= top) return lo;
+    return p_engine::RandomBetween(lo, static_cast<int>(top));
+}
+
+bool RandomChance(int n, int k) {
+    if (!g_tick.tick) return false;
+    if (n <= 1) return true;
+    return p_engine::RandomBetween(0, n - 1) == k;
+}
+
+hgeVector RandomPointInRect(float x1, float y1, float x2, float y2) {
+    int w = std::abs(static_cast<int>(x2 - x1));
+    int h = std::abs(static_cast<int>(y2 - y1));
+    int dx = w - 1 > 0 ? p_engine::RandomBetween(0, w - 1) : 0;
+    int dy = h - 1 > 0 ? p_engine::RandomBetween(0, h - 1) : 0;
+    return hgeVector(x1 + static_cast<float>(dx), y1 + static_cast<float>(dy));
+}
+
+void _COUNTDOWN_TIMER::Start(int ms) {
+    running = true;
+    done = false;
+    elapsed_ms = 0;
+    duration_ms = ms;
+}
+
+void _COUNTDOWN_TIMER::Restart() {
+    running = true;
+    done = false;
+    elapsed_ms = 0;
+}
+
+void _COUNTDOWN_TIMER::SetDuration(int ms) {
+    elapsed_ms = 0;
+    duration_ms = ms;
+}
+
+void _COUNTDOWN_TIMER::Finish() {
+    running = false;
+    done = true;
+    elapsed_ms = duration_ms;
+}
+
+bool _COUNTDOWN_TIMER::Update() { return Update(p_engine::GetFrameDeltaMs()); }
+
+bool _COUNTDOWN_TIMER::Update(int frameMs) {
+    if (!running) return true;
+    elapsed_ms += frameMs;
+    if (elapsed_ms > duration_ms) {
+        running = false;
+        done = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,386 @@
+#include "platform/sdl/renderer_graphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "platform/os.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kMaxSlots = 0xFFFF;
+
+char16_t ControlChar(int vk) {
+    switch (vk) {
+        case kKeyBackspace:
+        case kKeyTab:
+        case kKeyEnter:
+        case kKeyEscape:
+            return static_cast<char16_t>(vk);
+        default:
+            return 0;
+    }
+}
+
+// Blend bit 1 picks alpha blending or additive blending. Bit 0 (colour added
+// to the texel) has no counterpart in SDL's renderer, which always multiplies
+// the vertex colour in, so such quads are drawn modulated.
+SDL_BlendMode BlendModeOf(int blend) {
+    return (blend & kBlendAlphaBlend) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
+}
+
+std::string FreeShotName() {
+    char name[32];
+    for (int i = 0; i < 1000; ++i) {
+        std::snprintf(name, sizeof name, "shot%03d.png", i);
+        if (!FileExists(name)) return name;
+    }
+    return "shot999.png";
+}
+
+}  // namespace
+
+RendererGraphics::RendererGraphics() : slots_(1) {}
+
+RendererGraphics::~RendererGraphics() { FreeAllTextures(); }
+
+// ---- main loop ------------------------------------------------------------
+
+void RendererGraphics::Start() {
+    for (;;) {
+        PumpEvents();
+        if (quitRequested_) {
+            quitRequested_ = false;
+            if (!states_.exitFunc || states_.exitFunc()) return;
+        }
+        AdvanceClock();
+        if (states_.frameFunc && states_.frameFunc()) return;
+        if (states_.renderFunc) states_.renderFunc();
+        if (!FinishFrame()) return;
+    }
+}
+
+// ---- input ----------------------------------------------------------------
+
+bool RendererGraphics::KeyState(int key) const { return key >= 0 && key < 256 && held_[key]; }
+
+void RendererGraphics::MousePos(float* x, float* y) const {
+    if (x) *x = mouseX_;
+    if (y) *y = mouseY_;
+}
+
+bool RendererGraphics::GetEvent(InputEvent* event) {
+    if (events_.empty()) return false;
+    if (event) *event = events_.front();
+    events_.pop_front();
+    return true;
+}
+
+void RendererGraphics::SetHeld(int vk, bool down) {
+    if (vk > 0 && vk < 256) held_[vk] = down;
+}
+
+void RendererGraphics::KeyEvent(int vk, bool down) {
+    SetHeld(vk, down);
+    InputEvent e;
+    e.type = down ? kEventKeyDown : kEventKeyUp;
+    e.key = vk;
+    e.chr = down ? ControlChar(vk) : 0;
+    e.x = mouseX_;
+    e.y = mouseY_;
+    events_.push_back(e);
+}
+
+void RendererGraphics::MouseButtonEvent(int vk, bool down) {
+    SetHeld(vk, down);
+    InputEvent e;
+    e.type = down ? kEventMouseDown : kEventMouseUp;
+    e.key = vk;
+    e.x = mouseX_;
+    e.y = mouseY_;
+    events_.push_back(e);
+}
+
+void RendererGraphics::MouseMoveEvent(float x, float y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    InputEvent e;
+    e.type = kEventMouseMove;
+    e.x = x;
+    e.y = y;
+    events_.push_back(e);
+}
+
+void RendererGraphics::WheelEvent(int wheel) {
+    InputEvent e;
+    e.type = kEventMouseWheel;
+    e.wheel = wheel;
+    e.x = mouseX_;
+    e.y = mouseY_;
+    events_.push_back(e);
+}
+
+void RendererGraphics::CharEvent(char16_t chr) {
+    InputEvent e;
+    e.type = kEventKeyDown;
+    e.chr = chr;
+    e.x = mouseX_;
+    e.y = mouseY_;
+    events_.push_back(e);
+}
+
+void RendererGraphics::FocusEvent(bool gained) {
+    const Callback& callback = gained ? states_.focusGainFunc : states_.focusLostFunc;
+    if (callback) callback();
+}
+
+// ---- drawing --------------------------------------------------------------
+
+bool RendererGraphics::BeginScene() {
+    batch_.clear();
+    batchIndices_.clear();
+    drawCalls_ = 0;
+    if (!renderer_) return false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+void RendererGraphics::EndScene() {
+    if (!renderer_) return;
+    Flush();
+    lastDrawCalls_ = drawCalls_;
+    if (snapshotPending_) {
+        snapshotPending_ = false;
+        SaveSnapshot();
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void RendererGraphics::RenderQuad(const Quad& quad) {
+    if (!renderer_) return;
+    // A handle kept after its texture was freed draws nothing.
+    if (quad.tex != 0 && !Find(quad.tex)) return;
+    if (!batchIndices_.empty() &&
+        (quad.tex != batchTexture_ || BlendModeOf(quad.blend) != BlendModeOf(batchBlend_))) {
+        Flush();
+    }
+    batchTexture_ = quad.tex;
+    batchBlend_ = quad.blend;
+
+    const int base = static_cast<int>(batch_.size());
+    for (const Vertex& v : quad.v) {
+        SDL_Vertex out;
+        out.position = {v.x, v.y};
+        out.color = {static_cast<Uint8>(v.col >> 16), static_cast<Uint8>(v.col >> 8), static_cast<Uint8>(v.col),
+                     static_cast<Uint8>(v.col >> 24)};
+        out.tex_coord = {v.tx, v.ty};
+        batch_.push_back(out);
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
+}
+
+void RendererGraphics::Flush() {
+    if (batchIndices_.empty()) return;
+    SDL_Texture* texture = nullptr;
+    if (batchTexture_ != 0) {
+        Slot* slot = Find(batchTexture_);
+        texture = slot ? Upload(*slot) : nullptr;
+    } else {
+        texture = WhiteTexture();
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, BlendModeOf(batchBlend_));
+        SDL_RenderGeometry(renderer_, texture, batch_.data(), static_cast<int>(batch_.size()), batchIndices_.data(),
+                           static_cast<int>(batchIndices_.size()));
+        ++drawCalls_;
+    }
+    batch_.clear();
+    batchIndices_.clear();
+}
+
+// ---- snapshots ------------------------------------------------------------
+
+void RendererGraphics::Snapshot(const std::string& file) {
+    snapshotPending_ = true;
+    snapshotFile_ = file;
+}
+
+SDL_Surface* RendererGraphics::ReadFrame() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return nullptr;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+        SDL_FreeSurface(shot);
+        return nullptr;
+    }
+    return shot;
+}
+
+void RendererGraphics::SaveSnapshot() {
+    const std::string file = snapshotFile_.empty() ? FreeShotName() : NativePath(snapshotFile_);
+    SDL_Surface* shot = ReadFrame();
+    if (!shot || IMG_SavePNG(shot, file.c_str()) != 0) {
+        Log("snapshot " + file + " failed: " + SDL_GetError());
+    }
+    SDL_FreeSurface(shot);
+}
+
+// ---- textures -------------------------------------------------------------
+
+RendererGraphics::Slot* RendererGraphics::Find(TextureHandle tex) {
+    const uint32_t index = tex & 0xFFFF;
+    if (index == 0 || index >= slots_.size()) return nullptr;
+    Slot& slot = slots_[index];
+    return slot.used && slot.generation == (tex >> 16) ? &slot : nullptr;
+}
+
+const RendererGraphics::Slot* RendererGraphics::Find(TextureHandle tex) const {
+    return const_cast<RendererGraphics*>(this)->Find(tex);
+}
+
+TextureHandle RendererGraphics::NewSlot(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        if (slots_.size() > kMaxSlots) return 0;
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.used = true;
+    slot.dirty = true;
+    slot.writeLocked = false;
+    slot.width = width;
+    slot.height = height;
+    slot.pixels.assign(static_cast<size_t>(width) * height, 0);
+    ++liveTextures_;
+    return (static_cast<uint32_t>(slot.generation) << 16) | index;
+}
+
+TextureHandle RendererGraphics::TextureCreate(int width, int height) { return NewSlot(width, height); }
+
+TextureHandle RendererGraphics::TextureLoad(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(NativePath(file).c_str());
+    if (!loaded) return 0;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return 0;
+    const TextureHandle tex = NewSlot(argb->w, argb->h);
+    if (Slot* slot = Find(tex)) {
+        SDL_LockSurface(argb);
+        for (int y = 0; y < argb->h; ++y) {
+            std::memcpy(&slot->pixels[static_cast<size_t>(y) * argb->w],
+                        static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
+                        static_cast<size_t>(argb->w) * 4);
+        }
+        SDL_UnlockSurface(argb);
+    }
+    SDL_FreeSurface(argb);
+    return tex;
+}
+
+void RendererGraphics::TextureFree(TextureHandle tex) {
+    Slot* slot = Find(tex);
+    if (!slot) return;
+    if (tex == batchTexture_) Flush();
+    if (slot->uploaded) SDL_DestroyTexture(slot->uploaded);
+    const uint16_t generation = slot->generation == 0xFFFF ? 1 : slot->generation + 1;
+    *slot = Slot();
+    slot->generation = generation;
+    freeSlots_.push_back(static_cast<uint16_t>(tex & 0xFFFF));
+    --liveTextures_;
+}
+
+// Untextured quads are drawn with a white texel: SDL's software renderer
+// draws untextured rectangles with alpha blending whatever the blend mode,
+// so the draw blend mode cannot be relied on for additive quads.
+SDL_Texture* RendererGraphics::WhiteTexture() {
+    if (!white_) {
+        white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        const uint32_t texel = 0xFFFFFFFF;
+        if (white_) SDL_UpdateTexture(white_, nullptr, &texel, 4);
+    }
+    return white_;
+}
+
+void RendererGraphics::FreeAllTextures() {
+    if (white_) SDL_DestroyTexture(white_);
+    white_ = nullptr;
+    batch_.clear();
+    batchIndices_.clear();
+    for (size_t i = 1; i < slots_.size(); ++i) {
+        if (slots_[i].used) TextureFree((static_cast<uint32_t>(slots_[i].generation) << 16) | i);
+    }
+}
+
+void RendererGraphics::ForgetUploads() {
+    if (white_) SDL_DestroyTexture(white_);
+    white_ = nullptr;
+    for (Slot& slot : slots_) {
+        if (slot.uploaded) SDL_DestroyTexture(slot.uploaded);
+        slot.uploaded = nullptr;
+        slot.dirty = slot.used;
+    }
+}
+
+int RendererGraphics::TextureWidth(TextureHandle tex, bool) const {
+    const Slot* slot = Find(tex);
+    return slot ? slot->width : 0;
+}
+
+int RendererGraphics::TextureHeight(TextureHandle tex, bool) const {
+    const Slot* slot = Find(tex);
+    return slot ? slot->height : 0;
+}
+
+uint32_t* RendererGraphics::TextureLock(TextureHandle tex, bool readOnly, int left, int top, int width, int height) {
+    Slot* slot = Find(tex);
+    if (!slot) return nullptr;
+    if (width == 0) width = slot->width - left;
+    if (height == 0) height = slot->height - top;
+    if (left < 0 || top < 0 || width <= 0 || height <= 0 || left + width > slot->width ||
+        top + height > slot->height) {
+        return nullptr;
+    }
+    if (!readOnly) {
+        // Quads already queued with this texture show its old pixels.
+        if (tex == batchTexture_) Flush();
+        slot->writeLocked = true;
+    }
+    return &slot->pixels[static_cast<size_t>(top) * slot->width + left];
+}
+
+void RendererGraphics::TextureUnlock(TextureHandle tex) {
+    Slot* slot = Find(tex);
+    if (!slot || !slot->writeLocked) return;
+    slot->writeLocked = false;
+    slot->dirty = true;
+}
+
+SDL_Texture* RendererGraphics::Upload(Slot& slot) {
+    if (!renderer_) return nullptr;
+    if (!slot.uploaded) {
+        slot.uploaded =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, slot.width, slot.height);
+        if (!slot.uploaded) return nullptr;
+        SDL_SetTextureScaleMode(slot.uploaded, SDL_ScaleModeLinear);
+        slot.dirty = true;
+    }
+    if (slot.dirty) {
+        SDL_UpdateTexture(slot.uploaded, nullptr, slot.pixels.data(), slot.width * 4);
+        slot.dirty = false;
+    }
+    return slot.uploaded;
+}
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+// What the window and the headless backend share: textures kept as CPU
+// pixel buffers and uploaded to an SDL_Renderer when needed, quad batching,
+// the input tables and the main loop. A backend supplies the renderer, the
+// events, the clock and the frame pacing.
+//
+// No SDL header here: the headless backend's header is used by code that
+// does not see SDL.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace platform {
+
+class RendererGraphics : public Graphics {
+public:
+    RendererGraphics();
+    ~RendererGraphics() override;
+
+    void Start() override;
+    void Snapshot(const std::string& file) override;
+
+    float TimerDelta() const override { return delta_; }
+    float TimerTime() const override { return time_; }
+
+    bool KeyState(int key) const override;
+    void MousePos(float* x, float* y) const override;
+    bool GetEvent(InputEvent* event) override;
+
+    bool BeginScene() override;
+    void EndScene() override;
+    void RenderQuad(const Quad& quad) override;
+    int DrawCallsLastFrame() const override { return lastDrawCalls_; }
+
+    TextureHandle TextureCreate(int width, int height) override;
+    TextureHandle TextureLoad(const std::string& file) override;
+    void TextureFree(TextureHandle tex) override;
+    int TextureWidth(TextureHandle tex, bool original = false) const override;
+    int TextureHeight(TextureHandle tex, bool original = false) const override;
+    uint32_t* TextureLock(TextureHandle tex, bool readOnly = true, int left = 0, int top = 0, int width = 0,
+                          int height = 0) override;
+    void TextureUnlock(TextureHandle tex) override;
+    int TextureCount() const override { return liveTextures_; }
+
+protected:
+    // Backend hooks of the main loop, in the order one frame calls them.
+    virtual void PumpEvents() = 0;
+    virtual void AdvanceClock() = 0;
+    // After the render callback; false ends the loop.
+    virtual bool FinishFrame() = 0;
+    // The finished frame at the screen size as an ARGB8888 surface the
+    // caller frees, or nullptr.
+    virtual SDL_Surface* ReadFrame();
+
+    void AttachRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    // Destroys every texture (slots included); call before the renderer goes.
+    void FreeAllTextures();
+    // The renderer lost its textures: rebuild them from the pixel buffers.
+    void ForgetUploads();
+
+    // Input as the backends report it.
+    void KeyEvent(int vk, bool down);
+    void SetHeld(int vk, bool down);
+    void MouseButtonEvent(int vk, bool down);
+    void MouseMoveEvent(float x, float y);
+    void WheelEvent(int wheel);
+    void CharEvent(char16_t chr);
+    void FocusEvent(bool gained);
+    // The window's close button: the exit callback decides in the next frame.
+    void QuitEvent() { quitRequested_ = true; }
+
+    float delta_ = 0;
+    float time_ = 0;
+
+private:
+    struct Slot {
+        uint16_t generation = 1;
+        bool used = false;
+        bool dirty = false;
+        bool writeLocked = false;
+        int width = 0, height = 0;
+        std::vector<uint32_t> pixels;
+        SDL_Texture* uploaded = nullptr;
+    };
+
+    Slot* Find(TextureHandle tex);
+    const Slot* Find(TextureHandle tex) const;
+    TextureHandle NewSlot(int width, int height);
+    SDL_Texture* Upload(Slot& slot);
+    SDL_Texture* WhiteTexture();
+    void Flush();
+    void SaveSnapshot();
+
+    SDL_Renderer* renderer_ = nullptr;
+    std::vector<Slot> slots_;  // index 0 unused: handle 0 means no texture
+    std::vector<uint16_t> freeSlots_;
+    SDL_Texture* white_ = nullptr;
+    int liveTextures_ = 0;
+
+    std::vector<SDL_Vertex> batch_;
+    std::vector<int> batchIndices_;
+    TextureHandle batchTexture_ = 0;
+    int batchBlend_ = 0;
+    int drawCalls_ = 0;
+    int lastDrawCalls_ = 0;
+
+    bool snapshotPending_ = false;
+    std::string snapshotFile_;
+
+    bool held_[256] = {};
+    float mouseX_ = 0, mouseY_ = 0;
+    std::deque<InputEvent> events_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace platform

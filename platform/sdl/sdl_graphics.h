@@ -1,0 +1,42 @@
+// The real window: an SDL window with a hardware renderer where there is one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/sdl/renderer_graphics.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class SdlGraphics : public RendererGraphics {
+public:
+    SdlGraphics() = default;
+    ~SdlGraphics() override;
+
+    bool Initiate() override;
+    std::string ErrorMessage() const override { return error_; }
+    void Shutdown() override;
+
+    void SetWindowed(bool windowed) override;
+    void SetHideMouse(bool hide) override;
+    void SetTitle(const std::string& title) override;
+
+protected:
+    void PumpEvents() override;
+    void AdvanceClock() override;
+    bool FinishFrame() override;
+    SDL_Surface* ReadFrame() override;
+
+private:
+    bool Fail();
+
+    SDL_Window* window_ = nullptr;
+    bool videoStarted_ = false;
+    std::string error_;
+    uint64_t startTicks_ = 0;
+    uint64_t frameStartTicks_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+#include "game/shell/game_time.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/p_core.h"
+
+using namespace game;
+
+namespace {
+
+uint32_t RandomState() { return p_engine::Settings().randomState; }
+
+}  // namespace
+
+TEST(FrameTick, CatchesUpOneTickAFrame) {
+    ResetFrameTick();
+    EXPECT_FALSE(GetFrameTick().tick);
+    const int frames[] = {100, 0, 0, 0, 20, 20, 33};
+    const int accumulator[] = {67, 34, 1, 1, 21, 8, 8};
+    const bool tick[] = {true, true, true, false, false, true, true};
+    for (size_t i = 0; i < sizeof frames / sizeof frames[0]; ++i) {
+        AdvanceFrameTick(frames[i]);
+        EXPECT_EQ(accumulator[i], GetFrameTick().accumulatorMs) << "frame " << i;
+        EXPECT_EQ(tick[i], GetFrameTick().tick) << "frame " << i;
+    }
+    ResetFrameTick();
+    EXPECT_EQ(0, GetFrameTick().accumulatorMs);
+    EXPECT_FALSE(GetFrameTick().tick);
+}
+
+TEST(GameRandom, IntExcludesTheUpperBound) {
+    p_engine::SeedRandom(9);
+    for (auto [lo, hi] : {std::pair{5, 5}, {5, 6}, {5, 3}}) {
+        uint32_t before = RandomState();
+        EXPECT_EQ(5, RandomInt(lo, hi));
+        EXPECT_EQ(before, RandomState()) << "drew for an empty range";
+    }
+    std::set<int> seen;
+    for (int i = 0; i < 500; ++i) {
+        int v = RandomInt(0, 10);
+        ASSERT_GE(v, 0);
+        ASSERT_LE(v, 9);
+        seen.insert(v);
+    }
+    EXPECT_EQ(10u, seen.size());
+}
+
+TEST(GameRandom, ChanceOnlyOnTickFrames) {
+    p_engine::SeedRandom(4);
+    ResetFrameTick();
+    AdvanceFrameTick(10);  // no tick
+    uint32_t before = RandomState();
+    for (int n : {0, 1, 2, 100}) EXPECT_FALSE(RandomChance(n, 0));
+    EXPECT_EQ(before, RandomState());
+
+    AdvanceFrameTick(40);  // a tick
+    EXPECT_TRUE(RandomChance(1, 0));
+    EXPECT_TRUE(RandomChance(0, 0));
+    EXPECT_EQ(before, RandomState()) << "n <= 1 draws nothing";
+
+    // n > 1: the generator's draw over 0..n-1 compared with k.
+    for (int i = 0; i < 20; ++i) {
+        uint32_t state = RandomState();
+        int expected = p_engine::RandomBetween(0, 3);
+        p_engine::Settings().randomState = state;
+        EXPECT_EQ(expected == 2, RandomChance(4, 2));
+    }
+}
+
+TEST(GameRandom, PointInRectStartsAtTheFirstCorner) {
+    p_engine::SeedRandom(2);
+    for (int i = 0; i < 200; ++i) {
+        hgeVector p = RandomPointInRect(10, 10, 11, 20);
+        EXPECT_EQ(10, p.x);
+        EXPECT_GE(p.y, 10);
+        EXPECT_LE(p.y, 19);
+
+        hgeVector q = RandomPointInRect(10, 5, 0, 5.9f);
+        EXPECT_GE(q.x, 10);
+        EXPECT_LE(q.x, 19);
+        EXPECT_EQ(5, q.y);
+    }
+}
+
+TEST(CountdownTimer, Lifecycle) {
+    _COUNTDOWN_TIMER t;
+    EXPECT_TRUE(t.Update(10)) << "idle answers true";
+    EXPECT_FALSE(t.IsDone());
+    EXPECT_FALSE(t.running);
+
+    t.Start(0);
+    EXPECT_FALSE(t.Update(0));
+    EXPECT_TRUE(t.running);
+    EXPECT_TRUE(t.Update(1));
+    EXPECT_TRUE(t.IsDone());
+    EXPECT_FALSE(t.running);
+
+    t.Start(100);
+    EXPECT_FALSE(t.Update(60));
+    EXPECT_FALSE(t.Update(40)) << "equal to the duration still runs";
+    EXPECT_TRUE(t.Update(50));
+    EXPECT_EQ(150, t.elapsed_ms) << "not clamped";
+
+    t.SetDuration(30);  // done stays done
+    EXPECT_TRUE(t.IsDone());
+    EXPECT_FALSE(t.running);
+    EXPECT_EQ(0, t.elapsed_ms);
+
+    t.Restart();
+    EXPECT_FALSE(t.IsDone());
+    EXPECT_EQ(30, t.duration_ms);
+    EXPECT_FALSE(t.Update(20));
+    t.SetDuration(25);  // counts the new duration from zero while running
+    EXPECT_FALSE(t.Update(20));
+    EXPECT_TRUE(t.Update(6));
+
+    t.Start(500);
+    t.Update(100);
+    t.Finish();
+    EXPECT_TRUE(t.IsDone());
+    EXPECT_FALSE(t.running);
+    EXPECT_EQ(500, t.elapsed_ms);
+}

@@ -1,0 +1,202 @@
+#include "platform/os.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+// Sets an environment variable for one test and restores it afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            had_ = true;
+            old_ = old;
+        }
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (had_) {
+            setenv(name_.c_str(), old_.c_str(), 1);
+        } else {
+            unsetenv(name_.c_str());
+        }
+    }
+
+private:
+    std::string name_;
+    bool had_ = false;
+    std::string old_;
+};
+
+bool IsFolder(const std::string& path) {
+    return std::system(("test -d '" + path + "'").c_str()) == 0;
+}
+
+TEST(PlatformNativePath, TurnsBackslashesIntoSlashes) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"data\\textures\\a.png", "data/textures/a.png"},
+        {".\\userdata", "./userdata"},
+        {"./userdata", "./userdata"},
+        {"mixed/path\\file.lua", "mixed/path/file.lua"},
+        {"/abs/path.png", "/abs/path.png"},
+        {"\\\\double", "//double"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::NativePath(c.in), c.out) << c.in;
+}
+
+TEST(PlatformStorageFolder, CreatesPellimorGamesAndAppFolderUnderXdgDataHome) {
+    testsupport::TempDir dir;
+    const std::string dataHome = dir.File("data");  // missing: created too
+    ScopedEnv env("XDG_DATA_HOME", dataHome.c_str());
+    const std::string folder = platform::ChooseStorageFolder("Tollamir 2");
+    EXPECT_EQ(folder, dataHome + "/PellimorGames/Tollamir 2");
+    EXPECT_TRUE(IsFolder(folder));
+    // Asking again finds the existing folders.
+    EXPECT_EQ(platform::ChooseStorageFolder("Tollamir 2"), folder);
+}
+
+TEST(PlatformStorageFolder, FallsBackToHomeThenToLocalFolder) {
+    testsupport::TempDir dir;
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "relative/not/allowed");
+        ScopedEnv home("HOME", dir.path().c_str());
+        EXPECT_EQ(platform::ChooseStorageFolder("app"), dir.path() + "/.local/share/PellimorGames/app");
+    }
+    {
+        // A file where a folder should be.
+        testsupport::WriteFile(dir.File("blocked"), "x");
+        ScopedEnv xdg("XDG_DATA_HOME", dir.File("blocked").c_str());
+        EXPECT_EQ(platform::ChooseStorageFolder("app"), "./userdata");
+    }
+}
+
+TEST(PlatformWriteFileAtomic, ReplacesContentAndLeavesNoTemporaryFile) {
+    testsupport::TempDir dir;
+    const std::string path = dir.File("config.lua");
+    testsupport::WriteFile(path, "old content that is longer");
+    ASSERT_TRUE(platform::WriteFileAtomic(path, "new"));
+    EXPECT_EQ(testsupport::ReadFile(path), "new");
+    EXPECT_FALSE(platform::FileExists(path + ".new"));
+    ASSERT_TRUE(platform::WriteFileAtomic(path, ""));
+    EXPECT_EQ(testsupport::ReadFile(path), "");
+}
+
+TEST(PlatformWriteFileAtomic, FailsWithoutLeavingFiles) {
+    testsupport::TempDir dir;
+    const std::string missing = dir.File("no/such/folder/file.txt");
+    EXPECT_FALSE(platform::WriteFileAtomic(missing, "data"));
+    EXPECT_FALSE(platform::FileExists(missing));
+    EXPECT_FALSE(platform::FileExists(missing + ".new"));
+
+    // Rename over a folder fails after the temporary file was written: it
+    // must be removed and the folder left alone.
+    const std::string folder = dir.File("taken");
+    ASSERT_TRUE(platform::MakeFolder(folder));
+    EXPECT_FALSE(platform::WriteFileAtomic(folder, "data"));
+    EXPECT_FALSE(platform::FileExists(folder + ".new"));
+    EXPECT_TRUE(IsFolder(folder));
+}
+
+TEST(PlatformMakeFolder, TrueOnlyWhenAFolderExistsAfterwards) {
+    testsupport::TempDir dir;
+    EXPECT_TRUE(platform::MakeFolder(dir.File("a")));
+    EXPECT_TRUE(platform::MakeFolder(dir.File("a")));
+    EXPECT_FALSE(platform::MakeFolder(dir.File("x/y")));
+    testsupport::WriteFile(dir.File("file"), "");
+    EXPECT_FALSE(platform::MakeFolder(dir.File("file")));
+    EXPECT_TRUE(platform::FileExists(dir.File("file")));
+    EXPECT_FALSE(platform::FileExists(dir.File("a")));
+}
+
+TEST(PlatformInstanceLock, RefusesSecondHolderUntilReleased) {
+    testsupport::TempDir dir;
+    ScopedEnv runtime("XDG_RUNTIME_DIR", dir.path().c_str());
+    const std::string name = "Tollamir 2/test";
+    EXPECT_EQ(platform::InstanceLock::LockPath(name), dir.path() + "/Tollamir_2_test.lock");
+
+    platform::InstanceLock first;
+    ASSERT_TRUE(first.Acquire(name));
+    EXPECT_TRUE(first.Held());
+    {
+        platform::InstanceLock second;
+        EXPECT_FALSE(second.Acquire(name));
+        EXPECT_FALSE(second.Held());
+        EXPECT_TRUE(second.Acquire("another app"));
+    }
+    // Another process is refused too.
+    const pid_t child = fork();
+    if (child == 0) {
+        platform::InstanceLock other;
+        _exit(other.Acquire(name) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "second process got the lock";
+
+    first.Release();
+    EXPECT_FALSE(first.Held());
+    platform::InstanceLock third;
+    EXPECT_TRUE(third.Acquire(name));
+}
+
+TEST(PlatformInstanceLock, TempFolderWithoutRuntimeDir) {
+    ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
+    EXPECT_EQ(platform::InstanceLock::LockPath("p_engine"), "/tmp/p_engine.lock");
+}
+
+TEST(PlatformMessageBox, HeadlessWritesToStandardError) {
+    ScopedEnv headless("TOLLAMIR_HEADLESS", "1");
+    testing::internal::CaptureStderr();
+    platform::ShowMessageBox("Error", "Can't start", platform::MessageIcon::Error);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: Can't start\n");
+}
+
+TEST(PlatformClock, SleepAdvancesMonotonicMilliseconds) {
+    const uint32_t before = platform::SystemMs();
+    platform::SleepMs(20);
+    const uint32_t elapsed = platform::SystemMs() - before;
+    EXPECT_GE(elapsed, 20u);
+    EXPECT_LT(elapsed, 2000u);
+}
+
+TEST(PlatformContentFolder, EnvironmentFolderWinsWhenItExists) {
+    testsupport::TempDir dir;
+    {
+        ScopedEnv content("TOLLAMIR_CONTENT", dir.path().c_str());
+        EXPECT_EQ(platform::FindContentFolder(), dir.path());
+    }
+    ScopedEnv content("TOLLAMIR_CONTENT", dir.File("missing").c_str());
+    EXPECT_NE(platform::FindContentFolder(), dir.File("missing"));
+}
+
+TEST(PlatformExecutableFolder, HoldsTheTestProgram) {
+    const std::string folder = platform::ExecutableFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(platform::FileExists(folder + "/platform_os_test"));
+}
+
+TEST(PlatformLocalTimeText, HasDateAndTimeShape) {
+    const std::string text = platform::LocalTimeText();
+    ASSERT_EQ(text.size(), 19u) << text;
+    EXPECT_EQ(text[4], '-');
+    EXPECT_EQ(text[10], ' ');
+    EXPECT_EQ(text[13], ':');
+}
+
+}  // namespace

@@ -1,0 +1,311 @@
+// Draws the game's own art at build time: reads the picture list (a Lua file
+// whose global ART lists pictures and the shapes and labels they are drawn
+// from) and writes each picture as a PNG.
+//
+//   art <list.lua> <output folder> <font folder>
+//
+// Each ART entry: { file = "name.png", w = .., h = .., fill = colour, ops = { .. } }.
+// Each op is a table whose first element names the shape; colours are
+// 0xAARRGGBB numbers or {a, r, g, b} tables. The output folder also gets
+// "art.stamp", written last, which the build watches.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <lua.hpp>
+
+#include "canvas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ArtError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the fields of the table on top of the Lua stack.
+class Table {
+public:
+    Table(lua_State* L, std::string where) : L_(L), where_(std::move(where)) {}
+
+    bool Has(const char* key) const {
+        lua_getfield(L_, -1, key);
+        const bool has = !lua_isnil(L_, -1);
+        lua_pop(L_, 1);
+        return has;
+    }
+    float Number(const char* key, float fallback) const {
+        lua_getfield(L_, -1, key);
+        float v = fallback;
+        if (lua_isnumber(L_, -1)) {
+            v = static_cast<float>(lua_tonumber(L_, -1));
+        } else if (!lua_isnil(L_, -1)) {
+            lua_pop(L_, 1);
+            throw ArtError(where_ + ": [" + key + "] is not a number");
+        }
+        lua_pop(L_, 1);
+        return v;
+    }
+    float Number(const char* key) const {
+        if (!Has(key)) throw ArtError(where_ + ": [" + key + "] missing");
+        return Number(key, 0.0f);
+    }
+    std::string String(const char* key, const std::string& fallback) const {
+        lua_getfield(L_, -1, key);
+        std::string v = lua_isstring(L_, -1) ? lua_tostring(L_, -1) : fallback;
+        lua_pop(L_, 1);
+        return v;
+    }
+    bool Bool(const char* key) const {
+        lua_getfield(L_, -1, key);
+        const bool v = lua_toboolean(L_, -1) != 0;
+        lua_pop(L_, 1);
+        return v;
+    }
+    uint32_t Colour(const char* key, uint32_t fallback) const {
+        lua_getfield(L_, -1, key);
+        uint32_t v = fallback;
+        if (lua_isnumber(L_, -1)) {
+            const double d = lua_tonumber(L_, -1);
+            if (!(d >= 0 && d <= 4294967295.0)) {
+                lua_pop(L_, 1);
+                throw ArtError(where_ + ": [" + key + "] is not a colour 0xAARRGGBB");
+            }
+            v = static_cast<uint32_t>(d);
+        } else if (lua_istable(L_, -1)) {
+            v = 0;
+            for (int i = 1; i <= 4; ++i) {
+                lua_rawgeti(L_, -1, i);
+                v = v << 8 | static_cast<uint32_t>(std::clamp(lua_tonumber(L_, -1), 0.0, 255.0));
+                lua_pop(L_, 1);
+            }
+        } else if (!lua_isnil(L_, -1)) {
+            lua_pop(L_, 1);
+            throw ArtError(where_ + ": [" + key + "] is not a colour");
+        }
+        lua_pop(L_, 1);
+        return v;
+    }
+    uint32_t Colour(const char* key) const {
+        if (!Has(key)) throw ArtError(where_ + ": [" + key + "] missing");
+        return Colour(key, 0);
+    }
+    std::vector<art::Point> Points(const char* key) const {
+        lua_getfield(L_, -1, key);
+        std::vector<art::Point> out;
+        if (!lua_istable(L_, -1)) {
+            lua_pop(L_, 1);
+            throw ArtError(where_ + ": [" + key + "] is not a list of coordinates");
+        }
+        const int n = static_cast<int>(lua_objlen(L_, -1));
+        for (int i = 1; i + 1 <= n; i += 2) {
+            lua_rawgeti(L_, -1, i);
+            lua_rawgeti(L_, -2, i + 1);
+            out.push_back({static_cast<float>(lua_tonumber(L_, -2)), static_cast<float>(lua_tonumber(L_, -1))});
+            lua_pop(L_, 2);
+        }
+        lua_pop(L_, 1);
+        return out;
+    }
+    const std::string& Where() const { return where_; }
+
+private:
+    lua_State* L_;
+    std::string where_;
+};
+
+class Fonts {
+public:
+    explicit Fonts(std::string folder) : folder_(std::move(folder)) {}
+    ~Fonts() {
+        for (auto& entry : fonts_) TTF_CloseFont(entry.second);
+    }
+    TTF_Font* Get(const std::string& file, int size, const std::string& where) {
+        auto key = std::make_pair(file, size);
+        auto found = fonts_.find(key);
+        if (found != fonts_.end()) return found->second;
+        TTF_Font* font = TTF_OpenFont((folder_ + "/" + file).c_str(), size);
+        if (!font) throw ArtError(where + ": can't open font " + file + ": " + TTF_GetError());
+        fonts_[key] = font;
+        return font;
+    }
+
+private:
+    std::string folder_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+};
+
+// Renders a white text and stamps it tinted; outline first when asked.
+void DrawText(art::Canvas& canvas, Fonts& fonts, const Table& op) {
+    const std::string text = op.String("text", "");
+    if (text.empty()) return;
+    const int size = static_cast<int>(op.Number("size", 16));
+    TTF_Font* font = fonts.Get(op.String("font", "DejaVuSans-Bold.ttf"), size, op.Where());
+    const int outline = static_cast<int>(op.Number("outline", 0));
+
+    auto render = [&](int border) {
+        TTF_SetFontOutline(font, border);
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        TTF_SetFontOutline(font, 0);
+        if (!glyphs) throw ArtError(op.Where() + ": can't render text: " + TTF_GetError());
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(glyphs);
+        if (!argb) throw ArtError(op.Where() + ": " + SDL_GetError());
+        return argb;
+    };
+    SDL_Surface* face = render(0);
+    SDL_Surface* border = outline > 0 ? render(outline) : nullptr;
+
+    const std::string align = op.String("align", "left");
+    const std::string valign = op.String("valign", "top");
+    float x = op.Number("x", 0);
+    float y = op.Number("y", 0);
+    if (align == "center") x -= face->w / 2.0f;
+    if (align == "right") x -= face->w;
+    if (valign == "middle") y -= face->h / 2.0f;
+    if (valign == "bottom") y -= face->h;
+
+    auto stamp = [&](SDL_Surface* s, int dx, int dy, uint32_t tint) {
+        SDL_LockSurface(s);
+        canvas.Stamp(static_cast<const uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4, static_cast<int>(x) + dx,
+                     static_cast<int>(y) + dy, tint);
+        SDL_UnlockSurface(s);
+    };
+    if (border) {
+        stamp(border, -outline, -outline, op.Colour("outline_color", 0xFF000000));
+        SDL_FreeSurface(border);
+    }
+    stamp(face, 0, 0, op.Colour("color", 0xFFFFFFFF));
+    SDL_FreeSurface(face);
+}
+
+void DrawOp(art::Canvas& canvas, Fonts& fonts, lua_State* L, const std::string& where) {
+    lua_rawgeti(L, -1, 1);
+    const std::string kind = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
+    lua_pop(L, 1);
+    const Table op(L, where + " (" + kind + ")");
+    const float W = static_cast<float>(canvas.Width());
+    const float H = static_cast<float>(canvas.Height());
+
+    if (kind == "fill") {
+        canvas.Fill(op.Number("x", 0), op.Number("y", 0), op.Number("w", W), op.Number("h", H), op.Colour("color"));
+    } else if (kind == "gradient") {
+        canvas.Gradient(op.Number("x", 0), op.Number("y", 0), op.Number("w", W), op.Number("h", H),
+                        op.Colour("from"), op.Colour("to"), !op.Bool("horizontal"));
+    } else if (kind == "outline") {
+        canvas.Outline(op.Number("x", 0), op.Number("y", 0), op.Number("w", W), op.Number("h", H),
+                       op.Number("width", 1), op.Colour("color"));
+    } else if (kind == "disc") {
+        canvas.Disc(op.Number("cx"), op.Number("cy"), op.Number("r"), op.Colour("color"));
+    } else if (kind == "radial") {
+        canvas.Radial(op.Number("cx"), op.Number("cy"), op.Number("r"), op.Colour("from"), op.Colour("to"));
+    } else if (kind == "ring") {
+        canvas.Ring(op.Number("cx"), op.Number("cy"), op.Number("r"), op.Number("width", 1), op.Colour("color"));
+    } else if (kind == "polygon") {
+        canvas.Polygon(op.Points("points"), op.Colour("color"));
+    } else if (kind == "line") {
+        canvas.Line(op.Number("x1"), op.Number("y1"), op.Number("x2"), op.Number("y2"), op.Number("width", 1),
+                    op.Colour("color"));
+    } else if (kind == "text") {
+        DrawText(canvas, fonts, op);
+    } else {
+        throw ArtError(where + ": unknown shape \"" + kind + "\"");
+    }
+}
+
+void SavePng(const art::Canvas& canvas, const fs::path& path) {
+    std::vector<uint32_t> pixels = canvas.Pixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), canvas.Width(), canvas.Height(), 32,
+                                                              canvas.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) throw ArtError(path.string() + ": " + SDL_GetError());
+    // Written aside and renamed, so an interrupted build leaves no half picture.
+    const fs::path temp = path.string() + ".new";
+    const int failed = IMG_SavePNG(surface, temp.string().c_str());
+    SDL_FreeSurface(surface);
+    if (failed) throw ArtError("can't write " + temp.string() + ": " + IMG_GetError());
+    fs::rename(temp, path);
+}
+
+std::vector<std::string> DrawAll(lua_State* L, const fs::path& outDir, Fonts& fonts) {
+    lua_getglobal(L, "ART");
+    if (!lua_istable(L, -1)) throw ArtError("the list has no ART table");
+    std::vector<std::string> written;
+    const int count = static_cast<int>(lua_objlen(L, -1));
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(L, -1, i);
+        const Table picture(L, "ART[" + std::to_string(i) + "]");
+        const std::string file = picture.String("file", "");
+        if (file.empty() || file.find("..") != std::string::npos || file[0] == '/')
+            throw ArtError(picture.Where() + ": bad or missing file name \"" + file + "\"");
+        const std::string where = file;
+        const int w = static_cast<int>(picture.Number("w"));
+        const int h = static_cast<int>(picture.Number("h"));
+        if (w <= 0 || h <= 0 || w > 4096 || h > 4096) throw ArtError(where + ": size out of 1..4096");
+        art::Canvas canvas(w, h, picture.Colour("fill", 0));
+
+        lua_getfield(L, -1, "ops");
+        if (lua_istable(L, -1)) {
+            const int ops = static_cast<int>(lua_objlen(L, -1));
+            for (int k = 1; k <= ops; ++k) {
+                lua_rawgeti(L, -1, k);
+                if (!lua_istable(L, -1)) throw ArtError(where + ": op " + std::to_string(k) + " is not a table");
+                DrawOp(canvas, fonts, L, where + ": op " + std::to_string(k));
+                lua_pop(L, 1);
+            }
+        }
+        lua_pop(L, 1);
+
+        const fs::path path = outDir / file;
+        fs::create_directories(path.parent_path());
+        SavePng(canvas, path);
+        written.push_back(file);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: art <list.lua> <output folder> <font folder>\n");
+        return 2;
+    }
+    const fs::path outDir = argv[2];
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    int rc = 0;
+    try {
+        if (luaL_dofile(L, argv[1]) != 0) throw ArtError(lua_tostring(L, -1));
+        if (TTF_Init() != 0) throw ArtError(std::string("can't start the font renderer: ") + TTF_GetError());
+        std::vector<std::string> written;
+        {
+            Fonts fonts(argv[3]);
+            fs::create_directories(outDir);
+            written = DrawAll(L, outDir, fonts);
+        }
+        TTF_Quit();
+        std::ofstream stamp(outDir / "art.stamp", std::ios::trunc);
+        for (const std::string& file : written) stamp << file << '\n';
+        if (!stamp) throw ArtError("can't write art.stamp");
+        std::printf("art: %zu pictures in %s\n", written.size(), outDir.string().c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "art: %s\n", e.what());
+        rc = 1;
+    }
+    lua_close(L);
+    return rc;
+}
