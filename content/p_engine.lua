@@ -16,7 +16,12 @@ CURSOR = {}
 FX = {}
 
 texts = {}
-texts_format = {}
+-- Plural forms of count texts: "_1" for one, "_2" for nums_rule_1[1]..[2],
+-- "_3" from nums_rule_2[1] on.
+texts_format = {
+    nums_rule_1 = { 2, 4 },
+    nums_rule_2 = { 5 },
+}
 
 local parts = {
     "textures", "images", "sounds", "fonts", "counters", "cursors", "fx",

@@ -1,0 +1,49 @@
+// Lua source text of the player files: quoting on the way out, plain value
+// reads on the way in, and the safe read and write of one file.
+#pragma once
+
+#include <string>
+
+#include "engine/p_lua.h"
+
+namespace game {
+
+// A double-quoted Lua string literal that Lua reads back as the same bytes:
+// '"' and '\' get a backslash, line feed, carriage return and tab their
+// letter escapes, other bytes below 32 and 127 three-digit escapes; bytes of
+// 128 and up (UTF-8) pass unchanged. A name can never break its file.
+std::string LuaQuote(const std::string& text);
+
+// Value reads as the player files and the configuration use them.
+// Integer: a number truncated toward zero and held inside the 32-bit range
+// (NaN reads 0); anything else 0.
+int LuaToInt(const p_engine::Lua::StackValue& value);
+// Truth value: a boolean unchanged, a number true when not 0, anything else false.
+bool LuaToBool(const p_engine::Lua::StackValue& value);
+// Text: a string, or the text of a number; anything else empty.
+std::string LuaToText(const p_engine::Lua::StackValue& value);
+
+// "<storage folder>/<name>".
+std::string StoragePath(const std::string& name);
+
+enum class PlayerFileRead {
+    Missing,     // no such file: the first start, nothing to read
+    Read,        // the file ran; its globals are in the state
+    Unreadable,  // the file exists but could not be run; it has been moved aside
+};
+
+// Runs a player file in a sandboxed state (no os, io, loaders, precompiled
+// chunks; bounded). A file that exists but cannot be run is moved aside.
+PlayerFileRead RunPlayerFile(p_engine::Lua::State& sandbox, const std::string& path);
+
+// Renames a player file that cannot be used to "<path>.bad-<n>" (the first n
+// from 1 not yet taken), so that no later save overwrites it, and logs an
+// Error naming both files. The new path; empty when the rename failed.
+std::string MovePlayerFileAside(const std::string& path, const std::string& why);
+
+// Writes the whole text to a temporary file and renames it over the path;
+// false (the old file untouched) when any step failed, and for a file that
+// could neither be read nor moved aside in this run.
+bool WritePlayerFile(const std::string& path, const std::string& text);
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#include "game/shell/options.h"
+
+#include <boost/format.hpp>
+
+#include "engine/p_lua.h"
+#include "engine/p_sound.h"
+#include "game/shell/lua_text.h"
+
+namespace game {
+namespace {
+
+const float kMouseFactors[10] = {0.6f, 0.8f, 1.1f, 1.4f, 1.7f, 2.0f, 2.3f, 2.6f, 2.9f, 3.2f};
+
+}  // namespace
+
+float MouseFactorOf(int mouseSen) {
+    if (mouseSen < 1 || mouseSen > 10) return 0.0f;
+    return kMouseFactors[mouseSen - 1];
+}
+
+int MouseSenOf(float factor) {
+    for (int i = 0; i < 10; ++i)
+        if (kMouseFactors[i] == factor) return i + 1;
+    return 1;
+}
+
+_OPTIONS& Options() {
+    static _OPTIONS options;
+    return options;
+}
+
+void _OPTIONS::SetDefaults() {
+    sound_volume = 50;
+    music_volume = 50;
+    mouse_factor = MouseFactorOf(6);
+    game_mode = 0;
+    is_cursor_system = true;
+}
+
+std::string _OPTIONS::Path() { return StoragePath("options.lua"); }
+
+void _OPTIONS::ReadFrom(p_engine::Lua::State& state) {
+    const int sen = LuaToInt(state.GetGlobal("mouse_sen"));
+    if (sen >= 1 && sen <= 10) mouse_factor = MouseFactorOf(sen);
+    const int sound = LuaToInt(state.GetGlobal("sound_volume"));
+    if (sound >= 0 && sound <= 100) sound_volume = sound;
+    const int music = LuaToInt(state.GetGlobal("music_volume"));
+    if (music >= 0 && music <= 100) music_volume = music;
+    if (LuaToInt(state.GetGlobal("game_mode")) == 0) game_mode = 0;
+    // Always taken: a file without the line turns the system cursor off.
+    is_cursor_system = LuaToBool(state.GetGlobal("is_cursor_system"));
+}
+
+void _OPTIONS::Load() {
+    p_engine::Lua::State state(p_engine::Lua::Sandbox::PlayerData);
+    if (RunPlayerFile(state, Path()) == PlayerFileRead::Read) ReadFrom(state);
+}
+
+std::string _OPTIONS::ToText() const {
+    return (boost::format("mouse_sen = %1%;\n"
+                          "sound_volume = %2%;\n"
+                          "music_volume = %3%;\n"
+                          "game_mode = %4%;\n"
+                          "is_cursor_system = %5%;\n") %
+            MouseSenOf(mouse_factor) % sound_volume % music_volume % game_mode %
+            (is_cursor_system ? "true" : "false"))
+        .str();
+}
+
+bool _OPTIONS::Save() const { return WritePlayerFile(Path(), ToText()); }
+
+void _OPTIONS::ApplyVolumes() const {
+    p_engine::SetSoundClassVolume(0, sound_volume);
+    p_engine::SetSoundClassVolume(1, music_volume);
+}
+
+}  // namespace game

@@ -1,0 +1,207 @@
+#include "game/shell/player_list.h"
+
+#include <boost/format.hpp>
+
+#include "engine/p_log.h"
+#include "engine/p_lua.h"
+#include "game/shell/lua_text.h"
+#include "game/shell/profile.h"
+
+namespace game {
+
+using p_engine::Lua::StackValue;
+
+std::string ClampName(const std::string& playerName) {
+    if (playerName.size() <= kMaxNameBytes) return playerName;
+    size_t end = kMaxNameBytes;
+    // Step back over continuation bytes to the start of the cut character.
+    while (end > 0 && (static_cast<unsigned char>(playerName[end]) & 0xC0) == 0x80) --end;
+    return playerName.substr(0, end);
+}
+
+_PROFILE_LIST& ProfileList() {
+    static _PROFILE_LIST list;
+    return list;
+}
+
+std::string _PROFILE_LIST::Path() { return StoragePath("profile_list.lua"); }
+
+void _PROFILE_LIST::Reset() {
+    next_uin = 1;
+    active_num = -1;
+    for (int k = 0; k < kMaxPlayers; ++k) {
+        is_live[k] = false;
+        name[k].clear();
+        slot[k] = k;
+    }
+}
+
+bool _PROFILE_LIST::ReadFrom(p_engine::Lua::State& state) {
+    const StackValue liveArray = state.GetGlobal("is_live");
+    const StackValue nameArray = state.GetGlobal("name");
+    const StackValue slotArray = state.GetGlobal("slot");
+    if (!liveArray.IsTable() || !nameArray.IsTable() || !slotArray.IsTable()) return false;
+
+    _PROFILE_LIST read = *this;
+    try {
+        const int uin = LuaToInt(state.GetGlobal("next_uin"));
+        if (uin >= 0 && uin < 10000) read.next_uin = uin;
+        const int active = LuaToInt(state.GetGlobal("active_num"));
+        if (active >= 0 && active < kMaxPlayers) read.active_num = active;
+        for (int k = 0; k < kMaxPlayers; ++k) {
+            const std::string text = LuaToText(nameArray.GetIndex(k + 1));
+            read.name[k] = ClampName(text);
+            if (read.name[k].size() != text.size())
+                P_LOG(p_engine::LOG_WARNING, "player_list",
+                      boost::format("name of position %1% is longer than %2% bytes; cut") % k % kMaxNameBytes);
+            read.is_live[k] = LuaToBool(liveArray.GetIndex(k + 1));
+            read.slot[k] = LuaToInt(slotArray.GetIndex(k + 1));
+        }
+    } catch (const p_engine::Lua::Error& e) {
+        P_LOG(p_engine::LOG_ERROR, "player_list", boost::format("player list not read: %1%") % e.what());
+        return false;
+    }
+
+    // A file number outside 0 to 5, or one an earlier live player already
+    // holds, would send two players' progress into one file: such a player
+    // gets a file number of their own.
+    bool used[kMaxPlayers] = {};
+    int repair[kMaxPlayers];
+    int repairs = 0;
+    for (int k = 0; k < kMaxPlayers; ++k) {
+        const int s = read.slot[k];
+        const bool valid = s >= 0 && s < kMaxPlayers;
+        if (!read.is_live[k]) {
+            if (!valid) read.slot[k] = k;
+            continue;
+        }
+        if (valid && !used[s])
+            used[s] = true;
+        else
+            repair[repairs++] = k;
+    }
+    for (int r = 0; r < repairs; ++r) {
+        const int k = repair[r];
+        int s = 0;
+        while (used[s]) ++s;  // six positions, six numbers: one is free
+        used[s] = true;
+        P_LOG(p_engine::LOG_ERROR, "player_list",
+              boost::format("player [%1%] at position %2% had file number %3%, which is out of range or shared; "
+                            "given %4%") %
+                  read.name[k] % k % read.slot[k] % s);
+        read.slot[k] = s;
+    }
+    if (read.active_num >= 0 && !read.is_live[read.active_num]) {
+        P_LOG(p_engine::LOG_ERROR, "player_list",
+              boost::format("active_num %1% names a free position; no player active") % read.active_num);
+        read.active_num = -1;
+    }
+    *this = read;
+    return true;
+}
+
+void _PROFILE_LIST::Load() {
+    p_engine::Lua::State state(p_engine::Lua::Sandbox::PlayerData);
+    const std::string path = Path();
+    if (RunPlayerFile(state, path) != PlayerFileRead::Read) return;
+    if (!ReadFrom(state)) MovePlayerFileAside(path, "it lacks the arrays is_live, name and slot");
+}
+
+std::string _PROFILE_LIST::ToText() const {
+    std::string text = (boost::format("next_uin = %1%;\nactive_num = %2%;\n") % next_uin % active_num).str();
+    text += "is_live = { ";
+    for (int k = 0; k < kMaxPlayers; ++k) text += (is_live[k] ? "1" : "0") + std::string(k + 1 < kMaxPlayers ? "," : " };\n");
+    text += "name = { ";
+    for (int k = 0; k < kMaxPlayers; ++k) text += LuaQuote(name[k]) + (k + 1 < kMaxPlayers ? "," : " };\n");
+    text += "slot = { ";
+    for (int k = 0; k < kMaxPlayers; ++k) text += std::to_string(slot[k]) + (k + 1 < kMaxPlayers ? "," : " };");
+    return text;
+}
+
+bool _PROFILE_LIST::Save() const { return WritePlayerFile(Path(), ToText()); }
+
+void _PROFILE_LIST::DeleteSlot(int k) {
+    if (k < 0 || k >= kMaxPlayers) return;
+    for (int j = k + 1; j < kMaxPlayers; ++j) {
+        is_live[j - 1] = is_live[j];
+        name[j - 1] = name[j];
+        slot[j - 1] = slot[j];
+    }
+    if (is_live[kMaxPlayers - 1]) {
+        is_live[kMaxPlayers - 1] = false;
+        name[kMaxPlayers - 1].clear();
+    }
+    if (active_num == k) {
+        active_num = -1;
+        for (int j = 0; j < kMaxPlayers; ++j)
+            if (is_live[j]) {
+                active_num = j;
+                break;
+            }
+    } else if (active_num > k) {
+        --active_num;
+    }
+}
+
+bool _PROFILE_LIST::IsNameAccepted(const std::string& candidate, int except) const {
+    if (candidate.find_first_not_of(' ') == std::string::npos) return false;  // empty or spaces only
+    for (int k = 0; k < kMaxPlayers; ++k)
+        if (k != except && is_live[k] && name[k] == candidate) return false;
+    return true;
+}
+
+int _PROFILE_LIST::FreeFileNumber() const {
+    for (int s = 0; s < kMaxPlayers; ++s) {
+        bool taken = false;
+        for (int k = 0; k < kMaxPlayers; ++k)
+            if (is_live[k] && slot[k] == s) taken = true;
+        if (!taken) return s;
+    }
+    return -1;
+}
+
+int _PROFILE_LIST::FreePosition() const {
+    for (int k = 0; k < kMaxPlayers; ++k)
+        if (!is_live[k]) return k;
+    return -1;
+}
+
+bool _PROFILE_LIST::AddPlayer(const std::string& playerName) {
+    const std::string clamped = ClampName(playerName);
+    if (!IsNameAccepted(clamped)) return false;
+    const int position = FreePosition();
+    const int file = FreeFileNumber();
+    if (position < 0 || file < 0) return false;
+    name[position] = clamped;
+    is_live[position] = true;
+    slot[position] = file;
+    active_num = position;
+    Profile().uin = next_uin;
+    Profile().NewGame(true);
+    Profile().SaveTo(ActiveProfilePath());
+    next_uin = next_uin + 1 >= 10000 ? 0 : next_uin + 1;
+    return true;
+}
+
+bool _PROFILE_LIST::RenameActive(const std::string& playerName) {
+    const std::string clamped = ClampName(playerName);
+    if (active_num < 0 || !IsNameAccepted(clamped, active_num)) return false;
+    name[active_num] = clamped;
+    return true;
+}
+
+std::string _PROFILE_LIST::ActiveProfilePath() const {
+    if (active_num < 0 || active_num >= kMaxPlayers) return std::string();
+    return ProfilePath(slot[active_num]);
+}
+
+void LoadPlayers() {
+    _PROFILE_LIST& list = ProfileList();
+    list.Reset();
+    list.Load();
+    Profile().uin = list.next_uin;
+    Profile().NewGame(true);
+    Profile().Load();
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+// `_PROFILE_LIST`: the up to six players, the active one, each player's
+// profile file number and the next unique player number; "profile_list.lua".
+#pragma once
+
+#include <string>
+
+namespace p_engine {
+namespace Lua {
+class State;
+}
+}  // namespace p_engine
+
+namespace game {
+
+constexpr int kMaxPlayers = 6;
+constexpr size_t kMaxNameBytes = 199;
+
+class _PROFILE_LIST {
+public:
+    int active_num = -1;  // list position of the active player, -1 for none
+    int next_uin = 1;
+    bool is_live[kMaxPlayers] = {};
+    std::string name[kMaxPlayers];
+    int slot[kMaxPlayers] = {0, 1, 2, 3, 4, 5};  // profile file number of each position
+
+    // No players, active_num -1, next_uin 1, slot[k] = k.
+    void Reset();
+
+    // Reads "profile_list.lua"; a missing file leaves the record, one that
+    // cannot be run or lacks its arrays is moved aside and leaves the record.
+    void Load();
+    // Writes the file in one piece over the old one; false on failure.
+    bool Save() const;
+
+    // Takes the values a state holds. False (nothing taken) when the state
+    // lacks one of the arrays `is_live`, `name`, `slot`.
+    bool ReadFrom(p_engine::Lua::State& state);
+    std::string ToText() const;
+
+    // Removes the player at position k; later players move down.
+    void DeleteSlot(int k);
+
+    // Whether a name may be given to a player: not empty, not only spaces,
+    // not the name of another live position (`except`, -1 for none).
+    bool IsNameAccepted(const std::string& candidate, int except = -1) const;
+    // The smallest file number no live position uses; -1 when all are used.
+    int FreeFileNumber() const;
+    // The lowest position not live; -1 when all six are.
+    int FreePosition() const;
+
+    // Makes a new player active (name, live, file number), gives the active
+    // profile a new player's values (uin = next_uin, full reset), writes the
+    // new player's profile file at once and advances next_uin. False, with nothing changed, when the name is refused or the
+    // list is full.
+    bool AddPlayer(const std::string& playerName);
+    // Renames the active player under the same rules.
+    bool RenameActive(const std::string& playerName);
+
+    // The profile file of the active player; empty when there is none.
+    std::string ActiveProfilePath() const;
+
+    static std::string Path();
+};
+
+// A name cut to at most 199 bytes without splitting a UTF-8 character.
+std::string ClampName(const std::string& playerName);
+
+_PROFILE_LIST& ProfileList();
+
+// The start-up of the player data: resets and reads the list, gives the
+// active profile a new player's values, then reads the active profile.
+void LoadPlayers();
+
+}  // namespace game
