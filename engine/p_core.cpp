@@ -189,6 +189,7 @@ void EngineShutdown() {
     g_lock.Release();
     if (g_gfx) SaveConfig();
     FreeAllTextures();
+    ShutdownSound();  // the audio device closes with the engine, not at static exit
     if (g_gfx) {
         // No frame run: report zeros rather than divide by zero.
         double frames = static_cast<double>(s.frameCount);
