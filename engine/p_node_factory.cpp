@@ -8,6 +8,7 @@
 #include "engine/p_image_node.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "engine/p_text_node.h"
 
 namespace p_engine {
 namespace {
@@ -17,6 +18,7 @@ std::map<int, NodeCreator>& Registry() {
         {kNodePlain, CreatePlainNode},
         {kNodeImage, CreateImageNode},
         {kNodeAnimatedImage, CreateAnimatedImageNode},
+        {kNodeText, CreateTextNode},
         {kNodeAnimation, CreateAnimationNode},
     };
     return registry;
