@@ -25,7 +25,8 @@ texts_format = {
 
 local parts = {
     "textures", "images", "sounds", "fonts", "counters", "cursors", "fx",
-    "nodes", "gui", "texts",
+    "nodes", "gui", "texts", "transitions", "special_nodes", "ambient", "shell",
+    "gui_demo_nodes",
 }
 for _, name in ipairs(parts) do
     local path = "data/engine/" .. name .. ".lua"

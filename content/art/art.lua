@@ -2,7 +2,7 @@
 -- Colours are 0xAARRGGBB. Every file named in data/engine/textures.lua must
 -- be drawn here.
 
-ART = {}
+ART = ART or {}
 
 local function picture(file, w, h, ops, fill)
     ART[#ART + 1] = { file = file, w = w, h = h, ops = ops, fill = fill }

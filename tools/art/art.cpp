@@ -280,20 +280,22 @@ std::vector<std::string> DrawAll(lua_State* L, const fs::path& outDir, Fonts& fo
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: art <list.lua> <output folder> <font folder>\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: art <output folder> <font folder> <list.lua>...\n");
         return 2;
     }
-    const fs::path outDir = argv[2];
+    const fs::path outDir = argv[1];
     lua_State* L = luaL_newstate();
     luaL_openlibs(L);
     int rc = 0;
     try {
-        if (luaL_dofile(L, argv[1]) != 0) throw ArtError(lua_tostring(L, -1));
+        // Every list adds its pictures to the one table ART.
+        for (int i = 3; i < argc; ++i)
+            if (luaL_dofile(L, argv[i]) != 0) throw ArtError(lua_tostring(L, -1));
         if (TTF_Init() != 0) throw ArtError(std::string("can't start the font renderer: ") + TTF_GetError());
         std::vector<std::string> written;
         {
-            Fonts fonts(argv[3]);
+            Fonts fonts(argv[2]);
             fs::create_directories(outDir);
             written = DrawAll(L, outDir, fonts);
         }

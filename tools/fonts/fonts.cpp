@@ -65,10 +65,12 @@ FontEntry ParseEntry(const std::string& arg) {
 }
 
 // The characters every font covers: ASCII, Latin-1, Cyrillic and the
-// typographic marks of Russian and English texts. Spaces are left out.
+// typographic marks of Russian and English texts. The space has a symbol of
+// its own (an empty cell), so an edit field that types only what the font
+// can draw accepts it in player names.
 std::vector<Uint32> CharacterSet() {
     std::vector<Uint32> codes;
-    for (Uint32 c = 0x21; c <= 0x7E; ++c) codes.push_back(c);
+    for (Uint32 c = 0x20; c <= 0x7E; ++c) codes.push_back(c);
     for (Uint32 c = 0xA1; c <= 0xFF; ++c)
         if (c != 0xAD) codes.push_back(c);  // the soft hyphen is not drawn
     for (Uint32 c = 0x400; c <= 0x45F; ++c) codes.push_back(c);

@@ -1,0 +1,137 @@
+#include "engine/p_gui_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/p_core.h"
+#include "engine/p_gui_factory.h"
+#include "engine/p_gui_text.h"
+#include "engine/p_input.h"
+#include "engine/p_lua.h"
+#include "platform/graphics.h"
+#include "platform/headless/headless_graphics.h"
+#include "support/engine/engine_fixture.h"
+
+using namespace p_engine;
+
+namespace {
+
+class GuiMenu : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        env_ = new testsupport::EngineFixture;
+        platform::UseHeadless(platform::HeadlessOptions());
+        Settings() = EngineSettings();
+        SetAppName("Tollamir 2");
+        SetFrameCallback([] { return false; });
+        ASSERT_TRUE(EngineInit(nullptr));
+        ASSERT_EQ(0, Lua::GetEngineLuaState()->DoString(R"(
+            local white = { 255, 255, 255, 255 }
+            local function at(x, y) return { x = x, y = y, hscale = 1, vscale = 1, color = white } end
+            NODES.t_label = { type = 4, id = "t_label", font = "font_small", node_data = at(0, 0) }
+            NODES.t_deco = { type = 0, id = "t_deco", node_data = at(0, 0) }
+            local function text(id, name, x)
+                GUI[id] = { type = 7, id = id, name = name, text_node = "t_label", text = id,
+                            width = 50, height = 50, node_data = at(x, 100) }
+            end
+            text("t_first", "twin", 100)
+            text("t_second", "twin", 100)
+            text("t_other", "other", 300)
+            GUI.t_menu = { type = 6, id = "t_menu", node_data = at(0, 0), children = { "t_deco" },
+                           "t_first", "t_missing", "t_second", "t_bad_type", "t_other" }
+            GUI.t_bad_type = { type = 99, id = "t_bad_type", node_data = at(0, 0) }
+            GUI.t_empty_menu = { type = 6, id = "t_empty_menu", width = 100, height = 100, node_data = at(0, 0) }
+            GUI.t_outer = { type = 6, id = "t_outer", node_data = at(0, 0), "t_empty_menu", "t_other" }
+        )", "gui menu test"));
+    }
+    static void TearDownTestSuite() {
+        EngineShutdown();
+        delete env_;
+    }
+    void SetUp() override {
+        ResetInput();
+        mark_ = env_->Lines().size();
+    }
+
+    static void Step(Gui::Element& e, float x, float y) {
+        platform::CurrentHeadless()->MoveMouse(x, y);
+        UpdateInput();
+        e.Control();
+        e.UpdateTransform(true);
+    }
+
+    int NewLines(const std::string& part) const {
+        int n = 0;
+        const std::vector<std::string>& lines = env_->Lines();
+        for (size_t i = mark_; i < lines.size(); ++i) n += lines[i].find(part) != std::string::npos;
+        return n;
+    }
+
+    static testsupport::EngineFixture* env_;
+    size_t mark_ = 0;
+};
+
+testsupport::EngineFixture* GuiMenu::env_ = nullptr;
+
+}  // namespace
+
+TEST_F(GuiMenu, BuildsItsElementsInOrderLeavingOutBadIds) {
+    auto menu = std::dynamic_pointer_cast<Gui::Menu>(CreateGuiElement("t_menu"));
+    ASSERT_TRUE(menu);
+    std::vector<std::string> ids;
+    for (const Gui::ElementPtr& e : menu->GetElements()) ids.push_back(e->Node::GetName());
+    EXPECT_EQ((std::vector<std::string>{"t_first", "t_second", "t_other"}), ids);
+    EXPECT_EQ(1, NewLines("gui element [t_missing] not found"));
+    EXPECT_EQ(1, NewLines("gui element with id 99 not registered in factory"));
+
+    // The node's own children first, then the elements.
+    ASSERT_EQ(4, menu->GetChildCount());
+    EXPECT_EQ("t_deco", menu->GetChild(0)->GetName());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(menu->GetElements()[static_cast<size_t>(i)], menu->GetChild(i + 1));
+
+    EXPECT_EQ(menu->GetElements()[1], menu->FindElement("twin")) << "the later of two namesakes";
+    EXPECT_EQ(menu->GetElements()[2], menu->FindElement("other"));
+    EXPECT_FALSE(menu->FindElement("nobody"));
+    EXPECT_FALSE(menu->FindElement("")) << "every element here has a name";
+
+    auto bare = std::dynamic_pointer_cast<Gui::Menu>(CreateGuiElement("t_empty_menu"));
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(bare->GetElements().empty());
+    EXPECT_EQ(0, bare->GetChildCount());
+}
+
+TEST_F(GuiMenu, PassesTheStepToEachElementInOrder) {
+    auto menu = std::dynamic_pointer_cast<Gui::Menu>(CreateGuiElement("t_menu"));
+    ASSERT_TRUE(menu);
+    menu->UpdateTransform(true);
+    // The first element's callback changes what the second one sees in the
+    // same frame.
+    std::vector<std::string> seen;
+    bool closed = false;
+    menu->GetElements()[0]->SetOnCover([&](Gui::Element* e) {
+        seen.push_back(e->Node::GetName());
+        closed = true;
+    });
+    menu->GetElements()[1]->SetOnCover([&](Gui::Element* e) {
+        seen.push_back(e->Node::GetName() + (closed ? " after close" : ""));
+    });
+    Step(*menu, 0, 0);
+    Step(*menu, 100, 100);
+    EXPECT_FALSE(menu->IsCovered()) << "a menu of size 0 is never hovered itself";
+    EXPECT_EQ((std::vector<std::string>{"t_first", "t_second after close"}), seen);
+    EXPECT_TRUE(menu->GetElements()[0]->IsCovered());
+    EXPECT_FALSE(menu->GetElements()[2]->IsCovered());
+
+    // Menus nest: the inner menu's own rectangle works like any element's.
+    auto outer = std::dynamic_pointer_cast<Gui::Menu>(CreateGuiElement("t_outer"));
+    ASSERT_TRUE(outer);
+    outer->UpdateTransform(true);
+    Step(*outer, 0, 0);
+    Step(*outer, 300, 100);
+    EXPECT_TRUE(outer->GetElements()[1]->IsCovered());
+    EXPECT_FALSE(outer->GetElements()[0]->IsCovered());
+    Step(*outer, 10, 10);
+    EXPECT_TRUE(outer->GetElements()[0]->IsCovered());
+}
