@@ -323,13 +323,15 @@ TEST_F(SpriteTest, FreedTextureIsNeverDrawnThroughAStaleSprite) {
     EXPECT_EQ(0xFF00FF00u, headless->PixelAt(17, 17));
 }
 
-// Every picture the content describes finds its own texture.
+// Every picture the content describes finds its own texture; pictures made
+// on "null_texture" are plain coloured quads on purpose.
 TEST_F(SpriteTest, EveryContentImageHasItsTexture) {
     Lua::StackValue images = Lua::GetEngineLuaState()->GetGlobal("IMAGES");
     ASSERT_TRUE(images.IsTable());
     const std::vector<std::string> ids = images.GetKeys();
     EXPECT_FALSE(ids.empty());
     for (const std::string& id : ids) {
+        if (images.GetField(id).GetField("tex").ToString() == "null_texture") continue;
         SpritePtr s = GetSprite(id);
         EXPECT_NE(0u, s->GetTexture()) << id;
         EXPECT_NE(GetDefaultTexture(), s->GetTexture()) << id;
