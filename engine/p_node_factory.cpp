@@ -8,6 +8,9 @@
 #include "engine/p_image_node.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "engine/p_flash_node.h"
+#include "engine/p_lightning_node.h"
+#include "engine/p_particle_node.h"
 #include "engine/p_text_node.h"
 
 namespace p_engine {
@@ -18,8 +21,11 @@ std::map<int, NodeCreator>& Registry() {
         {kNodePlain, CreatePlainNode},
         {kNodeImage, CreateImageNode},
         {kNodeAnimatedImage, CreateAnimatedImageNode},
+        {kNodeParticleSystem, CreateParticleSystemNode},
         {kNodeText, CreateTextNode},
         {kNodeAnimation, CreateAnimationNode},
+        {kNodeFlash, CreateFlashNode},
+        {kNodeLightning, CreateLightningNode},
     };
     return registry;
 }

@@ -174,12 +174,18 @@ void RendererGraphics::RenderQuad(const Quad& quad) {
     batchBlend_ = quad.blend;
 
     const int base = static_cast<int>(batch_.size());
+    // An untextured quad spans the white texel corner to corner, whatever
+    // coordinates its owner left in it (outside 0..1 the software renderer
+    // draws nothing).
+    static const SDL_FPoint kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    int corner = 0;
     for (const Vertex& v : quad.v) {
         SDL_Vertex out;
         out.position = {v.x, v.y};
         out.color = {static_cast<Uint8>(v.col >> 16), static_cast<Uint8>(v.col >> 8), static_cast<Uint8>(v.col),
                      static_cast<Uint8>(v.col >> 24)};
-        out.tex_coord = {v.tx, v.ty};
+        out.tex_coord = quad.tex != 0 ? SDL_FPoint{v.tx, v.ty} : kCorners[corner];
+        ++corner;
         batch_.push_back(out);
     }
     for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);

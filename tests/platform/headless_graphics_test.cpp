@@ -129,6 +129,21 @@ TEST_F(PlatformHeadless, FreedHandleIsRefusedAndReusedSlotGetsNewHandle) {
     EXPECT_EQ(gfx->PixelAt(5, 5), 0xFF000000u);
 }
 
+// A plain coloured quad draws whatever texture coordinates it carries (a
+// sprite without texture keeps its 1..2 pixel rectangle in them).
+TEST_F(PlatformHeadless, UntexturedQuadIgnoresItsTextureCoordinates) {
+    Start();
+    Quad q = RectQuad(10, 10, 8, 8, 0, 0xFFFFFF00);
+    for (platform::Vertex& v : q.v) {
+        v.tx += 1.0f;
+        v.ty += 1.0f;
+    }
+    ASSERT_TRUE(gfx->BeginScene());
+    gfx->RenderQuad(q);
+    gfx->EndScene();
+    EXPECT_EQ(gfx->PixelAt(14, 14), 0xFFFFFF00u);
+}
+
 TEST_F(PlatformHeadless, QuadsShowUpInTheFinishedFrame) {
     Start();
     const TextureHandle red = SolidTexture(4, 4, 0xFFFF0000);
