@@ -189,6 +189,10 @@ int main(int argc, char** argv) {
     wav("music_menu", MusicLoop({96, {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, {0, 1, 2, 1, 3, 1, 2, 1}, 0.45f}));
     wav("music_map", MusicLoop({108, {{62, 66, 69}, {55, 59, 62}, {59, 62, 66}, {57, 61, 64}}, {0, 2, 1, 2, 0, 3, 1, 2}, 0.55f}));
     wav("music_hall", MusicLoop({80, {{57, 60, 64}, {52, 55, 59}, {53, 57, 60}, {52, 56, 59}}, {0, 1, 2, 3, 2, 1, 0, 1}, 0.3f}));
+    wav("music_level_1", MusicLoop({112, {{60, 64, 67}, {65, 69, 72}, {62, 65, 69}, {67, 71, 74}}, {0, 1, 0, 2, 0, 1, 3, 1}, 0.5f}));
+    wav("music_level_2", MusicLoop({100, {{57, 60, 64}, {62, 65, 69}, {64, 68, 71}, {57, 60, 64}}, {0, 1, 2, 3, 0, 2, 1, 2}, 0.5f}));
+    wav("music_level_3", MusicLoop({120, {{55, 59, 62}, {60, 64, 67}, {62, 66, 69}, {55, 59, 62}}, {0, 2, 1, 2, 3, 2, 1, 0}, 0.55f}));
+    wav("music_bonus", MusicLoop({132, {{67, 71, 74}, {64, 67, 71}, {65, 69, 72}, {62, 67, 71}}, {0, 1, 2, 3, 0, 1, 2, 3}, 0.6f}));
     if (!WriteFile(dir + "/music_hero.mod", EncodeMod(HeroTheme()))) {
         std::fprintf(stderr, "sounds: can't write %s/music_hero.mod\n", dir.c_str());
         ok = false;

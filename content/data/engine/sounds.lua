@@ -17,3 +17,7 @@ SOUNDS.music_menu = { "gen\\sounds\\music_menu.wav", 1, true, 90 }
 SOUNDS.music_map = { "gen\\sounds\\music_map.wav", 1, true, 90 }
 SOUNDS.music_hall = { "gen\\sounds\\music_hall.wav", 1, true, 90 }
 SOUNDS.music_hero = { "gen\\sounds\\music_hero.mod", 2, true, 100 }
+SOUNDS.music_level_1 = { "gen\\sounds\\music_level_1.wav", 1, true, 90 }
+SOUNDS.music_level_2 = { "gen\\sounds\\music_level_2.wav", 1, true, 90 }
+SOUNDS.music_level_3 = { "gen\\sounds\\music_level_3.wav", 1, true, 90 }
+SOUNDS.music_bonus = { "gen\\sounds\\music_bonus.wav", 1, true, 90 }

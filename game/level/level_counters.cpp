@@ -1,0 +1,28 @@
+#include "game/level/level_counters.h"
+
+#include "engine/p_core.h"
+#include "game/level/g_int_timer.h"
+#include "game/shell/level_session.h"
+#include "game/shell/profile.h"
+
+namespace game {
+
+void AddPlayTime() { AddPlayTime(p_engine::GetFrameDeltaMs()); }
+
+void AddPlayTime(int frameMs) { Profile().stat[kStatPlaytime] += frameMs; }
+
+bool& LevelStartSnapshotHeld() { return _LEVEL_SESSION::snapshotHeld; }
+
+void RestoreLevelStartCounters() {
+    if (!LevelStartSnapshotHeld()) return;
+    const _PROFILE& start = LevelStartSnapshot();
+    _PROFILE& p = Profile();
+    p.score = start.score;
+    p.gold = start.gold;
+    p.phoenix = start.phoenix;
+    p.men = start.men;
+    LevelStartSnapshotHeld() = false;
+    _G_INT_TIMER::ZeroCounters();
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/shell/preload.h"
+
+#include "engine/p_sound.h"
+#include "engine/p_texture.h"
+#include "game/city/m_map.h"
+#include "platform/os.h"
+
+namespace game {
+namespace {
+
+int g_counter = 0;
+
+// Paces the loading bar between the loading stages.
+void Wait() { platform::SleepMs(10); }
+
+}  // namespace
+
+int& PreloadCounter() { return g_counter; }
+
+bool PreloadStep() {
+    const int c = g_counter;
+    if (c < 0 || c > 100 || c % 5 != 0) return true;
+    switch (c) {
+        case 0:
+            break;
+        case 30:
+            p_engine::LoadTextureGroup(0);
+            break;
+        case 50:
+            p_engine::LoadSounds(0);
+            break;
+        case 70:
+            _M_MAP::Init();
+            break;
+        default:
+            Wait();
+            break;
+    }
+    g_counter = c == 100 ? kPreloadDone : c + 5;
+    return true;
+}
+
+}  // namespace game

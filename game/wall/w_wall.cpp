@@ -1,0 +1,37 @@
+#include "game/wall/w_wall.h"
+
+#include "engine/p_cursor.h"
+#include "engine/p_sound.h"
+#include "game/shell/window_state.h"
+
+namespace game {
+namespace _W_WALL {
+namespace {
+constexpr int kWindowId = 21;
+}  // namespace
+
+int entryMode = kFromMainMenu;
+int newMedalHero = -1;
+
+bool Control() { return true; }
+bool Update() { return true; }
+bool Render() { return true; }
+
+bool Open(int heroIndex) {
+    newMedalHero = heroIndex < 0 ? -1 : heroIndex;
+    OpenWindow(kWindowId);
+    p_engine::PlayMusic("music_hero");
+    return true;
+}
+
+void Close() {
+    if (entryMode == kFromMainMenu)
+        p_engine::PlayMusic("music_menu");
+    else if (entryMode == kFromTreasures)
+        p_engine::PlayMusic("music_hall");
+    CloseWindow(kWindowId);
+    p_engine::SelectCursor("cursor_menu");
+}
+
+}  // namespace _W_WALL
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/windows/city/a26_castle.h"
+
+#include "game/shell/transition.h"
+#include "game/shell/window_state.h"
+
+namespace game {
+namespace _A26_CASTLE {
+namespace {
+constexpr int kWindowId = 26;
+}  // namespace
+
+int entry = kFromMainMenu;
+bool upgradeOffered = false;
+
+bool Control() { return true; }
+bool Update() { return true; }
+bool Render() { return true; }
+
+// Which window opens over the castle depends on the city's castle state;
+// until the castle has its state the upgrade window is never offered.
+void Open(bool /*offerUpgrade*/) {
+    upgradeOffered = false;
+    OpenWindow(kWindowId);
+}
+
+void Close() { CloseWindow(kWindowId); }
+
+void OnOk() {
+    if (entry == kFromMainMenu)
+        _TRANSITION::Start(46);
+    else
+        _TRANSITION::Start(upgradeOffered ? 48 : 47);
+}
+
+}  // namespace _A26_CASTLE
+}  // namespace game

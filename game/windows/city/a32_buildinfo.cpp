@@ -1,0 +1,30 @@
+#include "game/windows/city/a32_buildinfo.h"
+
+#include "game/shell/window_state.h"
+
+namespace game {
+namespace _A32_BUILDINFO {
+
+namespace {
+constexpr int kWindowId = 32;
+// The modal byte as this window found it when it opened.
+bool savedModal = false;
+}  // namespace
+
+bool Control() { return true; }
+bool Update() { return true; }
+bool Render() { return true; }
+
+void Open() {
+    savedModal = ModalByte();
+    ModalByte() = true;
+    OpenWindow(kWindowId);
+}
+
+void Close() {
+    ModalByte() = savedModal;
+    CloseWindow(kWindowId);
+}
+
+}  // namespace _A32_BUILDINFO
+}  // namespace game

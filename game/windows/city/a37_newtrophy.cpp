@@ -1,0 +1,30 @@
+#include "game/windows/city/a37_newtrophy.h"
+
+#include "game/shell/window_state.h"
+
+namespace game {
+namespace _A37_NEWTROPHY {
+
+namespace {
+constexpr int kWindowId = 37;
+// The modal byte as this window found it when it opened.
+bool savedModal = false;
+}  // namespace
+
+bool Control() { return true; }
+bool Update() { return true; }
+bool Render() { return true; }
+
+void Open() {
+    savedModal = ModalByte();
+    ModalByte() = true;
+    OpenWindow(kWindowId);
+}
+
+void Close() {
+    ModalByte() = savedModal;
+    CloseWindow(kWindowId);
+}
+
+}  // namespace _A37_NEWTROPHY
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "game/windows/city/a39_newman.h"
+
+#include "game/shell/game_config.h"
+#include "game/shell/profile.h"
+#include "game/shell/window_state.h"
+
+namespace game {
+namespace _A39_NEWMAN {
+namespace {
+constexpr int kWindowId = 39;
+}  // namespace
+
+int newMen = 0;
+
+bool Control() { return true; }
+bool Update() { return true; }
+bool Render() { return true; }
+
+void Open() {
+    const _PROFILE& p = Profile();
+    const bool shown = GameConfig().is_newman_window || (p.chapter == 0 && p.level_common < 3);
+    if (newMen > 0 && shown) OpenWindow(kWindowId);
+}
+
+void Close() { CloseWindow(kWindowId); }
+
+}  // namespace _A39_NEWMAN
+}  // namespace game

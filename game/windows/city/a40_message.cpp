@@ -1,0 +1,31 @@
+#include "game/windows/city/a40_message.h"
+
+#include "game/city/m_map.h"
+#include "game/shell/transition.h"
+#include "game/shell/window_state.h"
+
+namespace game {
+namespace _A40_MESSAGE {
+namespace {
+constexpr int kWindowId = 40;
+}  // namespace
+
+bool beforePlay = false;
+
+bool Control() { return true; }
+bool Update() { return true; }
+bool Render() { return true; }
+
+void Open() { OpenWindow(kWindowId); }
+void Close() { CloseWindow(kWindowId); }
+
+void OnClosed() {
+    Close();
+    if (!beforePlay) return;
+    beforePlay = false;
+    _M_MAP::StopCastleFireworks();
+    _TRANSITION::Start(14);
+}
+
+}  // namespace _A40_MESSAGE
+}  // namespace game

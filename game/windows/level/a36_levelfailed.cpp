@@ -1,0 +1,28 @@
+#include "game/windows/level/a36_levelfailed.h"
+
+#include "game/shell/window_state.h"
+
+namespace game {
+namespace _A36_LEVELFAILED {
+namespace {
+constexpr int kWindowId = 36;
+bool savedModal = false;
+}  // namespace
+
+bool Control() { return true; }
+bool Update() { return true; }
+bool Render() { return true; }
+
+void Open() {
+    savedModal = ModalByte();
+    ModalByte() = true;
+    OpenWindow(kWindowId);
+}
+
+void Close() {
+    ModalByte() = savedModal;
+    CloseWindow(kWindowId);
+}
+
+}  // namespace _A36_LEVELFAILED
+}  // namespace game

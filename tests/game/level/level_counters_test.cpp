@@ -1,0 +1,60 @@
+#include "game/level/level_counters.h"
+
+#include <gtest/gtest.h>
+
+#include "game/level/g_int_timer.h"
+#include "game/shell/profile.h"
+
+using namespace game;
+
+namespace {
+
+class LevelCounters : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Profile() = _PROFILE();
+        LevelStartSnapshot() = _PROFILE();
+        LevelStartSnapshot().score = 100;
+        LevelStartSnapshot().gold = 20;
+        LevelStartSnapshot().phoenix = 3;
+        LevelStartSnapshot().men = 7;
+        LevelStartSnapshot().skips = 9;  // not one of the four
+        Profile().score = 150;
+        Profile().gold = 35;
+        Profile().phoenix = 1;
+        Profile().men = 8;
+        for (int& c : _G_INT_TIMER::counters) c = 5;
+    }
+};
+
+TEST_F(LevelCounters, RestoreBringsBackTheFourCountersOnce) {
+    LevelStartSnapshotHeld() = true;
+    RestoreLevelStartCounters();
+    EXPECT_EQ(100, Profile().score);
+    EXPECT_EQ(20, Profile().gold);
+    EXPECT_EQ(3, Profile().phoenix);
+    EXPECT_EQ(7, Profile().men);
+    EXPECT_EQ(0, Profile().skips);
+    for (int c : _G_INT_TIMER::counters) EXPECT_EQ(0, c);
+    EXPECT_FALSE(LevelStartSnapshotHeld());
+
+    Profile().score = 500;
+    RestoreLevelStartCounters();
+    EXPECT_EQ(500, Profile().score) << "a second restore finds no snapshot";
+}
+
+TEST_F(LevelCounters, RestoreWithoutSnapshotChangesNothing) {
+    LevelStartSnapshotHeld() = false;
+    RestoreLevelStartCounters();
+    EXPECT_EQ(150, Profile().score);
+    EXPECT_EQ(8, Profile().men);
+    EXPECT_EQ(5, _G_INT_TIMER::counters[0]);
+}
+
+TEST_F(LevelCounters, PlayTimeAddsUp) {
+    AddPlayTime(33);
+    AddPlayTime(17);
+    EXPECT_EQ(50, Profile().stat[kStatPlaytime]);
+}
+
+}  // namespace

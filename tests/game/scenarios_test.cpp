@@ -1,0 +1,77 @@
+// Every script in tests/scenarios/ is one test case: the real game started
+// headless on the built content, played by the script, ended through its own
+// quit path, and failed by any log error the script does not expect.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/p_core.h"
+#include "game/shell/entry.h"
+#include "game/shell/init_game.h"
+#include "game/shell/preload.h"
+#include "game/shell/transition.h"
+#include "game/shell/window_state.h"
+#include "game/windows/front/a13_logo.h"
+#include "support/engine/scenario.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kScenarioDir = std::string(TOLLAMIR_TEST_DATA) + "/../scenarios";
+
+std::vector<std::string> ScenarioFiles() {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(kScenarioDir, ec))
+        if (e.path().extension() == ".lua") files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+testsupport::ScenarioRunOptions GameOptions(const std::string& name) {
+    testsupport::ScenarioRunOptions o;
+    o.entry = game::GameMain;
+    o.seed = [](unsigned seed) { game::SetStartSeed(seed); };
+    o.shotDir = (fs::path(TOLLAMIR_TEST_CONTENT).parent_path() / "scenario_shots" / name).string();
+    o.conditions = {
+        {"window_open", [](int id) { return game::IsWindowOpen(id); }},
+        {"window_closed", [](int id) { return game::IsWindowClosed(id); }},
+        {"transition_code", [](int code) { return game::_TRANSITION::GetCode() == code; }},
+        {"transition_covering", [](int) { return game::_TRANSITION::IsStarting(); }},
+        {"transition_uncovering",
+         [](int) { return game::_TRANSITION::IsRunning() && !game::_TRANSITION::IsStarting(); }},
+        {"transition_idle", [](int) { return !game::_TRANSITION::IsRunning(); }},
+        {"loading", [](int) { return game::_A13_LOGO::loadingPhase; }},
+        {"loading_done", [](int) { return game::_A13_LOGO::loadingDone; }},
+        {"preload_at_least", [](int n) { return game::PreloadCounter() >= n; }},
+        {"fullscreen", [](int on) { return p_engine::Settings().fullscreen == (on != 0); }},
+    };
+    return o;
+}
+
+class ScenarioTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ScenarioTest, PlaysThrough) {
+    testsupport::Scenario sc;
+    std::string error;
+    ASSERT_TRUE(testsupport::LoadScenario(GetParam(), &sc, &error)) << error;
+    testsupport::ScenarioResult r = testsupport::RunScenario(sc, GameOptions(sc.name));
+    EXPECT_TRUE(r.Passed()) << r.Report() << "--- game.log ---\n" << r.log;
+    for (const std::string& shot : r.screenshots) std::cout << "screenshot: " << shot << "\n";
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = fs::path(info.param).stem().string();
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioTest, ::testing::ValuesIn(ScenarioFiles()), CaseName);
+
+}  // namespace

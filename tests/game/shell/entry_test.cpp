@@ -1,0 +1,281 @@
+#include "game/shell/entry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/p_core.h"
+#include "engine/p_input.h"
+#include "engine/p_lua.h"
+#include "game/level/g_int_timer.h"
+#include "game/level/level_counters.h"
+#include "game/shell/key_bindings.h"
+#include "game/shell/profile.h"
+#include "game/shell/transition.h"
+#include "game/shell/window_state.h"
+#include "platform/graphics.h"
+#include "platform/headless/headless_graphics.h"
+#include "support/engine/engine_fixture.h"
+#include "support/temp_dir.h"
+
+using namespace game;
+
+namespace {
+
+// The orders as the passes must visit them.
+const std::vector<int> kControlOrder = {1,  2,  3,  4,  5,  6,  7,  9,  10, 13, 14, 15, 16, 17, 18,
+                                        12, 19, 20, 21, 23, 25, 24, 26, 27, 32, 33, 34, 35, 36, 37,
+                                        38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 29, 30, 31, 8};
+const std::vector<int> kUpdateOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,  13, 10, 14, 15, 16, 17,
+                                       18, 12, 19, 20, 21, 23, 25, 24, 26, 27, 31, 32, 33, 34, 35,
+                                       36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 29, 30};
+const std::vector<int> kRenderOrder = {29, 30, 1,  2,  3,  4,  5,  6,  7,  9,  13, 10, 14, 15, 16, 17,
+                                       18, 12, 19, 21, 23, 25, 24, 26, 27, 31, 32, 33, 34, 35, 36, 37,
+                                       38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 11, 20, 8,  22};
+
+// The engine started headless on the built content, every window replaced
+// by one that records its calls.
+class EntryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::HeadlessOptions opt;
+        opt.maxFrames = 1;
+        platform::UseHeadless(opt);
+        p_engine::Settings() = p_engine::EngineSettings();
+        p_engine::SetAppName("Tollamir 2");
+        p_engine::SetFrameCallback([] { return false; });
+        ASSERT_TRUE(p_engine::EngineInit(nullptr));
+        gfx = platform::CurrentHeadless();
+        p_engine::ResetInput();
+        InitKeyBindings();
+        LoadSharedConfigs();
+        _TRANSITION::Reset();
+        InactiveFlag() = false;
+        for (int id = 0; id < kWindowTableSize; ++id) Record(id);
+    }
+
+    void TearDown() override {
+        ResetWindowOps();
+        ClearWindowTable();
+        _TRANSITION::Reset();
+        InactiveFlag() = false;
+        p_engine::EngineShutdown();
+    }
+
+    void Record(int id) {
+        WindowOpsOf(id) = WindowOps{[this, id] { return Call('C', id); }, [this, id] { return Call('U', id); },
+                                    [this, id] { return Call('R', id); }};
+    }
+
+    bool Call(char pass, int id) {
+        calls.push_back(std::string(1, pass) + std::to_string(id));
+        return !(pass == failPass && id == failId);
+    }
+
+    // The calls of one pass, as window ids.
+    std::vector<int> Ids(char pass) const {
+        std::vector<int> ids;
+        for (const std::string& c : calls)
+            if (c[0] == pass) ids.push_back(std::stoi(c.substr(1)));
+        return ids;
+    }
+
+    static std::vector<int> Without(std::vector<int> order, int id) {
+        order.erase(std::remove(order.begin(), order.end(), id), order.end());
+        return order;
+    }
+
+    void Frame() { p_engine::UpdateInput(); }
+    void Tap(int key) {
+        gfx->SetKey(key, true);
+        Frame();
+        gfx->SetKey(key, false);
+        Frame();
+    }
+
+    testsupport::EngineFixture env;
+    platform::HeadlessGraphics* gfx = nullptr;
+    std::vector<std::string> calls;
+    char failPass = 0;
+    int failId = 0;
+};
+
+TEST_F(EntryTest, EachPassVisitsTheOpenWindowsInItsOwnOrder) {
+    for (int id = 1; id <= 47; ++id) OpenWindow(id);
+    CloseWindow(22);  // it would run alone
+    EXPECT_TRUE(ControlPass());
+    EXPECT_TRUE(UpdatePass());
+    EXPECT_TRUE(RenderPass());
+    EXPECT_EQ(kControlOrder, Ids('C'));
+    EXPECT_EQ(kUpdateOrder, Ids('U'));
+    EXPECT_EQ(Without(kRenderOrder, 22), Ids('R'));
+    EXPECT_FALSE(p_engine::Settings().quit);
+}
+
+TEST_F(EntryTest, ClosedWindowsAreSkipped) {
+    OpenWindow(8);
+    OpenWindow(29);
+    OpenWindow(2);
+    ControlPass();
+    UpdatePass();
+    RenderPass();
+    EXPECT_EQ((std::vector<int>{2, 29, 8}), Ids('C'));
+    EXPECT_EQ((std::vector<int>{2, 8, 29}), Ids('U'));
+    EXPECT_EQ((std::vector<int>{29, 2, 8}), Ids('R'));
+}
+
+TEST_F(EntryTest, ExitConfirmationRunsAloneInControlAndUpdateButIsDrawnLast) {
+    OpenWindow(1);
+    OpenWindow(22);
+    OpenWindow(8);
+    ControlPass();
+    UpdatePass();
+    RenderPass();
+    EXPECT_EQ(std::vector<int>{22}, Ids('C'));
+    EXPECT_EQ(std::vector<int>{22}, Ids('U'));
+    EXPECT_EQ((std::vector<int>{1, 8, 22}), Ids('R'));
+}
+
+TEST_F(EntryTest, FalseResultStopsThePassAndAsksToQuit) {
+    struct Case {
+        char pass;
+        std::vector<int> expected;  // calls of that pass with windows 1, 2, 3 open and 2 failing
+    };
+    const Case cases[] = {{'C', {1, 2}}, {'U', {1, 2}}, {'R', {1, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pass);
+        calls.clear();
+        p_engine::Settings().quit = false;
+        for (int id : {1, 2, 3}) OpenWindow(id);
+        failPass = c.pass;
+        failId = 2;
+        bool ok = c.pass == 'C' ? ControlPass() : c.pass == 'U' ? UpdatePass() : RenderPass();
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(c.expected, Ids(c.pass));
+        EXPECT_TRUE(p_engine::Settings().quit);
+    }
+}
+
+TEST_F(EntryTest, FalseUpdateEndsTheFrameAtOnce) {
+    OpenWindow(1);
+    OpenWindow(2);
+    failPass = 'U';
+    failId = 1;
+    EXPECT_FALSE(OnFrame());
+    EXPECT_EQ(std::vector<int>{1}, Ids('U'));
+    EXPECT_TRUE(p_engine::Settings().quit);
+}
+
+TEST_F(EntryTest, ThrowingWindowIsLoggedAndTheGameGoesOn) {
+    OpenWindow(1);
+    OpenWindow(2);
+    WindowOpsOf(1).update = [] () -> bool { throw p_engine::Lua::Error("field [x] of a nil value"); };
+    WindowOpsOf(1).render = [] () -> bool { throw std::runtime_error("bad picture"); };
+    EXPECT_TRUE(OnFrame());
+    EXPECT_TRUE(OnRender());
+    EXPECT_EQ(std::vector<int>{2}, Ids('U')) << "the next window still updates";
+    EXPECT_EQ(std::vector<int>{2}, Ids('R'));
+    EXPECT_FALSE(p_engine::Settings().quit);
+    EXPECT_EQ(1, env.CountLines("window 1 update: lua error: field [x] of a nil value"));
+    EXPECT_EQ(1, env.CountLines("window 1 render: bad picture"));
+}
+
+TEST_F(EntryTest, CoveringTransitionBlocksInputButNotScreenshotAndWindowMode) {
+    testsupport::TempDir shots;
+    std::filesystem::current_path(shots.path());  // the screenshot lands here
+    OpenWindow(2);
+    _TRANSITION::Start(2);
+    ASSERT_TRUE(_TRANSITION::IsStarting());
+
+    const bool fullscreen = p_engine::Settings().fullscreen;
+    Tap(platform::kKeyF9);
+    EXPECT_TRUE(ControlPass());
+    EXPECT_NE(fullscreen, p_engine::Settings().fullscreen);
+    EXPECT_EQ(fullscreen, gfx->IsWindowed()) << "the layer switched too";
+
+    Tap(platform::kKeyF2);
+    EXPECT_TRUE(ControlPass());
+    p_engine::RenderFunc();  // the shot is taken when the frame is drawn
+    EXPECT_TRUE(std::filesystem::exists(shots.File("shot000.png")));
+
+    EXPECT_TRUE(Ids('C').empty()) << "no window gets input under the covering";
+
+    _TRANSITION::Reset();
+    Frame();
+    ControlPass();
+    EXPECT_EQ(std::vector<int>{2}, Ids('C'));
+}
+
+TEST_F(EntryTest, WithoutFocusNoInputAndNoKeysButUpdatesAndDrawingGoOn) {
+    OpenWindow(2);
+    EXPECT_TRUE(OnFocusLost());
+    const bool fullscreen = p_engine::Settings().fullscreen;
+    Tap(platform::kKeyF9);
+    EXPECT_TRUE(OnFrame());
+    EXPECT_TRUE(OnRender());
+    EXPECT_EQ(fullscreen, p_engine::Settings().fullscreen);
+    EXPECT_TRUE(Ids('C').empty());
+    EXPECT_EQ(std::vector<int>{2}, Ids('U'));
+    EXPECT_EQ(std::vector<int>{2}, Ids('R'));
+
+    EXPECT_TRUE(OnFocusGained());
+    Frame();
+    OnFrame();
+    EXPECT_EQ(std::vector<int>{2}, Ids('C'));
+}
+
+TEST_F(EntryTest, FocusPausesTheLevelTimerOnlyInAPlainLevel) {
+    struct Case {
+        const char* name;
+        std::vector<int> open;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"level", {1}, true},
+        {"level under the tips", {1, 8}, false},
+        {"main menu", {2, 29}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearWindowTable();
+        for (int id : c.open) OpenWindow(id);
+        _G_INT_TIMER::paused = false;
+        OnFocusLost();
+        EXPECT_EQ(c.pauses, _G_INT_TIMER::paused);
+        EXPECT_TRUE(InactiveFlag());
+        _G_INT_TIMER::paused = true;
+        OnFocusGained();
+        EXPECT_EQ(!c.pauses, _G_INT_TIMER::paused);
+        EXPECT_FALSE(InactiveFlag());
+    }
+    _G_INT_TIMER::paused = false;
+}
+
+TEST_F(EntryTest, ClosingTheWindowTwiceEndsTheProgramAfterRestoringTheLevel) {
+    OpenWindow(1);
+    Profile().score = 900;
+    LevelStartSnapshot().score = 100;
+    LevelStartSnapshotHeld() = true;
+
+    EXPECT_FALSE(OnExit()) << "the first close asks";
+    EXPECT_TRUE(IsWindowOpen(22));
+    EXPECT_FALSE(p_engine::Settings().quit);
+    EXPECT_EQ(900, Profile().score);
+
+    EXPECT_TRUE(OnExit()) << "the second close ends the program";
+    EXPECT_EQ(100, Profile().score) << "the abandoned level's counters went back";
+    EXPECT_FALSE(LevelStartSnapshotHeld());
+}
+
+TEST_F(EntryTest, ClosingDuringTheLogoQuitsAtOnce) {
+    OpenWindow(13);
+    EXPECT_FALSE(OnExit());
+    EXPECT_TRUE(IsWindowClosed(22));
+    EXPECT_TRUE(p_engine::Settings().quit);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// Two starts of the real game on one storage folder: a player created in the
+// first through the shell, with a name that could break a Lua file, comes
+// back in the second with the same name, profile and options; both runs end
+// through the game's own quit path and its exit saves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/level/level_counters.h"
+#include "game/shell/entry.h"
+#include "game/shell/init_game.h"
+#include "game/shell/lua_text.h"
+#include "game/shell/options.h"
+#include "game/shell/player_list.h"
+#include "game/shell/profile.h"
+#include "game/shell/transition.h"
+#include "game/shell/window_state.h"
+#include "game/windows/front/a13_logo.h"
+#include "support/engine/scenario.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testsupport::ScenarioArg;
+
+const std::string kScripts = std::string(TOLLAMIR_TEST_DATA) + "/../scenarios/player_files";
+const char* const kPlayerFiles[] = {"options.lua", "profile_list.lua", "profile_0.lua"};
+
+// What the first run's "change_progress" sets. Three skipped intros send the
+// next start past the comic, which the second script waits for.
+constexpr int kGold = 4321;
+constexpr int kScore = 98765;
+constexpr int kIntroSkips = 3;
+constexpr int kSoundVolume = 30;
+constexpr int kMusicVolume = 70;
+constexpr int kMouseSen = 3;
+
+// The name as first_start.lua gives it, written the way a Lua literal must
+// hold it: escapes for the quote, backslash and control bytes, the rest as is.
+const std::string kNameLiteral = R"("Ann \"Q\" \\ ]] Ёж\nx\t\r\0012")";
+
+struct Players {
+    game::_PROFILE_LIST list;
+    game::_PROFILE profile;
+    game::_OPTIONS options;
+};
+
+Players Current() { return Players{game::ProfileList(), game::Profile(), game::Options()}; }
+
+// The state of a freshly started program, so that the second run can only
+// know what the files tell it.
+void ForgetPlayers() {
+    game::ProfileList().Reset();
+    game::Profile() = game::_PROFILE();
+    game::Options() = game::_OPTIONS();
+}
+
+std::string AddPlayer(const ScenarioArg& arg) {
+    if (arg.type != ScenarioArg::kText) return "needs the name as its arg";
+    game::_PROFILE_LIST& list = game::ProfileList();
+    if (!list.AddPlayer(arg.text)) return "the shell refused the name " + game::LuaQuote(arg.text);
+    if (list.name[list.active_num] != arg.text) return "stored as " + game::LuaQuote(list.name[list.active_num]);
+    return "";
+}
+
+std::string ChangeProgress(const ScenarioArg&) {
+    const game::_PROFILE_LIST& list = game::ProfileList();
+    if (list.active_num < 0) return "no active player";
+    game::_PROFILE& p = game::Profile();
+    p.gold = kGold;
+    p.score = kScore;
+    p.intro_reel_skip = kIntroSkips;
+    p.castle_name[0] = list.name[list.active_num];  // a text of the profile file too
+    game::_OPTIONS& o = game::Options();
+    o.sound_volume = kSoundVolume;
+    o.music_volume = kMusicVolume;
+    o.mouse_factor = game::MouseFactorOf(kMouseSen);
+    o.is_cursor_system = false;
+    o.ApplyVolumes();
+    return "";
+}
+
+// The second run's state against what the first left in memory at its end.
+std::string CheckPlayer(const Players& was) {
+    std::ostringstream out;
+    auto same = [&out](const char* what, const std::string& got, const std::string& want) {
+        if (got != want) out << what << ": got\n" << got << "\nexpected\n" << want << "\n";
+    };
+    auto sameInt = [&out](const char* what, int got, int want) {
+        if (got != want) out << what << ": got " << got << ", expected " << want << "\n";
+    };
+    const game::_PROFILE_LIST& list = game::ProfileList();
+    if (list.active_num < 0) return "no active player";
+    same("active player's name", game::LuaQuote(list.name[list.active_num]),
+         game::LuaQuote(was.list.name[was.list.active_num]));
+    same("player list", list.ToText(), was.list.ToText());
+
+    const game::_OPTIONS& o = game::Options();
+    sameInt("sound volume", o.sound_volume, kSoundVolume);
+    sameInt("music volume", o.music_volume, kMusicVolume);
+    sameInt("mouse_sen", game::MouseSenOf(o.mouse_factor), kMouseSen);
+    same("options", o.ToText(), was.options.ToText());
+
+    game::_PROFILE p = game::Profile();
+    sameInt("gold", p.gold, kGold);
+    sameInt("score", p.score, kScore);
+    sameInt("intro_reel_skip", p.intro_reel_skip, kIntroSkips);
+    // The play time runs on; the rest must be as it was.
+    if (p.stat[game::kStatPlaytime] < was.profile.stat[game::kStatPlaytime]) out << "play time went back\n";
+    p.stat[game::kStatPlaytime] = was.profile.stat[game::kStatPlaytime];
+    same("profile", p.ToText(game::kHouseSlots, o), was.profile.ToText(game::kHouseSlots, was.options));
+    return out.str();
+}
+
+testsupport::ScenarioRunOptions GameOptions(const std::string& home, const Players& firstRunEnd) {
+    testsupport::ScenarioRunOptions o;
+    o.entry = game::GameMain;
+    o.seed = [](unsigned seed) { game::SetStartSeed(seed); };
+    o.storageHome = home;
+    o.conditions = {
+        {"window_open", [](int id) { return game::IsWindowOpen(id); }},
+        {"window_closed", [](int id) { return game::IsWindowClosed(id); }},
+        {"transition_idle", [](int) { return !game::_TRANSITION::IsRunning(); }},
+        {"loading", [](int) { return game::_A13_LOGO::loadingPhase; }},
+        {"loading_done", [](int) { return game::_A13_LOGO::loadingDone; }},
+    };
+    o.actions = {
+        {"add_player", AddPlayer},
+        {"change_progress", ChangeProgress},
+        {"check_player", [&firstRunEnd](const ScenarioArg&) { return CheckPlayer(firstRunEnd); }},
+    };
+    return o;
+}
+
+testsupport::ScenarioResult RunScript(const std::string& script, const testsupport::ScenarioRunOptions& options) {
+    testsupport::Scenario sc;
+    std::string error;
+    testsupport::ScenarioResult r;
+    if (!testsupport::LoadScenario(kScripts + "/" + script, &sc, &error)) {
+        r.failures.push_back(error);
+        return r;
+    }
+    return testsupport::RunScenario(sc, options);
+}
+
+std::map<std::string, std::string> ReadPlayerFiles(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    for (const char* name : kPlayerFiles) files[name] = testsupport::ReadFile(dir + "/" + name);
+    return files;
+}
+
+std::string Line(const std::string& text, const std::string& start) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, start.size(), start) == 0) return line;
+    return "";
+}
+
+std::string WithoutLine(const std::string& text, const std::string& start) {
+    std::istringstream in(text);
+    std::string out;
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, start.size(), start) != 0) out += line + "\n";
+    return out;
+}
+
+// Files a failed write or read would leave beside the player files.
+std::vector<std::string> LeftOvers(const std::string& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.find(".new") != std::string::npos || name.find(".bad-") != std::string::npos) out.push_back(name);
+    }
+    return out;
+}
+
+TEST(PlayerFilesScenario, HostileNameProfileAndOptionsComeBackOnTheNextStart) {
+    testsupport::TempDir home;
+    Players firstRunEnd;
+    const testsupport::ScenarioRunOptions options = GameOptions(home.path(), firstRunEnd);
+
+    const testsupport::ScenarioResult first = RunScript("first_start.lua", options);
+    ASSERT_TRUE(first.Passed()) << first.Report() << "--- game.log ---\n" << first.log;
+    firstRunEnd = Current();
+
+    const std::map<std::string, std::string> written = ReadPlayerFiles(first.storageDir);
+    for (const auto& [name, text] : written) {
+        ASSERT_FALSE(text.empty()) << name;
+        // A raw line break or control byte inside a literal would break the file.
+        for (size_t i = 0; i < text.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            EXPECT_FALSE((c < 32 && c != '\n') || c == 127) << name << " holds byte " << int(c) << " at " << i;
+        }
+    }
+    EXPECT_EQ(Line(written.at("profile_list.lua"), "name = "), "name = { " + kNameLiteral + R"(,"","","","","" };)");
+    const std::string castleNames = "castle_name = { " + kNameLiteral + ",";
+    EXPECT_EQ(Line(written.at("profile_0.lua"), "castle_name = ").substr(0, castleNames.size()), castleNames);
+    EXPECT_EQ(LeftOvers(first.storageDir), std::vector<std::string>());
+
+    ForgetPlayers();
+    const testsupport::ScenarioResult second = RunScript("second_start.lua", options);
+    EXPECT_TRUE(second.Passed()) << second.Report() << "--- game.log ---\n" << second.log;
+
+    // Read and written again, the files keep every byte but the play time.
+    const std::map<std::string, std::string> rewritten = ReadPlayerFiles(second.storageDir);
+    EXPECT_EQ(rewritten.at("profile_list.lua"), written.at("profile_list.lua"));
+    EXPECT_EQ(rewritten.at("options.lua"), written.at("options.lua"));
+    EXPECT_EQ(WithoutLine(rewritten.at("profile_0.lua"), "stat_playtime = "),
+              WithoutLine(written.at("profile_0.lua"), "stat_playtime = "));
+    EXPECT_EQ(LeftOvers(second.storageDir), std::vector<std::string>());
+}
+
+}  // namespace

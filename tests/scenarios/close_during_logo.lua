@@ -1,0 +1,14 @@
+-- Closing the program window while the logo window is open ends the game at
+-- once, without the exit confirmation, and the player files are still saved.
+scenario = {
+    frame_seconds = 0.02,
+    max_frames = 200,
+    seed = 3,
+    expect_errors = { "config.lua" },  -- a first start has no settings file yet
+    expect_files = { "options.lua", "profile_list.lua", "config.lua" },
+    after_run = { window_closed = 22, window_open = 13 },
+    steps = {
+        { wait = { window_open = 13 }, timeout = 5 },
+        { after = 2, close = true },
+    },
+}

@@ -1,0 +1,19 @@
+-- A first start on an empty storage folder: after the opening fade the new
+-- player sees the intro comic; closing the program window during the comic
+-- ends the game at once, without the exit confirmation, and the new player
+-- files are saved.
+scenario = {
+    frame_seconds = 0.02,
+    max_frames = 600,
+    seed = 7,
+    -- A first start has no settings file yet.
+    expect_errors = { "config.lua" },
+    expect_files = { "options.lua", "profile_list.lua", "config.lua" },
+    after_run = { window_open = 23, window_closed = 22 },
+    steps = {
+        { wait = { window_open = 13 }, timeout = 5 },
+        { wait = { window_open = 23, transition_idle = 1 }, timeout = 300 },
+        { check = { window_closed = 13 } },
+        { after = 10, close = true },
+    },
+}

@@ -1,0 +1,149 @@
+// The scenario runner: starts a program's real entry point on the headless
+// backend with a virtual clock, plays a script of mouse and key input at
+// given frames, saves screenshots, and checks the run's "game.log" for Error
+// and Critical lines the script did not expect.
+//
+// A script is a Lua file that sets the global `scenario`:
+//
+//   scenario = {
+//       frame_seconds = 0.02,   -- virtual frame time (default 1/60 s)
+//       max_frames = 3000,      -- the run fails when the game is still going then
+//       seed = 1,               -- random seed handed to the game (0: the clock)
+//       expect_errors = { "config.lua" },  -- log errors that are allowed
+//       storage = "returning_player",  -- a folder beside the script, copied into
+//                                      -- the storage folder before the start
+//       expect_files = { "options.lua" },  -- storage files that must exist afterwards
+//       after_run = { window_closed = 22 }, -- conditions checked once the program has ended
+//       steps = {
+//           { wait = { window_open = 13 }, timeout = 100 },
+//           { after = 5, move = { 512, 384 } },
+//           { click = { 512, 384 } },           -- left button; { x, y, button }
+//           { drag = { from = { 10, 10 }, to = { 90, 10 }, frames = 8 } },
+//           { key = "escape" },                 -- down, up the next frame
+//           { press = "shift" }, { release = "shift" },
+//           { type = "Ann" },
+//           { screenshot = "menu" },            -- <shot dir>/<name>.png
+//           { check = { window_open = 2 } },    -- fails the run when false
+//           { pixel = { 512, 384, 0xFF000000, 8 } },  -- x, y, ARGB, tolerance per channel
+//           { close = true },                   -- the window's close button
+//           { call = "add_player", arg = "Ann" },  -- a named action of the caller
+//       },
+//   }
+//
+// Steps run in order. A step fires `after` frames (default 0) after the
+// previous one has finished (or at the absolute `frame`), and once its `wait`
+// condition holds; waiting longer than `timeout` frames (default 1200) fails
+// the run. A key or click ends one frame after its release, a drag when the
+// button is up. Conditions are named by the caller (RunOptions::conditions);
+// a condition table may name several, all of which must hold; a bare string
+// names one that takes no argument.
+//
+// A `call` step runs one of the caller's actions (RunOptions::actions) on
+// the game's frame, with an optional integer or text `arg`; an action that
+// reports a failure fails the run like a check.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct ScenarioCondition {
+    std::string name;
+    int arg = 0;
+};
+
+// The argument of a `call` step.
+struct ScenarioArg {
+    enum Type { kNone, kNumber, kText };
+    Type type = kNone;
+    int number = 0;
+    std::string text;
+};
+
+struct ScenarioStep {
+    enum Kind {
+        kNone, kMove, kPress, kRelease, kKey, kClick, kDrag, kType, kScreenshot, kCheck, kPixel, kClose, kCall
+    };
+
+    Kind kind = kNone;
+    long after = 0;
+    long frame = -1;  // absolute frame; -1: use `after`
+    std::vector<ScenarioCondition> wait;
+    long timeout = 1200;
+
+    float x = 0, y = 0, x2 = 0, y2 = 0;  // move, click, drag from/to, pixel
+    int key = 0;                         // key or mouse button code
+    int frames = 1;                      // drag length
+    unsigned argb = 0;                   // pixel
+    int tolerance = 0;                   // pixel
+    std::string text;                    // type, screenshot, call (the action's name)
+    ScenarioArg arg;                     // call
+    std::vector<ScenarioCondition> check;
+    int line = 0;                        // position in the script, for messages
+};
+
+struct Scenario {
+    std::string name;
+    std::string storage;  // folder whose files seed the storage folder; empty: none
+    float frameSeconds = 1.0f / 60.0f;
+    long maxFrames = 3000;
+    unsigned seed = 1;
+    std::vector<std::string> expectErrors;
+    std::vector<std::string> expectFiles;
+    std::vector<ScenarioCondition> afterRun;
+    std::vector<ScenarioStep> steps;
+
+    // Builder calls, for scenarios written in C++.
+    Scenario& Then(const ScenarioStep& step) {
+        steps.push_back(step);
+        return *this;
+    }
+};
+
+// Reads a script; false with the reason in *error.
+bool LoadScenario(const std::string& path, Scenario* out, std::string* error);
+
+// The key code of a name ("escape", "f9", "a", "7", "lmb") or a number.
+// -1 when unknown.
+int ScenarioKeyCode(const std::string& name);
+
+struct ScenarioRunOptions {
+    // The program's entry point, run once with the environment prepared.
+    std::function<int()> entry;
+    // Seeds the program's random generator before the entry runs.
+    std::function<void(unsigned seed)> seed;
+    // Conditions the scripts may wait for and check.
+    std::map<std::string, std::function<bool(int arg)>> conditions;
+    // Actions the scripts may call. Each returns an empty text when it went
+    // well, otherwise the reason the run fails.
+    std::map<std::string, std::function<std::string(const ScenarioArg& arg)>> actions;
+    // Folder to use as XDG_DATA_HOME instead of a fresh temporary one. It is
+    // left as the run leaves it, so that a later run on the same folder is
+    // the next start of the program (the caller removes it).
+    std::string storageHome;
+    // Folder of the screenshots (created when missing).
+    std::string shotDir;
+};
+
+struct ScenarioResult {
+    std::vector<std::string> failures;
+    std::vector<std::string> screenshots;  // files written
+    std::vector<std::string> logErrors;    // every Error and Critical line of "game.log"
+    long frames = 0;                       // frames begun
+    bool endedByItself = false;            // the program quit before the frame limit
+    std::string log;                       // the whole "game.log"
+    std::string storageDir;                // the program's storage folder in this run
+
+    bool Passed() const { return failures.empty(); }
+    std::string Report() const;
+};
+
+// Runs a scenario with XDG_DATA_HOME in a fresh temporary folder (or
+// RunOptions::storageHome) and the built content as the working folder,
+// both restored afterwards.
+ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& options);
+
+}  // namespace testsupport
