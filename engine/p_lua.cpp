@@ -292,8 +292,9 @@ int State::DoString(const std::string& code, const std::string& chunkName) {
 }
 
 StackValue State::GetGlobal(const std::string& name) {
-    EnsureRoom(L_, 1, "a global read");
-    lua_getglobal(L_, name.c_str());
+    EnsureRoom(L_, 4, "a global read");
+    lua_pushlstring(L_, name.data(), name.size());
+    ReadTableKey(L_, LUA_GLOBALSINDEX);
     return StackValue(L_, lua_gettop(L_));
 }
 

@@ -21,6 +21,9 @@
 #include "game/shell/player_list.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
+#include "game/shell/cover_node.h"
+#include "game/shell/cover_text.h"
+#include "game/shell/intersects.h"
 #include "game/shell/level_session.h"
 #include "game/shell/window_state.h"
 #include "game/wall/w_msg.h"
@@ -312,9 +315,9 @@ bool OnExit() {
 bool LoadSharedConfigs() {
     ClearWindowTable();
     ResetFrameTick();
-    // The shared hit shapes, cover texts and cover nodes ("intersects.lua",
-    // "covertext.lua", "covernode.lua") load here, in that order, once
-    // their readers exist.
+    LoadIntersectsFile();
+    LoadCovertextFile();
+    LoadCovernodesFile();
     return true;
 }
 

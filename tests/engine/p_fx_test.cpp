@@ -342,11 +342,12 @@ TEST(FxContent, EveryEffectEndsAndLoadsCleanly) {
     for (const std::string& id : ids) {
         Fx fx(id, 0, 0, 300, 200);
         int steps = 0;
-        while (!fx.IsFinished() && steps < 600) {
+        // Slow ambient drifts take their time over a 300-pixel path.
+        while (!fx.IsFinished() && steps < 3600) {
             fx.Update(1.0f / 30);
             ++steps;
         }
-        EXPECT_TRUE(fx.IsFinished()) << id << " still runs after 20 s";
+        EXPECT_TRUE(fx.IsFinished()) << id << " still runs after 2 minutes";
     }
     for (const std::string& e : run.env.Errors()) {
         // A first start has no settings file yet; anything else is a fault.

@@ -121,6 +121,16 @@ TEST(LuaStackValue, FailingMetamethodThrowsInsteadOfPanicking) {
     EXPECT_EQ(base, lua_gettop(s.Raw()));
 }
 
+TEST(LuaState, FailingGlobalsMetamethodThrowsInsteadOfPanicking) {
+    State s;
+    Loaded(s, "setmetatable(_G, { __index = function(_, k) error('no global ' .. k) end })");
+    const int base = lua_gettop(s.Raw());
+    EXPECT_THROW(s.GetGlobal("missing"), Error);
+    EXPECT_EQ(base, lua_gettop(s.Raw()));
+    Loaded(s, "present = 3");
+    EXPECT_EQ(3, s.GetGlobal("present").ToInt());
+}
+
 TEST(LuaStackValue, KeysOfTable) {
     State s;
     Loaded(s, "T = { a = 1, b = 2, c = 3 } M = { 'x', 'y', z = 1 }");

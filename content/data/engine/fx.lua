@@ -4,9 +4,11 @@
 -- stopflags: 1 ends at the lifetime, 2 when the motion arrives.
 
 -- Does nothing and is over at once; a placeholder that reports finished.
+-- It stands at (0, 0): a surf set adds its own position to every surf.
 FX["nofx"] = {
     stopflags = 1,
     lifetime = 0,
+    pos = { 0, 0, 0, 0 },
 }
 
 FX["fx_fade_in"] = {

@@ -11,6 +11,9 @@ local function data(x, y, z, extra)
     return d
 end
 
+-- An empty node: holders of pop-ups, roots of captions.
+NODES.noimage = { type = 0, id = "noimage", node_data = data(0, 0) }
+
 -- The mouse pointer; the cursor unit puts it on layer 10000.
 NODES.cursor_arrow = { type = 1, id = "cursor_arrow", image = "cursor_arrow", node_data = data(0, 0) }
 

@@ -1,0 +1,11 @@
+-- Hit areas, one global table per group. A shape names its reference point
+-- (sx, sy) and nr rectangles {x, y, w, h} of `rect`, nc circles {cx, cy, r}
+-- of `circ` and np polygons {n, x1, y1, ..., xn, yn} of `polygon` (at most
+-- 100 vertices); all in screen pixels.
+
+-- The ambient demo background.
+ambient_demo = {
+    evening_star = { sx = 520, sy = 70, nc = 1, circ = { { 520, 70, 56 } } },
+    ground = { nr = 1, rect = { { 0, 600, 1024, 168 } } },
+    hill = { sx = 180, sy = 600, np = 1, polygon = { { 5, 0, 600, 180, 560, 360, 548, 560, 582, 700, 600 } } },
+}
