@@ -19,6 +19,17 @@ int Integer(const Lua::StackValue& t, const char* key) { return t.GetField(key).
 
 // Calls f(i, j) for every vertex at least `border` away from the edges,
 // columns outer, rows inner.
+// The picture size and grid of a mesh, as every mesh module measures it.
+struct MeshSize {
+    explicit MeshSize(const AnimationNode& node) {
+        float rx, ry;
+        node.GetTextureRect(&rx, &ry, &w, &h);
+        columns = static_cast<float>(node.GetColumns());
+        rows = static_cast<float>(node.GetRows());
+    }
+    float w = 0, h = 0, columns = 0, rows = 0;
+};
+
 template <typename F>
 void ForInnerVertices(const AnimationNode& node, int border, F f) {
     const int columns = node.GetColumns(), rows = node.GetRows();
@@ -64,10 +75,8 @@ void CFXWaveDistortion::Load(const Lua::StackValue& t) {
 
 void CFXWaveDistortion::Update(AnimationNode* node, float dt) {
     time_ += dt;
-    float rx, ry, w, h;
-    node->GetTextureRect(&rx, &ry, &w, &h);
-    const float columns = static_cast<float>(node->GetColumns());
-    const float rows = static_cast<float>(node->GetRows());
+    const MeshSize mesh(*node);
+    const float w = mesh.w, h = mesh.h, columns = mesh.columns, rows = mesh.rows;
     ForInnerVertices(*node, border, [&](int i, int j) {
         const float x = static_cast<float>(i) * w / columns - w / 2;
         const float y = static_cast<float>(j) * h / rows - h / 2;
@@ -97,10 +106,8 @@ void CFXRectDistortion::Load(const Lua::StackValue& t) {
 
 void CFXRectDistortion::Update(AnimationNode* node, float dt) {
     time_ += dt;
-    float rx, ry, w, h;
-    node->GetTextureRect(&rx, &ry, &w, &h);
-    const float columns = static_cast<float>(node->GetColumns());
-    const float rows = static_cast<float>(node->GetRows());
+    const MeshSize mesh(*node);
+    const float w = mesh.w, h = mesh.h, columns = mesh.columns, rows = mesh.rows;
     const float swing = amplitude * std::cos(frequency * time_);
     const float corner = std::atan2(columns - 1, rows - 1);
     ForInnerVertices(*node, border, [&](int i, int j) {
@@ -130,10 +137,8 @@ void CFXTwistDistortion::Load(const Lua::StackValue& t) {
 
 void CFXTwistDistortion::Update(AnimationNode* node, float dt) {
     time_ += dt;
-    float rx, ry, w, h;
-    node->GetTextureRect(&rx, &ry, &w, &h);
-    const float columns = static_cast<float>(node->GetColumns());
-    const float rows = static_cast<float>(node->GetRows());
+    const MeshSize mesh(*node);
+    const float w = mesh.w, h = mesh.h, columns = mesh.columns, rows = mesh.rows;
     const float turn = std::sin(frequency * time_) * twist * amplitude;
     ForInnerVertices(*node, border, [&](int i, int j) {
         const float x = static_cast<float>(i) * w / columns - w / 2;
@@ -162,10 +167,8 @@ void CFXFlagDistortion::Load(const Lua::StackValue& t) {
 
 void CFXFlagDistortion::Update(AnimationNode* node, float dt) {
     time_ += dt;
-    float rx, ry, w, h;
-    node->GetTextureRect(&rx, &ry, &w, &h);
-    const float columns = static_cast<float>(node->GetColumns());
-    const float rows = static_cast<float>(node->GetRows());
+    const MeshSize mesh(*node);
+    const float w = mesh.w, h = mesh.h, columns = mesh.columns, rows = mesh.rows;
     ForInnerVertices(*node, border, [&](int i, int j) {
         const float px = static_cast<float>(i) * w / columns;
         const float py = static_cast<float>(j) * h / rows;
