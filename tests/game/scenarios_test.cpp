@@ -12,7 +12,9 @@
 
 #include "engine/p_core.h"
 #include "game/shell/entry.h"
+#include "engine/p_lua.h"
 #include "game/shell/init_game.h"
+#include "game/shell/level_session.h"
 #include "game/shell/preload.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
@@ -51,6 +53,17 @@ testsupport::ScenarioRunOptions GameOptions(const std::string& name) {
         {"loading_done", [](int) { return game::_A13_LOGO::loadingDone; }},
         {"preload_at_least", [](int n) { return game::PreloadCounter() >= n; }},
         {"fullscreen", [](int on) { return p_engine::Settings().fullscreen == (on != 0); }},
+        {"level_snapshot_held", [](int) { return game::_LEVEL_SESSION::snapshotHeld; }},
+        {"level_file_ran",
+         [](int) { return game::_LEVEL_SESSION::LevelFileState().GetGlobal("tiles").IsTable(); }},
+    };
+    o.actions = {
+        {"start_transition",
+         [](const testsupport::ScenarioArg& arg) -> std::string {
+             if (arg.type != testsupport::ScenarioArg::kNumber) return "start_transition takes a code";
+             game::_TRANSITION::Start(arg.number);
+             return "";
+         }},
     };
     return o;
 }
