@@ -2,14 +2,11 @@
 // compared with a stored picture: wrapped and aligned captions, a button in
 // each look (normal, hover lingering after the mouse left, pressed), a
 // checked box, a list stepped back past its start, a dragged slider and an
-// edit field with typed Cyrillic. Set TOLLAMIR_UPDATE_GOLDEN=1 to store the
-// new frame instead (after looking at it: it is written beside the build's
-// content as gui_demo_last.png).
+// edit field with typed Cyrillic (see support/engine/golden.h to store a new
+// picture).
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,7 +26,8 @@
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/golden.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 
@@ -38,29 +36,6 @@ namespace {
 constexpr long kShotFrame = 105;
 // Typed one a frame; the tab, the double quote and the apostrophe are refused.
 const std::u16string kTyped = u"Свято\tслав\"-7'";
-
-// ARGB texels of a picture file, read through the graphics layer.
-std::vector<uint32_t> ReadPicture(const std::string& file, int* w, int* h) {
-    platform::Graphics* gfx = GetGraphics();
-    platform::TextureHandle tex = gfx->TextureLoad(file);
-    if (!tex) return {};
-    *w = gfx->TextureWidth(tex, true);
-    *h = gfx->TextureHeight(tex, true);
-    const int pitch = gfx->TextureWidth(tex, false);
-    std::vector<uint32_t> out;
-    if (const uint32_t* px = gfx->TextureLock(tex, true)) {
-        for (int y = 0; y < *h; ++y) out.insert(out.end(), px + y * pitch, px + y * pitch + *w);
-        gfx->TextureUnlock(tex);
-    }
-    gfx->TextureFree(tex);
-    return out;
-}
-
-int Diff(uint32_t a, uint32_t b) {
-    int worst = 0;
-    for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
-    return worst;
-}
 
 // The mouse and keys of one frame.
 void Script(long f) {
@@ -93,21 +68,13 @@ void Script(long f) {
 }  // namespace
 
 TEST(GuiDemo, MatchesTheStoredPicture) {
-    testsupport::EngineFixture env;
-    const std::string shot =
-        (std::filesystem::path(TOLLAMIR_TEST_CONTENT).parent_path() / "gui_demo_last.png").string();
-    const std::string golden = std::string(TOLLAMIR_TEST_DATA) + "/engine/gui_demo.png";
-    std::filesystem::remove(shot);
+    testsupport::HeadlessEngine env;
+    const testsupport::GoldenPicture picture("engine", "gui_demo");
 
-    platform::HeadlessOptions opt;
-    opt.frameSeconds = 1.0f / 60;
-    opt.maxFrames = kShotFrame + 1;
+    platform::HeadlessOptions opt = testsupport::Frames(kShotFrame + 1, 1.0f / 60);
     opt.beforeFrame = Script;
-    platform::UseHeadless(opt);
-    Settings() = EngineSettings();
-    SetAppName("Tollamir 2");
-    Settings().screenWidth = 1024;
-    Settings().screenHeight = 768;
+    env.Prepare(opt);
+    testsupport::UseGameScreen();
     UseAudioDevice(platform::CreateSilentAudioDevice());
 
     long frame = 0;
@@ -134,25 +101,24 @@ TEST(GuiDemo, MatchesTheStoredPicture) {
         Settings().customCursor = true;
         SelectCursor("cursor_menu");
     };
-    SetFrameCallback([&] {
+    auto onFrame = [&] {
         if (frame == 0) build();
         if (!menu) return true;
         menu->Control();
         UpdateScene();
-        if (++frame == kShotFrame) TakeScreenshot(shot);
+        if (++frame == kShotFrame) TakeScreenshot(picture.Shot());
         return false;
-    });
-    SetRenderCallback([&] {
+    };
+    auto onRender = [&] {
         UpdateAndRenderNode(screen);
         UpdateAndRenderNode(menu);
         RenderScene(kCursorLayer);
         return false;
-    });
-    ASSERT_TRUE(EngineInit(nullptr));
-    const size_t startErrors = env.Errors().size();  // a first start misses its config.lua
+    };
+    ASSERT_TRUE(env.Start(onFrame, onRender));
     ClearScene();
     RunMainLoop();
-    EXPECT_EQ(startErrors, env.Errors().size()) << "the demo content loads without errors";
+    EXPECT_EQ(std::vector<std::string>(), env.NewErrors()) << "the demo content loads without errors";
     ASSERT_TRUE(menu);
 
     // The input reached the widgets as scripted.
@@ -169,26 +135,11 @@ TEST(GuiDemo, MatchesTheStoredPicture) {
     EXPECT_FALSE(hover->IsCovered());
     EXPECT_TRUE(pressed->IsHeld());
 
-    int w = 0, h = 0, gw = 0, gh = 0;
-    std::vector<uint32_t> frameNow = ReadPicture(shot, &w, &h);
-    if (std::getenv("TOLLAMIR_UPDATE_GOLDEN"))
-        std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
-    std::vector<uint32_t> stored = ReadPicture(golden, &gw, &gh);
+    picture.ExpectMatches({testsupport::kGameScreenPixels / 500, 1.0});
     menu.reset();
     screen.reset();
     ShutdownSound();
-    EngineShutdown();
+    env.Shutdown();
     ClearCursors();
     ClearScene();
-
-    ASSERT_EQ(1024 * 768, static_cast<int>(frameNow.size())) << "no screenshot at " << shot;
-    ASSERT_EQ(frameNow.size(), stored.size()) << "no stored picture at " << golden;
-    long differing = 0, total = 0;
-    for (size_t i = 0; i < stored.size(); ++i) {
-        const int d = Diff(frameNow[i], stored[i]);
-        total += d;
-        if (d > 40) ++differing;
-    }
-    EXPECT_LT(differing, static_cast<long>(stored.size() / 500)) << "pixels off by more than 40; see " << shot;
-    EXPECT_LT(static_cast<double>(total) / static_cast<double>(stored.size()), 1.0) << "see " << shot;
 }

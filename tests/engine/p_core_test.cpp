@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/os.h"
 #include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 #include "support/temp_dir.h"
 
 using namespace p_engine;
@@ -70,26 +71,21 @@ struct HeadlessRun {
     bool quitFromRender = false;
 
     bool Init(long maxFrames) {
-        platform::HeadlessOptions opt;
-        opt.maxFrames = maxFrames;
-        platform::UseHeadless(opt);
-        Settings() = EngineSettings();
-        SetAppName("Tollamir 2");
-        Settings().screenWidth = 1024;
-        Settings().screenHeight = 768;
+        testsupport::PrepareHeadless(testsupport::Frames(maxFrames));
+        testsupport::UseGameScreen();
         Settings().fullscreen = true;
         Settings().soundVolume = 50;
         Settings().musicVolume = 50;
-        SetFrameCallback([this] {
+        auto onFrame = [this] {
             ++frames;
             if (!quitFromRender && frames == quitAtFrame) RequestQuit();
             return false;
-        });
-        SetRenderCallback([this] {
+        };
+        auto onRender = [this] {
             if (quitFromRender && frames == quitAtFrame) RequestQuit();
             return false;
-        });
-        return EngineInit(nullptr);
+        };
+        return testsupport::InitEngine(onFrame, onRender);
     }
 };
 
@@ -158,9 +154,7 @@ TEST(EngineLifecycle, SecondInstanceEndsQuietly) {
 
 TEST(EngineLifecycle, NoFrameCallbackIsCritical) {
     HeadlessRun run;
-    platform::UseHeadless(platform::HeadlessOptions());
-    Settings() = EngineSettings();
-    SetAppName("Tollamir 2");
+    testsupport::PrepareHeadless();
     EXPECT_FALSE(EngineInit(nullptr));
     EXPECT_EQ(1, run.env.CountLines("| Critical  | frame function not set."));
     EngineShutdown();

@@ -8,7 +8,7 @@
 #include "engine/p_scene_manager.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 
@@ -18,19 +18,13 @@ namespace {
 class CursorTest : public ::testing::Test {
 protected:
     void Start(bool customCursorSetting, long frames = 1) {
-        platform::HeadlessOptions opt;
-        opt.maxFrames = frames;
+        platform::HeadlessOptions opt = testsupport::Frames(frames);
         opt.beforeFrame = [](long frame) { platform::CurrentHeadless()->MoveMouse(100.0f + frame, 50); };
-        platform::UseHeadless(opt);
-        Settings() = EngineSettings();
-        SetAppName("Tollamir 2");
-        SetFrameCallback([] {
+        env.Prepare(opt);
+        ASSERT_TRUE(env.Start([] {
             UpdateScene();
             return false;
-        });
-        ASSERT_TRUE(EngineInit(nullptr));
-        started_ = true;
-        startErrors_ = env.Errors().size();  // a first start misses its config.lua
+        }));
         Settings().customCursor = customCursorSetting;
         ClearScene();
         ClearCursors();
@@ -45,7 +39,7 @@ protected:
     ~CursorTest() override {
         ClearCursors();
         ClearScene();
-        if (started_) EngineShutdown();
+        env.Shutdown();
     }
 
     static bool ArrowHidden() { return GetGraphics()->States().hideMouse; }
@@ -54,15 +48,7 @@ protected:
         return shown ? shown->GetName() : "";
     }
 
-    // Error lines written since the engine started.
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> all = env.Errors();
-        return std::vector<std::string>(all.begin() + static_cast<long>(startErrors_), all.end());
-    }
-
-    testsupport::EngineFixture env;
-    bool started_ = false;
-    size_t startErrors_ = 0;
+    testsupport::HeadlessEngine env;
 };
 
 }  // namespace
@@ -88,7 +74,7 @@ TEST_F(CursorTest, CustomSettingAndForceChooseThePointer) {
         EXPECT_EQ(c.custom, GetCursorNode()->IsVisible());
         EXPECT_EQ(c.custom, ArrowHidden());
     }
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(env.NewErrors().empty());
 }
 
 TEST_F(CursorTest, SelectionsStackUntilCleared) {
@@ -105,8 +91,9 @@ TEST_F(CursorTest, SelectionsStackUntilCleared) {
 
     // A missing descriptor is logged and changes nothing.
     SelectCursor("t_nothing");
-    ASSERT_EQ(1u, Errors().size());
-    EXPECT_NE(std::string::npos, Errors()[0].find("| Error     | cursor descriptor [t_nothing] not found. | at p_cursor:"));
+    const std::vector<std::string> errors = env.NewErrors();
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_NE(std::string::npos, errors[0].find("| Error     | cursor descriptor [t_nothing] not found. | at p_cursor:"));
     EXPECT_EQ("t_hand", ShownName());
     EXPECT_EQ(2u, GetCursorStack().size());
 

@@ -10,7 +10,7 @@
 #include "engine/p_lua.h"
 #include "engine/p_motion_modules.h"
 #include "platform/graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 
@@ -300,23 +300,19 @@ namespace {
 
 // Runs the engine headless with quarter-second frames; `frame` runs in each.
 struct HeadlessFrames {
-    testsupport::EngineFixture env;
+    testsupport::HeadlessEngine env;
 
     bool Run(long frames, std::function<void()> frame, std::function<void()> beforeLoop) {
-        platform::HeadlessOptions opt;
-        opt.maxFrames = frames;
-        opt.frameSeconds = 0.25f;
-        platform::UseHeadless(opt);
-        Settings() = EngineSettings();
+        env.Prepare(testsupport::Frames(frames, 0.25f));
         SetAppName("Tollamir 2 fx test");
-        SetFrameCallback([frame] {
+        auto onFrame = [frame] {
             frame();
             return false;
-        });
-        if (!EngineInit(nullptr)) return false;
+        };
+        if (!env.Start(onFrame)) return false;
         beforeLoop();
         RunMainLoop();
-        EngineShutdown();
+        env.Shutdown();
         return true;
     }
 };

@@ -13,7 +13,7 @@
 #include "engine/p_text_node.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 using Gui::Button;
@@ -22,18 +22,10 @@ namespace {
 
 constexpr float kInX = 200, kInY = 200, kOutX = 500, kOutY = 500;
 
-class GuiButton : public ::testing::Test {
+class GuiButton : public testsupport::EngineSuite {
 protected:
     static void SetUpTestSuite() {
-        env_ = new testsupport::EngineFixture;
-        platform::UseHeadless(platform::HeadlessOptions());
-        Settings() = EngineSettings();
-        SetAppName("Tollamir 2");
-        SetFrameCallback([] { return false; });
-        ASSERT_TRUE(EngineInit(nullptr));
-        ASSERT_EQ(0, Lua::GetEngineLuaState()->DoString(R"(
-            local white = { 255, 255, 255, 255 }
-            local function at(x, y) return { x = x, y = y, hscale = 1, vscale = 1, color = white } end
+        StartSuite(R"(
             IMAGES.t_px = { tex = "null_texture", x = 0, y = 0, w = 1, h = 1, hot_spot = { 0, 0 } }
             NODES.t_face = { type = 1, id = "t_face", image = "t_px", node_data = at(0, 0) }
             NODES.t_cap = { type = 4, id = "t_cap", font = "font_small", text = "descriptor text",
@@ -53,19 +45,13 @@ protected:
             end
             button("t_button", "Play")
             button("t_bare_button", nil)
-        )", "gui button test"));
-    }
-    static void TearDownTestSuite() {
-        EngineShutdown();
-        delete env_;
+        )", "gui button test");
     }
     void SetUp() override {
         ResetInput();
         Gfx().SetKey(platform::kKeyLButton, false);
-        errors_ = env_->Errors().size();
+        EngineSuite::SetUp();
     }
-
-    static platform::HeadlessGraphics& Gfx() { return *platform::CurrentHeadless(); }
 
     // A button placed on screen whose first step (with the mouse away) is done.
     static Gui::ButtonPtr Make(const std::string& id) {
@@ -88,14 +74,7 @@ protected:
             ids.push_back(b.GetHolder(static_cast<Button::Holder>(h))->GetFx()->GetId());
         return ids;
     }
-
-    size_t NewErrors() const { return env_->Errors().size() - errors_; }
-
-    static testsupport::EngineFixture* env_;
-    size_t errors_ = 0;
 };
-
-testsupport::EngineFixture* GuiButton::env_ = nullptr;
 
 struct Input {
     bool over;
@@ -150,7 +129,7 @@ TEST_F(GuiButton, ClickNeedsPressStayAndReleaseOverIt) {
         EXPECT_EQ(c.presses, presses);
         EXPECT_EQ(c.clicks, clicks);
     }
-    EXPECT_EQ(0u, NewErrors());
+    EXPECT_EQ(0u, NewErrors().size());
 }
 
 TEST_F(GuiButton, HoverFxStartWhenTheMouseEntersAndLeaves) {
@@ -175,7 +154,7 @@ TEST_F(GuiButton, HoverFxStartWhenTheMouseEntersAndLeaves) {
     EXPECT_EQ(uncover, FxIds(*b));
     EXPECT_FALSE(b->IsCoverFxRunning());
     EXPECT_FALSE(b->GetHolder(Button::kNormalVisual)->GetFx()->IsStopped());
-    EXPECT_EQ(0u, NewErrors());
+    EXPECT_EQ(0u, NewErrors().size());
 }
 
 TEST_F(GuiButton, CaptionsAndTree) {
@@ -206,5 +185,5 @@ TEST_F(GuiButton, CaptionsAndTree) {
     EXPECT_FLOAT_EQ(2.0f, b->GetPressedGroup()->GetChild(0)->GetZ());
     EXPECT_EQ(b->GetPressedText(), b->GetPressedGroup()->GetChild(1));
     EXPECT_FLOAT_EQ(2.5f, b->GetPressedText()->GetZ());
-    EXPECT_EQ(0u, NewErrors());
+    EXPECT_EQ(0u, NewErrors().size());
 }

@@ -13,27 +13,19 @@
 #include "engine/p_text_node.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 using Gui::Edit;
 
 namespace {
 
-class GuiEdit : public ::testing::Test {
+class GuiEdit : public testsupport::EngineSuite {
 protected:
     static void SetUpTestSuite() {
-        env_ = new testsupport::EngineFixture;
-        platform::UseHeadless(platform::HeadlessOptions());
-        Settings() = EngineSettings();
-        SetAppName("Tollamir 2");
-        SetFrameCallback([] { return false; });
-        ASSERT_TRUE(EngineInit(nullptr));
         // t_font is the game's small font that can also draw control
         // characters, so only the edit itself keeps them out.
-        ASSERT_EQ(0, Lua::GetEngineLuaState()->DoString(R"(
-            local white = { 255, 255, 255, 255 }
-            local function at(x, y) return { x = x, y = y, hscale = 1, vscale = 1, color = white } end
+        StartSuite(R"(
             local font = {}
             for k, v in pairs(FONTS.font_small) do font[k] = v end
             font.char_map = {}
@@ -50,15 +42,11 @@ protected:
             end
             t_edit("t_edit", nil)
             t_edit("t_edit_2", nil)
-        )", "gui edit test"));
-    }
-    static void TearDownTestSuite() {
-        EngineShutdown();
-        delete env_;
+        )", "gui edit test");
     }
     void SetUp() override {
         ResetInput();
-        errors_ = env_->Errors().size();
+        EngineSuite::SetUp();
     }
 
     static Gui::EditPtr Make(const std::string& id) { return GetGuiElementAs<Edit>(id, Gui::kTypeEdit); }
@@ -72,14 +60,7 @@ protected:
     static void Type(const std::u16string& chars, Edit& e) {
         for (char16_t c : chars) Type(c, {&e});
     }
-
-    size_t NewErrors() const { return env_->Errors().size() - errors_; }
-
-    static testsupport::EngineFixture* env_;
-    size_t errors_ = 0;
 };
-
-testsupport::EngineFixture* GuiEdit::env_ = nullptr;
 
 }  // namespace
 
@@ -118,7 +99,7 @@ TEST_F(GuiEdit, TypedCharactersThatJoinTheText) {
         Type(c.typed, *e);
         EXPECT_EQ(c.after, e->GetText()) << c.what;
     }
-    EXPECT_EQ(0u, NewErrors());
+    EXPECT_EQ(0u, NewErrors().size());
 }
 
 TEST_F(GuiEdit, EnterAndKeyFilter) {
@@ -168,7 +149,7 @@ TEST_F(GuiEdit, MaxWidthTrimsTheLastUnit) {
     EXPECT_EQ("aaaa", e->GetText()) << "a drawable refused character still trims";
     Type(u"\b", *e);
     EXPECT_EQ("aaa", e->GetText());
-    EXPECT_EQ(0u, NewErrors());
+    EXPECT_EQ(0u, NewErrors().size());
 }
 
 TEST_F(GuiEdit, EditsShareTheTypedCharacterAndPlaceTheirCursor) {
@@ -188,5 +169,5 @@ TEST_F(GuiEdit, EditsShareTheTypedCharacterAndPlaceTheirCursor) {
     EXPECT_FLOAT_EQ(10 + text->GetWidth() * 0.5f, second->GetCursor()->GetPosition().x);
     EXPECT_FLOAT_EQ(5, second->GetCursor()->GetPosition().y);
     EXPECT_EQ(u"bxy", text->GetText());
-    EXPECT_EQ(0u, NewErrors());
+    EXPECT_EQ(0u, NewErrors().size());
 }

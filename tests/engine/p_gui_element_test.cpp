@@ -10,10 +10,10 @@
 #include "engine/p_input.h"
 #include "engine/p_lua.h"
 #include "engine/p_sound.h"
-#include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
+#include "support/engine/sample_notes.h"
 
 using namespace p_engine;
 
@@ -21,33 +21,6 @@ namespace {
 
 // Everything an input step did, in order: sounds started, callbacks, widget steps.
 std::vector<std::string> g_events;
-
-// Plays nothing; notes each sample started as "sound:<file>".
-class SoundNotes : public platform::AudioDevice {
-public:
-    int LoadSample(const std::string& file, std::string*) override {
-        files_.push_back(file);
-        return static_cast<int>(files_.size());
-    }
-    int LoadMusic(const std::string&, std::string*) override { return 0; }
-    int StartVoice(int sample, bool, float, int) override {
-        g_events.push_back("sound:" + files_.at(static_cast<size_t>(sample - 1)));
-        return voices_++;
-    }
-    bool VoicePlaying(int) const override { return false; }
-    void StopVoice(int) override {}
-    void SetVoiceVolume(int, float) override {}
-    void SetVoicePan(int, int) override {}
-    bool StartMusic(int, float) override { return false; }
-    bool MusicPlaying(int) const override { return false; }
-    void StopMusic(int) override {}
-    void SetMusicVolume(int, float) override {}
-    void SetPaused(bool) override {}
-
-private:
-    std::vector<std::string> files_;
-    int voices_ = 0;
-};
 
 // An element that notes its widget steps.
 class Probe : public Gui::Element {
@@ -63,46 +36,37 @@ protected:
     void OnRelease() override { g_events.push_back("release"); }
 };
 
-class GuiElement : public ::testing::Test {
+class GuiElement : public testsupport::EngineSuite {
 protected:
     static void SetUpTestSuite() {
-        env_ = new testsupport::EngineFixture;
-        platform::UseHeadless(platform::HeadlessOptions());
-        Settings() = EngineSettings();
-        SetAppName("Tollamir 2");
-        Settings().soundVolume = 100;
-        SetFrameCallback([] { return false; });
-        UseAudioDevice(std::make_unique<SoundNotes>());
-        ASSERT_TRUE(EngineInit(nullptr));
-        ASSERT_EQ(0, Lua::GetEngineLuaState()->DoString(R"(
+        StartSuite(R"(
             SOUNDS.t_cover = { "cover.wav", 0, false, 100 }
             SOUNDS.t_uncover = { "uncover.wav", 0, false, 100 }
             SOUNDS.t_down = { "down.wav", 0, false, 100 }
             SOUNDS.t_up = { "up.wav", 0, false, 100 }
-            local white = { 255, 255, 255, 255 }
-            local function at(x, y) return { x = x, y = y, hscale = 1, vscale = 1, color = white } end
             GUI.t_loud = { type = 6, id = "t_loud", name = "loud", width = 40, height = 20,
                            cover_sound = "t_cover", uncover_sound = "t_uncover",
                            down_sound = "t_down", up_sound = "t_up", node_data = at(100, 100) }
             GUI.t_quiet = { type = 6, id = "t_quiet", width = 40, height = 20, node_data = at(100, 100) }
             GUI.t_flat = { type = 6, id = "t_flat", width = 0, height = 20, node_data = at(100, 100) }
-        )", "gui element test"));
+        )", "gui element test", [] {
+            Settings().soundVolume = 100;
+            UseAudioDevice(std::make_unique<testsupport::SampleNotes>(
+                [](const std::string& file) { g_events.push_back("sound:" + file); }));
+        });
     }
     static void TearDownTestSuite() {
         ShutdownSound();
-        EngineShutdown();
-        delete env_;
+        EngineSuite::TearDownTestSuite();
     }
     void SetUp() override {
         ResetInput();
         Gfx().SetKey(platform::kKeyLButton, false);
         Gfx().MoveMouse(-50, -50);
         UpdateInput();
-        errors_ = env_->Errors().size();
+        EngineSuite::SetUp();
         g_events.clear();
     }
-
-    static platform::HeadlessGraphics& Gfx() { return *platform::CurrentHeadless(); }
 
     static std::shared_ptr<Probe> Make(const std::string& id) {
         auto e = std::make_shared<Probe>(Lua::GetEngineLuaState()->GetGlobal("GUI").GetField(id));
@@ -119,14 +83,7 @@ protected:
         e.Control();
         return g_events;
     }
-
-    size_t NewErrors() const { return env_->Errors().size() - errors_; }
-
-    static testsupport::EngineFixture* env_;
-    size_t errors_ = 0;
 };
-
-testsupport::EngineFixture* GuiElement::env_ = nullptr;
 
 using Events = std::vector<std::string>;
 
@@ -140,7 +97,7 @@ TEST_F(GuiElement, ReadsItsKeys) {
     EXPECT_FLOAT_EQ(20, e->GetHeight());
     EXPECT_FLOAT_EQ(100, e->GetWorldData().x);
     EXPECT_FALSE(e->IsCovered());
-    EXPECT_EQ(0u, NewErrors());
+    EXPECT_EQ(0u, NewErrors().size());
 }
 
 TEST_F(GuiElement, RectangleIsTheOnePreviousStepLeft) {
@@ -205,7 +162,7 @@ TEST_F(GuiElement, StepsSoundsAndCallbacksInOrder) {
         {"leave, then release outside", 300, 300, 0, {"sound:uncover.wav", "on_uncover:loud", "uncover", "control"}},
     };
     for (const Frame& f : frames) EXPECT_EQ(f.expected, Step(*e, f.x, f.y, f.left)) << f.what;
-    EXPECT_EQ(0u, NewErrors());
+    EXPECT_EQ(0u, NewErrors().size());
 }
 
 TEST_F(GuiElement, QuietFlatAndHiddenElements) {
@@ -228,7 +185,7 @@ TEST_F(GuiElement, QuietFlatAndHiddenElements) {
     Step(*hidden, 100, 100, 0);
     Step(*hidden, 100, 100);
     EXPECT_TRUE(hidden->IsCovered());
-    EXPECT_EQ(0u, NewErrors());
+    EXPECT_EQ(0u, NewErrors().size());
 }
 
 TEST_F(GuiElement, CallbackMayDropTheLastHandle) {

@@ -15,24 +15,16 @@
 #include "engine/p_node_factory.h"
 #include "engine/p_text_node.h"
 #include "platform/graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 
 namespace {
 
-class GuiFactoryTest : public ::testing::Test {
+class GuiFactoryTest : public testsupport::EngineSuite {
 protected:
     static void SetUpTestSuite() {
-        env_ = new testsupport::EngineFixture;
-        platform::UseHeadless(platform::HeadlessOptions());
-        Settings() = EngineSettings();
-        SetAppName("Tollamir 2");
-        SetFrameCallback([] { return false; });
-        ASSERT_TRUE(EngineInit(nullptr));
-        ASSERT_EQ(0, Lua::GetEngineLuaState()->DoString(R"(
-            local white = { 255, 255, 255, 255 }
-            local function at(x, y) return { x = x, y = y, hscale = 1, vscale = 1, color = white } end
+        StartSuite(R"(
             NODES.t_caption = { type = 4, id = "t_caption", font = "font_small", text = "own text",
                                 node_data = at(0, 0) }
             NODES.t_plain = { type = 0, id = "t_plain", node_data = at(0, 0) }
@@ -48,30 +40,9 @@ protected:
                                node_data = at(0, 0) }
             GUI.t_odd = { type = 50, id = "t_odd", node_data = at(0, 0) }
             NODES.t_odd_node = { type = 60, id = "t_odd_node", node_data = at(0, 0) }
-        )", "gui factory test"));
+        )", "gui factory test");
     }
-    static void TearDownTestSuite() {
-        EngineShutdown();
-        delete env_;
-    }
-    void SetUp() override { mark_ = env_->Lines().size(); }
-
-    // Error and Critical lines written since the test began.
-    std::vector<std::string> NewErrors() const {
-        std::vector<std::string> out;
-        const std::vector<std::string>& lines = env_->Lines();
-        for (size_t i = mark_; i < lines.size(); ++i)
-            if (lines[i].find("| Error     |") != std::string::npos ||
-                lines[i].find("| Critical  |") != std::string::npos)
-                out.push_back(lines[i]);
-        return out;
-    }
-
-    static testsupport::EngineFixture* env_;
-    size_t mark_ = 0;
 };
-
-testsupport::EngineFixture* GuiFactoryTest::env_ = nullptr;
 
 }  // namespace
 
@@ -120,7 +91,7 @@ TEST_F(GuiFactoryTest, FailuresAreLoggedAndGiveNothing) {
          "| Error     | gui element [t_type_1] has type 1, required type 6"},
     };
     for (const Case& c : cases) {
-        mark_ = env_->Lines().size();
+        Engine().MarkErrors();
         EXPECT_FALSE(c.call()) << c.what;
         std::vector<std::string> errors = NewErrors();
         ASSERT_EQ(1u, errors.size()) << c.what;

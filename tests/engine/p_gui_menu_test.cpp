@@ -12,24 +12,16 @@
 #include "engine/p_lua.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 
 namespace {
 
-class GuiMenu : public ::testing::Test {
+class GuiMenu : public testsupport::EngineSuite {
 protected:
     static void SetUpTestSuite() {
-        env_ = new testsupport::EngineFixture;
-        platform::UseHeadless(platform::HeadlessOptions());
-        Settings() = EngineSettings();
-        SetAppName("Tollamir 2");
-        SetFrameCallback([] { return false; });
-        ASSERT_TRUE(EngineInit(nullptr));
-        ASSERT_EQ(0, Lua::GetEngineLuaState()->DoString(R"(
-            local white = { 255, 255, 255, 255 }
-            local function at(x, y) return { x = x, y = y, hscale = 1, vscale = 1, color = white } end
+        StartSuite(R"(
             NODES.t_label = { type = 4, id = "t_label", font = "font_small", node_data = at(0, 0) }
             NODES.t_deco = { type = 0, id = "t_deco", node_data = at(0, 0) }
             local function text(id, name, x)
@@ -44,15 +36,11 @@ protected:
             GUI.t_bad_type = { type = 99, id = "t_bad_type", node_data = at(0, 0) }
             GUI.t_empty_menu = { type = 6, id = "t_empty_menu", width = 100, height = 100, node_data = at(0, 0) }
             GUI.t_outer = { type = 6, id = "t_outer", node_data = at(0, 0), "t_empty_menu", "t_other" }
-        )", "gui menu test"));
-    }
-    static void TearDownTestSuite() {
-        EngineShutdown();
-        delete env_;
+        )", "gui menu test");
     }
     void SetUp() override {
         ResetInput();
-        mark_ = env_->Lines().size();
+        mark_ = Engine().Lines().size();
     }
 
     static void Step(Gui::Element& e, float x, float y) {
@@ -64,16 +52,13 @@ protected:
 
     int NewLines(const std::string& part) const {
         int n = 0;
-        const std::vector<std::string>& lines = env_->Lines();
+        const std::vector<std::string>& lines = Engine().Lines();
         for (size_t i = mark_; i < lines.size(); ++i) n += lines[i].find(part) != std::string::npos;
         return n;
     }
 
-    static testsupport::EngineFixture* env_;
     size_t mark_ = 0;
 };
-
-testsupport::EngineFixture* GuiMenu::env_ = nullptr;
 
 }  // namespace
 

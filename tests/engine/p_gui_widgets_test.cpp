@@ -15,24 +15,16 @@
 #include "engine/p_text_node.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 
 namespace {
 
-class GuiWidgets : public ::testing::Test {
+class GuiWidgets : public testsupport::EngineSuite {
 protected:
     static void SetUpTestSuite() {
-        env_ = new testsupport::EngineFixture;
-        platform::UseHeadless(platform::HeadlessOptions());
-        Settings() = EngineSettings();
-        SetAppName("Tollamir 2");
-        SetFrameCallback([] { return false; });
-        ASSERT_TRUE(EngineInit(nullptr));
-        ASSERT_EQ(0, Lua::GetEngineLuaState()->DoString(R"(
-            local white = { 255, 255, 255, 255 }
-            local function at(x, y) return { x = x, y = y, hscale = 1, vscale = 1, color = white } end
+        StartSuite(R"(
             IMAGES.t_px = { tex = "null_texture", x = 0, y = 0, w = 1, h = 1, hot_spot = { 0, 0 } }
             IMAGES.t_bar = { tex = "null_texture", x = 4, y = 6, w = 200, h = 10, hot_spot = { 0, 5 } }
             NODES.t_face = { type = 1, id = "t_face", image = "t_px", node_data = at(0, 0) }
@@ -71,19 +63,13 @@ protected:
             end
             slider("t_slider", 0, 100)
             slider("t_slider_flat", 5, 5)
-        )", "gui widgets test"));
-    }
-    static void TearDownTestSuite() {
-        EngineShutdown();
-        delete env_;
+        )", "gui widgets test");
     }
     void SetUp() override {
         ResetInput();
         Gfx().SetKey(platform::kKeyLButton, false);
-        errors_ = env_->Errors().size();
+        EngineSuite::SetUp();
     }
-
-    static platform::HeadlessGraphics& Gfx() { return *platform::CurrentHeadless(); }
 
     template <class T>
     static std::shared_ptr<T> Make(const std::string& id) {
@@ -115,14 +101,7 @@ protected:
         EXPECT_FLOAT_EQ(10, h);
         return w;
     }
-
-    size_t NewErrors() const { return env_->Errors().size() - errors_; }
-
-    static testsupport::EngineFixture* env_;
-    size_t errors_ = 0;
 };
-
-testsupport::EngineFixture* GuiWidgets::env_ = nullptr;
 
 }  // namespace
 
@@ -149,7 +128,7 @@ TEST_F(GuiWidgets, CheckBoxSwapsItsButtons) {
     Step(*box, 100, 100, 0);
     EXPECT_FALSE(box->IsChecked());
     EXPECT_TRUE(box->GetUncheckedButton()->IsVisible());
-    EXPECT_EQ(0u, NewErrors());
+    EXPECT_EQ(0u, NewErrors().size());
 }
 
 TEST_F(GuiWidgets, ListWrapsAroundBothWays) {
@@ -192,7 +171,7 @@ TEST_F(GuiWidgets, ListWrapsAroundBothWays) {
     EXPECT_FALSE(changed);
     EXPECT_EQ(0, empty->GetCurrent());
     EXPECT_EQ(u"own caption", empty->GetTextNode()->GetText());
-    EXPECT_EQ(0u, NewErrors());
+    EXPECT_EQ(0u, NewErrors().size());
 }
 
 TEST_F(GuiWidgets, SliderMapsValuesToHandleAndFill) {
@@ -220,7 +199,7 @@ TEST_F(GuiWidgets, SliderMapsValuesToHandleAndFill) {
         EXPECT_FLOAT_EQ(c.fill, FillWidth(*slider)) << c.set;
     }
     EXPECT_EQ((std::vector<int>{100, 0, 25, 100, 1}), reported);
-    EXPECT_EQ(0u, NewErrors());
+    EXPECT_EQ(0u, NewErrors().size());
 }
 
 TEST_F(GuiWidgets, SliderFollowsTheDraggedHandle) {
@@ -253,7 +232,7 @@ TEST_F(GuiWidgets, SliderFollowsTheDraggedHandle) {
     EXPECT_FALSE(slider->GetHandle()->IsHeld());
     EXPECT_TRUE(slider->GetHandle()->GetNormalGroup()->IsVisible());
     EXPECT_EQ(expected.size(), reported.size());
-    EXPECT_EQ(0u, NewErrors());
+    EXPECT_EQ(0u, NewErrors().size());
 }
 
 TEST_F(GuiWidgets, SliderWithOneValueDividesByNothing) {
@@ -272,5 +251,5 @@ TEST_F(GuiWidgets, SliderWithOneValueDividesByNothing) {
     Step(*slider, 560, 303);
     EXPECT_EQ(5, slider->GetValue());
     EXPECT_TRUE(std::isfinite(slider->GetHandle()->GetWorldData().x));
-    EXPECT_EQ(0u, NewErrors());
+    EXPECT_EQ(0u, NewErrors().size());
 }

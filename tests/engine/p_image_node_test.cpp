@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
 #include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 
@@ -170,22 +171,16 @@ TEST(AnimatedImage, FollowsItsCounterAndDiesWhenItEnds) {
 // full-frame window: blue at a quarter of the way fades in at half alpha over
 // an opaque red.
 TEST(AnimatedImage, CrossFadeDrawsOldFrameFirst) {
-    testsupport::EngineFixture env;
-    platform::HeadlessOptions opt;
-    opt.maxFrames = 1;
-    platform::UseHeadless(opt);
-    Settings() = EngineSettings();
-    SetAppName("Tollamir 2");
+    testsupport::HeadlessEngine env;
+    env.Prepare(testsupport::Frames(1));
     Settings().screenWidth = 64;
     Settings().screenHeight = 64;
     std::shared_ptr<AnimatedImageNode> node;
-    SetFrameCallback([] { return false; });
-    SetRenderCallback([&] {
+    ASSERT_TRUE(env.Start(nullptr, [&] {
         node->UpdateTransform(false);
         node->OnRender();
         return false;
-    });
-    ASSERT_TRUE(EngineInit(nullptr));
+    }));
     platform::Graphics* gfx = GetGraphics();
     platform::TextureHandle tex = gfx->TextureCreate(2, 1);
     uint32_t* px = gfx->TextureLock(tex, false);
@@ -215,7 +210,7 @@ TEST(AnimatedImage, CrossFadeDrawsOldFrameFirst) {
 
     RunMainLoop();
     uint32_t pixel = platform::CurrentHeadless()->PixelAt(16, 16);
-    EngineShutdown();
+    env.Shutdown();
     EXPECT_NEAR(128, Channel(pixel, 16), 6) << std::hex << pixel;
     EXPECT_NEAR(0, Channel(pixel, 8), 2) << std::hex << pixel;
     EXPECT_NEAR(127, Channel(pixel, 0), 6) << std::hex << pixel;

@@ -7,7 +7,7 @@
 #include "engine/p_core.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 using platform::HeadlessGraphics;
@@ -120,7 +120,7 @@ TEST_F(InputTest, BindingAnswersForAnyOfItsKeys) {
 // The whole path: the frame wrapper samples the headless layer before the
 // game's frame callback, which sees one state for the whole frame.
 TEST(InputFrames, FrameCallbackSeesTheSampledState) {
-    testsupport::EngineFixture env;
+    testsupport::HeadlessEngine env;
     ResetInput();
     platform::HeadlessOptions opt;
     opt.maxFrames = 4;
@@ -133,8 +133,7 @@ TEST(InputFrames, FrameCallbackSeesTheSampledState) {
         }
         if (frame == 2) g->SetKey(platform::kKeyLButton, false);
     };
-    platform::UseHeadless(opt);
-    Settings() = EngineSettings();
+    env.Prepare(opt);
     SetAppName("Tollamir 2 input test");
     KeyBinding click;
     click.AddKey(platform::kKeyLButton);
@@ -144,13 +143,10 @@ TEST(InputFrames, FrameCallbackSeesTheSampledState) {
         hgeVector mouse;
     };
     std::vector<Seen> seen;
-    SetFrameCallback([&] {
+    ASSERT_TRUE(env.Run([&] {
         seen.push_back({WasKeyPressed(platform::kKeyLButton), click.IsReleased(), GetTypedChar(), GetMousePos()});
         return false;
-    });
-    ASSERT_TRUE(EngineInit(nullptr));
-    RunMainLoop();
-    EngineShutdown();
+    }));
 
     ASSERT_EQ(4u, seen.size());
     EXPECT_FALSE(seen[0].pressed);

@@ -14,7 +14,7 @@
 #include "engine/p_node_factory.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 
@@ -34,31 +34,23 @@ void ExpectPoint(const hgeVector& want, float x, float y, const char* what) {
 class LightningTest : public ::testing::Test {
 protected:
     void Start(long frames, float frameSeconds = 1.0f / 60) {
-        platform::HeadlessOptions opt;
-        opt.frameSeconds = frameSeconds;
-        opt.maxFrames = frames;
-        platform::UseHeadless(opt);
-        Settings() = EngineSettings();
-        SetAppName("Tollamir 2");
-        SetFrameCallback([this] {
+        env.Prepare(testsupport::Frames(frames, frameSeconds));
+        auto onFrame = [this] {
             if (node) node->Update(true);
             if (afterUpdate) afterUpdate(++frame);
             return false;
-        });
-        SetRenderCallback([this] {
+        };
+        auto onRender = [this] {
             if (node) {
                 node->UpdateTransform(true);
                 node->Render(true);
             }
             return false;
-        });
-        ASSERT_TRUE(EngineInit(nullptr));
-        started = true;
+        };
+        ASSERT_TRUE(env.Start(onFrame, onRender));
         SeedRandom(9);
     }
-    void TearDown() override {
-        if (started) EngineShutdown();
-    }
+    void TearDown() override { env.Shutdown(); }
     // NODES.bolt with the given keys.
     std::shared_ptr<LightningNode> Bolt(const std::string& keys) {
         EXPECT_EQ(0, Lua::GetEngineLuaState()->DoString(
@@ -68,8 +60,7 @@ protected:
         return std::dynamic_pointer_cast<LightningNode>(GetNode("bolt"));
     }
 
-    testsupport::EngineFixture env;
-    bool started = false;
+    testsupport::HeadlessEngine env;
     NodePtr node;
     long frame = 0;
     std::function<void(long)> afterUpdate;

@@ -13,6 +13,7 @@
 #include "engine/p_scene_manager.h"
 #include "platform/graphics.h"
 #include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 
@@ -458,16 +459,11 @@ TEST(NodeDescriptor, NodeListingItselfAsChildIsRefused) {
 }
 
 TEST(NodeFx, NodeDiesInTheFrameItsFxFinishes) {
-    testsupport::EngineFixture env;
-    platform::HeadlessOptions opt;
-    opt.frameSeconds = 0.05f;
-    opt.maxFrames = 5;
-    platform::UseHeadless(opt);
-    Settings() = EngineSettings();
-    SetAppName("Tollamir 2");
+    testsupport::HeadlessEngine env;
+    env.Prepare(testsupport::Frames(5, 0.05f));
     std::vector<bool> alive;
     NodePtr node;
-    SetFrameCallback([&] {
+    ASSERT_TRUE(env.Run([&] {
         if (!node) {
             RunLua(R"(
                 FX.t_brief = {stopflags = 1, lifetime = 120}
@@ -479,10 +475,7 @@ TEST(NodeFx, NodeDiesInTheFrameItsFxFinishes) {
         node->Update(true);
         alive.push_back(node->IsAlive());
         return false;
-    });
-    ASSERT_TRUE(EngineInit(nullptr));
-    RunMainLoop();
-    EngineShutdown();
+    }));
     // 0.05 s a frame: the 120 ms lifetime runs out in the third update.
     EXPECT_EQ((std::vector<bool>{true, true, false, false, false}), alive);
 }

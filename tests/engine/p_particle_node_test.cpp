@@ -16,7 +16,7 @@
 #include "engine/p_node_factory.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 #include "support/temp_dir.h"
 
 using namespace p_engine;
@@ -341,32 +341,24 @@ TEST(ParticleMotion, GravityModes) {
 class ParticleNodeTest : public ::testing::Test {
 protected:
     void Start(long frames) {
-        platform::HeadlessOptions opt;
-        opt.frameSeconds = kFrame;
-        opt.maxFrames = frames;
-        platform::UseHeadless(opt);
-        Settings() = EngineSettings();
-        SetAppName("Tollamir 2");
-        SetFrameCallback([this] {
+        env.Prepare(testsupport::Frames(frames, kFrame));
+        auto onFrame = [this] {
             if (beforeUpdate) beforeUpdate(frame);
             if (node) node->Update(true);
             ++frame;
             return false;
-        });
-        SetRenderCallback([this] {
+        };
+        auto onRender = [this] {
             if (node) {
                 node->UpdateTransform(true);
                 node->Render(true);
             }
             return false;
-        });
-        ASSERT_TRUE(EngineInit(nullptr));
-        started = true;
+        };
+        ASSERT_TRUE(env.Start(onFrame, onRender));
         SeedRandom(5);
     }
-    void TearDown() override {
-        if (started) EngineShutdown();
-    }
+    void TearDown() override { env.Shutdown(); }
     // A particle file in the temporary folder and a NODES entry "ps" on it.
     void Describe(const ParticleSettings& s, const std::string& keys) {
         WriteBytes(dir.File("test.psi"), EncodeParticleFile(s, {}));
@@ -378,9 +370,8 @@ protected:
         return std::dynamic_pointer_cast<ParticleSystemNode>(GetNode(id));
     }
 
-    testsupport::EngineFixture env;
+    testsupport::HeadlessEngine env;
     testsupport::TempDir dir;
-    bool started = false;
     NodePtr node;
     long frame = 0;
     std::function<void(long)> beforeUpdate;

@@ -11,7 +11,7 @@
 #include "engine/p_texture.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 #include "support/temp_dir.h"
 
 using namespace p_engine;
@@ -19,19 +19,12 @@ using namespace p_engine;
 namespace {
 
 // The engine started headless on the built content.
-class SpriteTest : public ::testing::Test {
+class SpriteTest : public testsupport::HeadlessEngineTest {
 protected:
     void SetUp() override {
-        platform::HeadlessOptions opt;
-        opt.maxFrames = 1;
-        platform::UseHeadless(opt);
-        Settings() = EngineSettings();
-        SetAppName("Tollamir 2");
-        SetFrameCallback([] { return false; });
-        ASSERT_TRUE(EngineInit(nullptr));
+        HeadlessEngineTest::SetUp();
         gfx = GetGraphics();
     }
-    void TearDown() override { EngineShutdown(); }
 
     void Run(const std::string& lua) { ASSERT_EQ(0, Lua::GetEngineLuaState()->DoString(lua, "sprite test")); }
     void WritePicture(const std::string& name, int w, int h, uint32_t argb) {
@@ -39,7 +32,6 @@ protected:
         testsupport::WriteFile(dir.File(name), EncodeBmp24(px.data(), w, h, w));
     }
 
-    testsupport::EngineFixture env;
     testsupport::TempDir dir;
     platform::Graphics* gfx = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "engine/p_core.h"
 #include "engine/p_lua.h"
 #include "platform/graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 #include "support/temp_dir.h"
 
 using namespace p_engine;
@@ -16,23 +16,15 @@ using namespace p_engine;
 namespace {
 
 // The engine started headless on the built content.
-class TextureEngineTest : public ::testing::Test {
+class TextureEngineTest : public testsupport::HeadlessEngineTest {
 protected:
     void SetUp() override {
-        platform::HeadlessOptions opt;
-        opt.maxFrames = 1;
-        platform::UseHeadless(opt);
-        Settings() = EngineSettings();
-        SetAppName("Tollamir 2");
-        SetFrameCallback([] { return false; });
-        ASSERT_TRUE(EngineInit(nullptr));
+        HeadlessEngineTest::SetUp();
         gfx = GetGraphics();
     }
-    void TearDown() override { EngineShutdown(); }
 
     int Count(const std::string& part) const { return env.CountLines(part); }
 
-    testsupport::EngineFixture env;
     platform::Graphics* gfx = nullptr;
 };
 
@@ -184,7 +176,7 @@ TEST_F(TextureTest, GroupsLoadAndFreeTogether) {
 
 TEST_F(TextureTest, ANewEngineStartForgetsTheOldLayersTextures) {
     ASSERT_NE(0u, LoadTexture("red"));
-    EngineShutdown();
+    env.Shutdown();
     TextureEngineTest::SetUp();
     EXPECT_EQ(2, LoadedTextureCount());
     EXPECT_FALSE(Loaded("red"));

@@ -1,10 +1,8 @@
 // The demo scene of the content drawn headless and compared with a stored
-// picture. Set TOLLAMIR_UPDATE_GOLDEN=1 to store the new frame instead (after
-// looking at it: it is written beside the build's content as scene_demo_last.png).
+// picture (see support/engine/golden.h to store a new one).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/p_core.h"
@@ -13,7 +11,8 @@
 #include "engine/p_scene_manager.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/golden.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 
@@ -22,51 +21,20 @@ namespace {
 constexpr long kFrames = 80;
 constexpr float kMouseX = 700, kMouseY = 560;
 
-// ARGB texels of a picture file, read through the graphics layer.
-std::vector<uint32_t> ReadPicture(const std::string& file, int* w, int* h) {
-    platform::Graphics* gfx = GetGraphics();
-    platform::TextureHandle tex = gfx->TextureLoad(file);
-    if (!tex) return {};
-    *w = gfx->TextureWidth(tex, true);
-    *h = gfx->TextureHeight(tex, true);
-    const int pitch = gfx->TextureWidth(tex, false);
-    std::vector<uint32_t> out;
-    if (const uint32_t* px = gfx->TextureLock(tex, true)) {
-        for (int y = 0; y < *h; ++y) out.insert(out.end(), px + y * pitch, px + y * pitch + *w);
-        gfx->TextureUnlock(tex);
-    }
-    gfx->TextureFree(tex);
-    return out;
-}
-
-int Diff(uint32_t a, uint32_t b) {
-    int worst = 0;
-    for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
-    return worst;
-}
-
 }  // namespace
 
 TEST(SceneDemo, MatchesTheStoredPicture) {
-    testsupport::EngineFixture env;
-    const std::string shot =
-        (std::filesystem::path(TOLLAMIR_TEST_CONTENT).parent_path() / "scene_demo_last.png").string();
-    const std::string golden = std::string(TOLLAMIR_TEST_DATA) + "/engine/scene_demo.png";
-    std::filesystem::remove(shot);
+    testsupport::HeadlessEngine env;
+    const testsupport::GoldenPicture picture("engine", "scene_demo");
 
-    platform::HeadlessOptions opt;
-    opt.frameSeconds = 1.0f / 60;
-    opt.maxFrames = kFrames;
+    platform::HeadlessOptions opt = testsupport::Frames(kFrames, 1.0f / 60);
     opt.beforeFrame = [](long) { platform::CurrentHeadless()->MoveMouse(kMouseX, kMouseY); };
-    platform::UseHeadless(opt);
-    Settings() = EngineSettings();
-    SetAppName("Tollamir 2");
-    Settings().screenWidth = 1024;
-    Settings().screenHeight = 768;
+    env.Prepare(opt);
+    testsupport::UseGameScreen();
     long frame = 0;
     NodePtr scene;
     int drawCalls = 0;
-    SetFrameCallback([&] {
+    auto onFrame = [&] {
         if (frame == 0) {
             scene = GetNode("demo_scene");
             AddToScene(scene, true, true);
@@ -75,40 +43,24 @@ TEST(SceneDemo, MatchesTheStoredPicture) {
         }
         drawCalls = GetGraphics()->DrawCallsLastFrame();
         UpdateScene();
-        if (++frame == kFrames) TakeScreenshot(shot);
+        if (++frame == kFrames) TakeScreenshot(picture.Shot());
         return false;
-    });
-    SetRenderCallback([] {
+    };
+    auto onRender = [] {
         RenderScene(0);
         RenderScene(kCursorLayer);
         return false;
-    });
-    ASSERT_TRUE(EngineInit(nullptr));
-    const size_t startErrors = env.Errors().size();  // a first start misses its config.lua
+    };
+    ASSERT_TRUE(env.Start(onFrame, onRender));
     SeedRandom(1);
     ClearScene();
     RunMainLoop();
 
-    EXPECT_EQ(startErrors, env.Errors().size()) << "the demo content loads without errors";
+    EXPECT_EQ(std::vector<std::string>(), env.NewErrors()) << "the demo content loads without errors";
     // Backdrop, panel, chips, spinner, digits, sparks (additive), mesh, cursor.
     EXPECT_LE(drawCalls, 8);
-    int w = 0, h = 0, gw = 0, gh = 0;
-    std::vector<uint32_t> frameNow = ReadPicture(shot, &w, &h);
-    if (std::getenv("TOLLAMIR_UPDATE_GOLDEN")) std::filesystem::copy_file(shot, golden,
-                                                     std::filesystem::copy_options::overwrite_existing);
-    std::vector<uint32_t> stored = ReadPicture(golden, &gw, &gh);
-    EngineShutdown();
+    picture.ExpectMatches({testsupport::kGameScreenPixels / 200, 2.0});
+    env.Shutdown();
     ClearCursors();
     ClearScene();
-
-    ASSERT_EQ(1024 * 768, static_cast<int>(frameNow.size())) << "no screenshot at " << shot;
-    ASSERT_EQ(frameNow.size(), stored.size()) << "no stored picture at " << golden;
-    long differing = 0, total = 0;
-    for (size_t i = 0; i < stored.size(); ++i) {
-        const int d = Diff(frameNow[i], stored[i]);
-        total += d;
-        if (d > 40) ++differing;
-    }
-    EXPECT_LT(differing, static_cast<long>(stored.size() / 200)) << "pixels off by more than 40; see " << shot;
-    EXPECT_LT(static_cast<double>(total) / static_cast<double>(stored.size()), 2.0) << "see " << shot;
 }

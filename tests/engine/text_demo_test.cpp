@@ -1,12 +1,12 @@
 // Texts in the generated fonts drawn headless and compared with a stored
 // picture: wrapped and aligned paragraphs, Latin-1 and Cyrillic letters, a
-// title with its outline, a text module. Set TOLLAMIR_UPDATE_GOLDEN=1 to
-// store the new frame instead (after looking at it: it is written beside the
-// build's content as text_demo_last.png).
+// title with its outline, a text module (see support/engine/golden.h to
+// store a new picture).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/p_core.h"
@@ -15,8 +15,8 @@
 #include "engine/p_scene_manager.h"
 #include "engine/p_text_node.h"
 #include "platform/graphics.h"
-#include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/golden.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 
@@ -77,49 +77,17 @@ const char* const kDemoIds[] = {
     "td_centre", "td_g_bottom_h", "td_g_bottom_v", "td_bottom",
 };
 
-// ARGB texels of a picture file, read through the graphics layer.
-std::vector<uint32_t> ReadPicture(const std::string& file, int* w, int* h) {
-    platform::Graphics* gfx = GetGraphics();
-    platform::TextureHandle tex = gfx->TextureLoad(file);
-    if (!tex) return {};
-    *w = gfx->TextureWidth(tex, true);
-    *h = gfx->TextureHeight(tex, true);
-    const int pitch = gfx->TextureWidth(tex, false);
-    std::vector<uint32_t> out;
-    if (const uint32_t* px = gfx->TextureLock(tex, true)) {
-        for (int y = 0; y < *h; ++y) out.insert(out.end(), px + y * pitch, px + y * pitch + *w);
-        gfx->TextureUnlock(tex);
-    }
-    gfx->TextureFree(tex);
-    return out;
-}
-
-int Diff(uint32_t a, uint32_t b) {
-    int worst = 0;
-    for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
-    return worst;
-}
-
 }  // namespace
 
 TEST(TextDemo, MatchesTheStoredPicture) {
-    testsupport::EngineFixture env;
-    const std::string shot =
-        (std::filesystem::path(TOLLAMIR_TEST_CONTENT).parent_path() / "text_demo_last.png").string();
-    const std::string golden = std::string(TOLLAMIR_TEST_DATA) + "/engine/text_demo.png";
-    std::filesystem::remove(shot);
+    testsupport::HeadlessEngine env;
+    const testsupport::GoldenPicture picture("engine", "text_demo");
 
-    platform::HeadlessOptions opt;
-    opt.frameSeconds = 1.0f / 60;
-    opt.maxFrames = kFrames;
-    platform::UseHeadless(opt);
-    Settings() = EngineSettings();
-    SetAppName("Tollamir 2");
-    Settings().screenWidth = 1024;
-    Settings().screenHeight = 768;
+    env.Prepare(testsupport::Frames(kFrames, 1.0f / 60));
+    testsupport::UseGameScreen();
     long frame = 0;
     std::vector<NodePtr> nodes;
-    SetFrameCallback([&] {
+    auto onFrame = [&] {
         if (frame == 0) {
             for (const char* id : kDemoIds) {
                 nodes.push_back(GetNode(id));
@@ -127,20 +95,19 @@ TEST(TextDemo, MatchesTheStoredPicture) {
             }
         }
         UpdateScene();
-        if (++frame == kFrames) TakeScreenshot(shot);
+        if (++frame == kFrames) TakeScreenshot(picture.Shot());
         return false;
-    });
-    SetRenderCallback([] {
+    };
+    auto onRender = [] {
         RenderScene(0);
         return false;
-    });
-    ASSERT_TRUE(EngineInit(nullptr));
-    const size_t startErrors = env.Errors().size();  // a first start misses its config.lua
+    };
+    ASSERT_TRUE(env.Start(onFrame, onRender));
     ASSERT_EQ(0, Lua::GetEngineLuaState()->DoString(kDemoNodes, "text demo"));
     ClearScene();
     RunMainLoop();
 
-    EXPECT_EQ(startErrors, env.Errors().size()) << "the fonts load without errors";
+    EXPECT_EQ(std::vector<std::string>(), env.NewErrors()) << "the fonts load without errors";
     ASSERT_EQ(std::size(kDemoIds), nodes.size());
     // The paragraphs wrap to their width and the three columns agree.
     auto left = std::dynamic_pointer_cast<TextNode>(nodes[4]);
@@ -150,25 +117,10 @@ TEST(TextDemo, MatchesTheStoredPicture) {
     EXPECT_GE(left->GetHeight(), 4.0f * left->GetFont()->GetLineHeight());
     EXPECT_EQ(left->GetText(), mid->GetText());
 
-    int w = 0, h = 0, gw = 0, gh = 0;
-    std::vector<uint32_t> frameNow = ReadPicture(shot, &w, &h);
-    if (std::getenv("TOLLAMIR_UPDATE_GOLDEN"))
-        std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
-    std::vector<uint32_t> stored = ReadPicture(golden, &gw, &gh);
-    nodes.clear();
-    EngineShutdown();
-    ClearScene();
-
-    ASSERT_EQ(1024 * 768, static_cast<int>(frameNow.size())) << "no screenshot at " << shot;
-    ASSERT_EQ(frameNow.size(), stored.size()) << "no stored picture at " << golden;
-    long differing = 0, total = 0;
-    for (size_t i = 0; i < stored.size(); ++i) {
-        const int d = Diff(frameNow[i], stored[i]);
-        total += d;
-        if (d > 40) ++differing;
-    }
     // Text is sparse: one word drawn on the wrong line moves a few hundred
     // pixels, which these bounds do not allow.
-    EXPECT_LT(differing, 150) << "pixels off by more than 40; see " << shot;
-    EXPECT_LT(static_cast<double>(total) / static_cast<double>(stored.size()), 0.2) << "see " << shot;
+    picture.ExpectMatches({150, 0.2});
+    nodes.clear();
+    env.Shutdown();
+    ClearScene();
 }

@@ -2,13 +2,11 @@
 // (scrolling ground, fog banks, fireflies) and the hover pop-up of the
 // evening star open, compared with a stored picture. Everything is loaded
 // the way the game does: the shared config files through their loaders, the
-// effect tables from the background file. Set TOLLAMIR_UPDATE_GOLDEN=1 to
-// store the new frame instead (after looking at it: it is written beside
-// the build's content as ambient_demo_last.png).
+// effect tables from the background file (see support/engine/golden.h to
+// store a new picture).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,7 +24,8 @@
 #include "game/shell/surf_set.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/golden.h"
+#include "support/engine/headless_engine.h"
 
 using namespace game;
 
@@ -36,49 +35,18 @@ constexpr long kFrames = 200;
 // On the evening star, in the upper right quarter.
 constexpr float kMouseX = 540, kMouseY = 90;
 
-// ARGB texels of a picture file, read through the graphics layer.
-std::vector<uint32_t> ReadPicture(const std::string& file, int* w, int* h) {
-    platform::Graphics* gfx = p_engine::GetGraphics();
-    platform::TextureHandle tex = gfx->TextureLoad(file);
-    if (!tex) return {};
-    *w = gfx->TextureWidth(tex, true);
-    *h = gfx->TextureHeight(tex, true);
-    const int pitch = gfx->TextureWidth(tex, false);
-    std::vector<uint32_t> out;
-    if (const uint32_t* px = gfx->TextureLock(tex, true)) {
-        for (int y = 0; y < *h; ++y) out.insert(out.end(), px + y * pitch, px + y * pitch + *w);
-        gfx->TextureUnlock(tex);
-    }
-    gfx->TextureFree(tex);
-    return out;
-}
-
-int Diff(uint32_t a, uint32_t b) {
-    int worst = 0;
-    for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
-    return worst;
-}
-
 int Brightness(uint32_t argb) { return int((argb >> 16) & 255) + int((argb >> 8) & 255) + int(argb & 255); }
 
 }  // namespace
 
 TEST(AmbientDemo, MatchesTheStoredPicture) {
-    testsupport::EngineFixture env;
-    const std::string shot =
-        (std::filesystem::path(TOLLAMIR_TEST_CONTENT).parent_path() / "ambient_demo_last.png").string();
-    const std::string golden = std::string(TOLLAMIR_TEST_DATA) + "/game/ambient_demo.png";
-    std::filesystem::remove(shot);
+    testsupport::HeadlessEngine env;
+    const testsupport::GoldenPicture picture("game", "ambient_demo");
 
-    platform::HeadlessOptions opt;
-    opt.frameSeconds = 0.02f;
-    opt.maxFrames = kFrames;
+    platform::HeadlessOptions opt = testsupport::Frames(kFrames, 0.02f);
     opt.beforeFrame = [](long) { platform::CurrentHeadless()->MoveMouse(kMouseX, kMouseY); };
-    platform::UseHeadless(opt);
-    p_engine::Settings() = p_engine::EngineSettings();
-    p_engine::SetAppName("Tollamir 2");
-    p_engine::Settings().screenWidth = 1024;
-    p_engine::Settings().screenHeight = 768;
+    env.Prepare(opt);
+    testsupport::UseGameScreen();
 
     p_engine::Lua::State background;
     p_engine::NodePtr sky;
@@ -88,14 +56,13 @@ TEST(AmbientDemo, MatchesTheStoredPicture) {
     _SURFS fireflies;
     _COVERNODE_MANAGER popups;
     _COVERTEXT captions;
-    size_t startErrors = 0;
     long frame = 0;
     bool openAtEnd = false;
     uint32_t panelPixel = 0, skyPixel = 0;
 
-    p_engine::SetFrameCallback([&] {
+    auto onFrame = [&] {
         if (frame == 0) {
-            startErrors = env.Errors().size();  // a first start misses its config.lua
+            env.MarkErrors();  // a first start misses its config.lua
             EXPECT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoFile("data/engine/ambient.lua"));
             LoadIntersectsFile();
             LoadCovertextFile();
@@ -117,7 +84,7 @@ TEST(AmbientDemo, MatchesTheStoredPicture) {
         captions.Update();
         if (++frame == kFrames) {
             openAtEnd = popups.nodes[0].open;
-            p_engine::TakeScreenshot(shot);
+            p_engine::TakeScreenshot(picture.Shot());
         }
         if (frame == kFrames - 1) {
             // The last finished frame: the pop-up's panel, down and left of
@@ -128,8 +95,8 @@ TEST(AmbientDemo, MatchesTheStoredPicture) {
                                                                static_cast<int>(kMouseY) + 140);
         }
         return false;
-    });
-    p_engine::SetRenderCallback([&] {
+    };
+    auto onRender = [&] {
         p_engine::UpdateAndRenderNode(sky);
         ground.Render();
         fog.Render();
@@ -138,15 +105,14 @@ TEST(AmbientDemo, MatchesTheStoredPicture) {
         popups.Render();
         p_engine::RenderScene(p_engine::kCursorLayer);
         return false;
-    });
-    ASSERT_TRUE(p_engine::EngineInit(nullptr));
+    };
+    ASSERT_TRUE(env.Start(onFrame, onRender));
     p_engine::SeedRandom(1);
     p_engine::ClearScene();
     ResetFrameTick();
     p_engine::RunMainLoop();
 
-    const std::vector<std::string> errors = env.Errors();
-    for (size_t i = startErrors; i < errors.size(); ++i) ADD_FAILURE() << errors[i];
+    for (const std::string& e : env.NewErrors()) ADD_FAILURE() << e;
     EXPECT_EQ(1, popups.IndexOf("ambient_demo", "hill"));
     EXPECT_TRUE(popups.nodes[1].enabled) << "the hill's pop-up loaded";
     EXPECT_EQ(1, captions.count) << "the fields' caption loaded";
@@ -155,23 +121,8 @@ TEST(AmbientDemo, MatchesTheStoredPicture) {
     EXPECT_GT(fireflies.live, 0);
     EXPECT_LT(Brightness(panelPixel), Brightness(skyPixel)) << "the dark panel covers the sky";
 
-    int w = 0, h = 0, gw = 0, gh = 0;
-    std::vector<uint32_t> frameNow = ReadPicture(shot, &w, &h);
-    if (std::getenv("TOLLAMIR_UPDATE_GOLDEN"))
-        std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
-    std::vector<uint32_t> stored = ReadPicture(golden, &gw, &gh);
-    p_engine::EngineShutdown();
+    picture.ExpectMatches({testsupport::kGameScreenPixels / 200, 2.0});
+    env.Shutdown();
     p_engine::ClearCursors();
     p_engine::ClearScene();
-
-    ASSERT_EQ(1024 * 768, static_cast<int>(frameNow.size())) << "no screenshot at " << shot;
-    ASSERT_EQ(frameNow.size(), stored.size()) << "no stored picture at " << golden;
-    long differing = 0, total = 0;
-    for (size_t i = 0; i < stored.size(); ++i) {
-        const int d = Diff(frameNow[i], stored[i]);
-        total += d;
-        if (d > 40) ++differing;
-    }
-    EXPECT_LT(differing, static_cast<long>(stored.size() / 200)) << "pixels off by more than 40; see " << shot;
-    EXPECT_LT(static_cast<double>(total) / static_cast<double>(stored.size()), 2.0) << "see " << shot;
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,41 +13,17 @@
 #include "engine/p_node_factory.h"
 #include "engine/p_sound.h"
 #include "game/shell/intersects.h"
-#include "platform/audio.h"
 #include "platform/graphics.h"
-#include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
+#include "support/engine/sample_notes.h"
 
 using namespace game;
+using testsupport::MousePath;
 
 namespace {
 
-// Plays counted by file; every voice ends at once.
+// Plays counted by file.
 std::map<std::string, int> g_plays;
-class CountingDevice : public platform::AudioDevice {
-public:
-    int LoadSample(const std::string& file, std::string*) override {
-        files_.push_back(file);
-        return static_cast<int>(files_.size());
-    }
-    int LoadMusic(const std::string&, std::string*) override { return 1; }
-    int StartVoice(int sample, bool, float, int) override {
-        ++g_plays[files_.at(static_cast<size_t>(sample - 1))];
-        return 0;
-    }
-    bool VoicePlaying(int) const override { return false; }
-    void StopVoice(int) override {}
-    void SetVoiceVolume(int, float) override {}
-    void SetVoicePan(int, int) override {}
-    bool StartMusic(int, float) override { return true; }
-    bool MusicPlaying(int) const override { return false; }
-    void StopMusic(int) override {}
-    void SetMusicVolume(int, float) override {}
-    void SetPaused(bool) override {}
-
-private:
-    std::vector<std::string> files_;
-};
 
 const char* const kEngineContent = R"(
     local function d() return { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
@@ -108,35 +83,15 @@ const char* const kCovers = R"(
 // `step` runs in the frame callback, `draw` in the render callback.
 class CoverNodes : public ::testing::Test {
 protected:
-    struct Leg {
-        int frames;
-        float x, y;
-    };
-    static std::vector<hgeVector> Path(std::initializer_list<Leg> legs) {
-        std::vector<hgeVector> path;
-        for (const Leg& l : legs) path.insert(path.end(), static_cast<size_t>(l.frames), hgeVector(l.x, l.y));
-        return path;
-    }
-
     void Run(const std::vector<hgeVector>& path, const std::function<void(long)>& step,
              const std::function<void(long)>& draw = nullptr) {
         g_plays.clear();
-        p_engine::UseAudioDevice(std::make_unique<CountingDevice>());
-        platform::HeadlessOptions opt;
-        opt.frameSeconds = 0.02f;
-        opt.maxFrames = static_cast<long>(path.size());
-        opt.beforeFrame = [path](long f) {
-            const hgeVector& p = path[std::min(static_cast<size_t>(f), path.size() - 1)];
-            platform::CurrentHeadless()->MoveMouse(p.x, p.y);
-        };
-        platform::UseHeadless(opt);
-        p_engine::Settings() = p_engine::EngineSettings();
-        p_engine::SetAppName("Tollamir 2");
-        p_engine::Settings().screenWidth = 1024;
-        p_engine::Settings().screenHeight = 768;
+        p_engine::UseAudioDevice(testsupport::CountPlays(&g_plays));
+        env.Prepare(testsupport::FollowMouse(path, 0.02f));
+        testsupport::UseGameScreen();
         p_engine::Settings().soundVolume = 50;
         long frame = 0;
-        p_engine::SetFrameCallback([&] {
+        auto onFrame = [&] {
             if (frame == 0) {
                 EXPECT_EQ(20, p_engine::GetFrameDeltaMs());
                 EXPECT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoString(kEngineContent, "engine content"));
@@ -144,34 +99,27 @@ protected:
                 EXPECT_EQ(0, IntersectsState().DoString(kShapes, "shapes"));
                 CoverNodesState().Reset();
                 EXPECT_EQ(0, CoverNodesState().DoString(kCovers, "covers"));
-                startErrors = env.Errors().size();
+                env.MarkErrors();
             }
             step(frame);
             return false;
-        });
-        p_engine::SetRenderCallback([&] {
+        };
+        auto onRender = [&] {
             if (draw) draw(frame);
             ++frame;
             return false;
-        });
-        ASSERT_TRUE(p_engine::EngineInit(nullptr));
-        p_engine::RunMainLoop();
-        p_engine::EngineShutdown();
-    }
-    std::vector<std::string> NewErrors() const {
-        std::vector<std::string> all = env.Errors();
-        return std::vector<std::string>(all.begin() + static_cast<long>(startErrors), all.end());
+        };
+        ASSERT_TRUE(env.Run(onFrame, onRender));
     }
 
-    testsupport::EngineFixture env;
-    size_t startErrors = 0;
+    testsupport::HeadlessEngine env;
 };
 
 TEST_F(CoverNodes, OpensOnlyAfterTheHoverTimeHasPassed) {
     // 500 ms at 20 ms a frame: 500 after the 25th update is not enough.
     _COVERNODE node;
     std::vector<bool> open;
-    Run(Path({{30, 120, 120}, {5, 600, 600}}), [&](long f) {
+    Run(MousePath({{30, 120, 120}, {5, 600, 600}}), [&](long f) {
         if (f == 0) node.Load("t", "slow");
         node.Update();
         open.push_back(node.open);
@@ -182,7 +130,7 @@ TEST_F(CoverNodes, OpensOnlyAfterTheHoverTimeHasPassed) {
     EXPECT_EQ(1, g_plays["pop_dis.wav"]) << "leaving plays the disappear sound once";
 
     _COVERNODE early;
-    Run(Path({{25, 120, 120}, {10, 600, 600}}), [&](long f) {
+    Run(MousePath({{25, 120, 120}, {10, 600, 600}}), [&](long f) {
         if (f == 0) early.Load("t", "slow");
         early.Update();
         EXPECT_FALSE(early.open) << "frame " << f;
@@ -230,7 +178,7 @@ TEST_F(CoverNodes, ClosingWindowStaysWhereThePointerLeftItUntilItsEffectEnds) {
     _COVERNODE node;
     std::vector<bool> visible;
     std::vector<hgeVector> rootAt;
-    Run(Path({{5, 120, 130}, {10, 600, 600}}),
+    Run(MousePath({{5, 120, 130}, {10, 600, 600}}),
         [&](long f) {
             if (f == 0) node.Load("t", "tap");
             node.Update();
@@ -255,7 +203,7 @@ TEST_F(CoverNodes, DisappearEffectThatNeverEndsStillCloses) {
     // Open in frame 0, left in frame 2; the effect never reports finished.
     _COVERNODE node;
     std::vector<bool> visible;
-    Run(Path({{2, 120, 120}, {110, 600, 600}, {3, 120, 120}}),
+    Run(MousePath({{2, 120, 120}, {110, 600, 600}, {3, 120, 120}}),
         [&](long f) {
             if (f == 0) node.Load("t", "stuck");
             node.Update();
@@ -278,7 +226,7 @@ TEST_F(CoverNodes, ManagerGivesEarlierSlotsPrecedence) {
         bool open1, pending1, open3, pending5;
     };
     std::vector<State> states;
-    Run(Path({{10, 350, 320}, {10, 390, 320}, {10, 310, 320}}), [&](long f) {
+    Run(MousePath({{10, 350, 320}, {10, 390, 320}, {10, 310, 320}}), [&](long f) {
         if (f == 0) manager.LoadGroup("six");
         manager.Update();
         states.push_back({manager.nodes[1].open, manager.nodes[1].pending, manager.nodes[3].open,
@@ -298,13 +246,13 @@ TEST_F(CoverNodes, ManagerGivesEarlierSlotsPrecedence) {
     EXPECT_EQ(3, manager.IndexOf("m", "n3"));
     EXPECT_EQ(-1, manager.IndexOf("m", "n9"));
     EXPECT_EQ(-1, manager.IndexOf("t", "n1"));
-    EXPECT_TRUE(NewErrors().empty());
+    EXPECT_TRUE(env.NewErrors().empty());
 }
 
 TEST_F(CoverNodes, AnchoredShapeIsTestedWhereTheAnchorPutsIt) {
     _COVERNODE_MANAGER manager;
     std::vector<bool> hits;
-    Run(Path({{1, 305, 205}, {1, 5, 5}, {1, 311, 205}}), [&](long f) {
+    Run(MousePath({{1, 305, 205}, {1, 5, 5}, {1, 311, 205}}), [&](long f) {
         if (f == 0) {
             manager.Add("t", "anchored");
             manager.SetNodeIntersectPos("t", "anchored", 300.7f, 200.2f);
@@ -319,7 +267,7 @@ TEST_F(CoverNodes, AnchoredShapeIsTestedWhereTheAnchorPutsIt) {
 TEST_F(CoverNodes, DisablingAndResettingDropTheWindowAtOnce) {
     _COVERNODE_MANAGER manager;
     std::vector<bool> visible;
-    Run(Path({{8, 120, 120}}), [&](long f) {
+    Run(MousePath({{8, 120, 120}}), [&](long f) {
         if (f == 0) {
             manager.Add("t", "quick");
             manager.Add("t", "quick");  // no check for a pair already present
@@ -342,7 +290,7 @@ TEST_F(CoverNodes, DisablingAndResettingDropTheWindowAtOnce) {
 TEST_F(CoverNodes, ContentGoesWithEveryWindow) {
     _COVERNODE node;
     p_engine::NodePtr badge;
-    Run(Path({{1, 100, 100}, {1, 600, 600}, {1, 900, 100}}), [&](long f) {
+    Run(MousePath({{1, 100, 100}, {1, 600, 600}, {1, 900, 100}}), [&](long f) {
         if (f == 0) {
             node.Load("t", "quick");
             badge = p_engine::GetNode("badge");
@@ -359,7 +307,7 @@ TEST_F(CoverNodes, ContentGoesWithEveryWindow) {
 
 TEST_F(CoverNodes, MissingConfigurationIsLoggedAndLeavesTheNodeDisabled) {
     _COVERNODE_MANAGER manager;
-    Run(Path({{2, 120, 120}}), [&](long f) {
+    Run(MousePath({{2, 120, 120}}), [&](long f) {
         if (f != 0) return;
         _COVERNODE node;
         node.Load("t", "nowin");
@@ -378,7 +326,7 @@ TEST_F(CoverNodes, MissingConfigurationIsLoggedAndLeavesTheNodeDisabled) {
         manager.Add("t", "slow");
         EXPECT_EQ(-1, manager.IndexOf("t", "slow")) << "a full manager ignores Add";
     });
-    const std::vector<std::string> errors = NewErrors();
+    const std::vector<std::string> errors = env.NewErrors();
     ASSERT_EQ(4u, errors.size());
     EXPECT_NE(std::string::npos, errors[0].find("cover node [t].[nowin] can't be loaded"));
     EXPECT_NE(std::string::npos, errors[1].find("cover node [t].[absent] can't be loaded"));

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,41 +14,17 @@
 #include "engine/p_sound.h"
 #include "engine/p_text_node.h"
 #include "game/shell/intersects.h"
-#include "platform/audio.h"
 #include "platform/graphics.h"
-#include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
+#include "support/engine/sample_notes.h"
 
 using namespace game;
+using testsupport::MousePath;
 
 namespace {
 
-// Plays counted by file; every voice ends at once.
+// Plays counted by file.
 std::map<std::string, int> g_plays;
-class CountingDevice : public platform::AudioDevice {
-public:
-    int LoadSample(const std::string& file, std::string*) override {
-        files_.push_back(file);
-        return static_cast<int>(files_.size());
-    }
-    int LoadMusic(const std::string&, std::string*) override { return 1; }
-    int StartVoice(int sample, bool, float, int) override {
-        ++g_plays[files_.at(static_cast<size_t>(sample - 1))];
-        return 0;
-    }
-    bool VoicePlaying(int) const override { return false; }
-    void StopVoice(int) override {}
-    void SetVoiceVolume(int, float) override {}
-    void SetVoicePan(int, int) override {}
-    bool StartMusic(int, float) override { return true; }
-    bool MusicPlaying(int) const override { return false; }
-    void StopMusic(int) override {}
-    void SetMusicVolume(int, float) override {}
-    void SetPaused(bool) override {}
-
-private:
-    std::vector<std::string> files_;
-};
 
 const char* const kEngineContent = R"(
     local function d() return { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
@@ -92,54 +67,29 @@ std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.en
 // The engine headless at 20-ms frames with the mouse scripted per frame.
 class CoverTexts : public ::testing::Test {
 protected:
-    struct Leg {
-        int frames;
-        float x, y;
-    };
-    static std::vector<hgeVector> Path(std::initializer_list<Leg> legs) {
-        std::vector<hgeVector> path;
-        for (const Leg& l : legs) path.insert(path.end(), static_cast<size_t>(l.frames), hgeVector(l.x, l.y));
-        return path;
-    }
-
     // `step` runs in the frame callback after the set's Update, then Render
     // in the render callback.
     void Run(const std::vector<hgeVector>& path, const std::function<void(long)>& setup,
              const std::function<void(long)>& step) {
         g_plays.clear();
-        p_engine::UseAudioDevice(std::make_unique<CountingDevice>());
-        platform::HeadlessOptions opt;
-        opt.frameSeconds = 0.02f;
-        opt.maxFrames = static_cast<long>(path.size());
-        opt.beforeFrame = [path](long f) {
-            const hgeVector& p = path[std::min(static_cast<size_t>(f), path.size() - 1)];
-            platform::CurrentHeadless()->MoveMouse(p.x, p.y);
-        };
-        platform::UseHeadless(opt);
-        p_engine::Settings() = p_engine::EngineSettings();
-        p_engine::SetAppName("Tollamir 2");
-        p_engine::Settings().screenWidth = 1024;
-        p_engine::Settings().screenHeight = 768;
+        p_engine::UseAudioDevice(testsupport::CountPlays(&g_plays));
+        env.Prepare(testsupport::FollowMouse(path, 0.02f));
+        testsupport::UseGameScreen();
         p_engine::Settings().soundVolume = 50;
         long frame = 0;
-        p_engine::SetFrameCallback([&] {
-            if (frame == 0) {
-                Content();
-                startErrors = env.Errors().size();
-            }
+        auto onFrame = [&] {
+            if (frame == 0) Content();
             setup(frame);
             set.Update();
             step(frame);
             return false;
-        });
-        p_engine::SetRenderCallback([&] {
+        };
+        auto onRender = [&] {
             set.Render();
             ++frame;
             return false;
-        });
-        ASSERT_TRUE(p_engine::EngineInit(nullptr));
-        p_engine::RunMainLoop();
-        p_engine::EngineShutdown();
+        };
+        ASSERT_TRUE(env.Run(onFrame, onRender));
     }
     static void Content() {
         EXPECT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoString(kEngineContent, "engine content"));
@@ -150,8 +100,7 @@ protected:
     }
     std::string Caption() const { return set.text_node ? Narrow(set.text_node->GetText()) : std::string(); }
 
-    testsupport::EngineFixture env;
-    size_t startErrors = 0;
+    testsupport::HeadlessEngine env;
     _COVERTEXT set;
 };
 
@@ -160,7 +109,7 @@ TEST_F(CoverTexts, CaptionShowsInTheFrameAfterTheWaitIsExceeded) {
     std::vector<int> timer;
     std::vector<bool> shown;
     Run(
-        Path({{1, 10, 10}, {7, 120, 110}}),
+        MousePath({{1, 10, 10}, {7, 120, 110}}),
         [&](long f) {
             if (f == 0) {
                 set.Load("t");
@@ -180,7 +129,7 @@ TEST_F(CoverTexts, CaptionShowsInTheFrameAfterTheWaitIsExceeded) {
     // A wait of 0 shows in the third frame on the shape.
     shown.clear();
     Run(
-        Path({{1, 10, 10}, {4, 120, 110}}),
+        MousePath({{1, 10, 10}, {4, 120, 110}}),
         [&](long f) {
             if (f == 0) {
                 set.Load("t");
@@ -193,7 +142,7 @@ TEST_F(CoverTexts, CaptionShowsInTheFrameAfterTheWaitIsExceeded) {
     // A sum equal to the wait is not enough.
     shown.clear();
     Run(
-        Path({{1, 10, 10}, {5, 120, 110}}),
+        MousePath({{1, 10, 10}, {5, 120, 110}}),
         [&](long f) {
             if (f == 0) {
                 set.Load("t");
@@ -206,7 +155,7 @@ TEST_F(CoverTexts, CaptionShowsInTheFrameAfterTheWaitIsExceeded) {
 
 TEST_F(CoverTexts, EarlierEntriesWinWhereShapesOverlap) {
     Run(
-        Path({{6, 130, 130}}),
+        MousePath({{6, 130, 130}}),
         [&](long f) {
             if (f == 0) {
                 set.Load("t");
@@ -222,7 +171,7 @@ TEST_F(CoverTexts, LayoutFollowsTheScreenHalf) {
     std::vector<std::string> nodes;
     for (float x : {511.0f, 512.0f, 511.9f}) {
         Run(
-            Path({{4, x, 350}}),
+            MousePath({{4, x, 350}}),
             [&](long f) {
                 if (f == 0) {
                     set.Load("t");
@@ -238,7 +187,7 @@ TEST_F(CoverTexts, LayoutFollowsTheScreenHalf) {
 TEST_F(CoverTexts, LeavingPlaysTheSoundOnlyForAShownCaption) {
     std::vector<bool> visible;
     Run(
-        Path({{6, 120, 110}, {6, 10, 10}, {2, 120, 110}, {4, 10, 10}}),
+        MousePath({{6, 120, 110}, {6, 10, 10}, {2, 120, 110}, {4, 10, 10}}),
         [&](long f) {
             if (f == 0) {
                 set.Load("t");
@@ -258,7 +207,7 @@ TEST_F(CoverTexts, LeavingPlaysTheSoundOnlyForAShownCaption) {
 TEST_F(CoverTexts, DisappearEffectThatNeverEndsStillLeaves) {
     std::vector<bool> visible;
     Run(
-        Path({{6, 120, 110}, {110, 10, 10}}),
+        MousePath({{6, 120, 110}, {110, 10, 10}}),
         [&](long f) {
             if (f == 0) {
                 set.Load("stuck");
@@ -273,7 +222,7 @@ TEST_F(CoverTexts, DisappearEffectThatNeverEndsStillLeaves) {
 
 TEST_F(CoverTexts, RemoveAndResetDropTheCaptionAtOnce) {
     Run(
-        Path({{10, 120, 110}}),
+        MousePath({{10, 120, 110}}),
         [&](long f) {
             if (f == 0) {
                 set.Load("t");

@@ -19,7 +19,7 @@
 #include "game/shell/window_state.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 #include "support/temp_dir.h"
 
 using namespace game;
@@ -39,16 +39,10 @@ const std::vector<int> kRenderOrder = {29, 30, 1,  2,  3,  4,  5,  6,  7,  9,  1
 
 // The engine started headless on the built content, every window replaced
 // by one that records its calls.
-class EntryTest : public ::testing::Test {
+class EntryTest : public testsupport::HeadlessEngineTest {
 protected:
     void SetUp() override {
-        platform::HeadlessOptions opt;
-        opt.maxFrames = 1;
-        platform::UseHeadless(opt);
-        p_engine::Settings() = p_engine::EngineSettings();
-        p_engine::SetAppName("Tollamir 2");
-        p_engine::SetFrameCallback([] { return false; });
-        ASSERT_TRUE(p_engine::EngineInit(nullptr));
+        HeadlessEngineTest::SetUp();
         gfx = platform::CurrentHeadless();
         p_engine::ResetInput();
         InitKeyBindings();
@@ -63,7 +57,7 @@ protected:
         ClearWindowTable();
         _TRANSITION::Reset();
         InactiveFlag() = false;
-        p_engine::EngineShutdown();
+        HeadlessEngineTest::TearDown();
     }
 
     void Record(int id) {
@@ -97,7 +91,6 @@ protected:
         Frame();
     }
 
-    testsupport::EngineFixture env;
     platform::HeadlessGraphics* gfx = nullptr;
     std::vector<std::string> calls;
     char failPass = 0;

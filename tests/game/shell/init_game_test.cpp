@@ -19,6 +19,7 @@
 #include "game/shell/window_state.h"
 #include "platform/graphics.h"
 #include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -26,14 +27,9 @@ using namespace game;
 
 namespace {
 
-void StartEngine(long maxFrames = 1) {
-    platform::HeadlessOptions opt;
-    opt.maxFrames = maxFrames;
-    platform::UseHeadless(opt);
-    p_engine::Settings() = p_engine::EngineSettings();
-    p_engine::SetAppName("Tollamir 2");
-    p_engine::SetFrameCallback([] { return false; });
-    ASSERT_TRUE(p_engine::EngineInit(nullptr));
+void StartEngine() {
+    testsupport::PrepareHeadless(testsupport::Frames(1));
+    ASSERT_TRUE(testsupport::InitEngine());
 }
 
 // A returning player "Ann": options.lua holds sound volume 20 and the
@@ -135,8 +131,7 @@ TEST_F(InitGameTest, BrokenConfigurationLeavesThePlayerFilesAsTheyWere) {
     BrokenContent content;
     fs::current_path(content.dir.path());
     long frames = 0;
-    platform::HeadlessOptions opt;
-    opt.maxFrames = 100;
+    platform::HeadlessOptions opt = testsupport::Frames(100);
     opt.beforeFrame = [&frames](long) { ++frames; };
     platform::UseHeadless(opt);
     p_engine::Settings() = p_engine::EngineSettings();

@@ -22,7 +22,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/window_state.h"
 #include "platform/graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -44,14 +44,8 @@ protected:
     void SetUp() override {
         GameConfigState().Reset();
         _LEVEL_SESSION::levelId.clear();
-        platform::HeadlessOptions opt;
-        opt.maxFrames = 3;
-        platform::UseHeadless(opt);
-        p_engine::Settings() = p_engine::EngineSettings();
-        p_engine::SetAppName("Tollamir 2");
-        p_engine::SetFrameCallback(OnFrame);
-        p_engine::SetRenderCallback(OnRender);
-        ASSERT_TRUE(p_engine::EngineInit(nullptr));
+        env.Prepare(testsupport::Frames(3));
+        ASSERT_TRUE(env.Start(OnFrame, OnRender));
         ClearWindowTable();
         ASSERT_TRUE(InitGame());
         // The start opened the logo; the level is started on a clear table.
@@ -61,7 +55,7 @@ protected:
     }
     void TearDown() override {
         ClearWindowTable();
-        p_engine::EngineShutdown();
+        env.Shutdown();
         p_engine::Settings() = p_engine::EngineSettings();
         GameConfig() = _GAME_CONFIG();
     }
@@ -69,14 +63,13 @@ protected:
     // Starts the level the profile's progress gives and returns the Error
     // lines it logged.
     std::vector<std::string> Start() {
-        const size_t before = env.Errors().size();
+        env.MarkErrors();
         _LEVEL_SESSION::LevelFileState().Reset();
         StartLevel();
-        const std::vector<std::string> all = env.Errors();
-        return std::vector<std::string>(all.begin() + static_cast<long>(before), all.end());
+        return env.NewErrors();
     }
 
-    testsupport::EngineFixture env;
+    testsupport::HeadlessEngine env;
 };
 
 struct LevelCase {
@@ -217,7 +210,7 @@ protected:
 
     StackValue Row(const char* table, const std::string& id) { return GameConfigState().GetGlobal(table).GetField(id); }
 
-    testsupport::EngineFixture env;  // the built content as working folder
+    testsupport::HeadlessEngine env;  // the built content as working folder
 };
 
 std::vector<std::string> LevelFileIds() {

@@ -9,7 +9,7 @@
 #include "engine/p_texture.h"
 #include "platform/graphics.h"
 #include "platform/os.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace game;
 
@@ -17,24 +17,15 @@ namespace {
 
 // The engine started headless on the built content, whose texture group 0
 // holds "digits" and whose sound class 0 holds "button_click".
-class PreloadTest : public ::testing::Test {
+class PreloadTest : public testsupport::HeadlessEngineTest {
 protected:
     void SetUp() override {
-        platform::HeadlessOptions opt;
-        opt.maxFrames = 1;
-        platform::UseHeadless(opt);
-        p_engine::Settings() = p_engine::EngineSettings();
-        p_engine::SetAppName("Tollamir 2");
-        p_engine::SetFrameCallback([] { return false; });
-        ASSERT_TRUE(p_engine::EngineInit(nullptr));
+        HeadlessEngineTest::SetUp();
         PreloadCounter() = 0;
     }
-    void TearDown() override { p_engine::EngineShutdown(); }
 
     static bool TexturesIn() { return p_engine::FindTexture("digits") != nullptr; }
     static bool SoundsIn() { return p_engine::FindSound("button_click", false) != nullptr; }
-
-    testsupport::EngineFixture env;
 };
 
 TEST_F(PreloadTest, RunsFrom0To110InTwentyOneStepsLoadingInOrder) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -12,7 +12,8 @@
 #include "engine/p_lua.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/golden.h"
+#include "support/engine/headless_engine.h"
 
 using namespace game;
 
@@ -113,15 +114,9 @@ TEST_P(StripPixels, ShowThePictureShiftedByTheOffset) {
     const int dir = GetParam();
     const bool vertical = dir == _G_BACK_SCROLLER::kUp || dir == _G_BACK_SCROLLER::kDown;
     constexpr int kX = 100, kY = 80, kSize = 256, kFrames = 30;
-    testsupport::EngineFixture env;
-    platform::HeadlessOptions opt;
-    opt.frameSeconds = 0.02f;
-    opt.maxFrames = kFrames;
-    platform::UseHeadless(opt);
-    p_engine::Settings() = p_engine::EngineSettings();
-    p_engine::SetAppName("Tollamir 2");
-    p_engine::Settings().screenWidth = 1024;
-    p_engine::Settings().screenHeight = 768;
+    testsupport::HeadlessEngine env;
+    env.Prepare(testsupport::Frames(kFrames, 0.02f));
+    testsupport::UseGameScreen();
 
     _G_BACK_SCROLLER strip;
     strip.Reset();
@@ -140,18 +135,14 @@ TEST_P(StripPixels, ShowThePictureShiftedByTheOffset) {
     std::vector<float> offsets;
     int checked = 0, wrong = 0;
     long frame = 0;
-    p_engine::SetFrameCallback([&] {
+    auto onFrame = [&] {
         if (frame == 1) first = line();
         if (frame >= 2) {
             const std::vector<uint32_t> now = line();
             const int off = static_cast<int>(offsets.back()) % kSize;
             for (int i = 0; i < kSize; ++i) {
                 const uint32_t a = first[static_cast<size_t>(i)], b = now[static_cast<size_t>((i + off) % kSize)];
-                for (int shift : {0, 8, 16})
-                    if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > 8) {
-                        ++wrong;
-                        break;
-                    }
+                if (testsupport::PixelDiff(a, b) > 8) ++wrong;
                 ++checked;
             }
             EXPECT_EQ(first[kSize], now[kSize]) << "drawn past the strip at offset " << off;
@@ -159,8 +150,8 @@ TEST_P(StripPixels, ShowThePictureShiftedByTheOffset) {
         if (frame == 1) strip.vel = 7;  // still in the first frame
         ++frame;
         return false;
-    });
-    p_engine::SetRenderCallback([&] {
+    };
+    auto onRender = [&] {
         if (!strip.active) {
             EXPECT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoString(R"(
                 IMAGES.strip_test = { name = "strip_test", tex = "demo_mesh", x = 0, y = 0, w = 256, h = 256,
@@ -173,10 +164,8 @@ TEST_P(StripPixels, ShowThePictureShiftedByTheOffset) {
         strip.Render();
         offsets.push_back(strip.offset);
         return false;
-    });
-    ASSERT_TRUE(p_engine::EngineInit(nullptr));
-    p_engine::RunMainLoop();
-    p_engine::EngineShutdown();
+    };
+    ASSERT_TRUE(env.Run(onFrame, onRender));
     strip.Reset();
 
     ASSERT_EQ(static_cast<size_t>(kSize + 1), first.size());

@@ -30,6 +30,7 @@
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
 #include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace game;
 
@@ -558,22 +559,17 @@ double ShareBrighterThan(int floor) {
 // and once uncovered nothing of them is left.
 TEST(TransitionLook, CloudsCoverTheWholeScreenAtTheMidPoint) {
     using namespace p_engine;
-    testsupport::EngineFixture env;
-    platform::HeadlessOptions opt;
-    opt.frameSeconds = 1.0f / 60;
-    opt.maxFrames = 400;
+    testsupport::HeadlessEngine env;
+    const platform::HeadlessOptions opt = testsupport::Frames(400, 1.0f / 60);
     ClearWindowTable();
 
     for (int code : {2, 4}) {
-        platform::UseHeadless(opt);
-        Settings() = EngineSettings();
-        SetAppName("Tollamir 2");
-        Settings().screenWidth = 1024;
-        Settings().screenHeight = 768;
+        env.Prepare(opt);
+        testsupport::UseGameScreen();
         long frame = 0;
         double coveredAtMidPoint = -1, litWhenOver = -1;
         bool wasStarting = false;
-        SetFrameCallback([&] {
+        auto onFrame = [&] {
             if (frame++ == 0) {
                 Lua::GetEngineLuaState()->DoFile("data/engine/transitions.lua");
                 _TRANSITION::Reset();
@@ -590,14 +586,12 @@ TEST(TransitionLook, CloudsCoverTheWholeScreenAtTheMidPoint) {
                 RequestQuit();
             }
             return false;
-        });
-        SetRenderCallback([] {
+        };
+        auto onRender = [] {
             _TRANSITION::Render();
             return false;
-        });
-        ASSERT_TRUE(EngineInit(nullptr));
-        RunMainLoop();
-        EngineShutdown();
+        };
+        ASSERT_TRUE(env.Run(onFrame, onRender));
         _TRANSITION::Reset();
 
         EXPECT_EQ(1.0, coveredAtMidPoint) << code;

@@ -12,48 +12,25 @@
 #include "engine/p_lua.h"
 #include "engine/p_text_node.h"
 #include "platform/graphics.h"
-#include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 
 namespace {
 
-class TypedLookups : public ::testing::Test {
+class TypedLookups : public testsupport::EngineSuite {
 protected:
     static void SetUpTestSuite() {
-        env_ = new testsupport::EngineFixture;
-        platform::UseHeadless(platform::HeadlessOptions());
-        Settings() = EngineSettings();
-        SetAppName("Tollamir 2");
-        SetFrameCallback([] { return false; });
-        ASSERT_TRUE(EngineInit(nullptr));
-        ASSERT_EQ(0, Lua::GetEngineLuaState()->DoString(R"(
-            local white = { 255, 255, 255, 255 }
-            local function at(x, y) return { x = x, y = y, hscale = 1, vscale = 1, color = white } end
+        StartSuite(R"(
             IMAGES.t_px = { tex = "null_texture", x = 0, y = 0, w = 3, h = 2, hot_spot = { 0, 0 } }
             NODES.t_pic = { type = 1, id = "t_pic", image = "t_px", node_data = at(5, 6) }
             NODES.t_caption = { type = 4, id = "t_caption", font = "font_small", text = "hello", node_data = at(0, 0) }
             GUI.t_text_a = { type = 7, id = "t_text_a", name = "twin", text_node = "t_caption", node_data = at(0, 0) }
             GUI.t_text_b = { type = 7, id = "t_text_b", name = "twin", text_node = "t_caption", node_data = at(0, 0) }
             GUI.t_menu = { type = 6, id = "t_menu", node_data = at(0, 0), "t_text_a", "t_text_b" }
-        )", "typed lookups test"));
+        )", "typed lookups test");
     }
-    static void TearDownTestSuite() {
-        EngineShutdown();
-        delete env_;
-    }
-    void SetUp() override { mark_ = env_->Errors().size(); }
-
-    std::vector<std::string> NewErrors() const {
-        std::vector<std::string> all = env_->Errors();
-        return std::vector<std::string>(all.begin() + static_cast<long>(mark_), all.end());
-    }
-
-    static testsupport::EngineFixture* env_;
-    size_t mark_ = 0;
 };
-
-testsupport::EngineFixture* TypedLookups::env_ = nullptr;
 
 }  // namespace
 
@@ -79,7 +56,7 @@ TEST_F(TypedLookups, NodesAreNewAndOfTheClassAskedFor) {
         {[] { return game::GetImageNode("t_caption"); }, "node [t_caption] has type 4, required type 1"},
     };
     for (const Case& c : cases) {
-        mark_ = env_->Errors().size();
+        Engine().MarkErrors();
         NodePtr node = c.call();
         ASSERT_TRUE(node) << c.line;
         EXPECT_TRUE(node->GetName().empty()) << "unloaded";
