@@ -210,7 +210,8 @@ void DrawOp(art::Canvas& canvas, Fonts& fonts, lua_State* L, const std::string& 
     } else if (kind == "disc") {
         canvas.Disc(op.Number("cx"), op.Number("cy"), op.Number("r"), op.Colour("color"));
     } else if (kind == "radial") {
-        canvas.Radial(op.Number("cx"), op.Number("cy"), op.Number("r"), op.Colour("from"), op.Colour("to"));
+        canvas.Radial(op.Number("cx"), op.Number("cy"), op.Number("r"), op.Colour("from"), op.Colour("to"),
+                      op.Number("inner", 0), op.Bool("smooth"));
     } else if (kind == "ring") {
         canvas.Ring(op.Number("cx"), op.Number("cy"), op.Number("r"), op.Number("width", 1), op.Colour("color"));
     } else if (kind == "polygon") {

@@ -82,7 +82,8 @@ void Canvas::Disc(float cx, float cy, float r, uint32_t argb) {
           [&](float px, float py) { return Clamp01(r + 0.5f - std::hypot(px - cx, py - cy)); });
 }
 
-void Canvas::Radial(float cx, float cy, float r, uint32_t centre, uint32_t edge) {
+void Canvas::Radial(float cx, float cy, float r, uint32_t centre, uint32_t edge, float inner, bool smooth) {
+    inner = std::clamp(inner, 0.0f, r);
     const int left = std::max(0, static_cast<int>(cx - r - 1));
     const int top = std::max(0, static_cast<int>(cy - r - 1));
     const int right = std::min(width_, static_cast<int>(cx + r + 2));
@@ -90,7 +91,9 @@ void Canvas::Radial(float cx, float cy, float r, uint32_t centre, uint32_t edge)
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
             const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            Blend(x, y, Lerp(centre, edge, d / r), Clamp01(r + 0.5f - d));
+            float t = r > inner ? Clamp01((d - inner) / (r - inner)) : (d < r ? 0.0f : 1.0f);
+            if (smooth) t = t * t * (3.0f - 2.0f * t);
+            Blend(x, y, Lerp(centre, edge, t), Clamp01(r + 0.5f - d));
         }
     }
 }

@@ -31,8 +31,11 @@ public:
     void Gradient(float x, float y, float w, float h, uint32_t from, uint32_t to, bool vertical);
     void Outline(float x, float y, float w, float h, float width, uint32_t argb);
     void Disc(float cx, float cy, float r, uint32_t argb);
-    // Disc shaded from the centre colour to the edge colour.
-    void Radial(float cx, float cy, float r, uint32_t centre, uint32_t edge);
+    // Disc shaded from the centre colour to the edge colour; the centre
+    // colour holds out to `inner`, and `smooth` eases the shading in and out
+    // (soft puffs without a visible cone or rim).
+    void Radial(float cx, float cy, float r, uint32_t centre, uint32_t edge, float inner = 0.0f,
+                bool smooth = false);
     void Ring(float cx, float cy, float r, float width, uint32_t argb);
     // Even-odd filled polygon.
     void Polygon(const std::vector<Point>& points, uint32_t argb);

@@ -1,5 +1,5 @@
 -- TEXTURES: texture id -> { file = picture path, id = group }. The pictures
--- under gen\art\ are drawn at build time from art/art.lua.
+-- under gen\art\ are drawn at build time from the lists in art/.
 -- Groups: 0 engine-wide pictures, 1 the scene demo.
 
 local function texture(id, file, group)
