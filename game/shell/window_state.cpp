@@ -54,6 +54,17 @@ bool WindowHasRender(int id) { return GetWindowFlags(id).render; }
 
 bool& ModalByte() { return g_modal; }
 
+void OpenModalWindow(int id, bool* saved) {
+    *saved = g_modal;
+    g_modal = true;
+    OpenWindow(id);
+}
+
+void CloseModalWindow(int id, bool saved) {
+    g_modal = saved;
+    CloseWindow(id);
+}
+
 bool IsNodeFxFinished(const std::shared_ptr<p_engine::Node>& node) {
     if (!node) return false;
     const p_engine::FxPtr& fx = node->GetFx();

@@ -43,6 +43,11 @@ WindowFlags GetWindowFlags(int id);
 // dimming shadow of its own).
 bool& ModalByte();
 
+// A dialog's open and close: keep the modal byte as found in *saved, set
+// it, open the window; close it and give the byte back.
+void OpenModalWindow(int id, bool* saved);
+void CloseModalWindow(int id, bool saved);
+
 // True when the node carries an FX and that FX has finished; false for a
 // node without an FX and for a null handle.
 bool IsNodeFxFinished(const std::shared_ptr<p_engine::Node>& node);

@@ -16,14 +16,11 @@ bool Update() { return true; }
 bool Render() { return true; }
 
 void Open() {
-    savedModal = ModalByte();
-    ModalByte() = true;
-    OpenWindow(kWindowId);
+    OpenModalWindow(kWindowId, &savedModal);
 }
 
 void Close() {
-    ModalByte() = savedModal;
-    CloseWindow(kWindowId);
+    CloseModalWindow(kWindowId, savedModal);
 }
 
 }  // namespace _W_MSG

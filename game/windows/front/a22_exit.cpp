@@ -25,14 +25,11 @@ void Open() {
         p_engine::StopMusic();
         return;
     }
-    savedModal = ModalByte();
-    ModalByte() = true;
-    OpenWindow(kWindowId);
+    OpenModalWindow(kWindowId, &savedModal);
 }
 
 void Close() {
-    ModalByte() = savedModal;
-    CloseWindow(kWindowId);
+    CloseModalWindow(kWindowId, savedModal);
 }
 
 }  // namespace _A22_EXIT

@@ -18,16 +18,13 @@ bool Update() { return true; }
 bool Render() { return true; }
 
 void Open() {
-    savedModal = ModalByte();
-    ModalByte() = true;
-    OpenWindow(kWindowId);
+    OpenModalWindow(kWindowId, &savedModal);
     // A puzzle level is booked when its prize draw ends instead.
     if (_LEVEL_SESSION::levelMode != "puzzle") CountLevelWin();
 }
 
 void Close() {
-    ModalByte() = savedModal;
-    CloseWindow(kWindowId);
+    CloseModalWindow(kWindowId, savedModal);
 }
 
 void OnContinue() {

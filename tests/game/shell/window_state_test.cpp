@@ -74,6 +74,25 @@ TEST_F(WindowStateTest, IdOutsideTheTableIsRefusedAndLogged) {
     EXPECT_EQ(1, env.CountLines("CloseWindow: window id [50] out of range"));
 }
 
+// A dialog over another dialog gives the modal byte back as it found it, so
+// the lower dialog still knows it lies over a window when it closes.
+TEST_F(WindowStateTest, NestedDialogsRestoreTheModalByte) {
+    ModalByte() = false;
+    bool lower = true, upper = false;
+    OpenModalWindow(4, &lower);
+    EXPECT_FALSE(lower);
+    EXPECT_TRUE(ModalByte());
+    OpenModalWindow(14, &upper);
+    EXPECT_TRUE(upper);
+    EXPECT_TRUE(IsWindowOpen(4) && IsWindowOpen(14));
+    CloseModalWindow(14, upper);
+    EXPECT_TRUE(ModalByte());
+    EXPECT_TRUE(IsWindowClosed(14));
+    CloseModalWindow(4, lower);
+    EXPECT_FALSE(ModalByte());
+    EXPECT_TRUE(IsWindowClosed(4));
+}
+
 TEST(NodeFxFinishedTest, OnlyANodeWhoseFxHasFinished) {
     ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoString(
                      "FX = FX or {}\n"
