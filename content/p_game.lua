@@ -325,3 +325,11 @@ levels_ver = {
     -- Nothing falls into a puzzle.
     level_0_basic_06 = {},
 }
+
+-- Tables of the screens and levels that have a file of their own under
+-- data/game/tables/; each developer's part adds its file to this list.
+local parts = {
+}
+for _, name in ipairs(parts) do
+    dofile("data/game/tables/" .. name .. ".lua")
+end
