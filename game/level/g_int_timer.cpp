@@ -22,5 +22,16 @@ void ZeroCounters() {
     for (int& c : counters) c = 0;
 }
 
+int score = 0;
+int gold = 0;
+
+// Until the panel is on screen its reports only add up.
+void AddScore(int, int amount, float, float) { score += amount; }
+void AddGold(int, int amount, float, float, int) { gold += amount; }
+void AddTime(int, int, float, float, int) {}
+void ShowPrizeAmount(int, int, float, float, int) {}
+void ShowCombo(int, float, float) {}
+void ExhaustPuzzleTurns() { puzzleTurnsLeft = 0; }
+
 }  // namespace _G_INT_TIMER
 }  // namespace game

@@ -1,0 +1,19 @@
+// The hero panel of the level screen: three hero slots charged by chips.
+#pragma once
+
+#include <utility>
+
+namespace game {
+namespace _G_INT_HERO {
+
+// The first used slot below rank 3 that collects this skin takes the chip,
+// which flies from (x, y) into the slot; true when a slot took it.
+bool CollectChip(int skin, float x, float y);
+// The slot that waits for its target fires.
+void FireActiveHero();
+// The screen point of the first slot that aims or fires, (0, 0) when none.
+std::pair<float, float> GetBusySlotPos();
+void NotifyBusySlot(float x, float y);
+
+}  // namespace _G_INT_HERO
+}  // namespace game
