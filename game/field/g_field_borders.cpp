@@ -1,5 +1,10 @@
 #include "game/field/g_field_borders.h"
 
+#include <boost/format.hpp>
+
+#include "engine/p_log.h"
+#include "engine/p_lua.h"
+
 #include "game/shell/game_time.h"
 #include "game/shell/intersects.h"
 
@@ -39,6 +44,32 @@ std::string BorderInnerNodeId(int side, int variant) {
 }
 
 int DrawBorderVariant() { return RandomInt(1, 4); }
+
+std::string BackgroundFilePath(const std::string& backgroundName) {
+    return "config_gamedata\\g_back\\" + backgroundName + ".lua";
+}
+
+p_engine::Color ReadBorderColor(const std::string& backgroundName) {
+    return ReadBorderColorFile(BackgroundFilePath(backgroundName));
+}
+
+p_engine::Color ReadBorderColorFile(const std::string& path) {
+    p_engine::Color colour(1, 1, 1, 1);
+    p_engine::Lua::State state;
+    if (state.DoFile(path) != 0) {
+        P_LOG(p_engine::LOG_ERROR, "g_field_borders",
+              boost::format("background file [%1%] can't be run; borders stay untinted") % path);
+        return colour;
+    }
+    const p_engine::Lua::StackValue value = state.GetGlobal("border_color");
+    if (!value.IsTable() || value.Length() < 4) {
+        P_LOG(p_engine::LOG_ERROR, "g_field_borders",
+              boost::format("background file [%1%] has no border_color {a, r, g, b}; borders stay untinted") % path);
+        return colour;
+    }
+    p_engine::ReadColor(value, colour);
+    return colour;
+}
 
 }  // namespace field
 }  // namespace game

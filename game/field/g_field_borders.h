@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/p_data_readers.h"
 #include "game/field/g_field_appear.h"
 
 namespace game {
@@ -39,6 +40,16 @@ std::string BorderNodeId(int side);
 std::string BorderInnerNodeId(int side, int variant);
 // A side's variant, 1..3.
 int DrawBorderVariant();
+
+// The tint of the inner border nodes: `border_color` {alpha, red, green,
+// blue} of the level's background file, read once for a whole build of the
+// borders. A file that does not run or gives no such table is logged as an
+// Error and the borders keep their own white.
+p_engine::Color ReadBorderColor(const std::string& backgroundName);
+// The same from a file path ('\\' or '/' separators).
+p_engine::Color ReadBorderColorFile(const std::string& path);
+// "config_gamedata\\g_back\\" + name + ".lua".
+std::string BackgroundFilePath(const std::string& backgroundName);
 
 }  // namespace field
 }  // namespace game

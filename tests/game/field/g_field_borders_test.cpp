@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "support/engine/headless_engine.h"
+#include "support/temp_dir.h"
 
 using namespace game::field;
 
@@ -61,4 +66,35 @@ TEST(FieldBorders, PieceIdsBySide) {
         EXPECT_EQ(std::string("border_") + sides[side], BorderNodeId(side));
         EXPECT_EQ(std::string("border2_") + sides[side] + "_3", BorderInnerNodeId(side, 3));
     }
+}
+
+class BorderColour : public testsupport::HeadlessEngineTest {};
+
+TEST_F(BorderColour, ReadOnceFromTheBackgroundFileOrLoggedAndWhite) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.File("g_back"));
+    const struct {
+        const char* file;
+        const char* text;
+        uint32_t argb;
+        bool error;
+    } cases[] = {
+        {"good", "border_color = { 255, 200, 100, 50 }\n", 0xFFC86432, false},
+        {"none", "sky = { 1, 2, 3 }\n", 0xFFFFFFFF, true},
+        {"short", "border_color = { 255, 10 }\n", 0xFFFFFFFF, true},
+        {"text", "border_color = \"red\"\n", 0xFFFFFFFF, true},
+        {"broken", "border_color = {\n", 0xFFFFFFFF, true},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir.File("g_back/" + std::string(c.file) + ".lua")) << c.text;
+        env.MarkErrors();
+        // The folder written the way the game's data writes it.
+        const p_engine::Color colour = ReadBorderColorFile(dir.path() + "\\g_back\\" + c.file + ".lua");
+        EXPECT_EQ(c.argb, colour.ColorToARGB()) << c.file;
+        EXPECT_EQ(c.error, !env.NewErrors().empty()) << c.file;
+    }
+    env.MarkErrors();
+    EXPECT_EQ(0xFFFFFFFFu, ReadBorderColor("no such background").ColorToARGB());
+    EXPECT_FALSE(env.NewErrors().empty());
+    EXPECT_EQ("config_gamedata\\g_back\\demo.lua", BackgroundFilePath("demo"));
 }
