@@ -144,13 +144,14 @@ int main(int argc, char** argv) {
     opt.frameSeconds = 1.0f / 60;
     opt.maxFrames = 2 * kFrames + 1;
     platform::UseHeadless(opt);
-    SetAppName("Tollamir 2 bench");
+    // A name of its own: another benchmark may be running and hold its lock.
+    SetAppName("Tollamir 2 field batching bench");
     SetLocalStorage(true);
     Settings().screenWidth = 1024;
     Settings().screenHeight = 768;
     SetFrameCallback([] { return false; });
     if (!EngineInit(nullptr)) {
-        std::fprintf(stderr, "the engine did not start\n");
+        std::fprintf(stderr, "the engine did not start (another copy running?)\n");
         return 1;
     }
     SeedRandom(1);

@@ -11,6 +11,16 @@ int BlinkDelayMs(int cornerX, int cornerY, int px, int py) {
     return static_cast<int>(5.0 * IntDistance(cornerX, cornerY, px, py));
 }
 
+int PickRandomBlinkChip(const BlinkCells& cells, const std::function<int(int, int)>& randomInt) {
+    std::vector<int> chips;
+    ForEachCellInScanOrder([&](int c) {
+        if (IsPlainChip(cells[c])) chips.push_back(c);
+    });
+    if (chips.empty()) return -1;
+    const int pick = randomInt(0, static_cast<int>(chips.size()));
+    return pick >= 0 && pick < static_cast<int>(chips.size()) ? chips[static_cast<size_t>(pick)] : chips.front();
+}
+
 void StartBlinkWave(const BlinkCells& cells, BlinkWave& wave) {
     const BlinkCell& corner = cells[0];
     ForEachCellInScanOrder([&](int c) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "game/field/g_element_nodes.h"
@@ -36,6 +37,10 @@ using BlinkWave = std::array<BlinkWaveSlot, kCells>;
 bool IsPlainChip(const BlinkCell& cell);
 // 5 ms per pixel from cell (0, 0)'s centre, whether that cell exists or not.
 int BlinkDelayMs(int cornerX, int cornerY, int px, int py);
+
+// The cell of one plain chip picked at random (entry randomInt(0, count) of
+// the plain chips in scan order), or -1 when the field holds none.
+int PickRandomBlinkChip(const BlinkCells& cells, const std::function<int(int, int)>& randomInt);
 
 // Every plain chip waits for its blink.
 void StartBlinkWave(const BlinkCells& cells, BlinkWave& wave);

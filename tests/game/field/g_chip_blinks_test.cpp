@@ -71,6 +71,19 @@ TEST(ChipBlinks, AChipHoveredOrChangedMidWaveDropsOut) {
     EXPECT_TRUE(step.waveDone);
 }
 
+TEST(ChipBlinks, ARandomBlinkPicksAPlainChip) {
+    BlinkCells cells{};
+    EXPECT_EQ(-1, PickRandomBlinkChip(cells, [](int lo, int) { return lo; })) << "no chip on the field";
+    cells[40] = Chip(0, 0);
+    cells[7] = Chip(0, 0);
+    cells[9] = Chip(0, 0, 31);  // a bomb
+    cells[3] = Chip(0, 0);
+    cells[3].black = true;
+    // Scan order: cell 7 is (0, 7), cell 40 is (3, 7); both in row 7, column 0 first.
+    EXPECT_EQ(7, PickRandomBlinkChip(cells, [](int lo, int) { return lo; }));
+    EXPECT_EQ(40, PickRandomBlinkChip(cells, [](int, int hi) { return hi - 1; }));
+}
+
 TEST(ChipBlinks, AWaveWithoutChipsEndsAtOnce) {
     BlinkCells cells{};
     BlinkWave wave{};
