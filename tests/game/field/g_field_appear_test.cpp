@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/p_lua.h"
+#include "support/engine/headless_engine.h"
+
 using namespace game::field;
 
 namespace {
@@ -126,4 +129,73 @@ TEST(AppearWave, FaultySeedsAndUnreachableCellsEndTheSetUp) {
     // No seed at all: every group waits for ring 16.
     const AppearWave none = SetUpAppearWave(b.exists, {}, 100, b.links);
     EXPECT_EQ(1700, none.delay[next]);
+}
+
+TEST(AppearWave, EffectsGoToTheCellNodesInTheirOrder) {
+    CellLook chip;
+    chip.occupied = true;
+    CellLook everything = chip;
+    everything.hasFeather = true;
+    everything.lock = 2;
+    everything.inChain = true;
+    everything.turnPhase = 3;
+    everything.borderShown = {1, 0, 0, 1, 0, 1};
+    CellLook monolith = chip;
+    monolith.monolith = 0;
+    CellLook released = everything;
+    released.turnPhase = 0;
+    CellLook hole;
+
+    const struct {
+        const char* what;
+        CellLook cell;
+        std::vector<int> nodes;
+    } cases[] = {
+        {"a chip", chip, {kNodeTile, kNodeElement}},
+        {"everything on", everything,
+         {kNodeFeather, kNodeLock, kNodeTile, kNodeTileSelect, kNodeElement, kNodeBorder + 0, kNodeBorder + 3,
+          kNodeBorder + 5}},
+        {"a monolith hides the element", monolith, {kNodeTile, kNodeMonolith}},
+        {"no selection mark while the chain is removed", released,
+         {kNodeFeather, kNodeLock, kNodeTile, kNodeElement, kNodeBorder + 0, kNodeBorder + 3, kNodeBorder + 5}},
+        {"an empty cell", hole, {kNodeTile}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.nodes, CellEffectNodes(c.cell)) << c.what;
+}
+
+class FieldAppearTable : public testsupport::HeadlessEngineTest {};
+
+TEST_F(FieldAppearTable, SeedsAndPaceAreReadAndChecked) {
+    using Seeds = std::vector<std::pair<int, int>>;
+    const struct {
+        const char* what;
+        const char* lua;
+        Seeds seeds;
+        int pace;
+        bool error;
+    } cases[] = {
+        {"two seeds", "levels_fieldappear = { time_do_poyavlenie_tile = 120, L = { { 2, 7, 5, 0, 10 }, { 9 } } }",
+         {{7, 5}, {0, 10}}, 120, false},
+        {"no seed", "levels_fieldappear = { time_do_poyavlenie_tile = 80, L = { { 0 } } }", {}, 80, false},
+        {"level missing", "levels_fieldappear = { time_do_poyavlenie_tile = 80, M = { { 1, 2, 2 } } }", {}, 80, true},
+        {"entry without its list", "levels_fieldappear = { time_do_poyavlenie_tile = 80, L = { 5 } }", {}, 80, true},
+        {"more counted than listed", "levels_fieldappear = { time_do_poyavlenie_tile = 80, L = { { 3, 1, 1, 4 } } }",
+         {{1, 1}}, 80, true},
+        {"negative count", "levels_fieldappear = { time_do_poyavlenie_tile = 80, L = { { -2, 1, 1 } } }", {}, 80,
+         true},
+        {"pace too long", "levels_fieldappear = { time_do_poyavlenie_tile = 2e9, L = { { 1, 3, 3 } } }", {{3, 3}},
+         60000, true},
+        {"negative pace", "levels_fieldappear = { time_do_poyavlenie_tile = -5, L = { { 1, 3, 3 } } }", {{3, 3}}, 0,
+         true},
+        {"no table", "x = 1", {}, 0, true},
+    };
+    for (const auto& c : cases) {
+        p_engine::Lua::State game;
+        ASSERT_EQ(0, game.DoString(c.lua, "levels")) << c.what;
+        env.MarkErrors();
+        const FieldAppearData data = ReadFieldAppear(game, "L");
+        EXPECT_EQ(c.seeds, data.seeds) << c.what;
+        EXPECT_EQ(c.pace, data.msPerRing) << c.what;
+        EXPECT_EQ(c.error, !env.NewErrors().empty()) << c.what;
+    }
 }
