@@ -18,6 +18,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -280,7 +281,7 @@ void SaveAtlas(const std::string& atlas, std::vector<AtlasPicture>& pictures, co
         lua += "    [\"" + item.name + "\"] = { " + std::to_string(item.x) + ", " + std::to_string(item.y) + ", " +
                std::to_string(item.w) + ", " + std::to_string(item.h);
         for (const art::Point& p : pictures[i].hot)
-            lua += ", " + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y));
+            lua += ", " + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y));
         lua += " },\n";
     }
     lua += "} }\n";
