@@ -6,13 +6,19 @@
 //
 // Each ART entry: { file = "name.png", w = .., h = .., fill = colour, ops = { .. } }.
 // Each op is a table whose first element names the shape; colours are
-// 0xAARRGGBB numbers or {a, r, g, b} tables. The output folder also gets
+// 0xAARRGGBB numbers or {a, r, g, b} tables. An entry with `atlas` and
+// `name` in place of `file` is packed with the others of that atlas into
+// "atlas_<atlas>.png"; "atlas_<atlas>.lua" then tells where each picture lies
+// (ATLAS[<atlas>] = { file, w, h, pictures = { [name] = { x, y, w, h } } },
+// followed by the hot spot when the entry gives one as `hot = { x, y }`),
+// so that image descriptors can point into it. The output folder also gets
 // "art.stamp", written last, which the build watches.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +30,7 @@
 
 #include <lua.hpp>
 
+#include "atlas.h"
 #include "canvas.h"
 
 namespace {
@@ -226,6 +233,14 @@ void DrawOp(art::Canvas& canvas, Fonts& fonts, lua_State* L, const std::string& 
     }
 }
 
+// Atlases are at most this wide; their height grows with what they hold.
+constexpr int kAtlasWidth = 1024;
+constexpr int kAtlasPadding = 2;
+
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name.find_first_of("\"\\/\n") == std::string::npos && name.find("..") == std::string::npos;
+}
+
 void SavePng(const art::Canvas& canvas, const fs::path& path) {
     std::vector<uint32_t> pixels = canvas.Pixels();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), canvas.Width(), canvas.Height(), 32,
@@ -239,18 +254,67 @@ void SavePng(const art::Canvas& canvas, const fs::path& path) {
     fs::rename(temp, path);
 }
 
+struct AtlasPicture {
+    std::string name;
+    art::Canvas canvas;
+    std::vector<art::Point> hot;  // the picture's hot spot in pixels, when it has one
+};
+
+// Writes the atlas picture and its table of rectangles.
+void SaveAtlas(const std::string& atlas, std::vector<AtlasPicture>& pictures, const fs::path& outDir,
+               std::vector<std::string>& written) {
+    std::vector<art::AtlasItem> items;
+    for (const AtlasPicture& p : pictures) items.push_back({p.name, p.canvas.Width(), p.canvas.Height()});
+    const int height = art::PackAtlas(items, kAtlasWidth, kAtlasPadding);
+    if (height < 0 || height > 4096) throw ArtError("atlas " + atlas + ": its pictures do not fit 1024x4096");
+    art::Canvas sheet(kAtlasWidth, height);
+    for (size_t i = 0; i < items.size(); ++i) sheet.Put(pictures[i].canvas, items[i].x, items[i].y);
+    const std::string png = "atlas_" + atlas + ".png";
+    SavePng(sheet, outDir / png);
+    written.push_back(png);
+
+    std::string lua = "-- Written by tools/art: where each picture of the atlas lies.\nATLAS = ATLAS or {}\n";
+    lua += "ATLAS[\"" + atlas + "\"] = { file = \"gen\\\\art\\\\" + png + "\", w = " + std::to_string(kAtlasWidth) +
+           ", h = " + std::to_string(height) + ", pictures = {\n";
+    for (size_t i = 0; i < items.size(); ++i) {
+        const art::AtlasItem& item = items[i];
+        lua += "    [\"" + item.name + "\"] = { " + std::to_string(item.x) + ", " + std::to_string(item.y) + ", " +
+               std::to_string(item.w) + ", " + std::to_string(item.h);
+        for (const art::Point& p : pictures[i].hot)
+            lua += ", " + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y));
+        lua += " },\n";
+    }
+    lua += "} }\n";
+    const std::string file = "atlas_" + atlas + ".lua";
+    const fs::path temp = outDir / (file + ".new");
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << lua;
+        if (!out) throw ArtError("can't write " + temp.string());
+    }
+    fs::rename(temp, outDir / file);
+    written.push_back(file);
+}
+
 std::vector<std::string> DrawAll(lua_State* L, const fs::path& outDir, Fonts& fonts) {
     lua_getglobal(L, "ART");
     if (!lua_istable(L, -1)) throw ArtError("the list has no ART table");
     std::vector<std::string> written;
+    std::map<std::string, std::vector<AtlasPicture>> atlases;
     const int count = static_cast<int>(lua_objlen(L, -1));
     for (int i = 1; i <= count; ++i) {
         lua_rawgeti(L, -1, i);
         const Table picture(L, "ART[" + std::to_string(i) + "]");
+        const std::string atlas = picture.String("atlas", "");
         const std::string file = picture.String("file", "");
-        if (file.empty() || file.find("..") != std::string::npos || file[0] == '/')
+        const std::string name = picture.String("name", "");
+        if (!atlas.empty()) {
+            if (!IsPlainName(atlas) || !IsPlainName(name))
+                throw ArtError(picture.Where() + ": an atlas picture needs a plain atlas and name");
+        } else if (file.empty() || file.find("..") != std::string::npos || file[0] == '/') {
             throw ArtError(picture.Where() + ": bad or missing file name \"" + file + "\"");
-        const std::string where = file;
+        }
+        const std::string where = atlas.empty() ? file : atlas + "/" + name;
         const int w = static_cast<int>(picture.Number("w"));
         const int h = static_cast<int>(picture.Number("h"));
         if (w <= 0 || h <= 0 || w > 4096 || h > 4096) throw ArtError(where + ": size out of 1..4096");
@@ -268,13 +332,24 @@ std::vector<std::string> DrawAll(lua_State* L, const fs::path& outDir, Fonts& fo
         }
         lua_pop(L, 1);
 
-        const fs::path path = outDir / file;
-        fs::create_directories(path.parent_path());
-        SavePng(canvas, path);
-        written.push_back(file);
+        if (!atlas.empty()) {
+            std::vector<AtlasPicture>& list = atlases[atlas];
+            for (const AtlasPicture& p : list)
+                if (p.name == name) throw ArtError(where + ": drawn twice");
+            std::vector<art::Point> hot;
+            if (picture.Has("hot")) hot = picture.Points("hot");
+            if (hot.size() > 1) throw ArtError(where + ": [hot] is one point");
+            list.push_back({name, std::move(canvas), hot});
+        } else {
+            const fs::path path = outDir / file;
+            fs::create_directories(path.parent_path());
+            SavePng(canvas, path);
+            written.push_back(file);
+        }
         lua_pop(L, 1);
     }
     lua_pop(L, 1);
+    for (auto& entry : atlases) SaveAtlas(entry.first, entry.second, outDir, written);
     return written;
 }
 

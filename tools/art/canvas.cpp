@@ -153,4 +153,15 @@ void Canvas::Stamp(const uint32_t* pixels, int w, int h, int pitch, int x, int y
     }
 }
 
+void Canvas::Put(const Canvas& src, int x, int y) {
+    for (int sy = 0; sy < src.Height(); ++sy) {
+        const int ty = y + sy;
+        if (ty < 0 || ty >= height_) continue;
+        for (int sx = 0; sx < src.Width(); ++sx) {
+            const int tx = x + sx;
+            if (tx >= 0 && tx < width_) pixels_[static_cast<size_t>(ty) * width_ + tx] = src.At(sx, sy);
+        }
+    }
+}
+
 }  // namespace art

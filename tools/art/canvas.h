@@ -43,6 +43,8 @@ public:
     // Draws an ARGB image with its alpha scaled by the colour's alpha and its
     // colour multiplied by the colour (white glyphs take the colour).
     void Stamp(const uint32_t* pixels, int w, int h, int pitch, int x, int y, uint32_t tint);
+    // Copies another picture's pixels unchanged with its top left at (x, y).
+    void Put(const Canvas& src, int x, int y);
 
 private:
     // Calls coverage(px, py) for pixels of the box and blends by the result.

@@ -3,7 +3,8 @@ set(sounds_out ${TOLLAMIR_CONTENT_DIR}/gen/sounds)
 set(sounds_files
   trans_cloud_start.wav trans_cloud_end.wav button_cover.wav button_click.wav
   treasures_ambient_water_loop.wav music_menu.wav music_map.wav music_hall.wav
-  music_level_1.wav music_level_2.wav music_level_3.wav music_bonus.wav music_hero.mod)
+  music_level_1.wav music_level_2.wav music_level_3.wav music_bonus.wav music_hero.mod
+  field_sounds.stamp)
 list(TRANSFORM sounds_files PREPEND ${sounds_out}/ OUTPUT_VARIABLE sounds_outputs)
 add_custom_command(OUTPUT ${sounds_outputs}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${sounds_out}

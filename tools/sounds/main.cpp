@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "field_sounds.h"
 #include "synth.h"
 
 using namespace sounds;
@@ -195,6 +196,16 @@ int main(int argc, char** argv) {
     wav("music_bonus", MusicLoop({132, {{67, 71, 74}, {64, 67, 71}, {65, 69, 72}, {62, 67, 71}}, {0, 1, 2, 3, 0, 1, 2, 3}, 0.6f}));
     if (!WriteFile(dir + "/music_hero.mod", EncodeMod(HeroTheme()))) {
         std::fprintf(stderr, "sounds: can't write %s/music_hero.mod\n", dir.c_str());
+        ok = false;
+    }
+    // The field's effects are many; the build watches the stamp written after them.
+    std::string fieldList;
+    MakeFieldSounds([&](const std::string& name, const Buffer& b) {
+        wav(name.c_str(), b);
+        fieldList += name + ".wav\n";
+    });
+    if (ok && !WriteFile(dir + "/field_sounds.stamp", fieldList)) {
+        std::fprintf(stderr, "sounds: can't write %s/field_sounds.stamp\n", dir.c_str());
         ok = false;
     }
     return ok ? 0 : 1;

@@ -1,0 +1,69 @@
+// Node ids of what a field cell shows: its element, tile, lock, monolith,
+// black coat, chain arrow, blink and flying copy. The field's Create*Node
+// operations compose the id here and ask the engine for the node.
+#pragma once
+
+#include <string>
+
+namespace game {
+namespace field {
+
+// The cells of the board: index x * 11 + y.
+constexpr int kColumns = 16;
+constexpr int kRows = 11;
+constexpr int kCells = kColumns * kRows;
+
+// Field-wide scans visit rows outer, columns inner; this order decides which
+// cell comes first.
+template <typename F>
+void ForEachCellInScanOrder(F f) {
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x) f(x * kRows + y);
+}
+
+// The number used in place of a skin where an element has none.
+constexpr int kNoSkinNumber = 20;
+
+// What the element node is chosen by.
+struct ElementLook {
+    int kind = 0;
+    int skin = -1;           // a chip's picture 0..14, -1 for other elements
+    int stone_variant = -1;  // drawn by DrawStoneVariant before the id is asked
+    int gems_left = 0;
+    int door_type = 0;
+    int trigger_skin = 0;
+    bool gem_alt = false;  // the profile shows the other gem picture (chapter 0, level_common 2)
+};
+
+// The element's node id by kind; empty when the kind has no node of its own
+// (lightning elements, medallion parts): the element keeps the node it has.
+std::string ElementNodeId(const ElementLook& look);
+// A stone's picture variant, 0..4.
+int DrawStoneVariant();
+
+std::string BlackChipNodeId(int skin);
+// The burst shown when a black coat appears.
+std::string BlackChipAppearNodeId(int skin);
+std::string TileNodeId(int layers);
+// The tile with the layer it has just lost.
+std::string TileHitNodeId(int layersLeft);
+// The tile's selection mark.
+extern const char* const kTileSelectNodeId;
+// Levels 0..2 with the variant; empty for any other level.
+std::string MonolithLevelNodeId(int level, int variant);
+// As the cell shows it: "empty" without a monolith, "monolit_mega" for a
+// megamonolith.
+std::string MonolithNodeId(int level, int variant, bool mega);
+// Locks 1..5 use the numbers 0..4.
+std::string LockNodeId(int lock);
+std::string LockSelectNodeId(int lock);
+// A chip's glint; skins below 0 use kNoSkinNumber.
+std::string BlinkNodeId(int skin);
+// The arrow of a chain link pointing in direction 0..5, in the chain's
+// colour (kNoSkinNumber while the chain has none).
+std::string ArrowNodeId(int direction, int chainSkin);
+// A removed chip flying off the field.
+std::string FlyOffNodeId(int skin);
+
+}  // namespace field
+}  // namespace game
