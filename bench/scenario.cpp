@@ -1,12 +1,19 @@
 // Scenario benchmark: plays every shipped scenario (tests/scenarios/*.lua)
-// the way the tests do, on the headless backend, and prints for each its
-// frames per second and its speed against real time (virtual seconds played
-// per wall-clock second); the last line names the slowest.
+// the way the tests do, on the headless backend, each in a child process of
+// its own as ctest runs them, and prints for each the time the game took to
+// start (to its first frame), then its frames per second and its speed
+// against real time (virtual seconds played per wall-clock second) from the
+// first frame to the end, the best of a few runs (a shared machine's load
+// only ever slows a run down); the last line names the slowest.
 //
-// Usage: bench_scenario [scenario folder]   (default: the source tree's)
+// Usage: bench_scenario [scenario folder [runs]]   (default: the source
+// tree's scenarios, 3 runs each)
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,12 +23,39 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 struct Figure {
     std::string name;
     double speed = 0;
 };
+
+// What a child reports through its pipe.
+struct Outcome {
+    long frames = 0;
+    bool passed = false;
+    double startSeconds = 0, playSeconds = 0;
+};
+
+// Runs the scenario in a child process; false when the child failed to report.
+bool RunApart(const testsupport::Scenario& sc, Outcome* out) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        close(fds[0]);
+        const testsupport::ScenarioResult r = testsupport::RunScenario(sc, testsupport::GameScenarioOptions());
+        if (!r.Passed()) std::fprintf(stderr, "%s", r.Report().c_str());
+        const Outcome o{r.frames, r.Passed(), r.startSeconds, r.playSeconds};
+        const bool sent = write(fds[1], &o, sizeof o) == static_cast<ssize_t>(sizeof o);
+        _exit(sent ? 0 : 1);
+    }
+    close(fds[1]);
+    const bool got = read(fds[0], out, sizeof *out) == static_cast<ssize_t>(sizeof *out);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return got;
+}
 
 }  // namespace
 
@@ -39,7 +73,9 @@ int main(int argc, char** argv) {
     }
 
     std::printf("scenario benchmark: %zu scenarios, headless\n", files.size());
-    std::printf("%-28s %7s %9s %10s %12s\n", "scenario", "frames", "wall s", "frames/s", "x real time");
+    std::printf("%-28s %8s %7s %8s %10s %12s\n", "scenario", "start s", "frames", "play s", "frames/s",
+                "x real time");
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     std::vector<Figure> figures;
     bool failed = false;
     for (const std::string& file : files) {
@@ -49,17 +85,22 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        const Clock::time_point start = Clock::now();
-        const testsupport::ScenarioResult r = testsupport::RunScenario(sc, testsupport::GameScenarioOptions());
-        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        if (!r.Passed()) {
-            std::fprintf(stderr, "%s", r.Report().c_str());
-            failed = true;
+        std::fflush(stdout);
+        Outcome r;
+        for (int i = 0; i < runs; ++i) {
+            Outcome one;
+            if (!RunApart(sc, &one) || !one.passed) {
+                failed = true;
+                r = one;
+                break;
+            }
+            if (i == 0 || one.playSeconds < r.playSeconds) r = one;
         }
+        const double wall = r.playSeconds;
         const double played = static_cast<double>(r.frames) * sc.frameSeconds;
         const Figure f{sc.name, wall > 0 ? played / wall : 0};
-        std::printf("%-28s %7ld %9.3f %10.0f %11.1fx%s\n", sc.name.c_str(), r.frames, wall,
-                    wall > 0 ? static_cast<double>(r.frames) / wall : 0, f.speed, r.Passed() ? "" : "  (failed)");
+        std::printf("%-28s %8.3f %7ld %8.3f %10.0f %11.1fx%s\n", sc.name.c_str(), r.startSeconds, r.frames, wall,
+                    wall > 0 ? static_cast<double>(r.frames) / wall : 0, f.speed, r.passed ? "" : "  (failed)");
         figures.push_back(f);
     }
     const Figure& slowest = *std::min_element(figures.begin(), figures.end(),

@@ -16,12 +16,20 @@
 
 namespace platform {
 
+// Pictures as ARGB pixels, row after row, for tests that compare frames
+// without a running layer.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+
 class HeadlessGraphics : public RendererGraphics {
 public:
     explicit HeadlessGraphics(const HeadlessOptions& options = HeadlessOptions());
     ~HeadlessGraphics() override;
 
     bool Initiate() override;
+    void Start() override;
     std::string ErrorMessage() const override { return error_; }
     void Shutdown() override;
 
@@ -57,8 +65,13 @@ public:
     // Frames finished since Initiate.
     long FrameCount() const { return frame_; }
     // Pixel (ARGB) of the last finished frame; 0 outside the screen. Valid
-    // until the next BeginScene.
+    // until the next BeginScene. Once the main loop has ended, freeing a
+    // texture the last frame used gives that frame up (the program is
+    // closing; drawing it then would only cost time): its pixels read 0.
     uint32_t PixelAt(int x, int y) const;
+    // The last finished frame's pixels (drawn now if they were not yet);
+    // false without a screen or when the frame was given up (see PixelAt).
+    bool CopyFrame(Picture* out);
     // Turns the last finished frame into pixels now (nothing when it already
     // is). Benchmarks call it to time the pixel work apart.
     void Rasterise();
@@ -92,18 +105,15 @@ private:
     bool replaying_ = false;   // the renderer's scene is open
     bool drawn_ = true;        // the last finished frame is in pixels
     bool snapshotWanted_ = false;
+    std::string shotFile_;     // a named snapshot of the frame being drawn
+    bool loopEnded_ = false;   // Start has returned
+    bool givenUp_ = false;     // the last frame was given up, see PixelAt
     long rasterised_ = 0;
 };
 
-// Pictures as ARGB pixels, row after row, for tests that compare frames
-// without a running layer.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-};
 // False when the file does not load.
 bool LoadPicture(const std::string& file, Picture* out);
-// A PNG file; false when it cannot be written.
+// A PNG file, packed small; false when it cannot be written.
 bool SavePicture(const std::string& file, const Picture& picture);
 
 // The headless object alive now (the last one created), or nullptr.

@@ -262,6 +262,35 @@ TEST_F(PlatformHeadless, LateReadShowsTheFrameAsItWas) {
     }
 }
 
+// A program that has left its main loop frees its textures as it closes:
+// the last frame is given up rather than drawn, and reads say so.
+TEST_F(PlatformHeadless, ClosingProgramGivesUpItsLastFrame) {
+    platform::HeadlessOptions options;
+    options.maxFrames = 2;
+    Start(options);
+    const TextureHandle red = SolidTexture(2, 2, 0xFFFF0000);
+    gfx->States().renderFunc = [&] {
+        gfx->BeginScene();
+        gfx->RenderQuad(RectQuad(0, 0, 8, 8, red));
+        gfx->EndScene();
+        return false;
+    };
+    gfx->Start();
+    platform::Picture frame;
+    ASSERT_TRUE(gfx->CopyFrame(&frame)) << "still readable before anything is freed";
+    EXPECT_EQ(0xFFFF0000u, frame.pixels[static_cast<size_t>(4 * frame.width + 4)]);
+    EXPECT_EQ(1, gfx->RasterisedFrames());
+
+    // Drawn again, then freed unread: given up.
+    ASSERT_TRUE(gfx->BeginScene());
+    gfx->RenderQuad(RectQuad(0, 0, 8, 8, red));
+    gfx->EndScene();
+    gfx->TextureFree(red);
+    EXPECT_EQ(1, gfx->RasterisedFrames());
+    EXPECT_EQ(0u, gfx->PixelAt(4, 4));
+    EXPECT_FALSE(gfx->CopyFrame(&frame));
+}
+
 TEST_F(PlatformHeadless, PauseIsVirtualTimeOfTheNextFrame) {
     platform::HeadlessOptions options;
     options.frameSeconds = 0.02f;

@@ -1,6 +1,7 @@
 #include "support/engine/scenario.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -374,6 +375,7 @@ public:
         : sc_(sc), opt_(opt), conditions_(conditions), result_(result) {}
 
     void BeforeFrame(long frame) {
+        if (frame == 0) firstFrame_ = std::chrono::steady_clock::now();
         result_.frames = frame + 1;
         try {
             RunDue(frame);
@@ -387,9 +389,12 @@ public:
         std::string file, name;
         int tolerance;
         int line;
+        platform::Picture frame;  // the shot's pixels, taken the next frame (empty: read the file)
     };
 
     bool AllDone() const { return next_ >= sc_.steps.size(); }
+    // When the first frame began; the epoch when none did.
+    std::chrono::steady_clock::time_point FirstFrame() const { return firstFrame_; }
     const std::vector<GoldenShot>& GoldenShots() const { return shots_; }
     size_t Next() const { return next_; }
 
@@ -512,7 +517,12 @@ private:
                 std::string file = opt_.shotDir + "/" + s.text + ".png";
                 p_engine::TakeScreenshot(file);  // saved when this frame is drawn
                 result_.screenshots.push_back(file);
-                if (s.golden) shots_.push_back({file, s.text, s.tolerance, s.line});
+                if (s.golden) {
+                    shots_.push_back({file, s.text, s.tolerance, s.line, {}});
+                    // Kept from the drawn frame: the comparison need not read the file back.
+                    const size_t index = shots_.size() - 1;
+                    At(frame + 1, [this, index](platform::HeadlessGraphics& h) { h.CopyFrame(&shots_[index].frame); });
+                }
                 // The next step waits for this frame to be drawn: a close at
                 // once would end the program before the shot.
                 return frame + 1;
@@ -560,6 +570,7 @@ private:
     ScenarioResult& result_;
     std::deque<Pending> pending_;
     std::vector<GoldenShot> shots_;
+    std::chrono::steady_clock::time_point firstFrame_;
     size_t next_ = 0;
     bool scheduled_ = false;
     bool aborted_ = false;
@@ -666,19 +677,19 @@ void CheckLog(const Scenario& scenario, ScenarioResult& result) {
 
 // Compares a shot with its stored picture (stores it when asked); the
 // failure, or an empty text. A failing shot leaves <shot>_diff.png.
-std::string CompareGolden(const std::string& shot, const std::string& golden, int tolerance,
-                          std::string* diffFile) {
+std::string CompareGolden(const std::string& shot, platform::Picture frame, const std::string& golden,
+                          int tolerance, std::string* diffFile) {
     const std::string diffPath = shot.substr(0, shot.size() - 4) + "_diff.png";
     std::error_code gone;
     std::filesystem::remove(diffPath, gone);  // left by an earlier run
-    platform::Picture frame, stored;
-    if (!platform::LoadPicture(shot, &frame)) return "screenshot " + shot + " not saved";
+    platform::Picture stored;
+    if (frame.pixels.empty() && !platform::LoadPicture(shot, &frame)) return "screenshot " + shot + " not saved";
     const char* update = std::getenv("TOLLAMIR_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
+        // Stored packed small: shots are written for speed, not size.
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(golden).parent_path(), ec);
-        std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing, ec);
-        return ec ? "can't store " + golden + ": " + ec.message() : "";
+        return platform::SavePicture(golden, frame) ? "" : "can't store " + golden;
     }
     if (!platform::LoadPicture(golden, &stored))
         return "no stored picture " + golden + " (TOLLAMIR_UPDATE_GOLDEN=1 stores the shot " + shot + ")";
@@ -752,10 +763,16 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& g
     p_engine::Settings() = p_engine::EngineSettings();
     if (options.seed) options.seed(scenario.seed);
 
+    const auto entered = std::chrono::steady_clock::now();
     try {
         options.entry();
     } catch (const std::exception& e) {
         result.failures.push_back(scenario.name + ": the program ended by an exception: " + e.what());
+    }
+    if (result.frames > 0) {
+        const auto ended = std::chrono::steady_clock::now();
+        result.startSeconds = std::chrono::duration<double>(player.FirstFrame() - entered).count();
+        result.playSeconds = std::chrono::duration<double>(ended - player.FirstFrame()).count();
     }
     platform::UseHeadless(platform::HeadlessOptions());  // drop the hook into this frame's state
 
@@ -788,7 +805,7 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& g
         if (!std::filesystem::exists(shot.file)) continue;  // reported above
         std::string diff;
         const std::string failure =
-            CompareGolden(shot.file, options.goldenDir + "/" + shot.name + ".png", shot.tolerance, &diff);
+            CompareGolden(shot.file, shot.frame, options.goldenDir + "/" + shot.name + ".png", shot.tolerance, &diff);
         if (!failure.empty())
             result.failures.push_back(scenario.name + ": step " + std::to_string(shot.line) + ": " + failure);
         if (!diff.empty()) result.goldenDiffs.push_back(diff);

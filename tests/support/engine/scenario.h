@@ -184,6 +184,8 @@ struct ScenarioResult {
     std::vector<std::string> goldenDiffs;  // diff pictures of shots unlike their golden
     std::vector<std::string> logErrors;    // every Error and Critical line of "game.log"
     long frames = 0;                       // frames begun
+    double startSeconds = 0;               // wall-clock time from the entry to the first frame
+    double playSeconds = 0;                // wall-clock time from the first frame to the end
     bool endedByItself = false;            // the program quit before the frame limit
     std::string log;                       // the whole "game.log"
     std::string storageDir;                // the program's storage folder in this run
