@@ -22,6 +22,8 @@ scenario = {
         { check = { transition_covering = 1 } },
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 300 },
         { check = { window_open = 29, window_closed = 13 } },
+        -- The player's own file was read.
+        { check = { lua = "player.name == 'Ann' and profile.gold == 150 and profile.intro_reel_skip == 3" } },
         { move = { 512, 384 } },
         { after = 5, screenshot = "main_menu", golden = true },
         -- The cursor follows the mouse: the arrow's white body below its tip.
