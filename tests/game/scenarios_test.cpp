@@ -18,9 +18,11 @@
 #include "engine/p_fnt.h"
 #include "engine/p_gui_edit.h"
 #include "engine/p_gui_factory.h"
+#include "engine/p_input.h"
 #include "engine/p_lua.h"
 #include "game/shell/entry.h"
 #include "game/shell/lua_text.h"
+#include "platform/graphics.h"
 #include "support/engine/game_scenario.h"
 #include "support/engine/headless_engine.h"
 #include "support/engine/scenario.h"
@@ -219,6 +221,41 @@ TEST(ScenarioRunner, TypedCyrillicArrivesInAnEdit) {
     EXPECT_TRUE(r.Passed()) << r.Report() << "--- game.log ---\n" << r.log;
 }
 
+// A bare engine counting what its frames see; the probe view shows the counts.
+TEST(ScenarioRunner, HeldKeysAndRightClicksReachTheFrames) {
+    static int shiftFrames = 0, rightPresses = 0;
+    shiftFrames = rightPresses = 0;
+    testsupport::ScenarioRunOptions o;
+    o.entry = [] {
+        p_engine::SetAppName("Tollamir 2");
+        if (testsupport::InitEngine([] {
+                shiftFrames += p_engine::IsKeyDown(platform::kKeyShift) ? 1 : 0;
+                rightPresses += p_engine::WasKeyPressed(platform::kKeyRButton) ? 1 : 0;
+                return false;
+            }))
+            p_engine::RunMainLoop();
+        p_engine::EngineShutdown();
+        return 0;
+    };
+    o.probeView = [] {
+        return "shift_frames = " + std::to_string(shiftFrames) + "\nright_presses = " + std::to_string(rightPresses);
+    };
+    testsupport::TempDir dir;
+    const std::string file = dir.path() + "/input.lua";
+    std::ofstream(file) << R"(scenario = { expect_errors = { "config.lua" }, steps = {
+        { hold = "shift", frames = 7 },
+        { check = { lua = "shift_frames == 7 and right_presses == 0" } },
+        { right_click = { 40, 30 } },
+        { check = { lua = "right_presses == 1" } },
+        { close = true },
+    } })";
+    Scenario sc;
+    std::string error;
+    ASSERT_TRUE(testsupport::LoadScenario(file, &sc, &error)) << error;
+    const ScenarioResult r = testsupport::RunScenario(sc, o);
+    EXPECT_TRUE(r.Passed()) << r.Report();
+}
+
 TEST(ScenarioRunner, ConditionListsKeepEveryEntryAndProbesReadTheView) {
     struct Case {
         const char* condition;
@@ -227,6 +264,8 @@ TEST(ScenarioRunner, ConditionListsKeepEveryEntryAndProbesReadTheView) {
     };
     const Case cases[] = {
         {"{ window_open = { 1, 35 } }", 2, true},
+        {"{ 'window_open', 2 }", 1, false},
+        {"{ 'always', { 'window_open', 35 } }", 2, true},
         {"{ window_open = { 1, 2 } }", 2, false},
         {"{ { 'window_open', 1 }, { 'window_open', 2 } }", 2, false},
         {"{ { 'window_open', 1 }, { 'window_open', 35 }, 'always' }", 3, true},

@@ -102,6 +102,10 @@ std::vector<ScenarioCondition> Conditions(const StackValue& v, int step, const c
     std::vector<ScenarioCondition> out;
     if (v.Type() == 4) {
         out.push_back({v.ToString(), 0, ""});
+    } else if (v.IsTable() && v.Length() == 2 && v.GetIndex(1).Type() == 4 &&
+               (v.GetIndex(2).Type() == 1 || v.GetIndex(2).Type() == 3)) {
+        // One pair written without a list around it: { "window_open", 1 }.
+        AddCondition(out, v.GetIndex(1).ToString(), v.GetIndex(2), step);
     } else if (v.IsTable()) {
         const int length = v.Length();
         for (int i = 1; i <= length; ++i) {

@@ -50,6 +50,7 @@
 //   { window_open = 1, transition_idle = 1 }   -- name = argument
 //   { window_open = { 1, 35 } }                -- an array: each must hold
 //   { { "window_open", 1 }, { "window_open", 35 }, "level_file_ran" }  -- a list
+//   { "window_open", 1 }                       -- one pair
 //   { lua = "window[35].open and not transition.running" }
 //
 // (A table written with the same key twice keeps only the last: Lua drops
