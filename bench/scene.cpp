@@ -1,7 +1,9 @@
 // Scene benchmark: the headless backend draws 5,000 animated image nodes,
 // each driven by an FX, for 600 frames, and the program prints the CPU time
-// per frame of the scene update, of the scene render pass and of the
-// backend's rasterising, and the geometry calls per frame.
+// per frame of the scene update and of the scene render pass (the engine's
+// own work), then apart from them the software rasteriser's pixel work
+// (the headless backend draws a frame only when it is read: here every
+// frame is read), and the geometry calls per frame.
 //
 // Usage: bench_scene [content folder]   (default: "content" beside the program)
 #include <chrono>
@@ -15,6 +17,7 @@
 #include "engine/p_node_factory.h"
 #include "engine/p_scene_manager.h"
 #include "platform/graphics.h"
+#include "platform/headless/headless_graphics.h"
 
 using namespace p_engine;
 
@@ -42,7 +45,7 @@ const char* const kDescriptors = R"(
 )";
 
 struct Totals {
-    double update = 0, render = 0, frame = 0;
+    double update = 0, render = 0, raster = 0, frame = 0;
     long drawCalls = 0, measured = 0;
 };
 
@@ -72,17 +75,23 @@ int main(int argc, char** argv) {
     long frame = 0;
     Clock::time_point frameStart;
     SetFrameCallback([&] {
-        const Clock::time_point now = Clock::now();
-        // Between two frame callbacks lies one whole frame: update, render
-        // and the backend's work; the layer reports that frame's calls.
+        // Between two frame callbacks lies one whole frame: update, render,
+        // the backend's work and, drawn here, its pixels; the layer reports
+        // that frame's calls.
         if (frame > 0) {
-            t.frame += Ms(now - frameStart);
+            // The last frame's pixels, timed on their own.
+            const Clock::time_point a = Clock::now();
+            platform::CurrentHeadless()->Rasterise();
+            const Clock::time_point b = Clock::now();
+            t.raster += Ms(b - a);
+            t.frame += Ms(b - frameStart);
             t.drawCalls += GetGraphics()->DrawCallsLastFrame();
             ++t.measured;
         }
-        frameStart = now;
+        const Clock::time_point start = Clock::now();
+        frameStart = start;  // the next frame's measure ends after its own pixels
         UpdateScene();
-        t.update += Ms(Clock::now() - now);
+        t.update += Ms(Clock::now() - start);
         ++frame;
         return false;
     });
@@ -119,12 +128,15 @@ int main(int argc, char** argv) {
     const double update = t.update / static_cast<double>(frame);
     const double render = t.render / static_cast<double>(frame);
     const double frameMs = t.frame / static_cast<double>(t.measured);
+    const double raster = t.raster / static_cast<double>(t.measured);
     std::printf("scene benchmark: %d animated image nodes with FX, %ld frames (headless, 1024x768)\n", kNodes,
                 frame);
-    std::printf("update  (UpdateScene)            %8.3f ms/frame\n", update);
-    std::printf("render  (RenderScene, quads out) %8.3f ms/frame\n", render);
-    std::printf("backend (batch flush, raster)    %8.3f ms/frame\n", frameMs - update - render);
-    std::printf("whole frame                      %8.3f ms/frame (%.1f s in all)\n", frameMs, wall / 1000.0);
-    std::printf("geometry calls                   %8.2f per frame\n", static_cast<double>(t.drawCalls) / static_cast<double>(t.measured));
+    std::printf("engine update (UpdateScene)            %8.3f ms/frame\n", update);
+    std::printf("engine render (RenderScene, quads out) %8.3f ms/frame\n", render);
+    std::printf("rasteriser (batches to pixels)         %8.3f ms/frame\n", raster);
+    std::printf("rest of the frame (input, loop)        %8.3f ms/frame\n", frameMs - update - render - raster);
+    std::printf("whole frame                            %8.3f ms/frame (%.1f s in all)\n", frameMs, wall / 1000.0);
+    std::printf("geometry calls                         %8.2f per frame\n",
+                static_cast<double>(t.drawCalls) / static_cast<double>(t.measured));
     return 0;
 }

@@ -137,7 +137,7 @@ void RequestQuit() { Settings().quit = true; }
 
 bool FrameFunc() {
     EngineSettings& s = Settings();
-    if (!s.hasFocus) platform::SleepMs(50);
+    if (!s.hasFocus) g_gfx->Pause(50);
     uint32_t start = platform::SystemMs();
     UpdateInput();
     UpdateCursor();

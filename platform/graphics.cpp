@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/headless/headless_graphics.h"
+#include "platform/os.h"
 #include "platform/sdl/sdl_graphics.h"
 
 namespace platform {
@@ -32,6 +33,8 @@ void Graphics::Log(const std::string& text) {
     std::fflush(f);
     std::fclose(f);
 }
+
+void Graphics::Pause(uint32_t ms) { SleepMs(ms); }
 
 std::unique_ptr<Graphics> CreateGraphics() {
     if (HeadlessRequested()) {

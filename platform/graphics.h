@@ -122,6 +122,9 @@ public:
     // Seconds of the last frame, and since the layer started.
     virtual float TimerDelta() const = 0;
     virtual float TimerTime() const = 0;
+    // A pause that only paces a real screen (loading bars, an idle window):
+    // sleeps on a window, passes on the virtual clock when headless.
+    virtual void Pause(uint32_t ms);
 
     // Input, sampled by the engine once a frame.
     virtual bool KeyState(int key) const = 0;
@@ -164,6 +167,9 @@ struct HeadlessOptions {
     long maxFrames = 0;           // 0: no limit; else the loop ends after this many frames
     // Called before every frame with the frame number (0-based), to script input.
     std::function<void(long frame)> beforeFrame;
+    // Turn every frame into pixels as it ends instead of when it is read
+    // (slower; the pictures are the same).
+    bool drawEveryFrame = false;
 };
 void UseHeadless(const HeadlessOptions& options);
 void UseWindow();

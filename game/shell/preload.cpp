@@ -3,15 +3,18 @@
 #include "engine/p_sound.h"
 #include "engine/p_texture.h"
 #include "game/city/m_map.h"
-#include "platform/os.h"
+#include "engine/p_core.h"
+#include "platform/graphics.h"
 
 namespace game {
 namespace {
 
 int g_counter = 0;
 
-// Paces the loading bar between the loading stages.
-void Wait() { platform::SleepMs(10); }
+// Paces the loading bar between the loading stages; virtual time when headless.
+void Wait() {
+    if (platform::Graphics* gfx = p_engine::GetGraphics()) gfx->Pause(10);
+}
 
 }  // namespace
 

@@ -1,12 +1,94 @@
 #include "platform/headless/headless_graphics.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/os.h"
 
 namespace platform {
 
 namespace {
 HeadlessGraphics* g_current = nullptr;
+
+void PutBig32(uint8_t* out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(v >> (24 - 8 * i));
 }
+
+bool PutChunk(FILE* f, const char* type, const uint8_t* data, size_t size) {
+    uint8_t head[8], tail[4];
+    PutBig32(head, static_cast<uint32_t>(size));
+    std::memcpy(head + 4, type, 4);
+    uLong crc = crc32(0, head + 4, 4);
+    if (size > 0) crc = crc32(crc, data, static_cast<uInt>(size));
+    PutBig32(tail, static_cast<uint32_t>(crc));
+    return std::fwrite(head, 1, 8, f) == 8 && (size == 0 || std::fwrite(data, 1, size, f) == size) &&
+           std::fwrite(tail, 1, 4, f) == 4;
+}
+
+// An ARGB picture (rows `pitch` bytes apart) as a PNG file of RGBA rows,
+// each filtered by the row above, streamed row by row into IDAT chunks.
+// `small` packs hard (stored pictures); else the rows are stored unpacked,
+// which makes a test's shot in a millisecond or two where the image
+// library's default takes tens.
+bool WritePng(const std::string& file, const uint8_t* pixels, int width, int height, int pitch, bool small) {
+    FILE* f = std::fopen(NativePath(file).c_str(), "wb");
+    if (!f) return false;
+    uint8_t header[13];
+    PutBig32(header, static_cast<uint32_t>(width));
+    PutBig32(header + 4, static_cast<uint32_t>(height));
+    const uint8_t format[5] = {8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, adaptive filters, no interlace
+    std::memcpy(header + 8, format, 5);
+    bool ok = std::fwrite("\x89PNG\r\n\x1a\n", 1, 8, f) == 8 && PutChunk(f, "IHDR", header, sizeof header);
+
+    z_stream z{};
+    ok = ok && deflateInit(&z, small ? Z_BEST_COMPRESSION : Z_NO_COMPRESSION) == Z_OK;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> previous(rowBytes + 1, 0), row(rowBytes + 1), filtered(rowBytes + 1), out(1 << 16);
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    // Deflates what is in `z`; full output buffers become IDAT chunks.
+    auto pump = [&](int flush) {
+        for (;;) {
+            const int r = deflate(&z, flush);
+            if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) return false;
+            if (z.avail_out == 0 || (r == Z_STREAM_END && z.avail_out < out.size())) {
+                if (!PutChunk(f, "IDAT", out.data(), out.size() - z.avail_out)) return false;
+                z.next_out = out.data();
+                z.avail_out = static_cast<uInt>(out.size());
+            }
+            if (r == Z_STREAM_END) return true;
+            if (flush == Z_NO_FLUSH && z.avail_in == 0) return true;
+        }
+    };
+    for (int y = 0; ok && y < height; ++y) {
+        const auto* src = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * pitch);
+        uint8_t* r = row.data() + 1;
+        for (int x = 0; x < width; ++x, r += 4) {
+            const uint32_t p = src[x];
+            r[0] = static_cast<uint8_t>(p >> 16);
+            r[1] = static_cast<uint8_t>(p >> 8);
+            r[2] = static_cast<uint8_t>(p);
+            r[3] = static_cast<uint8_t>(p >> 24);
+        }
+        // Filter "up": each byte less the one above it; `previous` keeps the plain row.
+        filtered[0] = 2;
+        for (size_t i = 1; i <= rowBytes; ++i) filtered[i] = static_cast<uint8_t>(row[i] - previous[i]);
+        previous.swap(row);
+        z.next_in = filtered.data();
+        z.avail_in = static_cast<uInt>(filtered.size());
+        ok = pump(Z_NO_FLUSH);
+    }
+    ok = ok && pump(Z_FINISH);
+    deflateEnd(&z);
+    ok = ok && PutChunk(f, "IEND", nullptr, 0);
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
 
 HeadlessGraphics* CurrentHeadless() { return g_current; }
 
@@ -31,11 +113,18 @@ bool HeadlessGraphics::Initiate() {
     AttachRenderer(renderer);
     frame_ = 0;
     clock_ = 0;
+    paused_ = 0;
+    loopEnded_ = false;
     delta_ = time_ = 0;
+    rasterised_ = 0;
     return true;
 }
 
 void HeadlessGraphics::Shutdown() {
+    // Nobody reads the last frame any more: freeing its textures need not draw it.
+    quads_.clear();
+    replayed_ = 0;
+    drawn_ = true;
     FreeAllTextures();
     if (Renderer()) {
         SDL_DestroyRenderer(Renderer());
@@ -46,6 +135,114 @@ void HeadlessGraphics::Shutdown() {
         surface_ = nullptr;
     }
 }
+
+void HeadlessGraphics::Pause(uint32_t ms) { paused_ += ms / 1000.0; }
+
+void HeadlessGraphics::Start() {
+    RendererGraphics::Start();
+    loopEnded_ = true;
+}
+
+// ---- lazy drawing ---------------------------------------------------------
+
+bool HeadlessGraphics::BeginScene() {
+    if (!Renderer()) return false;
+    quads_.clear();
+    replayed_ = 0;
+    replaying_ = false;
+    inScene_ = true;
+    drawn_ = false;
+    givenUp_ = false;
+    return true;
+}
+
+void HeadlessGraphics::RenderQuad(const Quad& quad) {
+    if (!inScene_) return;
+    quads_.push_back(quad);
+    if (replaying_) Replay();
+}
+
+void HeadlessGraphics::EndScene() {
+    if (!inScene_) return;
+    inScene_ = false;
+    if (snapshotWanted_ || replaying_ || options_.drawEveryFrame) CloseReplay();
+}
+
+// Named shots are written here, fast; an unnamed one (the game's own
+// screenshot key) takes the shared path that picks a free name.
+void HeadlessGraphics::Snapshot(const std::string& file) {
+    if (file.empty())
+        RendererGraphics::Snapshot(file);
+    else
+        shotFile_ = file;
+    snapshotWanted_ = true;
+}
+
+void HeadlessGraphics::Replay() {
+    if (!replaying_) {
+        replaying_ = true;
+        RendererGraphics::BeginScene();
+    }
+    for (; replayed_ < quads_.size(); ++replayed_) RendererGraphics::RenderQuad(quads_[replayed_]);
+}
+
+void HeadlessGraphics::CloseReplay() {
+    Replay();
+    RendererGraphics::EndScene();
+    if (!shotFile_.empty()) {
+        if (!surface_ || !WritePng(shotFile_, static_cast<const uint8_t*>(surface_->pixels), surface_->w,
+                                   surface_->h, surface_->pitch, false))
+            Log("snapshot " + shotFile_ + " failed");
+        shotFile_.clear();
+    }
+    replaying_ = false;
+    snapshotWanted_ = false;
+    drawn_ = true;
+    ++rasterised_;
+}
+
+void HeadlessGraphics::Rasterise() {
+    if (inScene_ || drawn_ || !Renderer()) return;
+    CloseReplay();
+}
+
+int HeadlessGraphics::DrawCallsLastFrame() const {
+    const_cast<HeadlessGraphics*>(this)->Rasterise();
+    return RendererGraphics::DrawCallsLastFrame();
+}
+
+bool HeadlessGraphics::Pending(TextureHandle tex) const {
+    if (drawn_) return false;
+    for (size_t i = replayed_; i < quads_.size(); ++i)
+        if (quads_[i].tex == tex) return true;
+    return false;
+}
+
+// The recorded frame shows the texture as it is now: draw what uses it
+// before it changes or goes.
+void HeadlessGraphics::TextureFree(TextureHandle tex) {
+    if (Pending(tex)) {
+        if (inScene_) {
+            Replay();
+        } else if (loopEnded_) {
+            quads_.clear();
+            replayed_ = 0;
+            drawn_ = true;
+            givenUp_ = true;
+        } else {
+            CloseReplay();
+        }
+    }
+    RendererGraphics::TextureFree(tex);
+}
+
+uint32_t* HeadlessGraphics::TextureLock(TextureHandle tex, bool readOnly, int left, int top, int width,
+                                        int height) {
+    if (!readOnly && Pending(tex)) inScene_ ? Replay() : CloseReplay();
+    return RendererGraphics::TextureLock(tex, readOnly, left, top, width, height);
+}
+
+// ---- input and clock ------------------------------------------------------
 
 void HeadlessGraphics::SetKey(int vk, bool down) {
     if (vk == kKeyLButton || vk == kKeyRButton || vk == kKeyMButton) {
@@ -60,9 +257,23 @@ void HeadlessGraphics::MoveMouse(float x, float y) { MouseMoveEvent(x, y); }
 void HeadlessGraphics::TypeChar(char16_t chr) { CharEvent(chr); }
 
 uint32_t HeadlessGraphics::PixelAt(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+    const_cast<HeadlessGraphics*>(this)->Rasterise();
+    if (givenUp_ || !surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
     const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
     return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+bool HeadlessGraphics::CopyFrame(Picture* out) {
+    Rasterise();
+    if (givenUp_ || !surface_) return false;
+    out->width = surface_->w;
+    out->height = surface_->h;
+    out->pixels.resize(static_cast<size_t>(surface_->w) * surface_->h);
+    for (int y = 0; y < surface_->h; ++y)
+        std::memcpy(&out->pixels[static_cast<size_t>(y) * surface_->w],
+                    static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
+                    static_cast<size_t>(surface_->w) * 4);
+    return true;
 }
 
 void HeadlessGraphics::PumpEvents() {
@@ -70,14 +281,44 @@ void HeadlessGraphics::PumpEvents() {
 }
 
 void HeadlessGraphics::AdvanceClock() {
-    delta_ = options_.frameSeconds;
-    clock_ += options_.frameSeconds;
+    delta_ = static_cast<float>(options_.frameSeconds + paused_);
+    clock_ += options_.frameSeconds + paused_;
+    paused_ = 0;
     time_ = static_cast<float>(clock_);
 }
 
 bool HeadlessGraphics::FinishFrame() {
     ++frame_;
     return options_.maxFrames <= 0 || frame_ < options_.maxFrames;
+}
+
+// ---- pictures -------------------------------------------------------------
+
+bool LoadPicture(const std::string& file, Picture* out) {
+    SDL_Surface* loaded = IMG_Load(NativePath(file).c_str());
+    if (!loaded) return false;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return false;
+    out->width = argb->w;
+    out->height = argb->h;
+    out->pixels.resize(static_cast<size_t>(argb->w) * argb->h);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(&out->pixels[static_cast<size_t>(y) * argb->w],
+                    static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
+                    static_cast<size_t>(argb->w) * 4);
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return true;
+}
+
+bool SavePicture(const std::string& file, const Picture& picture) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.pixels.size() != static_cast<size_t>(picture.width) * picture.height)
+        return false;
+    return WritePng(file, reinterpret_cast<const uint8_t*>(picture.pixels.data()), picture.width, picture.height,
+                    picture.width * 4, true);
 }
 
 }  // namespace platform

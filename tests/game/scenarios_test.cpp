@@ -1,27 +1,37 @@
 // Every script in tests/scenarios/ is one test case: the real game started
 // headless on the built content, played by the script, ended through its own
-// quit path, and failed by any log error the script does not expect.
+// quit path, and failed by any log error the script does not expect or any
+// golden picture it does not match. Below them, the runner's own cases.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
-#include <iostream>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/p_core.h"
-#include "game/shell/entry.h"
+#include "engine/p_fnt.h"
+#include "engine/p_gui_edit.h"
+#include "engine/p_gui_factory.h"
+#include "engine/p_input.h"
 #include "engine/p_lua.h"
-#include "game/shell/init_game.h"
-#include "game/shell/level_session.h"
-#include "game/shell/preload.h"
-#include "game/shell/transition.h"
-#include "game/shell/window_state.h"
-#include "game/windows/front/a13_logo.h"
+#include "game/shell/entry.h"
+#include "game/shell/lua_text.h"
+#include "platform/graphics.h"
+#include "support/engine/game_scenario.h"
+#include "support/engine/headless_engine.h"
 #include "support/engine/scenario.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
+using testsupport::Scenario;
+using testsupport::ScenarioResult;
+using testsupport::ScenarioStep;
 
 namespace {
 
@@ -36,45 +46,16 @@ std::vector<std::string> ScenarioFiles() {
     return files;
 }
 
-testsupport::ScenarioRunOptions GameOptions(const std::string& name) {
-    testsupport::ScenarioRunOptions o;
-    o.entry = game::GameMain;
-    o.seed = [](unsigned seed) { game::SetStartSeed(seed); };
-    o.shotDir = (fs::path(TOLLAMIR_TEST_CONTENT).parent_path() / "scenario_shots" / name).string();
-    o.conditions = {
-        {"window_open", [](int id) { return game::IsWindowOpen(id); }},
-        {"window_closed", [](int id) { return game::IsWindowClosed(id); }},
-        {"transition_code", [](int code) { return game::_TRANSITION::GetCode() == code; }},
-        {"transition_covering", [](int) { return game::_TRANSITION::IsStarting(); }},
-        {"transition_uncovering",
-         [](int) { return game::_TRANSITION::IsRunning() && !game::_TRANSITION::IsStarting(); }},
-        {"transition_idle", [](int) { return !game::_TRANSITION::IsRunning(); }},
-        {"loading", [](int) { return game::_A13_LOGO::loadingPhase; }},
-        {"loading_done", [](int) { return game::_A13_LOGO::loadingDone; }},
-        {"preload_at_least", [](int n) { return game::PreloadCounter() >= n; }},
-        {"fullscreen", [](int on) { return p_engine::Settings().fullscreen == (on != 0); }},
-        {"level_snapshot_held", [](int) { return game::_LEVEL_SESSION::snapshotHeld; }},
-        {"level_file_ran",
-         [](int) { return game::_LEVEL_SESSION::LevelFileState().GetGlobal("tiles").IsTable(); }},
-    };
-    o.actions = {
-        {"start_transition",
-         [](const testsupport::ScenarioArg& arg) -> std::string {
-             if (arg.type != testsupport::ScenarioArg::kNumber) return "start_transition takes a code";
-             game::_TRANSITION::Start(arg.number);
-             return "";
-         }},
-    };
-    return o;
-}
-
 class ScenarioTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScenarioTest, PlaysThrough) {
-    testsupport::Scenario sc;
+    Scenario sc;
     std::string error;
     ASSERT_TRUE(testsupport::LoadScenario(GetParam(), &sc, &error)) << error;
-    testsupport::ScenarioResult r = testsupport::RunScenario(sc, GameOptions(sc.name));
+    // Every shipped scenario shows the game's screen: one picture of it at least is compared.
+    EXPECT_TRUE(std::any_of(sc.steps.begin(), sc.steps.end(), [](const ScenarioStep& s) { return s.golden; }))
+        << sc.name << " compares no golden picture";
+    ScenarioResult r = testsupport::RunScenario(sc, testsupport::GameScenarioOptions());
     EXPECT_TRUE(r.Passed()) << r.Report() << "--- game.log ---\n" << r.log;
     for (const std::string& shot : r.screenshots) std::cout << "screenshot: " << shot << "\n";
 }
@@ -86,5 +67,277 @@ std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioTest, ::testing::ValuesIn(ScenarioFiles()), CaseName);
+
+// ---- the runner itself ------------------------------------------------------
+
+Scenario Shipped(const std::string& name) {
+    Scenario sc;
+    std::string error;
+    EXPECT_TRUE(testsupport::LoadScenario(kScenarioDir + "/" + name + ".lua", &sc, &error)) << error;
+    return sc;
+}
+
+// The game's options, with shots of their own: a shipped scenario run
+// here must not share its shot folder with the same scenario's own case.
+testsupport::ScenarioRunOptions RunnerOptions() {
+    testsupport::ScenarioRunOptions o = testsupport::GameScenarioOptions();
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    o.shotDir = (fs::path(TOLLAMIR_TEST_CONTENT).parent_path() / "scenario_shots" /
+                 (std::string("runner_") + test->name()))
+                    .string();
+    return o;
+}
+
+bool Mentions(const ScenarioResult& r, const std::string& part) {
+    return std::any_of(r.failures.begin(), r.failures.end(),
+                       [&](const std::string& f) { return f.find(part) != std::string::npos; });
+}
+
+// Drops a variable for the life of the object, restoring it after.
+class WithoutVariable {
+public:
+    explicit WithoutVariable(const char* name) : name_(name) {
+        if (const char* v = std::getenv(name)) {
+            had_ = true;
+            value_ = v;
+        }
+        unsetenv(name);
+    }
+    ~WithoutVariable() {
+        if (had_) setenv(name_, value_.c_str(), 1);
+    }
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string value_;
+};
+
+TEST(ScenarioRunner, MissingOrBannerlessLogFails) {
+    struct Case {
+        const char* name;
+        void (*after)(const std::string& log);  // what becomes of "game.log" once the game ended
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"removed", [](const std::string& log) { fs::remove(log); }, "no game.log"},
+        {"banner cut",
+         [](const std::string& log) {
+             std::ifstream in(log);
+             std::string kept;
+             for (std::string line; std::getline(in, line);)
+                 if (line.find("powered by") == std::string::npos) kept += line + "\n";
+             in.close();
+             std::ofstream(log) << kept;
+         },
+         "has no banner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ScenarioRunOptions o = RunnerOptions();
+        o.entry = [&c] {
+            const int code = game::GameMain();
+            c.after(p_engine::Settings().storageDir + "/game.log");
+            return code;
+        };
+        const ScenarioResult r = testsupport::RunScenario(Shipped("close_during_logo"), o);
+        EXPECT_TRUE(Mentions(r, c.failure)) << r.Report();
+    }
+}
+
+TEST(ScenarioRunner, ExpectedErrorThatNeverAppearsFails) {
+    Scenario sc = Shipped("close_during_logo");
+    sc.expectErrors.push_back("no such error line");
+    const ScenarioResult r = testsupport::RunScenario(sc, RunnerOptions());
+    EXPECT_TRUE(Mentions(r, "expected log line [no such error line] never appeared")) << r.Report();
+    EXPECT_EQ(1u, r.failures.size()) << r.Report() << "the expected config.lua error did appear";
+}
+
+TEST(ScenarioRunner, BlackenedScreenFailsItsGolden) {
+    WithoutVariable noUpdate("TOLLAMIR_UPDATE_GOLDEN");  // the black shot must never become the golden
+    Scenario sc = Shipped("close_during_logo");
+    auto golden = std::find_if(sc.steps.begin(), sc.steps.end(), [](const ScenarioStep& s) { return s.golden; });
+    ASSERT_NE(sc.steps.end(), golden);
+    ScenarioStep blacken;
+    blacken.kind = ScenarioStep::kCall;
+    blacken.text = "blacken";
+    sc.steps.insert(golden, blacken);
+
+    testsupport::ScenarioRunOptions o = RunnerOptions();
+    o.actions["blacken"] = [](const testsupport::ScenarioArg&) {
+        p_engine::SetRenderCallback([] { return false; });  // frames stay black from now on
+        return std::string();
+    };
+    const ScenarioResult r = testsupport::RunScenario(sc, o);
+    EXPECT_TRUE(Mentions(r, "differs from")) << r.Report();
+    ASSERT_EQ(1u, r.goldenDiffs.size());
+    EXPECT_TRUE(fs::exists(r.goldenDiffs[0]));
+}
+
+// A program of an engine and one edit; the probe view shows the edit's text.
+TEST(ScenarioRunner, TypedCyrillicArrivesInAnEdit) {
+    static p_engine::Gui::EditPtr edit;
+    testsupport::ScenarioRunOptions o;
+    o.entry = [] {
+        p_engine::SetAppName("Tollamir 2");
+        testsupport::UseGameScreen();
+        if (!testsupport::InitEngine([] {
+                if (edit) edit->Control();
+                return false;
+            }))
+            return 1;
+        const int ran = p_engine::Lua::GetEngineLuaState()->DoString(R"(
+            local function at(x, y) return { x = x, y = y, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } end
+            NODES.t_plain = { type = 0, id = "t_plain", node_data = at(0, 0) }
+            NODES.t_edit_text = { type = 4, id = "t_edit_text", font = "font_small", h_al = 1, v_al = 1,
+                                  text = "", node_data = at(0, 0) }
+            GUI.t_edit = { type = 5, id = "t_edit", width = 200, height = 30, node_data = at(300, 300),
+                           background = { "t_plain", at(0, 0) }, cursor = "t_plain",
+                           text = { "t_edit_text", at(10, 5) } }
+        )", "typing test");
+        if (ran == 0) edit = p_engine::GetGuiElementAs<p_engine::Gui::Edit>("t_edit", p_engine::Gui::kTypeEdit);
+        p_engine::RunMainLoop();
+        edit.reset();
+        p_engine::EngineShutdown();
+        return 0;
+    };
+    o.probeView = [] { return "edit = " + game::LuaQuote(edit ? edit->GetText() : std::string("<no edit>")) + "\n"; };
+
+    Scenario sc;
+    sc.name = "typing";
+    sc.expectErrors = {"config.lua"};  // a first start has no settings file
+    ScenarioStep type;
+    type.kind = ScenarioStep::kType;
+    type.after = 2;
+    type.chars = u"Борис";
+    ScenarioStep check;
+    check.kind = ScenarioStep::kCheck;
+    check.after = 1;
+    check.check = {{testsupport::kLuaCondition, 0, "edit == \"Борис\""}};
+    ScenarioStep close;
+    close.kind = ScenarioStep::kClose;
+    sc.Then(type).Then(check).Then(close);
+    const ScenarioResult r = testsupport::RunScenario(sc, o);
+    EXPECT_TRUE(r.Passed()) << r.Report() << "--- game.log ---\n" << r.log;
+}
+
+// A bare engine counting what its frames see; the probe view shows the counts.
+TEST(ScenarioRunner, HeldKeysAndRightClicksReachTheFrames) {
+    static int shiftFrames = 0, rightPresses = 0;
+    shiftFrames = rightPresses = 0;
+    testsupport::ScenarioRunOptions o;
+    o.entry = [] {
+        p_engine::SetAppName("Tollamir 2");
+        if (testsupport::InitEngine([] {
+                shiftFrames += p_engine::IsKeyDown(platform::kKeyShift) ? 1 : 0;
+                rightPresses += p_engine::WasKeyPressed(platform::kKeyRButton) ? 1 : 0;
+                return false;
+            }))
+            p_engine::RunMainLoop();
+        p_engine::EngineShutdown();
+        return 0;
+    };
+    o.probeView = [] {
+        return "shift_frames = " + std::to_string(shiftFrames) + "\nright_presses = " + std::to_string(rightPresses);
+    };
+    testsupport::TempDir dir;
+    const std::string file = dir.path() + "/input.lua";
+    std::ofstream(file) << R"(scenario = { expect_errors = { "config.lua" }, steps = {
+        { hold = "shift", frames = 7 },
+        { check = { lua = "shift_frames == 7 and right_presses == 0" } },
+        { right_click = { 40, 30 } },
+        { check = { lua = "right_presses == 1" } },
+        { close = true },
+    } })";
+    Scenario sc;
+    std::string error;
+    ASSERT_TRUE(testsupport::LoadScenario(file, &sc, &error)) << error;
+    const ScenarioResult r = testsupport::RunScenario(sc, o);
+    EXPECT_TRUE(r.Passed()) << r.Report();
+}
+
+TEST(ScenarioRunner, ConditionListsKeepEveryEntryAndProbesReadTheView) {
+    struct Case {
+        const char* condition;
+        size_t count;         // conditions read
+        bool holds;           // with windows 1 and 35 open, 2 closed
+    };
+    const Case cases[] = {
+        {"{ window_open = { 1, 35 } }", 2, true},
+        {"{ 'window_open', 2 }", 1, false},
+        {"{ 'always', { 'window_open', 35 } }", 2, true},
+        {"{ window_open = { 1, 2 } }", 2, false},
+        {"{ { 'window_open', 1 }, { 'window_open', 2 } }", 2, false},
+        {"{ { 'window_open', 1 }, { 'window_open', 35 }, 'always' }", 3, true},
+        {"{ lua = 'window[35].open and not window[2].open' }", 1, true},
+        {"{ lua = { 'window[1].open', 'window[2].open' } }", 2, false},
+    };
+    testsupport::TempDir dir;
+    testsupport::ScenarioRunOptions o;
+    o.conditions = {
+        {"window_open", [](int id) { return id == 1 || id == 35; }},
+        {"always", [](int) { return true; }},
+    };
+    o.probeView = [] { return "window = { [1] = { open = true }, [2] = { open = false }, [35] = { open = true } }"; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.condition);
+        const std::string file = dir.path() + "/c.lua";
+        std::ofstream(file) << "scenario = { steps = { { check = " << c.condition << " } } }";
+        Scenario sc;
+        std::string error;
+        ASSERT_TRUE(testsupport::LoadScenario(file, &sc, &error)) << error;
+        ASSERT_EQ(c.count, sc.steps[0].check.size());
+        // Each check runs on the program's first frame; the program is the
+        // bare engine, closed at once.
+        ScenarioStep close;
+        close.kind = ScenarioStep::kClose;
+        sc.Then(close);
+        sc.expectErrors = {"config.lua"};
+        o.entry = [] {
+            p_engine::SetAppName("Tollamir 2");
+            if (testsupport::InitEngine()) p_engine::RunMainLoop();
+            p_engine::EngineShutdown();
+            return 0;
+        };
+        const ScenarioResult r = testsupport::RunScenario(sc, o);
+        EXPECT_EQ(c.holds, r.Passed()) << r.Report();
+        EXPECT_EQ(!c.holds, Mentions(r, "check failed")) << r.Report();
+    }
+}
+
+TEST(ScenarioRunner, ScriptFaultsAreReportedAtLoad) {
+    struct Case {
+        const char* step;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{ check = { lua = 'window[1].open and' } }", "lua expression"},
+        {"{ check = { { 1, 2 } } }", "neither a name nor"},
+        {"{ check = { window_open = {} } }", "empty list"},
+        {"{ check = { window_open = 'x' } }", "needs a number"},
+        {"{ golden = true, move = { 1, 2 } }", "golden belongs to a screenshot"},
+        {"{ hold = 'shift', frames = 0 }", "at least one frame"},
+    };
+    testsupport::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const std::string file = dir.path() + "/bad.lua";
+        std::ofstream(file) << "scenario = { steps = { " << c.step << " } }";
+        Scenario sc;
+        std::string error;
+        EXPECT_FALSE(testsupport::LoadScenario(file, &sc, &error));
+        EXPECT_NE(std::string::npos, error.find(c.message)) << error;
+    }
+}
+
+TEST(ScenarioRunner, ProbeNamingWhatTheViewLacksFailsTheRun) {
+    Scenario sc = Shipped("close_during_logo");
+    ScenarioStep check;
+    check.kind = ScenarioStep::kCheck;
+    check.check = {{testsupport::kLuaCondition, 0, "level.no_such_field == nil"}};
+    sc.steps.insert(sc.steps.begin() + 1, check);
+    const ScenarioResult r = testsupport::RunScenario(sc, RunnerOptions());
+    EXPECT_TRUE(Mentions(r, "the probe view has no level.no_such_field")) << r.Report();
+}
 
 }  // namespace

@@ -198,6 +198,123 @@ TEST_F(PlatformHeadless, TextureChangedAfterDrawingShowsInTheNextFrame) {
     EXPECT_EQ(gfx->PixelAt(40, 10), 0xFF0000FFu);
 }
 
+TEST_F(PlatformHeadless, FramesTurnIntoPixelsOnlyWhenRead) {
+    Start();
+    const TextureHandle red = SolidTexture(2, 2, 0xFFFF0000);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(gfx->BeginScene());
+        gfx->RenderQuad(RectQuad(static_cast<float>(i * 10), 0, 8, 8, red));
+        gfx->EndScene();
+    }
+    EXPECT_EQ(0, gfx->RasterisedFrames()) << "nobody looked";
+    EXPECT_EQ(0xFFFF0000u, gfx->PixelAt(24, 4)) << "the last frame";
+    EXPECT_EQ(0xFF000000u, gfx->PixelAt(4, 4)) << "not an earlier one";
+    EXPECT_EQ(1, gfx->DrawCallsLastFrame());
+    EXPECT_EQ(1, gfx->RasterisedFrames()) << "read once, drawn once";
+
+    // A snapshot draws its frame as it ends.
+    testsupport::TempDir temp;
+    gfx->Snapshot(temp.File("shot.png"));
+    ASSERT_TRUE(gfx->BeginScene());
+    gfx->EndScene();
+    EXPECT_EQ(2, gfx->RasterisedFrames());
+    EXPECT_TRUE(platform::FileExists(temp.File("shot.png")));
+}
+
+// The picture read later is the one the frame made, whatever became of its
+// textures after it; and drawing every frame as it ends gives the same.
+TEST_F(PlatformHeadless, LateReadShowsTheFrameAsItWas) {
+    struct Case {
+        const char* name;
+        bool drawEveryFrame;
+        void (*after)(HeadlessGraphics& g, TextureHandle tex);
+        uint32_t left, right;  // pixels at 4,4 and 14,4
+    };
+    const Case cases[] = {
+        {"untouched", false, [](HeadlessGraphics&, TextureHandle) {}, 0xFFFF0000u, 0xFF00FF00u},
+        {"rewritten", false,
+         [](HeadlessGraphics& g, TextureHandle tex) {
+             uint32_t* p = g.TextureLock(tex, false);
+             for (int i = 0; i < 4; ++i) p[i] = 0xFF0000FF;
+             g.TextureUnlock(tex);
+         },
+         0xFFFF0000u, 0xFF00FF00u},
+        {"freed", false, [](HeadlessGraphics& g, TextureHandle tex) { g.TextureFree(tex); }, 0xFFFF0000u,
+         0xFF00FF00u},
+        {"drawn every frame", true, [](HeadlessGraphics& g, TextureHandle tex) { g.TextureFree(tex); },
+         0xFFFF0000u, 0xFF00FF00u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::HeadlessOptions options;
+        options.drawEveryFrame = c.drawEveryFrame;
+        Start(options);
+        const TextureHandle red = SolidTexture(2, 2, 0xFFFF0000);
+        ASSERT_TRUE(gfx->BeginScene());
+        gfx->RenderQuad(RectQuad(0, 0, 8, 8, red));
+        gfx->RenderQuad(RectQuad(10, 0, 8, 8, 0, 0xFF00FF00));
+        gfx->EndScene();
+        c.after(*gfx, red);
+        EXPECT_EQ(c.left, gfx->PixelAt(4, 4));
+        EXPECT_EQ(c.right, gfx->PixelAt(14, 4));
+        EXPECT_EQ(1, gfx->RasterisedFrames());
+        gfx.reset();
+    }
+}
+
+// A program that has left its main loop frees its textures as it closes:
+// the last frame is given up rather than drawn, and reads say so.
+TEST_F(PlatformHeadless, ClosingProgramGivesUpItsLastFrame) {
+    platform::HeadlessOptions options;
+    options.maxFrames = 2;
+    Start(options);
+    const TextureHandle red = SolidTexture(2, 2, 0xFFFF0000);
+    gfx->States().renderFunc = [&] {
+        gfx->BeginScene();
+        gfx->RenderQuad(RectQuad(0, 0, 8, 8, red));
+        gfx->EndScene();
+        return false;
+    };
+    gfx->Start();
+    platform::Picture frame;
+    ASSERT_TRUE(gfx->CopyFrame(&frame)) << "still readable before anything is freed";
+    EXPECT_EQ(0xFFFF0000u, frame.pixels[static_cast<size_t>(4 * frame.width + 4)]);
+    EXPECT_EQ(1, gfx->RasterisedFrames());
+
+    // Drawn again, then freed unread: given up.
+    ASSERT_TRUE(gfx->BeginScene());
+    gfx->RenderQuad(RectQuad(0, 0, 8, 8, red));
+    gfx->EndScene();
+    gfx->TextureFree(red);
+    EXPECT_EQ(1, gfx->RasterisedFrames());
+    EXPECT_EQ(0u, gfx->PixelAt(4, 4));
+    EXPECT_FALSE(gfx->CopyFrame(&frame));
+}
+
+TEST_F(PlatformHeadless, PauseIsVirtualTimeOfTheNextFrame) {
+    platform::HeadlessOptions options;
+    options.frameSeconds = 0.02f;
+    options.maxFrames = 3;
+    Start(options);
+    std::vector<float> deltas;
+    gfx->States().frameFunc = [&] {
+        deltas.push_back(gfx->TimerDelta());
+        if (deltas.size() == 1) {
+            gfx->Pause(50);
+            gfx->Pause(10);
+        }
+        return false;
+    };
+    const uint32_t start = platform::SystemMs();
+    gfx->Start();
+    EXPECT_LT(platform::SystemMs() - start, 60u) << "no real sleep";
+    ASSERT_EQ(3u, deltas.size());
+    EXPECT_FLOAT_EQ(0.02f, deltas[0]);
+    EXPECT_FLOAT_EQ(0.08f, deltas[1]);
+    EXPECT_FLOAT_EQ(0.02f, deltas[2]);
+    EXPECT_NEAR(0.12, gfx->TimerTime(), 1e-6);
+}
+
 TEST_F(PlatformHeadless, QuadsBatchWhileTextureAndBlendStayTheSame) {
     Start();
     const TextureHandle a = SolidTexture(2, 2, 0xFFFFFFFF);

@@ -12,6 +12,9 @@ scenario = {
     after_run = { window_open = 23, window_closed = 22 },
     steps = {
         { wait = { window_open = 13 }, timeout = 5 },
+        -- The comic draws nothing yet: the clouds leave it.
+        { wait = { window_open = 23, transition_uncovering = 1 }, timeout = 300 },
+        { after = 10, screenshot = "comic_uncovering", golden = true },
         { wait = { window_open = 23, transition_idle = 1 }, timeout = 300 },
         { check = { window_closed = 13 } },
         { after = 10, close = true },

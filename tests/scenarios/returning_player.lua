@@ -14,16 +14,18 @@ scenario = {
         { wait = { window_open = 13 }, timeout = 5 },
         { wait = "loading", timeout = 300 },
         { wait = { preload_at_least = 50 }, timeout = 100 },
-        { screenshot = "loading" },
+        { screenshot = "loading", golden = true },
         { wait = "loading_done", timeout = 100 },
         { wait = { transition_code = 4, transition_covering = 1 }, timeout = 100 },
         -- Half-way through the covering clouds.
-        { after = 30, screenshot = "mid_transition" },
+        { after = 30, screenshot = "mid_transition", golden = true },
         { check = { transition_covering = 1 } },
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 300 },
         { check = { window_open = 29, window_closed = 13 } },
+        -- The player's own file was read.
+        { check = { lua = "player.name == 'Ann' and profile.gold == 150 and profile.intro_reel_skip == 3" } },
         { move = { 512, 384 } },
-        { after = 5, screenshot = "main_menu" },
+        { after = 5, screenshot = "main_menu", golden = true },
         -- The cursor follows the mouse: the arrow's white body below its tip.
         { pixel = { 520, 396, 0xFFFFFFFF, 8 } },
         -- F9 leaves full screen; the settings file keeps it.

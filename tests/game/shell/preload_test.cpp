@@ -8,7 +8,7 @@
 #include "engine/p_sound.h"
 #include "engine/p_texture.h"
 #include "platform/graphics.h"
-#include "platform/os.h"
+#include "platform/headless/headless_graphics.h"
 #include "support/engine/headless_engine.h"
 
 using namespace game;
@@ -34,7 +34,6 @@ TEST_F(PreloadTest, RunsFrom0To110InTwentyOneStepsLoadingInOrder) {
     ASSERT_FALSE(TexturesIn());
     ASSERT_FALSE(SoundsIn());
     const size_t errorsAtStart = env.Errors().size();  // a first start lacks "config.lua"
-    const uint32_t start = platform::SystemMs();
     std::vector<int> seen;
     for (size_t i = 0; i < expected.size(); ++i) {
         const int before = PreloadCounter();
@@ -45,8 +44,9 @@ TEST_F(PreloadTest, RunsFrom0To110InTwentyOneStepsLoadingInOrder) {
         EXPECT_EQ(before >= 50, SoundsIn()) << "after the step from " << before;
     }
     EXPECT_EQ(expected, seen);
-    // Fifteen of the steps wait 10 ms each to pace the bar.
-    EXPECT_GE(platform::SystemMs() - start, 150u);
+    // Seventeen of the steps wait 10 ms each to pace the bar; headless that
+    // is virtual time, given to the next frame.
+    EXPECT_NEAR(0.17, platform::CurrentHeadless()->PausedSeconds(), 1e-9);
     EXPECT_EQ(errorsAtStart, env.Errors().size()) << env.Errors().back();
 }
 

@@ -14,6 +14,9 @@ scenario = {
     after_run = { window_open = 23, window_closed = 22 },
     steps = {
         { wait = { window_open = 13 }, timeout = 5 },
+        -- The comic draws nothing yet: the clouds leave it.
+        { wait = { window_open = 23 }, timeout = 300 },
+        { after = 10, screenshot = "comic_uncovering", golden = true },
         { wait = { window_open = 23, transition_idle = 1 }, timeout = 300 },
         { call = "add_player", arg = "Ann \"Q\" \\ ]] Ёж\nx\t\r\0012" },
         { call = "change_progress" },

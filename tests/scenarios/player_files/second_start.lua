@@ -15,6 +15,8 @@ scenario = {
         { wait = "loading_done", timeout = 300 },
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 300 },
         { check = { window_closed = 23 } },
+        { move = { 400, 300 } },
+        { after = 1, screenshot = "main_menu", golden = true },
         { call = "check_player" },
         { close = true },
         { check = { window_open = 22 } },

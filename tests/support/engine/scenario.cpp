@@ -1,6 +1,7 @@
 #include "support/engine/scenario.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -11,12 +12,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <lua.hpp>
+
 #include "engine/p_core.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
+#include "platform/sdl/key_map.h"
 #include "support/engine/engine_fixture.h"
+#include "support/engine/golden.h"
 #include "support/temp_dir.h"
 
 namespace testsupport {
@@ -55,16 +60,80 @@ int Key(const StackValue& v, int step) {
     return code;
 }
 
+// A probe expression that does not compile fails the script, not the run.
+lua_State* g_parseState = nullptr;
+
+void CheckExpression(const std::string& expr, int step) {
+    if (!g_parseState) return;
+    const std::string code = "return (" + expr + ")";
+    if (luaL_loadbuffer(g_parseState, code.data(), code.size(), "=lua") != 0) {
+        std::string message = lua_tostring(g_parseState, -1) ? lua_tostring(g_parseState, -1) : "?";
+        lua_pop(g_parseState, 1);
+        Fail(step, "lua expression [" + expr + "]: " + message);
+    }
+    lua_pop(g_parseState, 1);
+}
+
+int ConditionArg(const StackValue& v, int step, const std::string& name) {
+    if (v.Type() == 1) return v.ToBool() ? 1 : 0;
+    if (v.Type() != 3) Fail(step, "condition " + name + " needs a number or a boolean");
+    return v.ToInt();
+}
+
+void AddCondition(std::vector<ScenarioCondition>& out, const std::string& name, const StackValue& v, int step) {
+    if (name == kLuaCondition) {
+        if (v.Type() != 4) Fail(step, "lua needs an expression text");
+        CheckExpression(v.ToString(), step);
+        out.push_back({name, 0, v.ToString()});
+    } else {
+        out.push_back({name, ConditionArg(v, step, name), ""});
+    }
+}
+
+bool IsIndexKey(const std::string& key, int length) {
+    if (key.empty() || key.size() > 9 || !std::all_of(key.begin(), key.end(), ::isdigit)) return false;
+    const int i = std::stoi(key);
+    return i >= 1 && i <= length;
+}
+
+// A bare name; or a table of name = argument (an array argument gives one
+// condition per element) and list entries, each a name or { name, argument }.
 std::vector<ScenarioCondition> Conditions(const StackValue& v, int step, const char* what) {
     std::vector<ScenarioCondition> out;
     if (v.Type() == 4) {
-        out.push_back({v.ToString(), 0});
+        out.push_back({v.ToString(), 0, ""});
+    } else if (v.IsTable() && v.Length() == 2 && v.GetIndex(1).Type() == 4 &&
+               (v.GetIndex(2).Type() == 1 || v.GetIndex(2).Type() == 3)) {
+        // One pair written without a list around it: { "window_open", 1 }.
+        AddCondition(out, v.GetIndex(1).ToString(), v.GetIndex(2), step);
     } else if (v.IsTable()) {
+        const int length = v.Length();
+        for (int i = 1; i <= length; ++i) {
+            StackValue item = v.GetIndex(i);
+            if (item.Type() == 4) {
+                out.push_back({item.ToString(), 0, ""});
+            } else if (item.IsTable() && item.GetIndex(1).Type() == 4 && item.Length() <= 2) {
+                const std::string name = item.GetIndex(1).ToString();
+                StackValue arg = item.GetIndex(2);
+                if (arg.IsNil() && name != kLuaCondition)
+                    out.push_back({name, 0, ""});
+                else
+                    AddCondition(out, name, arg, step);
+            } else {
+                Fail(step, std::string(what) + " entry " + std::to_string(i) + " is neither a name nor { name, arg }");
+            }
+        }
         std::vector<std::string> keys = v.GetKeys();
         std::sort(keys.begin(), keys.end());
         for (const std::string& k : keys) {
+            if (IsIndexKey(k, length)) continue;
             StackValue arg = v.GetField(k);
-            out.push_back({k, arg.Type() == 1 ? (arg.ToBool() ? 1 : 0) : arg.ToInt()});
+            if (arg.IsTable()) {
+                if (arg.Length() == 0) Fail(step, std::string(what) + "." + k + " is an empty list");
+                for (int i = 1; i <= arg.Length(); ++i) AddCondition(out, k, arg.GetIndex(i), step);
+            } else {
+                AddCondition(out, k, arg, step);
+            }
         }
     }
     if (out.empty()) Fail(step, std::string(what) + " names no condition");
@@ -108,6 +177,25 @@ ScenarioStep ParseStep(const StackValue& t, int n) {
         Point(c, n, "click", &s.x, &s.y);
         s.key = c.Length() >= 3 ? Key(c.GetIndex(3), n) : 1;
     }
+    if (has("right_click")) {
+        s.kind = ScenarioStep::kClick;
+        Point(t.GetField("right_click"), n, "right_click", &s.x, &s.y);
+        s.key = platform::kKeyRButton;
+    }
+    if (has("hold")) {
+        s.kind = ScenarioStep::kHold;
+        s.key = Key(t.GetField("hold"), n);
+        s.frames = t.GetField("frames").IsNil() ? 1 : static_cast<int>(Number(t.GetField("frames"), n, "frames"));
+        if (s.frames < 1) Fail(n, "a hold takes at least one frame");
+    }
+    if (has("focus_lost")) {
+        s.kind = ScenarioStep::kFocus;
+        s.key = 0;
+    }
+    if (has("focus_gained")) {
+        s.kind = ScenarioStep::kFocus;
+        s.key = 1;
+    }
     if (has("drag")) {
         s.kind = ScenarioStep::kDrag;
         StackValue d = t.GetField("drag");
@@ -121,11 +209,19 @@ ScenarioStep ParseStep(const StackValue& t, int n) {
     if (has("type")) {
         s.kind = ScenarioStep::kType;
         s.text = t.GetField("type").ToString();
+        s.chars = platform::DecodeTypedText(s.text);
+        if (s.chars.empty() && !s.text.empty()) Fail(n, "type: nothing typeable in [" + s.text + "]");
     }
     if (has("screenshot")) {
         s.kind = ScenarioStep::kScreenshot;
         s.text = t.GetField("screenshot").ToString();
         if (s.text.empty() || s.text.find('/') != std::string::npos) Fail(n, "screenshot needs a plain name");
+        s.golden = t.GetField("golden").ToBool();
+        s.tolerance = t.GetField("tolerance").IsNil()
+                          ? kGoldenTolerance
+                          : static_cast<int>(Number(t.GetField("tolerance"), n, "tolerance"));
+    } else if (!t.GetField("golden").IsNil()) {
+        Fail(n, "golden belongs to a screenshot");
     }
     if (has("check")) {
         s.kind = ScenarioStep::kCheck;
@@ -185,13 +281,105 @@ std::string ReadWhole(const std::string& path) {
     return s.str();
 }
 
+// Evaluates conditions: the caller's named ones, and `lua` expressions in a
+// Lua state of its own over the caller's probe view.
+class ConditionEvaluator {
+public:
+    explicit ConditionEvaluator(const ScenarioRunOptions& opt) : opt_(opt) {}
+    ~ConditionEvaluator() {
+        if (L_) lua_close(L_);
+    }
+    ConditionEvaluator(const ConditionEvaluator&) = delete;
+    ConditionEvaluator& operator=(const ConditionEvaluator&) = delete;
+
+    // Whether every condition holds; when one does not, *which names it.
+    // Throws on an unknown name or an expression that fails.
+    bool Hold(const std::vector<ScenarioCondition>& conds, std::string* which) {
+        for (const ScenarioCondition& c : conds) {
+            if (c.name == kLuaCondition) {
+                if (!Probe(c.text)) {
+                    *which = "lua [" + c.text + "]";
+                    return false;
+                }
+                continue;
+            }
+            auto it = opt_.conditions.find(c.name);
+            if (it == opt_.conditions.end()) throw std::runtime_error("unknown condition [" + c.name + "]");
+            if (!it->second(c.arg)) {
+                *which = c.name + " " + std::to_string(c.arg);
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    // The view's globals land in a fresh table each time; its top-level
+    // tables, and the table itself, refuse writes and unknown names.
+    static constexpr const char* kHarness = R"lua(
+        local base = { math = math, string = string, table = table, pairs = pairs, ipairs = ipairs,
+                       type = type, tostring = tostring, tonumber = tonumber, select = select,
+                       next = next, unpack = unpack }
+        local function strict(t, what, fallback)
+            return setmetatable(t, {
+                __index = function(_, k)
+                    if fallback and fallback[k] ~= nil then return fallback[k] end
+                    error("the probe view has no " .. what .. tostring(k), 2)
+                end,
+                __newindex = function() error("the probe view is read-only", 2) end,
+            })
+        end
+        function probe(view_code, expr)
+            local env = {}
+            local view, err = loadstring(view_code, "=probe view")
+            if not view then error(err, 0) end
+            setfenv(view, env)
+            view()
+            for k, v in pairs(env) do
+                if type(v) == "table" then strict(v, k .. ".") end
+            end
+            local f, err2 = loadstring("return (" .. expr .. ")", "=lua")
+            if not f then error(err2, 0) end
+            setfenv(f, strict(env, "", base))
+            return f()
+        end
+    )lua";
+
+    bool Probe(const std::string& expr) {
+        if (!opt_.probeView) throw std::runtime_error("no probe view for lua [" + expr + "]");
+        if (!L_) {
+            L_ = luaL_newstate();
+            if (!L_) throw std::runtime_error("no Lua state for the probe");
+            luaL_openlibs(L_);
+            if (luaL_dostring(L_, kHarness) != 0) throw std::runtime_error(lua_tostring(L_, -1));
+        }
+        const std::string view = opt_.probeView();
+        lua_getglobal(L_, "probe");
+        lua_pushlstring(L_, view.data(), view.size());
+        lua_pushlstring(L_, expr.data(), expr.size());
+        if (lua_pcall(L_, 2, 1, 0) != 0) {
+            const char* m = lua_tostring(L_, -1);
+            std::string message = "lua [" + expr + "]: " + (m ? m : "error");
+            lua_settop(L_, 0);
+            throw std::runtime_error(message);
+        }
+        const bool holds = lua_toboolean(L_, -1) != 0;
+        lua_settop(L_, 0);
+        return holds;
+    }
+
+    const ScenarioRunOptions& opt_;
+    lua_State* L_ = nullptr;
+};
+
 // Plays the steps from the headless layer's frame hook.
 class Player {
 public:
-    Player(const Scenario& sc, const ScenarioRunOptions& opt, ScenarioResult& result)
-        : sc_(sc), opt_(opt), result_(result) {}
+    Player(const Scenario& sc, const ScenarioRunOptions& opt, ConditionEvaluator& conditions, ScenarioResult& result)
+        : sc_(sc), opt_(opt), conditions_(conditions), result_(result) {}
 
     void BeforeFrame(long frame) {
+        if (frame == 0) firstFrame_ = std::chrono::steady_clock::now();
         result_.frames = frame + 1;
         try {
             RunDue(frame);
@@ -201,7 +389,17 @@ public:
         }
     }
 
+    struct GoldenShot {
+        std::string file, name;
+        int tolerance;
+        int line;
+        platform::Picture frame;  // the shot's pixels, taken the next frame (empty: read the file)
+    };
+
     bool AllDone() const { return next_ >= sc_.steps.size(); }
+    // When the first frame began; the epoch when none did.
+    std::chrono::steady_clock::time_point FirstFrame() const { return firstFrame_; }
+    const std::vector<GoldenShot>& GoldenShots() const { return shots_; }
     size_t Next() const { return next_; }
 
 private:
@@ -235,15 +433,7 @@ private:
     }
 
     bool Holds(const std::vector<ScenarioCondition>& conds, std::string* which) {
-        for (const ScenarioCondition& c : conds) {
-            auto it = opt_.conditions.find(c.name);
-            if (it == opt_.conditions.end()) throw std::runtime_error("unknown condition [" + c.name + "]");
-            if (!it->second(c.arg)) {
-                *which = c.name + " " + std::to_string(c.arg);
-                return false;
-            }
-        }
-        return true;
+        return conditions_.Hold(conds, which);
     }
 
     void Advance(long frame) {
@@ -308,14 +498,38 @@ private:
                 At(frame + s.frames + 1, [key](platform::HeadlessGraphics& h) { h.SetKey(key, false); });
                 return frame + s.frames + 2;
             }
-            case ScenarioStep::kType:
-                for (char c : s.text) g.TypeChar(static_cast<char16_t>(static_cast<unsigned char>(c)));
+            case ScenarioStep::kHold: {
+                int key = s.key;
+                g.SetKey(key, true);
+                At(frame + s.frames, [key](platform::HeadlessGraphics& h) { h.SetKey(key, false); });
+                return frame + s.frames + 1;
+            }
+            case ScenarioStep::kFocus:
+                g.SetFocus(s.key != 0);
                 return frame + 1;
+            case ScenarioStep::kType: {
+                // The engine keeps one typed character a frame: one each frame.
+                if (s.chars.empty()) return frame + 1;
+                g.TypeChar(s.chars[0]);
+                for (size_t i = 1; i < s.chars.size(); ++i) {
+                    char16_t c = s.chars[i];
+                    At(frame + static_cast<long>(i), [c](platform::HeadlessGraphics& h) { h.TypeChar(c); });
+                }
+                return frame + static_cast<long>(s.chars.size());
+            }
             case ScenarioStep::kScreenshot: {
                 std::string file = opt_.shotDir + "/" + s.text + ".png";
                 p_engine::TakeScreenshot(file);  // saved when this frame is drawn
                 result_.screenshots.push_back(file);
-                return frame;
+                if (s.golden) {
+                    shots_.push_back({file, s.text, s.tolerance, s.line, {}});
+                    // Kept from the drawn frame: the comparison need not read the file back.
+                    const size_t index = shots_.size() - 1;
+                    At(frame + 1, [this, index](platform::HeadlessGraphics& h) { h.CopyFrame(&shots_[index].frame); });
+                }
+                // The next step waits for this frame to be drawn: a close at
+                // once would end the program before the shot.
+                return frame + 1;
             }
             case ScenarioStep::kCheck: {
                 std::string which;
@@ -356,8 +570,11 @@ private:
 
     const Scenario& sc_;
     const ScenarioRunOptions& opt_;
+    ConditionEvaluator& conditions_;
     ScenarioResult& result_;
     std::deque<Pending> pending_;
+    std::vector<GoldenShot> shots_;
+    std::chrono::steady_clock::time_point firstFrame_;
     size_t next_ = 0;
     bool scheduled_ = false;
     bool aborted_ = false;
@@ -391,6 +608,7 @@ bool LoadScenario(const std::string& path, Scenario* out, std::string* error) {
     bool ok = false;
     try {
         p_engine::Lua::State lua;
+        g_parseState = lua.Raw();
         if (lua.DoFile(path) != 0) throw ParseError{messages.empty() ? "can't run " + path : messages.back()};
         StackValue t = lua.GetGlobal("scenario");
         if (!t.IsTable()) throw ParseError{"no table `scenario`"};
@@ -419,6 +637,7 @@ bool LoadScenario(const std::string& path, Scenario* out, std::string* error) {
     }
     p_engine::SetLogObserver(nullptr);
     g_parseLog = nullptr;
+    g_parseState = nullptr;
     return ok;
 }
 
@@ -428,13 +647,93 @@ std::string ScenarioResult::Report() const {
     return out;
 }
 
-ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& options) {
+namespace {
+
+// What "game.log" must hold: the engine's banner, only expected Error
+// lines, and every expected one.
+void CheckLog(const Scenario& scenario, ScenarioResult& result) {
+    const std::string path = result.storageDir + "/game.log";
+    if (!std::filesystem::exists(path)) {
+        result.failures.push_back(scenario.name + ": no game.log at " + path);
+        return;
+    }
+    result.log = ReadWhole(path);
+    if (result.log.find("powered by p_engine") == std::string::npos)
+        result.failures.push_back(scenario.name + ": game.log has no banner");
+    std::vector<bool> seen(scenario.expectErrors.size(), false);
+    std::istringstream lines(result.log);
+    for (std::string line; std::getline(lines, line);) {
+        if (!IsErrorLine(line)) continue;
+        result.logErrors.push_back(line);
+        bool expected = false;
+        for (size_t i = 0; i < scenario.expectErrors.size(); ++i) {
+            if (line.find(scenario.expectErrors[i]) == std::string::npos) continue;
+            expected = true;
+            seen[i] = true;
+        }
+        if (!expected) result.failures.push_back(scenario.name + ": unexpected log line: " + line);
+    }
+    for (size_t i = 0; i < seen.size(); ++i)
+        if (!seen[i])
+            result.failures.push_back(scenario.name + ": expected log line [" + scenario.expectErrors[i] +
+                                      "] never appeared");
+}
+
+// Compares a shot with its stored picture (stores it when asked); the
+// failure, or an empty text. A failing shot leaves <shot>_diff.png.
+std::string CompareGolden(const std::string& shot, platform::Picture frame, const std::string& golden,
+                          int tolerance, std::string* diffFile) {
+    const std::string diffPath = shot.substr(0, shot.size() - 4) + "_diff.png";
+    std::error_code gone;
+    std::filesystem::remove(diffPath, gone);  // left by an earlier run
+    platform::Picture stored;
+    if (frame.pixels.empty() && !platform::LoadPicture(shot, &frame)) return "screenshot " + shot + " not saved";
+    const char* update = std::getenv("TOLLAMIR_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        // Stored packed small: shots are written for speed, not size.
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(golden).parent_path(), ec);
+        return platform::SavePicture(golden, frame) ? "" : "can't store " + golden;
+    }
+    if (!platform::LoadPicture(golden, &stored))
+        return "no stored picture " + golden + " (TOLLAMIR_UPDATE_GOLDEN=1 stores the shot " + shot + ")";
+    if (stored.width != frame.width || stored.height != frame.height)
+        return "shot " + shot + " is " + std::to_string(frame.width) + "x" + std::to_string(frame.height) +
+               ", the stored picture " + std::to_string(stored.width) + "x" + std::to_string(stored.height);
+    platform::Picture diff = stored;
+    long off = 0;
+    for (size_t i = 0; i < stored.pixels.size(); ++i) {
+        const uint32_t a = frame.pixels[i], b = stored.pixels[i];
+        if (PixelDiff(a, b) > tolerance) {
+            ++off;
+            diff.pixels[i] = 0xFFFF0000u;
+        } else {
+            // The golden at a quarter of its brightness.
+            diff.pixels[i] = 0xFF000000u | ((b >> 2) & 0x3F3F3Fu);
+        }
+    }
+    if (off <= kGoldenPixelsOff) return "";
+    *diffFile = diffPath;
+    platform::SavePicture(*diffFile, diff);
+    return "shot " + shot + " differs from " + golden + " in " + std::to_string(off) + " pixels (tolerance " +
+           std::to_string(tolerance) + "); see " + *diffFile;
+}
+
+}  // namespace
+
+ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& given) {
     ScenarioResult result;
-    if (!options.entry) {
+    if (!given.entry) {
         result.failures.push_back(scenario.name + ": no entry point");
         return result;
     }
-    if (!options.shotDir.empty()) {
+    ScenarioRunOptions options = given;
+    if (options.shotDir.empty())
+        options.shotDir =
+            (std::filesystem::path(TOLLAMIR_TEST_CONTENT).parent_path() / "scenario_shots" / scenario.name).string();
+    if (options.goldenDir.empty())
+        options.goldenDir = std::string(TOLLAMIR_TEST_DATA) + "/scenarios/" + scenario.name;
+    {
         std::error_code ec;
         std::filesystem::create_directories(options.shotDir, ec);
     }
@@ -457,7 +756,8 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& o
             return result;
         }
     }
-    Player player(scenario, options, result);
+    ConditionEvaluator conditions(options);
+    Player player(scenario, options, conditions, result);
 
     platform::HeadlessOptions headless;
     headless.frameSeconds = scenario.frameSeconds;
@@ -467,10 +767,16 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& o
     p_engine::Settings() = p_engine::EngineSettings();
     if (options.seed) options.seed(scenario.seed);
 
+    const auto entered = std::chrono::steady_clock::now();
     try {
         options.entry();
     } catch (const std::exception& e) {
         result.failures.push_back(scenario.name + ": the program ended by an exception: " + e.what());
+    }
+    if (result.frames > 0) {
+        const auto ended = std::chrono::steady_clock::now();
+        result.startSeconds = std::chrono::duration<double>(player.FirstFrame() - entered).count();
+        result.playSeconds = std::chrono::duration<double>(ended - player.FirstFrame()).count();
     }
     platform::UseHeadless(platform::HeadlessOptions());  // drop the hook into this frame's state
 
@@ -483,29 +789,31 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& o
                                   " frames");
 
     for (const ScenarioCondition& c : scenario.afterRun) {
-        auto it = options.conditions.find(c.name);
-        if (it == options.conditions.end())
-            result.failures.push_back(scenario.name + ": unknown condition [" + c.name + "]");
-        else if (!it->second(c.arg))
-            result.failures.push_back(scenario.name + ": after the run: " + c.name + " " + std::to_string(c.arg) +
-                                      " does not hold");
+        std::string which;
+        try {
+            if (!conditions.Hold({c}, &which))
+                result.failures.push_back(scenario.name + ": after the run: " + which + " does not hold");
+        } catch (const std::exception& e) {
+            result.failures.push_back(scenario.name + ": after the run: " + e.what());
+        }
     }
 
+    CheckLog(scenario, result);
     const std::string& storage = result.storageDir;
-    result.log = ReadWhole(storage + "/game.log");
-    std::istringstream lines(result.log);
-    for (std::string line; std::getline(lines, line);) {
-        if (!IsErrorLine(line)) continue;
-        result.logErrors.push_back(line);
-        bool expected = std::any_of(scenario.expectErrors.begin(), scenario.expectErrors.end(),
-                                    [&](const std::string& part) { return line.find(part) != std::string::npos; });
-        if (!expected) result.failures.push_back(scenario.name + ": unexpected log line: " + line);
-    }
     for (const std::string& f : scenario.expectFiles)
         if (!std::filesystem::exists(storage + "/" + f))
             result.failures.push_back(scenario.name + ": storage file [" + f + "] missing after the run");
     for (const std::string& shot : result.screenshots)
         if (!std::filesystem::exists(shot)) result.failures.push_back(scenario.name + ": screenshot [" + shot + "] not saved");
+    for (const auto& shot : player.GoldenShots()) {
+        if (!std::filesystem::exists(shot.file)) continue;  // reported above
+        std::string diff;
+        const std::string failure =
+            CompareGolden(shot.file, shot.frame, options.goldenDir + "/" + shot.name + ".png", shot.tolerance, &diff);
+        if (!failure.empty())
+            result.failures.push_back(scenario.name + ": step " + std::to_string(shot.line) + ": " + failure);
+        if (!diff.empty()) result.goldenDiffs.push_back(diff);
+    }
     return result;
 }
 

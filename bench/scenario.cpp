@@ -1,0 +1,110 @@
+// Scenario benchmark: plays every shipped scenario (tests/scenarios/*.lua)
+// the way the tests do, on the headless backend, each in a child process of
+// its own as ctest runs them, and prints for each the time the game took to
+// start (to its first frame), then its frames per second and its speed
+// against real time (virtual seconds played per wall-clock second) from the
+// first frame to the end, the best of a few runs (a shared machine's load
+// only ever slows a run down); the last line names the slowest.
+//
+// Usage: bench_scenario [scenario folder [runs]]   (default: the source
+// tree's scenarios, 3 runs each)
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/engine/game_scenario.h"
+#include "support/engine/scenario.h"
+
+namespace {
+
+struct Figure {
+    std::string name;
+    double speed = 0;
+};
+
+// What a child reports through its pipe.
+struct Outcome {
+    long frames = 0;
+    bool passed = false;
+    double startSeconds = 0, playSeconds = 0;
+};
+
+// Runs the scenario in a child process; false when the child failed to report.
+bool RunApart(const testsupport::Scenario& sc, Outcome* out) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        close(fds[0]);
+        const testsupport::ScenarioResult r = testsupport::RunScenario(sc, testsupport::GameScenarioOptions());
+        if (!r.Passed()) std::fprintf(stderr, "%s", r.Report().c_str());
+        const Outcome o{r.frames, r.Passed(), r.startSeconds, r.playSeconds};
+        const bool sent = write(fds[1], &o, sizeof o) == static_cast<ssize_t>(sizeof o);
+        _exit(sent ? 0 : 1);
+    }
+    close(fds[1]);
+    const bool got = read(fds[0], out, sizeof *out) == static_cast<ssize_t>(sizeof *out);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return got;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path dir =
+        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(TOLLAMIR_TEST_DATA) / ".." / "scenarios";
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir, ec))
+        if (e.path().extension() == ".lua") files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    if (files.empty()) {
+        std::fprintf(stderr, "no scenarios in %s\n", dir.string().c_str());
+        return 1;
+    }
+
+    std::printf("scenario benchmark: %zu scenarios, headless\n", files.size());
+    std::printf("%-28s %8s %7s %8s %10s %12s\n", "scenario", "start s", "frames", "play s", "frames/s",
+                "x real time");
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    std::vector<Figure> figures;
+    bool failed = false;
+    for (const std::string& file : files) {
+        testsupport::Scenario sc;
+        std::string error;
+        if (!testsupport::LoadScenario(file, &sc, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        std::fflush(stdout);
+        Outcome r;
+        for (int i = 0; i < runs; ++i) {
+            Outcome one;
+            if (!RunApart(sc, &one) || !one.passed) {
+                failed = true;
+                r = one;
+                break;
+            }
+            if (i == 0 || one.playSeconds < r.playSeconds) r = one;
+        }
+        const double wall = r.playSeconds;
+        const double played = static_cast<double>(r.frames) * sc.frameSeconds;
+        const Figure f{sc.name, wall > 0 ? played / wall : 0};
+        std::printf("%-28s %8.3f %7ld %8.3f %10.0f %11.1fx%s\n", sc.name.c_str(), r.startSeconds, r.frames, wall,
+                    wall > 0 ? static_cast<double>(r.frames) / wall : 0, f.speed, r.passed ? "" : "  (failed)");
+        figures.push_back(f);
+    }
+    const Figure& slowest = *std::min_element(figures.begin(), figures.end(),
+                                              [](const Figure& a, const Figure& b) { return a.speed < b.speed; });
+    std::printf("slowest: %s %.0fx real time\n", slowest.name.c_str(), slowest.speed);
+    return failed ? 1 : 0;
+}

@@ -1,0 +1,102 @@
+#include "support/engine/game_scenario.h"
+
+#include <sstream>
+
+#include "engine/p_core.h"
+#include "engine/p_lua.h"
+#include "game/level/g_int_timer.h"
+#include "game/shell/entry.h"
+#include "game/shell/game_config.h"
+#include "game/shell/init_game.h"
+#include "game/shell/level_session.h"
+#include "game/shell/lua_text.h"
+#include "game/shell/options.h"
+#include "game/shell/player_list.h"
+#include "game/shell/preload.h"
+#include "game/shell/profile.h"
+#include "game/shell/transition.h"
+#include "game/shell/window_state.h"
+#include "game/windows/front/a13_logo.h"
+
+namespace testsupport {
+
+namespace {
+const char* Bool(bool b) { return b ? "true" : "false"; }
+}  // namespace
+
+std::string GameProbeView() {
+    std::ostringstream v;
+    v << "window = {";
+    for (int id = 0; id < game::kWindowTableSize; ++id) {
+        const game::WindowFlags f = game::GetWindowFlags(id);
+        v << "[" << id << "] = { open = " << Bool(game::IsWindowOpen(id)) << ", control = " << Bool(f.control)
+          << ", update = " << Bool(f.update) << ", render = " << Bool(f.render) << " },";
+    }
+    v << "}\n";
+    v << "modal = " << Bool(game::ModalByte()) << "\n";
+    v << "inactive = " << Bool(game::InactiveFlag()) << "\n";
+    v << "fullscreen = " << Bool(p_engine::Settings().fullscreen) << "\n";
+    v << "transition = { code = " << game::_TRANSITION::GetCode()
+      << ", running = " << Bool(game::_TRANSITION::IsRunning())
+      << ", covering = " << Bool(game::_TRANSITION::IsStarting()) << " }\n";
+    v << "loading = { phase = " << Bool(game::_A13_LOGO::loadingPhase)
+      << ", done = " << Bool(game::_A13_LOGO::loadingDone) << ", preload = " << game::PreloadCounter() << " }\n";
+
+    const game::_PROFILE_LIST& list = game::ProfileList();
+    int players = 0;
+    for (bool live : list.is_live) players += live ? 1 : 0;
+    const bool active = list.active_num >= 0 && list.active_num < game::kMaxPlayers;
+    v << "player = { name = " << game::LuaQuote(active ? list.name[list.active_num] : "")
+      << ", count = " << players << " }\n";
+
+    // The profile's own file text, its statements (`key = value;` a line)
+    // turned into the fields of one table.
+    std::string fields = game::Profile().ToText(game::ReadNumHouses(game::GameConfigState()), game::Options());
+    for (size_t at = fields.find(";\n"); at != std::string::npos; at = fields.find(";\n", at + 2)) fields[at] = ',';
+    v << "profile = {\n" << fields << "}\n";
+
+    namespace ls = game::_LEVEL_SESSION;
+    namespace timer = game::_G_INT_TIMER;
+    v << "level = { id = " << game::LuaQuote(ls::levelId) << ", mode = " << game::LuaQuote(ls::levelMode)
+      << ", mode_index = " << ls::modeIndex << ", background = " << game::LuaQuote(ls::background)
+      << ", music = " << game::LuaQuote(ls::music) << ", popup = " << Bool(ls::levelPopup)
+      << ", snapshot_held = " << Bool(ls::snapshotHeld) << ", field_in_play = " << ls::fieldInPlay
+      << ", play_started = " << Bool(ls::playStarted) << ", men_won = " << ls::menWon
+      << ", timer_paused = " << Bool(timer::paused) << ", counters = { " << timer::counters[0] << ", "
+      << timer::counters[1] << ", " << timer::counters[2] << " } }\n";
+    return v.str();
+}
+
+ScenarioRunOptions GameScenarioOptions() {
+    ScenarioRunOptions o;
+    o.entry = game::GameMain;
+    o.seed = [](unsigned seed) { game::SetStartSeed(seed); };
+    o.probeView = GameProbeView;
+    o.conditions = {
+        {"window_open", [](int id) { return game::IsWindowOpen(id); }},
+        {"window_closed", [](int id) { return game::IsWindowClosed(id); }},
+        {"transition_code", [](int code) { return game::_TRANSITION::GetCode() == code; }},
+        {"transition_covering", [](int) { return game::_TRANSITION::IsStarting(); }},
+        {"transition_uncovering",
+         [](int) { return game::_TRANSITION::IsRunning() && !game::_TRANSITION::IsStarting(); }},
+        {"transition_idle", [](int) { return !game::_TRANSITION::IsRunning(); }},
+        {"loading", [](int) { return game::_A13_LOGO::loadingPhase; }},
+        {"loading_done", [](int) { return game::_A13_LOGO::loadingDone; }},
+        {"preload_at_least", [](int n) { return game::PreloadCounter() >= n; }},
+        {"fullscreen", [](int on) { return p_engine::Settings().fullscreen == (on != 0); }},
+        {"level_snapshot_held", [](int) { return game::_LEVEL_SESSION::snapshotHeld; }},
+        {"level_file_ran",
+         [](int) { return game::_LEVEL_SESSION::LevelFileState().GetGlobal("tiles").IsTable(); }},
+    };
+    o.actions = {
+        {"start_transition",
+         [](const ScenarioArg& arg) -> std::string {
+             if (arg.type != ScenarioArg::kNumber) return "start_transition takes a code";
+             game::_TRANSITION::Start(arg.number);
+             return "";
+         }},
+    };
+    return o;
+}
+
+}  // namespace testsupport
