@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/p_log.h"
+#include "engine/p_lua_data.h"
 #include "platform/os.h"
 
 namespace p_engine {
@@ -232,7 +233,7 @@ void State::Open() {
     lua_atpanic(L_, LuaPanic);
     if (sandbox_ == Sandbox::PlayerData)
         OpenSandboxed(L_);
-    else
+    else if (sandbox_ == Sandbox::None)
         luaL_openlibs(L_);
 }
 
@@ -276,6 +277,14 @@ int State::Run(const std::string& code, const std::string& chunkName, const std:
 }
 
 int State::DoFile(const std::string& path) {
+    if (sandbox_ == Sandbox::DataOnly) {
+        std::string error;
+        const DataRead read = ReadDataFile(*this, path, &error);
+        if (read == DataRead::kRead) return 0;
+        if (read == DataRead::kMissing) error = "cannot open " + path;
+        P_LOG(LOG_ERROR, "p_lua", boost::format("can't do lua file [%1%]. error: %2%") % path % error);
+        return 1;
+    }
     std::ifstream in(platform::NativePath(path), std::ios::binary);
     if (!in) {
         P_LOG(LOG_ERROR, "p_lua",
@@ -288,6 +297,15 @@ int State::DoFile(const std::string& path) {
 }
 
 int State::DoString(const std::string& code, const std::string& chunkName) {
+    if (sandbox_ == Sandbox::DataOnly) {
+        const DataFile file = ParseData(code);
+        if (file.Ok()) {
+            PushData(*this, file);
+            return 0;
+        }
+        P_LOG(LOG_ERROR, "p_lua", boost::format("can't do lua file [%1%]. error: %2%") % chunkName % file.error);
+        return 1;
+    }
     return Run(code, "=" + chunkName, chunkName);
 }
 

@@ -59,9 +59,11 @@ private:
     mutable const StackValue* next_;
 };
 
-// Player-written files run in a sandbox: no os, io, package, debug or
-// loaders, no precompiled chunks, and a bound on instructions.
-enum class Sandbox { None, PlayerData };
+// Content a player can change runs in a sandbox (PlayerData): no os, io,
+// package, debug or loaders, no precompiled chunks, and a bound on
+// instructions. Player files are not run at all (DataOnly): the state holds
+// no function, and DoFile and DoString read the text as data (p_lua_data.h).
+enum class Sandbox { None, PlayerData, DataOnly };
 
 class State {
 public:
@@ -80,7 +82,7 @@ public:
     void Reset();
 
     lua_State* Raw() const { return L_; }
-    bool Sandboxed() const { return sandbox_ == Sandbox::PlayerData; }
+    bool Sandboxed() const { return sandbox_ != Sandbox::None; }
     // Instruction bound of a sandboxed run.
     static constexpr long kInstructionLimit = 5'000'000;
     static constexpr size_t kMemoryLimit = 64u << 20;

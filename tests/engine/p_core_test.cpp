@@ -138,10 +138,11 @@ TEST(EngineLifecycle, QuitFromFrameEndsThatFrameFromRenderTheNext) {
     }
 }
 
-TEST(EngineLifecycle, SecondInstanceEndsQuietly) {
+TEST(EngineLifecycle, SecondInstanceEndsWithoutTouchingItsFiles) {
     testsupport::EngineFixture env;
     platform::InstanceLock other;
-    ASSERT_TRUE(other.Acquire("Tollamir 2"));
+    ASSERT_EQ(platform::InstanceLock::Result::kAcquired,
+              other.Acquire(platform::ChooseStorageFolder("Tollamir 2"), "Tollamir 2"));
     Settings() = EngineSettings();
     SetAppName("Tollamir 2");
     SetFrameCallback([] { return false; });

@@ -276,7 +276,7 @@ TEST_F(PlayerList, ProfileVolumesReplaceOptionsAtStart) {
     stored.gold = 999;
     game::_OPTIONS carried;
     carried.sound_volume = 80;
-    carried.music_volume = 150;  // taken without the options file's range check
+    carried.music_volume = 150;  // held to 0..100 like every number of a profile
     carried.is_cursor_system = false;
     testsupport::WriteFile(dir.File("profile_4.lua"), stored.ToText(2, carried));
 
@@ -285,7 +285,7 @@ TEST_F(PlayerList, ProfileVolumesReplaceOptionsAtStart) {
     EXPECT_EQ(20, game::Options().sound_volume);
     game::LoadPlayers();
     EXPECT_EQ(80, game::Options().sound_volume);
-    EXPECT_EQ(150, game::Options().music_volume);
+    EXPECT_EQ(100, game::Options().music_volume);
     EXPECT_FALSE(game::Options().is_cursor_system);
     EXPECT_EQ(2, game::Profile().uin);
     EXPECT_EQ(999, game::Profile().gold);
