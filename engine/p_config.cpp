@@ -32,7 +32,7 @@ void LoadConfig() {
         case Lua::DataRead::kRead:
             break;
         case Lua::DataRead::kMissing:
-            P_LOG(LOG_ERROR, "p_lua", boost::format("can't do lua file [%1%]. error: %2%") % path % ("cannot open " + path));
+            Lua::State::Failed(path, "cannot open " + path);
             break;
         case Lua::DataRead::kRefused:
             Lua::MoveFileAside(path, error, "p_config");

@@ -128,9 +128,6 @@ bool StartEngine() {
         return false;
     }
     g_gfxStarted = true;
-    // After the window library, whose own handlers would ask for confirmation.
-    platform::ClearQuitSignal();
-    platform::InstallQuitSignals();
 
     InitTextures();
     InitCursor();
@@ -140,6 +137,10 @@ bool StartEngine() {
     SetSoundClassVolume(0, soundVolume);
     SetSoundClassVolume(1, musicVolume);
     RegisterDistortionModules();
+    // After the window and sound libraries, whose own handlers would ask for
+    // confirmation or end the program unsaved.
+    platform::ClearQuitSignal();
+    platform::InstallQuitSignals();
     return true;
 }
 

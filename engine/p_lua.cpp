@@ -248,6 +248,11 @@ void State::Reset() {
     Open();
 }
 
+int State::Failed(const std::string& shownName, const std::string& error) {
+    P_LOG(LOG_ERROR, "p_lua", boost::format("can't do lua file [%1%]. error: %2%") % shownName % error);
+    return 1;
+}
+
 int State::Run(const std::string& code, const std::string& chunkName, const std::string& shownName) {
     const char* error = nullptr;
     std::string refused;
@@ -272,8 +277,7 @@ int State::Run(const std::string& code, const std::string& chunkName, const std:
             return 0;
         }
     }
-    P_LOG(LOG_ERROR, "p_lua", boost::format("can't do lua file [%1%]. error: %2%") % shownName % refused);
-    return 1;
+    return Failed(shownName, refused);
 }
 
 int State::DoFile(const std::string& path) {
@@ -281,16 +285,10 @@ int State::DoFile(const std::string& path) {
         std::string error;
         const DataRead read = ReadDataFile(*this, path, &error);
         if (read == DataRead::kRead) return 0;
-        if (read == DataRead::kMissing) error = "cannot open " + path;
-        P_LOG(LOG_ERROR, "p_lua", boost::format("can't do lua file [%1%]. error: %2%") % path % error);
-        return 1;
+        return Failed(path, read == DataRead::kMissing ? "cannot open " + path : error);
     }
     std::ifstream in(platform::NativePath(path), std::ios::binary);
-    if (!in) {
-        P_LOG(LOG_ERROR, "p_lua",
-              boost::format("can't do lua file [%1%]. error: %2%") % path % ("cannot open " + path));
-        return 1;
-    }
+    if (!in) return Failed(path, "cannot open " + path);
     std::stringstream ss;
     ss << in.rdbuf();
     return Run(ss.str(), "@" + path, path);
@@ -299,12 +297,9 @@ int State::DoFile(const std::string& path) {
 int State::DoString(const std::string& code, const std::string& chunkName) {
     if (sandbox_ == Sandbox::DataOnly) {
         const DataFile file = ParseData(code);
-        if (file.Ok()) {
-            PushData(*this, file);
-            return 0;
-        }
-        P_LOG(LOG_ERROR, "p_lua", boost::format("can't do lua file [%1%]. error: %2%") % chunkName % file.error);
-        return 1;
+        if (!file.Ok()) return Failed(chunkName, file.error);
+        PushData(*this, file);
+        return 0;
     }
     return Run(code, "=" + chunkName, chunkName);
 }

@@ -77,6 +77,9 @@ public:
     // Runs source text under a chunk name; same results as DoFile.
     int DoString(const std::string& code, const std::string& chunkName);
     StackValue GetGlobal(const std::string& name);
+    // The Error line of a file that could not be done ("can't do lua file
+    // [path]. error: ..."); returns 1, DoFile's result for it.
+    static int Failed(const std::string& shownName, const std::string& error);
 
     // Closes the interpreter and opens a fresh one (same sandbox).
     void Reset();

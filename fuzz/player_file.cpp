@@ -3,11 +3,10 @@
 // quickly and in bounded memory, and what it accepts goes through the real
 // readers of the four files without a crash.
 //
-// Corpus, seeds and dictionary: tests/data/engine/player_file/; the golden
-// profile tests/data/game/profile_golden.lua is a seed too. Run from that
-// folder:
+// Corpus, seeds (the golden profile among them) and dictionary:
+// tests/data/engine/player_file/. Run from that folder:
 //   fuzz_player_file -dict=player_file.dict -max_len=4096 corpus seeds \
-//       ../../game/profile_golden.lua -artifact_prefix=crashers/
+//       -artifact_prefix=crashers/
 // and keep what it finds under crashers/ (tests/engine/p_lua_data_test.cpp
 // reads every file of the folder).
 #include <cstddef>

@@ -1,6 +1,7 @@
 #include "engine/p_lua_data.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -118,6 +119,9 @@ TEST(DataReader, FilesAreReadWithoutFollowingLinksAndWithinTheBound) {
     std::filesystem::create_directory(dir.File("folder.lua"));
     EXPECT_EQ(DataRead::kRefused, ReadDataFile(s, dir.File("folder.lua"), &error));
     EXPECT_EQ("not a regular file", error);
+    // A pipe in a file's place is refused at once rather than waited on.
+    ASSERT_EQ(0, mkfifo(dir.File("pipe.lua").c_str(), 0600));
+    EXPECT_EQ(DataRead::kRefused, ReadDataFile(s, dir.File("pipe.lua"), &error));
     testsupport::WriteFile(dir.File("big.lua"), "a = \"" + std::string(20u << 20, 'x') + "\"");
     EXPECT_EQ(DataRead::kRefused, ReadDataFile(s, dir.File("big.lua"), &error));
     EXPECT_NE(std::string::npos, error.find("larger than")) << error;
