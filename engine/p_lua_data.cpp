@@ -96,8 +96,8 @@ public:
             SkipSpace();
             if (AtEnd()) return;
             std::string name = Name();
-            if (!name.empty() && At('.')) Fail("only plain names can be assigned");
-            if (!name.empty() && At(',')) Fail("only one name can be assigned at a time");
+            if (At('.') || At('[') || At(':')) Fail("only plain names can be assigned");
+            if (At(',')) Fail("only one name can be assigned at a time");
             Expect('=', "'=' after a name");
             DataValue v = Value(0);
             out.globals.emplace_back(std::move(name), std::move(v));
@@ -160,7 +160,7 @@ private:
         }
     }
 
-    // A name, or empty when none starts here (then the caller fails).
+    // A name that is not a reserved word; anything else is refused.
     std::string Name() {
         SkipSpace();
         if (AtEnd()) Fail("expected a name");

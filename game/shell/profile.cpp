@@ -34,7 +34,7 @@ void VisitKeys(P& p, O& o, int numHouses, V& v) {
     v.BoolArray("is_trophy", p.is_trophy, kTrophyCount);
     v.Flag("is_show_tips", p.is_show_tips);
     v.Flag("is_show_help", p.is_show_help);
-    v.Int("castle_upgrade", p.castle_upgrade, 0, kCastleNames);
+    v.Int("castle_upgrade", p.castle_upgrade, 0, kCastleNames - 1);  // an index of castle_name too
     v.TextArray("castle_name", p.castle_name, kCastleNames);
     v.BoolArray("is_tip", p.is_tip, kTipCount);
     v.BoolArray("is_map_house", p.is_map_house, numHouses);

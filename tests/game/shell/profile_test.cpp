@@ -231,7 +231,7 @@ TEST_F(ProfileFile, NumbersAreHeldToTheirRanges) {
         {"gold = -5;", &_PROFILE::gold, 0},
         {"uin = 123456;", &_PROFILE::uin, game::kMaxUin},
         {"dif = 3;", &_PROFILE::dif, 2},
-        {"castle_upgrade = 51;", &_PROFILE::castle_upgrade, game::kCastleNames},
+        {"castle_upgrade = 51;", &_PROFILE::castle_upgrade, game::kCastleNames - 1},
     };
     for (const auto& c : cases) {
         g_errors.clear();
