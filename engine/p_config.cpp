@@ -4,6 +4,8 @@
 #include "engine/p_fstreams.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "engine/p_lua_data.h"
+#include "platform/os.h"
 
 namespace p_engine {
 namespace {
@@ -21,9 +23,22 @@ int CheckedValue(int value, int fallback, bool ok, const char* key) {
 }  // namespace
 
 void LoadConfig() {
-    Lua::State* lua = Lua::GetEngineLuaState();
-    lua->DoFile(ConfigPath());
-    Lua::StackValue config = lua->GetGlobal("CONFIG");
+    // A file a player can edit: read as data in a state of its own, never run
+    // in the engine's state where the content scripts run next.
+    Lua::State data(Lua::Sandbox::DataOnly);
+    const std::string path = ConfigPath();
+    std::string error;
+    switch (Lua::ReadDataFile(data, path, &error)) {
+        case Lua::DataRead::kRead:
+            break;
+        case Lua::DataRead::kMissing:
+            Lua::State::Failed(path, "cannot open " + path);
+            break;
+        case Lua::DataRead::kRefused:
+            Lua::MoveFileAside(path, error, "p_config");
+            break;
+    }
+    Lua::StackValue config = data.GetGlobal("CONFIG");
     if (!config.IsTable()) {
         P_LOG_TEXT(LOG_WARNING, "p_config", "something wrong with config file");
         return;
@@ -32,8 +47,9 @@ void LoadConfig() {
     int width = config.GetField("screen_width").ToInt();
     int height = config.GetField("screen_heigth").ToInt();
     int depth = config.GetField("screen_bpp").ToInt();
-    s.screenWidth = CheckedValue(width, s.screenWidth, width >= 1, "screen_width");
-    s.screenHeight = CheckedValue(height, s.screenHeight, height >= 1, "screen_heigth");
+    // A size no window can have would fail every start, and be saved again.
+    s.screenWidth = CheckedValue(width, s.screenWidth, width >= 1 && width <= kMaxScreenSide, "screen_width");
+    s.screenHeight = CheckedValue(height, s.screenHeight, height >= 1 && height <= kMaxScreenSide, "screen_heigth");
     s.screenDepth = CheckedValue(depth, s.screenDepth, depth == 16 || depth == 32, "screen_bpp");
     s.fullscreen = config.GetField("fullscreen").ToBool();
     s.customCursor = config.GetField("custom_cursor").ToBool();
@@ -56,7 +72,14 @@ std::string ConfigText() {
 }
 
 void SaveConfig() {
-    OutputFile out(ConfigPath());
+    const std::string path = ConfigPath();
+    if (!Lua::WriteAllowed(path)) return;
+    // The rename would replace a file the player made read-only.
+    if (platform::IsReadOnlyFile(platform::NativePath(path))) {
+        P_LOG(LOG_ERROR, "p_fstreams", boost::format("can't open file [%1%] for writing") % path);
+        return;
+    }
+    OutputFile out(path);
     if (!out.IsOpen()) return;
     if (out.Write(ConfigText())) out.Commit();
 }

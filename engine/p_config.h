@@ -5,7 +5,14 @@
 
 namespace p_engine {
 
+// Largest screen width or height taken from the file.
+constexpr int kMaxScreenSide = 8192;
+
+
+// Reads "config.lua" as data; a refused file is moved aside. Sizes outside
+// 1 to kMaxScreenSide and depths other than 16 and 32 keep the start values.
 void LoadConfig();
+// Writes it, unless the file is read-only or could not be kept aside.
 void SaveConfig();
 // The text SaveConfig writes for the current settings.
 std::string ConfigText();

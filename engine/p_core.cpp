@@ -65,20 +65,30 @@ void SetDefaultSettings() {
 
 platform::Graphics* GetGraphics() { return g_gfx.get(); }
 
-bool EngineInit(void* parentWindow) {
-    (void)parentWindow;  // no parent windows on this platform
+namespace {
+
+bool g_gfxStarted = false;  // the window (or headless screen) was made
+
+bool StartEngine() {
     EngineSettings& s = Settings();
 
-    if (!g_lock.Acquire(s.appName)) return false;  // a second instance ends quietly
-
+    s.storageDir = s.localStorage ? std::string("./userdata") : platform::ChooseStorageFolder(s.appName);
+    // The lock lives with the files it protects, and is taken before the
+    // log, which belongs to the instance already running.
+    const platform::InstanceLock::Result lock = g_lock.Acquire(s.storageDir, s.appName);
+    if (lock == platform::InstanceLock::Result::kBusy) {
+        platform::ShowMessageBox(s.appName, s.appName + " is already running.", platform::MessageIcon::Info);
+        return false;
+    }
     g_gfx = platform::CreateGraphics();
     if (!g_gfx) {
         platform::ShowMessageBox("", "Can't create hge", platform::MessageIcon::Error);
         return false;
     }
-
-    s.storageDir = s.localStorage ? std::string("./userdata") : platform::ChooseStorageFolder(s.appName);
     SetLogFile(s.storageDir + "/game.log");
+    if (lock == platform::InstanceLock::Result::kFailed)
+        P_LOG(LOG_WARNING, "p_core", boost::format("single-instance lock not taken (%1%); running without it") %
+                                         g_lock.Error());
 
     LoadConfig();
 
@@ -117,6 +127,7 @@ bool EngineInit(void* parentWindow) {
         platform::ShowMessageBox("Error", g_gfx->ErrorMessage(), platform::MessageIcon::Error);
         return false;
     }
+    g_gfxStarted = true;
 
     InitTextures();
     InitCursor();
@@ -126,8 +137,40 @@ bool EngineInit(void* parentWindow) {
     SetSoundClassVolume(0, soundVolume);
     SetSoundClassVolume(1, musicVolume);
     RegisterDistortionModules();
+    // After the window and sound libraries, whose own handlers would ask for
+    // confirmation or end the program unsaved.
+    platform::ClearQuitSignal();
+    platform::InstallQuitSignals();
     return true;
 }
+
+}  // namespace
+
+bool EngineInit(void* parentWindow) {
+    (void)parentWindow;  // no parent windows on this platform
+    g_gfxStarted = false;
+    return GuardStart("engine start", StartEngine);
+}
+
+bool GuardStart(const std::string& what, const std::function<bool()>& step) {
+    std::string failure;
+    try {
+        return step();
+    } catch (const Lua::Error& e) {
+        failure = std::string("lua error: ") + e.what();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "unknown exception";
+    }
+    P_LOG(LOG_CRITICAL, "p_core", boost::format("%1% failed: %2%") % what % failure);
+    if (g_gfxStarted)
+        platform::ShowMessageBox("Error", "The game could not start (" + what + ": " + failure + ").",
+                                 platform::MessageIcon::Error);
+    return false;
+}
+
+bool QuitSignalled() { return platform::QuitSignalled(); }
 
 void RunMainLoop() {
     if (g_gfx) g_gfx->Start();
@@ -144,6 +187,8 @@ bool FrameFunc() {
     UpdateSoundSlides();
     s.fullscreen = !g_gfx->IsWindowed();
     if (s.frameFunc) s.frameFunc();
+    // The game saves on its way out; without a game the loop still ends.
+    if (platform::QuitSignalled()) s.quit = true;
     s.totalUpdateMs += platform::SystemMs() - start;
     ++s.frameCount;
     if (g_textureStatPeriod > 0) {
@@ -186,8 +231,11 @@ bool ExitFunc() { return Settings().exitFunc ? Settings().exitFunc() : true; }
 
 void EngineShutdown() {
     EngineSettings& s = Settings();
+    // A start that failed before its window was made keeps the settings file
+    // as it was: what it read may be what made the start fail.
+    if (g_gfxStarted) SaveConfig();
+    g_gfxStarted = false;
     g_lock.Release();
-    if (g_gfx) SaveConfig();
     FreeAllTextures();
     ShutdownSound();  // the audio device closes with the engine, not at static exit
     if (g_gfx) {

@@ -53,7 +53,15 @@ void SetAppName(const std::string& name);
 void SetIconResource(int id);
 void SetDefaultSettings();
 
+// False when the start failed; an exception thrown during it is logged as
+// Critical (with a message box once the window exists) and also gives false.
 bool EngineInit(void* parentWindow = nullptr);
+// Runs a start-up step the same way: its result, or false after logging
+// what was thrown.
+bool GuardStart(const std::string& what, const std::function<bool()>& step);
+// SIGTERM, SIGINT or SIGHUP arrived: the game ends through its exit path.
+// The frame wrapper then ends the loop after the frame in any case.
+bool QuitSignalled();
 void RunMainLoop();
 void RequestQuit();
 void EngineShutdown();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/p_log.h"
+#include "engine/p_lua_data.h"
 #include "platform/os.h"
 
 namespace p_engine {
@@ -232,7 +233,7 @@ void State::Open() {
     lua_atpanic(L_, LuaPanic);
     if (sandbox_ == Sandbox::PlayerData)
         OpenSandboxed(L_);
-    else
+    else if (sandbox_ == Sandbox::None)
         luaL_openlibs(L_);
 }
 
@@ -245,6 +246,11 @@ void State::Close() {
 void State::Reset() {
     Close();
     Open();
+}
+
+int State::Failed(const std::string& shownName, const std::string& error) {
+    P_LOG(LOG_ERROR, "p_lua", boost::format("can't do lua file [%1%]. error: %2%") % shownName % error);
+    return 1;
 }
 
 int State::Run(const std::string& code, const std::string& chunkName, const std::string& shownName) {
@@ -271,23 +277,30 @@ int State::Run(const std::string& code, const std::string& chunkName, const std:
             return 0;
         }
     }
-    P_LOG(LOG_ERROR, "p_lua", boost::format("can't do lua file [%1%]. error: %2%") % shownName % refused);
-    return 1;
+    return Failed(shownName, refused);
 }
 
 int State::DoFile(const std::string& path) {
-    std::ifstream in(platform::NativePath(path), std::ios::binary);
-    if (!in) {
-        P_LOG(LOG_ERROR, "p_lua",
-              boost::format("can't do lua file [%1%]. error: %2%") % path % ("cannot open " + path));
-        return 1;
+    if (sandbox_ == Sandbox::DataOnly) {
+        std::string error;
+        const DataRead read = ReadDataFile(*this, path, &error);
+        if (read == DataRead::kRead) return 0;
+        return Failed(path, read == DataRead::kMissing ? "cannot open " + path : error);
     }
+    std::ifstream in(platform::NativePath(path), std::ios::binary);
+    if (!in) return Failed(path, "cannot open " + path);
     std::stringstream ss;
     ss << in.rdbuf();
     return Run(ss.str(), "@" + path, path);
 }
 
 int State::DoString(const std::string& code, const std::string& chunkName) {
+    if (sandbox_ == Sandbox::DataOnly) {
+        const DataFile file = ParseData(code);
+        if (!file.Ok()) return Failed(chunkName, file.error);
+        PushData(*this, file);
+        return 0;
+    }
     return Run(code, "=" + chunkName, chunkName);
 }
 

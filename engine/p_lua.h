@@ -59,9 +59,11 @@ private:
     mutable const StackValue* next_;
 };
 
-// Player-written files run in a sandbox: no os, io, package, debug or
-// loaders, no precompiled chunks, and a bound on instructions.
-enum class Sandbox { None, PlayerData };
+// Content a player can change runs in a sandbox (PlayerData): no os, io,
+// package, debug or loaders, no precompiled chunks, and a bound on
+// instructions. Player files are not run at all (DataOnly): the state holds
+// no function, and DoFile and DoString read the text as data (p_lua_data.h).
+enum class Sandbox { None, PlayerData, DataOnly };
 
 class State {
 public:
@@ -75,12 +77,15 @@ public:
     // Runs source text under a chunk name; same results as DoFile.
     int DoString(const std::string& code, const std::string& chunkName);
     StackValue GetGlobal(const std::string& name);
+    // The Error line of a file that could not be done ("can't do lua file
+    // [path]. error: ..."); returns 1, DoFile's result for it.
+    static int Failed(const std::string& shownName, const std::string& error);
 
     // Closes the interpreter and opens a fresh one (same sandbox).
     void Reset();
 
     lua_State* Raw() const { return L_; }
-    bool Sandboxed() const { return sandbox_ == Sandbox::PlayerData; }
+    bool Sandboxed() const { return sandbox_ != Sandbox::None; }
     // Instruction bound of a sandboxed run.
     static constexpr long kInstructionLimit = 5'000'000;
     static constexpr size_t kMemoryLimit = 64u << 20;

@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <signal.h>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -88,11 +91,15 @@ bool WriteFileAtomic(const std::string& path, const std::string& data) {
     return ok;
 }
 
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return access(path.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 InstanceLock::~InstanceLock() { Release(); }
 
-std::string InstanceLock::LockPath(const std::string& name) {
-    std::string folder = Env("XDG_RUNTIME_DIR");
-    if (folder.empty()) folder = "/tmp";
+std::string InstanceLock::LockPath(const std::string& folder, const std::string& name) {
     std::string file = name;
     for (char& c : file) {
         if (c == ' ' || c == '/' || c == '\\') c = '_';
@@ -102,16 +109,30 @@ std::string InstanceLock::LockPath(const std::string& name) {
 
 // flock belongs to the open file description, so a second InstanceLock in
 // the same process is refused just like another process.
-bool InstanceLock::Acquire(const std::string& name) {
+InstanceLock::Result InstanceLock::Acquire(const std::string& folder, const std::string& name) {
     Release();
-    const int fd = open(LockPath(name).c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    error_.clear();
+    const std::string path = LockPath(folder, name);
+    const int fd = open(path.c_str(), O_CREAT | O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error_ = "cannot open [" + path + "]: " + std::strerror(errno);
+        return Result::kFailed;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = "[" + path + "] is not a regular file";
         close(fd);
-        return false;
+        return Result::kFailed;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        close(fd);
+        if (err == EWOULDBLOCK) return Result::kBusy;
+        error_ = "cannot lock [" + path + "]: " + std::strerror(err);
+        return Result::kFailed;
     }
     fd_ = fd;
-    return true;
+    return Result::kAcquired;
 }
 
 // The lock file stays: removing it would let a third instance lock a new
@@ -121,6 +142,24 @@ void InstanceLock::Release() {
     close(fd_);
     fd_ = -1;
 }
+
+namespace {
+volatile sig_atomic_t g_quitSignal = 0;
+void OnQuitSignal(int) { g_quitSignal = 1; }
+}  // namespace
+
+void InstallQuitSignals() {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = OnQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+}
+
+bool QuitSignalled() { return g_quitSignal != 0; }
+
+void ClearQuitSignal() { g_quitSignal = 0; }
 
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon icon) {
     const char* driver = SDL_GetCurrentVideoDriver();

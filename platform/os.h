@@ -25,22 +25,41 @@ bool FileExists(const std::string& path);
 // (the old file is then untouched).
 bool WriteFileAtomic(const std::string& path, const std::string& data);
 
-// Single-instance lock: a lock file in the temporary folder named after the
-// application, held with flock. Acquire is false when another process holds it.
+// A regular file that this process may not write (no write permission, or
+// no write bit at all, which even the superuser's runs respect).
+bool IsReadOnlyFile(const std::string& path);
+
+// Single-instance lock: a lock file in the storage folder named after the
+// application, held with flock, so that two runs never share player files.
+// The file is opened without following links.
 class InstanceLock {
 public:
+    enum class Result {
+        kAcquired,
+        kBusy,    // another process holds it: another instance runs
+        kFailed,  // the file could not be opened or locked (`Error` says why)
+    };
     InstanceLock() = default;
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
-    bool Acquire(const std::string& name);
+    Result Acquire(const std::string& folder, const std::string& name);
     void Release();
     bool Held() const { return fd_ >= 0; }
-    static std::string LockPath(const std::string& name);
+    const std::string& Error() const { return error_; }
+    static std::string LockPath(const std::string& folder, const std::string& name);
 
 private:
     int fd_ = -1;
+    std::string error_;
 };
+
+// SIGTERM, SIGINT and SIGHUP set a flag that the main loop polls, so that the
+// program ends through its exit path with every save. Installing replaces
+// any handler set before (the window library's too).
+void InstallQuitSignals();
+bool QuitSignalled();
+void ClearQuitSignal();
 
 enum class MessageIcon { Error, Warning, Info };
 // SDL's message box, or standard error when no display can show one.

@@ -9,7 +9,10 @@ namespace game {
 
 void AddPlayTime() { AddPlayTime(p_engine::GetFrameDeltaMs()); }
 
-void AddPlayTime(int frameMs) { Profile().stat[kStatPlaytime] += frameMs; }
+void AddPlayTime(int frameMs) {
+    int& playtime = Profile().stat[kStatPlaytime];
+    playtime = SaturatingAdd(playtime, frameMs);
+}
 
 bool& LevelStartSnapshotHeld() { return _LEVEL_SESSION::snapshotHeld; }
 

@@ -275,6 +275,13 @@ bool UpdatePass() { return QuitOnFalse(RunPass(UpdateOrder(), Pass::kUpdate, tru
 bool RenderPass() { return QuitOnFalse(RunPass(RenderOrder(), Pass::kRender, false)); }
 
 bool OnFrame() {
+    if (p_engine::QuitSignalled()) {
+        // Asked to end by the system (logout, kill): the exit path without
+        // its confirmation, so the saves after the loop keep everything.
+        GuardedStep("level counters", [] { RestoreLevelStartCounters(); });
+        p_engine::RequestQuit();
+        return true;
+    }
     ControlPass();
     GuardedStep("play time", [] { AddPlayTime(); });
     UpdateFrameTick();
@@ -339,12 +346,15 @@ int GameMain() {
     s.soundVolume = 50;
     s.musicVolume = 50;
 
-    if (EngineInit(nullptr)) {
-        RegisterLinkedNodeType();
-        LoadSharedConfigs();
-        bool started = false;
-        GuardedStep("game start", [&] { started = InitGame(); });
-        if (!started) RequestQuit();
+    const bool engineStarted = EngineInit(nullptr);
+    // Nothing thrown before the loop may end the program on its own: the
+    // step is logged, the player told, and the engine shut down in order.
+    const bool shellStarted = engineStarted && GuardStart("game set-up", [] {
+                                  RegisterLinkedNodeType();
+                                  return LoadSharedConfigs();
+                              });
+    if (shellStarted) {
+        if (!GuardStart("game start", InitGame)) RequestQuit();
         // The callbacks catch everything; this is the last line of defence.
         GuardedStep("main loop", [] { RunMainLoop(); });
         if (PlayerFilesLoaded()) {

@@ -146,7 +146,7 @@ void AdvanceAfterWin(_PROFILE& p, WonLevel& level, const LevelWinRules& rules) {
     level.heroIndex = 0;
 
     const bool med = level.levelMode == "med";
-    if (p.level_type == 0 || med) level.menWon += rules.levelMen;
+    if (p.level_type == 0 || med) level.menWon = SaturatingAdd(level.menWon, rules.levelMen);
 
     if (med) {
         int* due = std::find(std::begin(p.chapter_med), std::end(p.chapter_med), 1);
@@ -160,17 +160,19 @@ void AdvanceAfterWin(_PROFILE& p, WonLevel& level, const LevelWinRules& rules) {
 }
 
 void AddWinToCity(_PROFILE& p, const WonLevel& level, const LevelWinRules& rules) {
-    p.men += level.menWon;
-    p.food_dec += DemandIncrease(rules.foodDecK, level.menWon);
-    p.defence_dec += DemandIncrease(rules.defenceDecK, level.menWon);
-    p.culture_dec += DemandIncrease(rules.cultureDecK, level.menWon);
+    p.men = SaturatingAdd(p.men, level.menWon);
+    p.food_dec = SaturatingAdd(p.food_dec, DemandIncrease(rules.foodDecK, level.menWon));
+    p.defence_dec = SaturatingAdd(p.defence_dec, DemandIncrease(rules.defenceDecK, level.menWon));
+    p.culture_dec = SaturatingAdd(p.culture_dec, DemandIncrease(rules.cultureDecK, level.menWon));
     if (level.heroGameDue && level.heroIndex >= 0 && level.heroIndex < kHeroCount)
         p.heroinfo_state[level.heroIndex] = rules.heroMinigames[level.heroIndex];
 }
 
 int DemandIncrease(double factor, int menWon) {
     if (menWon == 0) return 0;
-    const double x = factor * menWon;
+    // Held to the counters' bound: a converted double past the int range is undefined.
+    const double x = std::clamp(factor * menWon, -double(kCounterMax), double(kCounterMax));
+    if (std::isnan(x)) return 1;
     const double whole = std::trunc(x);
     int increase = static_cast<int>(whole) + (x - whole >= 0.5 ? 1 : 0);
     return std::max(increase, 1);

@@ -4,13 +4,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
-#include <set>
 
 #include "engine/p_core.h"
 #include "engine/p_fstreams.h"
 #include "engine/p_log.h"
+#include "engine/p_lua_data.h"
 #include "platform/os.h"
 
 namespace game {
@@ -19,8 +18,17 @@ std::string LuaQuote(const std::string& text) {
     std::string out;
     out.reserve(text.size() + 2);
     out += '"';
-    for (char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 128) {
+            // The reader takes UTF-8 only; a stray byte is written as an escape.
+            const size_t len = p_engine::Lua::Utf8SequenceLength(text, i);
+            if (len > 0) {
+                out.append(text, i, len);
+                i += len;
+                continue;
+            }
+        }
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -28,15 +36,16 @@ std::string LuaQuote(const std::string& text) {
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (c < 32 || c == 127) {
+                if (c < 32 || c >= 127) {
                     // Always three digits, so a digit that follows is not taken in.
                     char buf[5];
                     std::snprintf(buf, sizeof buf, "\\%03u", static_cast<unsigned>(c));
                     out += buf;
                 } else {
-                    out += ch;
+                    out += static_cast<char>(c);
                 }
         }
+        ++i;
     }
     out += '"';
     return out;
@@ -69,50 +78,28 @@ std::string LuaToText(const p_engine::Lua::StackValue& value) {
 
 std::string StoragePath(const std::string& name) { return p_engine::GetStorageDir() + "/" + name; }
 
-namespace {
-// Files that could neither be read nor moved aside: writing them would put
-// defaults over a player's data, so they are left alone for this run.
-std::set<std::string>& HeldFiles() {
-    static std::set<std::string> held;
-    return held;
-}
-}  // namespace
-
 std::string MovePlayerFileAside(const std::string& path, const std::string& why) {
-    const std::string native = platform::NativePath(path);
-    for (int n = 1; n < 1000; ++n) {
-        const std::string aside = native + ".bad-" + std::to_string(n);
-        std::error_code ec;
-        if (std::filesystem::exists(aside, ec) || ec) continue;
-        if (std::rename(native.c_str(), aside.c_str()) == 0) {
-            P_LOG(p_engine::LOG_ERROR, "player_files",
-                  boost::format("player file [%1%] cannot be used (%2%); kept as [%3%]") % path % why % aside);
-            return aside;
-        }
-        break;
-    }
-    HeldFiles().insert(native);
-    P_LOG(p_engine::LOG_ERROR, "player_files",
-          boost::format("player file [%1%] cannot be used (%2%) and could not be moved aside; it will not be "
-                        "written in this run") % path % why);
-    return std::string();
+    return p_engine::Lua::MoveFileAside(path, why, "player_files");
 }
 
-PlayerFileRead RunPlayerFile(p_engine::Lua::State& sandbox, const std::string& path) {
-    // A missing file is the normal first start, not an error.
-    if (!platform::FileExists(platform::NativePath(path))) {
-        P_LOG(p_engine::LOG_NOTICE, "player_files", boost::format("no file [%1%] yet") % path);
-        return PlayerFileRead::Missing;
+PlayerFileRead RunPlayerFile(p_engine::Lua::State& data, const std::string& path) {
+    std::string error;
+    switch (p_engine::Lua::ReadDataFile(data, path, &error)) {
+        case p_engine::Lua::DataRead::kMissing:
+            // The normal first start, not an error.
+            P_LOG(p_engine::LOG_NOTICE, "player_files", boost::format("no file [%1%] yet") % path);
+            return PlayerFileRead::Missing;
+        case p_engine::Lua::DataRead::kRead:
+            return PlayerFileRead::Read;
+        case p_engine::Lua::DataRead::kRefused:
+            break;
     }
-    if (sandbox.DoFile(path) != 0) {
-        MovePlayerFileAside(path, "it does not run");
-        return PlayerFileRead::Unreadable;
-    }
-    return PlayerFileRead::Read;
+    MovePlayerFileAside(path, error);
+    return PlayerFileRead::Unreadable;
 }
 
 bool WritePlayerFile(const std::string& path, const std::string& text) {
-    if (HeldFiles().count(platform::NativePath(path))) {
+    if (!p_engine::Lua::WriteAllowed(path)) {
         P_LOG(p_engine::LOG_ERROR, "player_files",
               boost::format("player file [%1%] not written: it holds data that could not be read") % path);
         return false;

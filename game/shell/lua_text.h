@@ -10,8 +10,9 @@ namespace game {
 
 // A double-quoted Lua string literal that Lua reads back as the same bytes:
 // '"' and '\' get a backslash, line feed, carriage return and tab their
-// letter escapes, other bytes below 32 and 127 three-digit escapes; bytes of
-// 128 and up (UTF-8) pass unchanged. A name can never break its file.
+// letter escapes, other bytes below 32, 127 and bytes that are not part of
+// well-formed UTF-8 three-digit escapes; UTF-8 characters pass unchanged. A
+// name can never break its file.
 std::string LuaQuote(const std::string& text);
 
 // Value reads as the player files and the configuration use them.
@@ -29,12 +30,12 @@ std::string StoragePath(const std::string& name);
 enum class PlayerFileRead {
     Missing,     // no such file: the first start, nothing to read
     Read,        // the file ran; its globals are in the state
-    Unreadable,  // the file exists but could not be run; it has been moved aside
+    Unreadable,  // the file exists but was refused; it has been moved aside
 };
 
-// Runs a player file in a sandboxed state (no os, io, loaders, precompiled
-// chunks; bounded). A file that exists but cannot be run is moved aside.
-PlayerFileRead RunPlayerFile(p_engine::Lua::State& sandbox, const std::string& path);
+// Reads a player file as data into a state made with Sandbox::DataOnly. A
+// file that exists but is refused is moved aside (one Error line).
+PlayerFileRead RunPlayerFile(p_engine::Lua::State& data, const std::string& path);
 
 // Renames a player file that cannot be used to "<path>.bad-<n>" (the first n
 // from 1 not yet taken), so that no later save overwrites it, and logs an

@@ -52,7 +52,7 @@ void _OPTIONS::ReadFrom(p_engine::Lua::State& state) {
 }
 
 void _OPTIONS::Load() {
-    p_engine::Lua::State state(p_engine::Lua::Sandbox::PlayerData);
+    p_engine::Lua::State state(p_engine::Lua::Sandbox::DataOnly);
     if (RunPlayerFile(state, Path()) == PlayerFileRead::Read) ReadFrom(state);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/p_lua.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
+#include "platform/os.h"
 
 namespace game {
 
@@ -101,10 +102,27 @@ bool _PROFILE_LIST::ReadFrom(p_engine::Lua::State& state) {
 }
 
 void _PROFILE_LIST::Load() {
-    p_engine::Lua::State state(p_engine::Lua::Sandbox::PlayerData);
+    p_engine::Lua::State state(p_engine::Lua::Sandbox::DataOnly);
     const std::string path = Path();
-    if (RunPlayerFile(state, path) != PlayerFileRead::Read) return;
-    if (!ReadFrom(state)) MovePlayerFileAside(path, "it lacks the arrays is_live, name and slot");
+    const PlayerFileRead read = RunPlayerFile(state, path);
+    if (read == PlayerFileRead::Read) {
+        if (ReadFrom(state)) return;
+        MovePlayerFileAside(path, "it lacks the arrays is_live, name and slot");
+    }
+    KeepUnlistedProfiles();
+}
+
+// Without a list, profile files on disk belong to players nobody can name
+// any more; the next new player would be written over one of them.
+void _PROFILE_LIST::KeepUnlistedProfiles() const {
+    for (int file = 0; file < kMaxPlayers; ++file) {
+        bool listed = false;
+        for (int k = 0; k < kMaxPlayers; ++k)
+            if (is_live[k] && slot[k] == file) listed = true;
+        const std::string profile = ProfilePath(file);
+        if (!listed && platform::FileExists(platform::NativePath(profile)))
+            MovePlayerFileAside(profile, "no player list names it");
+    }
 }
 
 std::string _PROFILE_LIST::ToText() const {
@@ -199,8 +217,6 @@ void LoadPlayers() {
     _PROFILE_LIST& list = ProfileList();
     list.Reset();
     list.Load();
-    Profile().uin = list.next_uin;
-    Profile().NewGame(true);
     Profile().Load();
 }
 

@@ -27,8 +27,11 @@ public:
     void Reset();
 
     // Reads "profile_list.lua"; a missing file leaves the record, one that
-    // cannot be run or lacks its arrays is moved aside and leaves the record.
+    // is refused or lacks its arrays is moved aside and leaves the record.
+    // Without a list read, every profile file the record does not name is
+    // moved aside too, so that no new player is written over it.
     void Load();
+    void KeepUnlistedProfiles() const;
     // Writes the file in one piece over the old one; false on failure.
     bool Save() const;
 

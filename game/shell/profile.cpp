@@ -1,11 +1,14 @@
 #include "game/shell/profile.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include <boost/format.hpp>
 
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "engine/p_lua_data.h"
 #include "game/shell/game_config.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/options.h"
@@ -24,12 +27,14 @@ namespace {
 template <class P, class O, class V>
 void VisitKeys(P& p, O& o, int numHouses, V& v) {
     numHouses = std::clamp(numHouses, 1, kHouseSlots);
-    v.Int("uin", p.uin);
-    v.IntArray("heroinfo_state", p.heroinfo_state, kHeroCount);
+    constexpr int kMax = kCounterMax;
+    constexpr int kLevels = kLevelCounterMax;
+    v.Int("uin", p.uin, 0, kMaxUin);
+    v.IntArray("heroinfo_state", p.heroinfo_state, kHeroCount, 0, kMax);
     v.BoolArray("is_trophy", p.is_trophy, kTrophyCount);
     v.Flag("is_show_tips", p.is_show_tips);
     v.Flag("is_show_help", p.is_show_help);
-    v.Int("castle_upgrade", p.castle_upgrade);
+    v.Int("castle_upgrade", p.castle_upgrade, 0, kCastleNames - 1);  // an index of castle_name too
     v.TextArray("castle_name", p.castle_name, kCastleNames);
     v.BoolArray("is_tip", p.is_tip, kTipCount);
     v.BoolArray("is_map_house", p.is_map_house, numHouses);
@@ -37,35 +42,35 @@ void VisitKeys(P& p, O& o, int numHouses, V& v) {
     v.BoolArray("is_map_build_work", p.is_map_build_work, kBuildingCount);
     v.BoolArray("is_build_open", p.is_build_open, kBuildingCount);
     v.BoolArray("is_build_msg", p.is_build_msg, kBuildingCount);
-    v.IntArray("build_need_res_gold", p.build_need_res_gold, kBuildingCount);
+    v.IntArray("build_need_res_gold", p.build_need_res_gold, kBuildingCount, 0, kMax);
     v.BoolArray("is_gamehelp", p.is_gamehelp, kHelpPages);
     v.Flag("is_play", p.is_play);
-    v.Int("dif", p.dif);
-    v.Int("lap", p.lap);
-    v.Int("max_level", p.max_level);
-    v.Index("chapter", p.chapter, kChapterCount);
-    v.Int("level_type", p.level_type);
-    v.Int("level_common", p.level_common);
-    v.Int("level_basic", p.level_basic);
-    v.Int("level_reserve", p.level_reserve);
-    v.Int("level_extra", p.level_extra);
-    v.IntArray("chapter_med", p.chapter_med, kMedalParts);
-    v.Int("score", p.score);
-    v.Int("lives", p.lives);
-    v.Int("gold", p.gold);
-    v.Int("phoenix", p.phoenix);
-    v.Int("men", p.men);
-    v.Int("food_dec", p.food_dec);
-    v.Int("defence_dec", p.defence_dec);
-    v.Int("culture_dec", p.culture_dec);
+    v.Int("dif", p.dif, 0, 2);
+    v.Int("lap", p.lap, 0, kMax);
+    v.Int("max_level", p.max_level, 0, kLevels);
+    v.Int("chapter", p.chapter, 0, kChapterCount - 1);
+    v.Int("level_type", p.level_type, 0, 2);
+    v.Int("level_common", p.level_common, 0, kLevels);
+    v.Int("level_basic", p.level_basic, 0, kLevels);
+    v.Int("level_reserve", p.level_reserve, 0, kLevels);
+    v.Int("level_extra", p.level_extra, 0, kLevels);
+    v.IntArray("chapter_med", p.chapter_med, kMedalParts, 0, 2);
+    v.Int("score", p.score, 0, kMax);
+    v.Int("lives", p.lives, 0, kMax);
+    v.Int("gold", p.gold, 0, kMax);
+    v.Int("phoenix", p.phoenix, 0, kMax);
+    v.Int("men", p.men, 0, kMax);
+    v.Int("food_dec", p.food_dec, 0, kMax);
+    v.Int("defence_dec", p.defence_dec, 0, kMax);
+    v.Int("culture_dec", p.culture_dec, 0, kMax);
     v.BoolArray("is_msg", p.is_msg, kMessageSlots);
     v.TextArray("msg_place_name", p.msg_place_name, kMessageSlots);
-    v.IntArray("msg_place_num", p.msg_place_num, kMessageSlots);
+    v.IntArray("msg_place_num", p.msg_place_num, kMessageSlots, 0, kMax);
     v.TextArray("msg_name", p.msg_name, kMessageSlots);
-    v.IntArray("msg_guin", p.msg_guin, kMessageSlots);
-    v.Int("msg_last_guin", p.msg_last_guin);
-    v.Int("skips", p.skips);
-    v.Index("town_status", p.town_status, kChapterCount);
+    v.IntArray("msg_guin", p.msg_guin, kMessageSlots, 0, kMax);
+    v.Int("msg_last_guin", p.msg_last_guin, 0, kMax);
+    v.Int("skips", p.skips, 0, kMax);
+    v.Int("town_status", p.town_status, 0, kChapterCount - 1);
     v.Flag("is_game_ending", p.is_game_ending);
     v.Flag("is_game_win", p.is_game_win);
     static const char* const kStatKeys[kStatCount] = {
@@ -73,21 +78,24 @@ void VisitKeys(P& p, O& o, int numHouses, V& v) {
         "stat_monoliths", "stat_playtime", "stat_heroes", "stat_coins", "stat_chests", "stat_bonuslevel_chests",
         "stat_puzzle_completed", "stat_rank_hero_contract", "stat_zeus_help", "stat_zeus_nohelplevel_contract",
         "stat_joyman_contract_1", "stat_build_contract"};
-    for (int i = 0; i < kStatCount; ++i) v.Int(kStatKeys[i], p.stat[i]);
-    v.Int("options_sound_volume", o.sound_volume);
-    v.Int("options_music_volume", o.music_volume);
+    for (int i = 0; i < kStatCount; ++i) v.Int(kStatKeys[i], p.stat[i], 0, kMax);
+    v.Int("options_sound_volume", o.sound_volume, 0, 100);
+    v.Int("options_music_volume", o.music_volume, 0, 100);
     v.Flag("options_is_cursor_system", o.is_cursor_system);
-    v.Int("intro_reel_skip", p.intro_reel_skip);
+    // Files written before this key existed lack it.
+    v.OptionalInt("intro_reel_skip", p.intro_reel_skip, 0, kMax);
 }
 
 class Writer {
 public:
     std::string text;
 
-    void Int(const char* key, int value) { text += (boost::format("%1% = %2%;\n") % key % value).str(); }
-    void Index(const char* key, int value, int) { Int(key, value); }
+    void Int(const char* key, int value, int = 0, int = 0) {
+        text += (boost::format("%1% = %2%;\n") % key % value).str();
+    }
+    void OptionalInt(const char* key, int value, int, int) { Int(key, value); }
     void Flag(const char* key, bool value) { Int(key, value ? 1 : 0); }
-    void IntArray(const char* key, const int* values, int n) {
+    void IntArray(const char* key, const int* values, int n, int, int) {
         Array(key, n, [&](int i) { return std::to_string(values[i]); });
     }
     void BoolArray(const char* key, const bool* values, int n) {
@@ -109,64 +117,71 @@ private:
     }
 };
 
-// Finds the first array key that is missing or not a table.
-class ShapeCheck {
-public:
-    explicit ShapeCheck(p_engine::Lua::State& s) : state_(s) {}
-    std::string problem;
-
-    void Int(const char*, int) {}
-    void Index(const char*, int, int) {}
-    void Flag(const char*, bool) {}
-    void IntArray(const char* key, const int*, int) { Need(key); }
-    void BoolArray(const char* key, const bool*, int) { Need(key); }
-    void TextArray(const char* key, const std::string*, int) { Need(key); }
-
-private:
-    void Need(const char* key) {
-        if (!problem.empty()) return;
-        const StackValue v = state_.GetGlobal(key);
-        if (!v.IsTable()) problem = std::string("[") + key + "] is not a table";
-    }
-    p_engine::Lua::State& state_;
-};
-
+// Takes what a file holds, each number held to its range. A key the writer
+// always writes but the file lacks (or holds in the wrong shape) keeps the
+// record's value and is listed in `missing`.
 class Reader {
 public:
     Reader(p_engine::Lua::State& s, const std::string& path) : state_(s), path_(path) {}
+    std::vector<std::string> missing;
 
-    void Int(const char* key, int& value) { value = LuaToInt(state_.GetGlobal(key)); }
-    // A value that indexes the chapter records: out of range keeps the field.
-    void Index(const char* key, int& value, int count) {
-        const int read = LuaToInt(state_.GetGlobal(key));
-        if (read >= 0 && read < count) {
-            value = read;
+    void Int(const char* key, int& value, int lo, int hi) {
+        const StackValue v = state_.GetGlobal(key);
+        if (v.Type() != 3) {
+            Missing(key);
             return;
         }
-        P_LOG(p_engine::LOG_ERROR, "profile",
-              boost::format("[%1%] %2% = %3% is outside 0 to %4%; %5% kept") % path_ % key % read % (count - 1) %
-                  value);
+        value = Held(key, LuaToInt(v), lo, hi);
     }
-    void Flag(const char* key, bool& value) { value = LuaToBool(state_.GetGlobal(key)); }
-    void IntArray(const char* key, int* values, int n) {
+    void OptionalInt(const char* key, int& value, int lo, int hi) {
+        const StackValue v = state_.GetGlobal(key);
+        value = v.IsNil() ? 0 : Held(key, LuaToInt(v), lo, hi);
+    }
+    void Flag(const char* key, bool& value) {
+        const StackValue v = state_.GetGlobal(key);
+        if (v.Type() != 1 && v.Type() != 3) {
+            Missing(key);
+            return;
+        }
+        value = LuaToBool(v);
+    }
+    void IntArray(const char* key, int* values, int n, int lo, int hi) {
         const StackValue t = state_.GetGlobal(key);
-        for (int i = 0; i < n; ++i) values[i] = LuaToInt(t.GetIndex(i + 1));
+        if (!t.IsTable()) return Missing(key);
+        for (int i = 0; i < n; ++i) values[i] = Held(key, LuaToInt(t.GetIndex(i + 1)), lo, hi);
     }
     void BoolArray(const char* key, bool* values, int n) {
         const StackValue t = state_.GetGlobal(key);
+        if (!t.IsTable()) return Missing(key);
         for (int i = 0; i < n; ++i) values[i] = LuaToBool(t.GetIndex(i + 1));
     }
     void TextArray(const char* key, std::string* values, int n) {
         const StackValue t = state_.GetGlobal(key);
+        if (!t.IsTable()) return Missing(key);
         for (int i = 0; i < n; ++i) values[i] = LuaToText(t.GetIndex(i + 1));
     }
 
 private:
+    void Missing(const char* key) { missing.push_back(key); }
+    int Held(const char* key, int read, int lo, int hi) {
+        const int held = std::clamp(read, lo, hi);
+        if (held != read)
+            P_LOG(p_engine::LOG_WARNING, "profile",
+                  boost::format("[%1%] %2% = %3% is outside %4% to %5%; %6% used") % path_ % key % read % lo % hi %
+                      held);
+        return held;
+    }
+
     p_engine::Lua::State& state_;
     std::string path_;
 };
 
 }  // namespace
+
+int SaturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 _PROFILE& Profile() {
     static _PROFILE profile;
@@ -188,41 +203,35 @@ std::string _PROFILE::ToText(int numHouses, const _OPTIONS& options) const {
     return w.text;
 }
 
-bool _PROFILE::ReadFrom(p_engine::Lua::State& state, int numHouses, _OPTIONS& options, const std::string& source,
-                        std::string* problem) {
-    // Read into copies, so that a failing read leaves the record whole.
-    _PROFILE profile = *this;
-    _OPTIONS read = options;
-    try {
-        ShapeCheck check(state);
-        VisitKeys(profile, read, numHouses, check);
-        if (!check.problem.empty()) {
-            if (problem) *problem = check.problem;
-            return false;
-        }
-        Reader r(state, source);
-        VisitKeys(profile, read, numHouses, r);
-    } catch (const p_engine::Lua::Error& e) {
-        // A table whose reads fail (a metatable) or a stack that cannot grow.
-        if (problem) *problem = e.what();
-        return false;
-    }
-    *this = profile;
-    options = read;
-    return true;
+std::vector<std::string> _PROFILE::ReadFrom(p_engine::Lua::State& state, int numHouses, _OPTIONS& options,
+                                            const std::string& source) {
+    Reader r(state, source);
+    VisitKeys(*this, options, numHouses, r);
+    return r.missing;
 }
 
-void _PROFILE::Load() { LoadFrom(ProfileList().ActiveProfilePath()); }
+void _PROFILE::Load() {
+    // A fresh record first, so that nothing of another player survives into
+    // this one, whatever the file holds or lacks.
+    uin = ProfileList().next_uin;
+    NewGame(true);
+    LoadFrom(ProfileList().ActiveProfilePath());
+}
 
 bool _PROFILE::Save() const { return SaveTo(ProfileList().ActiveProfilePath()); }
 
 void _PROFILE::LoadFrom(const std::string& path) {
     if (path.empty()) return;
-    p_engine::Lua::State state(p_engine::Lua::Sandbox::PlayerData);
+    p_engine::Lua::State state(p_engine::Lua::Sandbox::DataOnly);
     if (RunPlayerFile(state, path) != PlayerFileRead::Read) return;
-    std::string problem;
-    if (!ReadFrom(state, ReadNumHouses(GameConfigState()), Options(), path, &problem))
-        MovePlayerFileAside(path, problem);
+    const std::vector<std::string> missing = ReadFrom(state, ReadNumHouses(GameConfigState()), Options(), path);
+    if (missing.empty()) return;
+    // The next save writes what was read; the file as it was stays beside it.
+    std::string keys;
+    for (size_t i = 0; i < missing.size() && i < 5; ++i) keys += (i ? ", " : "") + missing[i];
+    if (missing.size() > 5) keys += ", ...";
+    p_engine::Lua::CopyFileAside(
+        path, (boost::format("%1% key(s) missing or malformed: %2%") % missing.size() % keys).str(), "profile");
 }
 
 bool _PROFILE::SaveTo(const std::string& path) const {

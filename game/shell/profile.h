@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace p_engine {
 namespace Lua {
@@ -24,6 +25,15 @@ constexpr int kHelpPages = 30;
 constexpr int kMedalParts = 5;
 constexpr int kStatCount = 18;
 constexpr int kHouseSlots = 20;
+constexpr int kMaxUin = 9999;
+// Counters and statistics read from a file are held to 0..kCounterMax, far
+// enough below the int limit that no level's adds can overflow them; level
+// counters to 0..kLevelCounterMax.
+constexpr int kCounterMax = 1000000000;
+constexpr int kLevelCounterMax = 9999;
+
+// a + b held inside the int range, for counters that only grow.
+int SaturatingAdd(int a, int b);
 
 class _PROFILE {
 public:
@@ -84,26 +94,28 @@ public:
     // uin from the player list's next_uin, then a full reset.
     void InitNewPlayer();
 
-    // Reads the active player's file. Nothing happens without an active
-    // player; a missing file leaves the record; a file that cannot be run or
-    // has the wrong shape is moved aside and leaves the record and options.
+    // Gives the record a new player's values (uin = the list's next_uin,
+    // full reset), then reads the active player's file into it: without an
+    // active player or a file those values stay; a refused file is moved
+    // aside; keys the file lacks keep their new-game values, and a copy of
+    // such a file is kept aside.
     void Load();
     // Writes the active player's file in one piece over the old one. False
     // when there is no active player or the write failed.
     bool Save() const;
-    // The same for a given file; an empty path does nothing.
+    // Reads a given file over the record as it is; an empty path does nothing.
     void LoadFrom(const std::string& path);
     bool SaveTo(const std::string& path) const;
 
     // The 66 statements of the file; key is_map_house has numHouses elements
     // and the three options_ keys come from the options.
     std::string ToText(int numHouses, const _OPTIONS& options) const;
-    // Takes every key of a state that ran a profile file (`source` names it
-    // in log lines). Returns false with nothing taken when an array key is
-    // missing or not a table (`problem` then says which). A chapter or
-    // town_status outside 0 to 7 is logged and the field keeps its value.
-    bool ReadFrom(p_engine::Lua::State& state, int numHouses, _OPTIONS& options, const std::string& source,
-                  std::string* problem = nullptr);
+    // Takes every key of a state that read a profile file (`source` names
+    // it in log lines), each number held to its range. Returns the keys the
+    // writer always writes that the state lacks or holds in the wrong shape;
+    // those fields keep their values.
+    std::vector<std::string> ReadFrom(p_engine::Lua::State& state, int numHouses, _OPTIONS& options,
+                                      const std::string& source);
 };
 
 // The active player's profile.

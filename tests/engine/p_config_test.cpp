@@ -1,6 +1,7 @@
 #include "engine/p_config.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/p_core.h"
 #include "engine/p_fstreams.h"
@@ -83,6 +84,48 @@ TEST(ConfigFile, MissingOrBrokenFileKeepsSettings) {
         EXPECT_TRUE(Settings().fullscreen);
     }
     EXPECT_EQ(3, env.CountLines("| Warning   | something wrong with config file."));
+}
+
+// Sizes beyond any window keep the start values, so that neither this start
+// nor the settings written after it fail the next one.
+TEST(ConfigFile, HugeSizesKeepStartValues) {
+    testsupport::EngineFixture env;
+    testsupport::TempDir dir;
+    LoadFrom(dir, "CONFIG = { screen_width = 1000000, screen_heigth = 1000000, screen_bpp = 32 }");
+    EXPECT_EQ(1024, Settings().screenWidth);
+    EXPECT_EQ(768, Settings().screenHeight);
+    EXPECT_EQ(2, env.CountLines("| Warning   | bad value 1000000 of ["));
+    LoadFrom(dir, "CONFIG = { screen_width = 8192, screen_heigth = 8193, screen_bpp = 32 }");
+    EXPECT_EQ(8192, Settings().screenWidth);
+    EXPECT_EQ(768, Settings().screenHeight);
+}
+
+// The settings file is data: code in it never runs, and it is kept aside.
+TEST(ConfigFile, CodeIsRefusedAndKeptAside) {
+    testsupport::EngineFixture env;
+    testsupport::TempDir dir;
+    const std::string text = "dofile = nil CONFIG = { screen_width = 640 } os.execute('touch " + dir.File("m") + "')";
+    LoadFrom(dir, text);
+    EXPECT_EQ(1024, Settings().screenWidth);
+    EXPECT_EQ(text, testsupport::ReadFile(dir.File("config.lua.bad-1")));
+    EXPECT_FALSE(platform::FileExists(dir.File("m")));
+    EXPECT_TRUE(Lua::GetEngineLuaState()->GetGlobal("dofile").Type() == 6);  // the content state untouched
+    EXPECT_EQ(1, env.CountLines("| Error     | file [" + dir.File("config.lua") + "] cannot be used as it is (line 1:"));
+}
+
+// A file the player made read-only is kept, with the Error line of a file
+// that cannot be opened for writing.
+TEST(ConfigFile, ReadOnlyFileIsKept) {
+    testsupport::EngineFixture env;
+    testsupport::TempDir dir;
+    const std::string text = "CONFIG = { screen_width = 640, screen_heigth = 480, screen_bpp = 32 }";
+    LoadFrom(dir, text);
+    ASSERT_EQ(0, chmod(dir.File("config.lua").c_str(), 0444));
+    Settings().screenWidth = 800;
+    SaveConfig();
+    EXPECT_EQ(text, testsupport::ReadFile(dir.File("config.lua")));
+    EXPECT_EQ(1, env.CountLines("| Error     | can't open file [" + dir.File("config.lua") + "] for writing."));
+    EXPECT_FALSE(platform::FileExists(dir.File("config.lua.new")));
 }
 
 TEST(ConfigFile, UnwritableFolderLogsAndKeepsNothing) {

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <stdexcept>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/p_log.h"
+#include "engine/p_lua.h"
 #include "platform/graphics.h"
 #include "platform/os.h"
 #include "support/engine/engine_fixture.h"
@@ -69,9 +75,12 @@ struct HeadlessRun {
     int frames = 0;
     int quitAtFrame = -1;
     bool quitFromRender = false;
+    int raiseAtFrame = -1;
 
-    bool Init(long maxFrames) {
+    // `window`: the SDL backend (on whatever SDL_VIDEODRIVER says).
+    bool Init(long maxFrames, bool window = false) {
         testsupport::PrepareHeadless(testsupport::Frames(maxFrames));
+        if (window) platform::UseWindow();
         testsupport::UseGameScreen();
         Settings().fullscreen = true;
         Settings().soundVolume = 50;
@@ -79,6 +88,7 @@ struct HeadlessRun {
         auto onFrame = [this] {
             ++frames;
             if (!quitFromRender && frames == quitAtFrame) RequestQuit();
+            if (frames == raiseAtFrame) std::raise(SIGTERM);
             return false;
         };
         auto onRender = [this] {
@@ -138,18 +148,104 @@ TEST(EngineLifecycle, QuitFromFrameEndsThatFrameFromRenderTheNext) {
     }
 }
 
-TEST(EngineLifecycle, SecondInstanceEndsQuietly) {
+// A real second instance: another process holds the lock of the storage
+// folder. This start ends without touching the log or the settings file.
+TEST(EngineLifecycle, SecondInstanceEndsWithoutTouchingItsFiles) {
     testsupport::EngineFixture env;
-    platform::InstanceLock other;
-    ASSERT_TRUE(other.Acquire("Tollamir 2"));
+    const std::string storage = platform::ChooseStorageFolder("Tollamir 2");
+    int ready[2];
+    ASSERT_EQ(0, pipe(ready));
+    const pid_t holder = fork();
+    if (holder == 0) {
+        platform::InstanceLock lock;
+        const char ok = lock.Acquire(storage, "Tollamir 2") == platform::InstanceLock::Result::kAcquired;
+        if (write(ready[1], &ok, 1) != 1) _exit(1);
+        pause();  // until killed
+        _exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(1, read(ready[0], &ok, 1));
+    ASSERT_TRUE(ok);
     Settings() = EngineSettings();
     SetAppName("Tollamir 2");
     SetFrameCallback([] { return false; });
     EXPECT_FALSE(EngineInit(nullptr));
     EXPECT_EQ(nullptr, GetGraphics());
     EngineShutdown();
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
     EXPECT_TRUE(env.Lines().empty());
-    EXPECT_FALSE(platform::FileExists(env.StorageDir() + "/config.lua"));
+    EXPECT_FALSE(platform::FileExists(storage + "/config.lua"));
+    EXPECT_FALSE(platform::FileExists(storage + "/game.log"));
+}
+
+// Only a lock another process holds stops the start: an unusable lock file
+// or runtime folder is a Warning and the game runs.
+TEST(EngineLifecycle, UnusableLockOrRuntimeFolderIsAWarning) {
+    {
+        HeadlessRun run;
+        setenv("XDG_RUNTIME_DIR", "/nonexistent/runtime", 1);
+        EXPECT_TRUE(run.Init(2));
+        unsetenv("XDG_RUNTIME_DIR");
+        EngineShutdown();
+        EXPECT_EQ(0, run.env.CountLines("single-instance lock"));
+    }
+    {
+        HeadlessRun run;
+        const std::string storage = platform::ChooseStorageFolder("Tollamir 2");
+        ASSERT_TRUE(platform::MakeFolder(platform::InstanceLock::LockPath(storage, "Tollamir 2")));
+        EXPECT_TRUE(run.Init(2));
+        RunMainLoop();
+        EngineShutdown();
+        EXPECT_EQ(2, run.frames);
+        EXPECT_EQ(1, run.env.CountLines("| Warning   | single-instance lock not taken ("));
+    }
+}
+
+// SIGTERM (and SIGINT, SIGHUP) ends the loop after the frame it arrived in,
+// in both backends, and the settings are saved on the way out.
+TEST(EngineLifecycle, QuitSignalEndsTheLoopInBothBackends) {
+    for (const bool window : {false, true}) {
+        SCOPED_TRACE(window ? "window" : "headless");
+        HeadlessRun run;
+        run.raiseAtFrame = 3;
+        if (window) setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_TRUE(run.Init(100, window));
+        RunMainLoop();
+        EngineShutdown();
+        if (window) unsetenv("SDL_VIDEODRIVER");
+        platform::UseHeadless(platform::HeadlessOptions());
+        EXPECT_EQ(3, run.frames);
+        EXPECT_TRUE(platform::FileExists(run.env.StorageDir() + "/config.lua"));
+    }
+}
+
+// A start whose window could not be made keeps the settings file as it was:
+// what it read may be what made the start fail.
+TEST(EngineLifecycle, FailedWindowStartSavesNoSettings) {
+    HeadlessRun run;
+    setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(run.Init(2, true));
+    testing::internal::GetCapturedStderr();
+    EngineShutdown();
+    unsetenv("SDL_VIDEODRIVER");
+    platform::UseHeadless(platform::HeadlessOptions());
+    EXPECT_FALSE(platform::FileExists(run.env.StorageDir() + "/config.lua"));
+}
+
+TEST(EngineLifecycle, ThrownStartStepIsCriticalAndFalse) {
+    testsupport::EngineFixture env;
+    Settings() = EngineSettings();
+    Settings().storageDir = env.StorageDir();
+    SetLogFile(env.StorageDir() + "/game.log");
+    EXPECT_FALSE(GuardStart("step", []() -> bool { throw Lua::Error("table read failed"); }));
+    EXPECT_FALSE(GuardStart("step", []() -> bool { throw std::runtime_error("disk gone"); }));
+    EXPECT_TRUE(GuardStart("step", [] { return true; }));
+    EXPECT_EQ(1, env.CountLines("| Critical  | step failed: lua error: table read failed."));
+    EXPECT_EQ(1, env.CountLines("| Critical  | step failed: disk gone."));
 }
 
 TEST(EngineLifecycle, NoFrameCallbackIsCritical) {

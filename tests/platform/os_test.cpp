@@ -1,6 +1,7 @@
 #include "platform/os.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,25 +126,25 @@ TEST(PlatformMakeFolder, TrueOnlyWhenAFolderExistsAfterwards) {
 }
 
 TEST(PlatformInstanceLock, RefusesSecondHolderUntilReleased) {
+    using Result = platform::InstanceLock::Result;
     testsupport::TempDir dir;
-    ScopedEnv runtime("XDG_RUNTIME_DIR", dir.path().c_str());
     const std::string name = "Tollamir 2/test";
-    EXPECT_EQ(platform::InstanceLock::LockPath(name), dir.path() + "/Tollamir_2_test.lock");
+    EXPECT_EQ(platform::InstanceLock::LockPath(dir.path(), name), dir.path() + "/Tollamir_2_test.lock");
 
     platform::InstanceLock first;
-    ASSERT_TRUE(first.Acquire(name));
+    ASSERT_EQ(Result::kAcquired, first.Acquire(dir.path(), name));
     EXPECT_TRUE(first.Held());
     {
         platform::InstanceLock second;
-        EXPECT_FALSE(second.Acquire(name));
+        EXPECT_EQ(Result::kBusy, second.Acquire(dir.path(), name));
         EXPECT_FALSE(second.Held());
-        EXPECT_TRUE(second.Acquire("another app"));
+        EXPECT_EQ(Result::kAcquired, second.Acquire(dir.path(), "another app"));
     }
     // Another process is refused too.
     const pid_t child = fork();
     if (child == 0) {
         platform::InstanceLock other;
-        _exit(other.Acquire(name) ? 1 : 0);
+        _exit(other.Acquire(dir.path(), name) == Result::kBusy ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -152,12 +153,37 @@ TEST(PlatformInstanceLock, RefusesSecondHolderUntilReleased) {
     first.Release();
     EXPECT_FALSE(first.Held());
     platform::InstanceLock third;
-    EXPECT_TRUE(third.Acquire(name));
+    EXPECT_EQ(Result::kAcquired, third.Acquire(dir.path(), name));
 }
 
-TEST(PlatformInstanceLock, TempFolderWithoutRuntimeDir) {
-    ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
-    EXPECT_EQ(platform::InstanceLock::LockPath("p_engine"), "/tmp/p_engine.lock");
+// Only a lock held by another process means another instance; a lock file
+// that cannot be used is a failure the game runs past.
+TEST(PlatformInstanceLock, UnusableLockFileIsAFailureNotAnotherInstance) {
+    using Result = platform::InstanceLock::Result;
+    testsupport::TempDir dir;
+    const std::string lockPath = platform::InstanceLock::LockPath(dir.path(), "app");
+
+    platform::InstanceLock lock;
+    EXPECT_EQ(Result::kFailed, lock.Acquire(dir.File("no/such/folder"), "app"));
+    EXPECT_NE(std::string::npos, lock.Error().find("no/such/folder")) << lock.Error();
+
+    // A link is never followed: its target stays untouched.
+    testsupport::WriteFile(dir.File("target"), "keep");
+    ASSERT_EQ(0, symlink(dir.File("target").c_str(), lockPath.c_str()));
+    EXPECT_EQ(Result::kFailed, lock.Acquire(dir.path(), "app"));
+    EXPECT_EQ("keep", testsupport::ReadFile(dir.File("target")));
+    ASSERT_EQ(0, unlink(lockPath.c_str()));
+
+    ASSERT_TRUE(platform::MakeFolder(lockPath));
+    EXPECT_EQ(Result::kFailed, lock.Acquire(dir.path(), "app"));
+    ASSERT_EQ(0, rmdir(lockPath.c_str()));
+
+    // A file of another user: refused to an ordinary user, usable by root;
+    // never taken for another instance.
+    testsupport::WriteFile(lockPath, "");
+    ASSERT_EQ(0, chmod(lockPath.c_str(), 0600));
+    if (geteuid() == 0) ASSERT_EQ(0, chown(lockPath.c_str(), 65534, 65534));
+    EXPECT_NE(Result::kBusy, lock.Acquire(dir.path(), "app"));
 }
 
 TEST(PlatformMessageBox, HeadlessWritesToStandardError) {

@@ -55,6 +55,11 @@ TEST_F(LevelCounters, PlayTimeAddsUp) {
     AddPlayTime(33);
     AddPlayTime(17);
     EXPECT_EQ(50, Profile().stat[kStatPlaytime]);
+    // The sum stops at the int limit rather than wrapping to a negative time.
+    Profile().stat[kStatPlaytime] = 2147483600;
+    AddPlayTime(33);
+    AddPlayTime(33);
+    EXPECT_EQ(2147483647, Profile().stat[kStatPlaytime]);
 }
 
 }  // namespace

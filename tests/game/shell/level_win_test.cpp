@@ -227,6 +227,15 @@ TEST(AddWinToCity, MenDemandAndHeroGame) {
     EXPECT_EQ(before.defence_dec, p.defence_dec);
     EXPECT_EQ(before.culture_dec, p.culture_dec);
     for (int h = 0; h < kHeroCount; ++h) EXPECT_EQ(before.heroinfo_state[h], p.heroinfo_state[h]);
+
+    // Counters at the int limit stay there; a huge factor does not overflow.
+    p.men = p.food_dec = 2147483647;
+    rules.defenceDecK = 1e30;
+    level.menWon = 5;
+    AddWinToCity(p, level, rules);
+    EXPECT_EQ(2147483647, p.men);
+    EXPECT_EQ(2147483647, p.food_dec);
+    EXPECT_EQ(before.defence_dec + kCounterMax, p.defence_dec);
 }
 
 // CountLevelWin over the globals: an active player with files in a

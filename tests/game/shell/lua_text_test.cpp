@@ -58,7 +58,7 @@ TEST(LuaQuote, EveryByteReadsBackUnchanged) {
     for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
     texts.push_back(all);
     for (const std::string& text : texts) {
-        State s(Sandbox::PlayerData);
+        State s(Sandbox::DataOnly);
         ASSERT_EQ(0, s.DoString("v = " + game::LuaQuote(text) + "\nw = 1", "quoted")) << text;
         EXPECT_EQ(text, game::LuaToText(s.GetGlobal("v")));
         EXPECT_EQ(1, game::LuaToInt(s.GetGlobal("w")));  // nothing after the string was swallowed
@@ -100,7 +100,7 @@ TEST(LuaValues, Conversions) {
 }
 
 TEST_F(PlayerFiles, MissingFileIsNoError) {
-    State s(Sandbox::PlayerData);
+    State s(Sandbox::DataOnly);
     EXPECT_EQ(game::PlayerFileRead::Missing, game::RunPlayerFile(s, dir.File("options.lua")));
     EXPECT_TRUE(g_errors.empty());
 }
@@ -111,7 +111,7 @@ TEST_F(PlayerFiles, UnreadableFilesAreMovedAsideWithoutOverwriting) {
         const std::string text = "score = " + std::to_string(round) + " this is not lua";
         testsupport::WriteFile(path, text);
         g_errors.clear();
-        State s(Sandbox::PlayerData);
+        State s(Sandbox::DataOnly);
         EXPECT_EQ(game::PlayerFileRead::Unreadable, game::RunPlayerFile(s, path));
         const std::string aside = path + ".bad-" + std::to_string(round);
         EXPECT_FALSE(std::filesystem::exists(path));
@@ -134,7 +134,7 @@ TEST_F(PlayerFiles, SandboxRefusesSystemAccess) {
     for (const std::string& script : scripts) {
         const std::string path = dir.File("profile_0.lua");
         testsupport::WriteFile(path, script);
-        State s(Sandbox::PlayerData);
+        State s(Sandbox::DataOnly);
         EXPECT_EQ(game::PlayerFileRead::Unreadable, game::RunPlayerFile(s, path)) << script;
         EXPECT_FALSE(std::filesystem::exists(marker)) << script;
         EXPECT_EQ(0, game::LuaToInt(s.GetGlobal("score"))) << script;

@@ -276,7 +276,7 @@ TEST_F(PlayerList, ProfileVolumesReplaceOptionsAtStart) {
     stored.gold = 999;
     game::_OPTIONS carried;
     carried.sound_volume = 80;
-    carried.music_volume = 150;  // taken without the options file's range check
+    carried.music_volume = 150;  // held to 0..100 like every number of a profile
     carried.is_cursor_system = false;
     testsupport::WriteFile(dir.File("profile_4.lua"), stored.ToText(2, carried));
 
@@ -285,7 +285,7 @@ TEST_F(PlayerList, ProfileVolumesReplaceOptionsAtStart) {
     EXPECT_EQ(20, game::Options().sound_volume);
     game::LoadPlayers();
     EXPECT_EQ(80, game::Options().sound_volume);
-    EXPECT_EQ(150, game::Options().music_volume);
+    EXPECT_EQ(100, game::Options().music_volume);
     EXPECT_FALSE(game::Options().is_cursor_system);
     EXPECT_EQ(2, game::Profile().uin);
     EXPECT_EQ(999, game::Profile().gold);
@@ -302,4 +302,28 @@ TEST_F(PlayerList, StartWithoutFilesGivesNewGameValues) {
     EXPECT_FALSE(game::Profile().Save());  // no active player: nothing written
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     EXPECT_TRUE(g_errors.empty());
+}
+
+// A damaged (or lost) list never lets a new player be written over the
+// profile of a player it no longer names: that file is kept aside first.
+TEST_F(PlayerList, DamagedListThenNewPlayerKeepsTheEarlierProfile) {
+    for (const char* listText : {"next_uin = 2; active_num = 0; is_live = { 1,0,0,0,0,0 }; name = { \"A\"", ""}) {
+        SCOPED_TRACE(listText);
+        testsupport::WriteFile(dir.File("profile_list.lua"), listText);
+        if (std::string(listText).empty()) std::filesystem::remove(dir.File("profile_list.lua"));
+        game::_PROFILE earlier;
+        earlier.score = 4242;
+        const std::string earlierText = earlier.ToText(12, game::Options());
+        testsupport::WriteFile(dir.File("profile_0.lua"), earlierText);
+
+        g_errors.clear();
+        game::LoadPlayers();
+        EXPECT_EQ(-1, game::ProfileList().active_num);
+        ASSERT_TRUE(game::ProfileList().AddPlayer("B"));
+        EXPECT_EQ(0, game::ProfileList().slot[0]);  // the free file number is written...
+        EXPECT_EQ(earlierText, testsupport::ReadFile(dir.File("profile_0.lua.bad-1")));  // ...after the old one went aside
+        EXPECT_FALSE(g_errors.empty());
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string().find(".bad-") != std::string::npos) std::filesystem::remove(e.path());
+    }
 }

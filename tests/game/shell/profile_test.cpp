@@ -9,6 +9,7 @@
 #include "engine/p_core.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "game/level/level_counters.h"
 #include "game/shell/game_config.h"
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
@@ -68,7 +69,7 @@ void FillGoldenRecord(_PROFILE& p, _OPTIONS& o) {
     for (int i = 0; i < game::kMedalParts; ++i) p.chapter_med[i] = med[i];
     p.score = 123456;
     p.lives = 3;
-    p.gold = -5;
+    p.gold = 5;
     p.phoenix = 4;
     p.men = 77;
     p.food_dec = 10;
@@ -118,10 +119,11 @@ protected:
     void TearDown() override { p_engine::SetLogObserver(nullptr); }
 
     // Reads a profile text into `into` the way the game does.
+    // True when no key was missing.
     bool Read(const std::string& text, _PROFILE& into, _OPTIONS& options) {
-        p_engine::Lua::State s(p_engine::Lua::Sandbox::PlayerData);
+        p_engine::Lua::State s(p_engine::Lua::Sandbox::DataOnly);
         EXPECT_EQ(0, s.DoString(text, "profile"));
-        return into.ReadFrom(s, 12, options, "profile");
+        return into.ReadFrom(s, 12, options, "profile").empty();
     }
 
     std::string ProfileFilePath() const { return dir.File("profile_3.lua"); }
@@ -197,12 +199,6 @@ TEST_F(ProfileFile, EdgesOfOlderAndOddFiles) {
         ASSERT_TRUE(Read(WithStatement(golden, "is_tip", many), read, o));
         for (int i = 0; i < game::kTipCount; ++i) EXPECT_TRUE(read.is_tip[i]) << i;
     }
-    {  // a sound volume of 150 is taken as it is
-        _PROFILE read;
-        _OPTIONS options;
-        ASSERT_TRUE(Read(WithStatement(golden, "options_sound_volume", "options_sound_volume = 150;"), read, options));
-        EXPECT_EQ(150, options.sound_volume);
-    }
     {  // twenty house entries in the file: only the first twelve are read
         std::string houses = "is_map_house = { ";
         for (int i = 0; i < 19; ++i) houses += "true,";
@@ -216,64 +212,140 @@ TEST_F(ProfileFile, EdgesOfOlderAndOddFiles) {
     EXPECT_TRUE(g_errors.empty());
 }
 
-TEST_F(ProfileFile, IndexValuesOutOfRangeKeepTheirValues) {
+// Every number is held to its range when read, so that indices stay inside
+// their tables and a level's adds cannot overflow a counter.
+TEST_F(ProfileFile, NumbersAreHeldToTheirRanges) {
     const struct {
         const char* statement;
-        int chapter, townStatus;
+        int _PROFILE::*field;
+        int expected;
     } cases[] = {
-        {"chapter = 8;", 6, 2}, {"chapter = -1;", 6, 2}, {"town_status = 8;", 3, 6},
-        {"town_status = -3;", 3, 6}, {"chapter = 7;", 7, 2},
+        {"chapter = 8;", &_PROFILE::chapter, 7},
+        {"chapter = -1;", &_PROFILE::chapter, 0},
+        {"town_status = 99;", &_PROFILE::town_status, 7},
+        {"level_type = 5;", &_PROFILE::level_type, 2},
+        {"level_basic = 2147483647;", &_PROFILE::level_basic, game::kLevelCounterMax},
+        {"level_reserve = 1e300;", &_PROFILE::level_reserve, game::kLevelCounterMax},
+        {"level_common = -2147483648;", &_PROFILE::level_common, 0},
+        {"men = 2147483647;", &_PROFILE::men, game::kCounterMax},
+        {"gold = -5;", &_PROFILE::gold, 0},
+        {"uin = 123456;", &_PROFILE::uin, game::kMaxUin},
+        {"dif = 3;", &_PROFILE::dif, 2},
+        {"castle_upgrade = 51;", &_PROFILE::castle_upgrade, game::kCastleNames - 1},
     };
     for (const auto& c : cases) {
         g_errors.clear();
         _PROFILE read;
-        read.chapter = 6;
-        read.town_status = 6;
         _OPTIONS o;
         const std::string key = std::string(c.statement).substr(0, std::string(c.statement).find(' '));
         ASSERT_TRUE(Read(WithStatement(Golden(), key, c.statement), read, o)) << c.statement;
-        EXPECT_EQ(c.chapter, read.chapter) << c.statement;
-        EXPECT_EQ(c.townStatus, read.town_status) << c.statement;
-        EXPECT_EQ(c.chapter == 7 ? 0u : 1u, g_errors.size()) << c.statement;
+        EXPECT_EQ(c.expected, read.*c.field) << c.statement;
+        EXPECT_TRUE(g_errors.empty()) << c.statement;  // a Warning says so
     }
+    _PROFILE read;
+    _OPTIONS o;
+    std::string text = WithStatement(Golden(), "stat_playtime", "stat_playtime = 2147483600;");
+    text = WithStatement(text, "chapter_med", "chapter_med = { 7,-1,2,1,0 };");
+    text = WithStatement(text, "options_sound_volume", "options_sound_volume = 150;");
+    ASSERT_TRUE(Read(text, read, o));
+    EXPECT_EQ(game::kCounterMax, read.stat[game::kStatPlaytime]);
+    EXPECT_EQ(2, read.chapter_med[0]);
+    EXPECT_EQ(0, read.chapter_med[1]);
+    EXPECT_EQ(100, o.sound_volume);
 }
 
-TEST_F(ProfileFile, WrongShapeTakesNothing) {
-    for (const char* statement : {"is_tip = 5;", "castle_name = \"Tower\";", "heroinfo_state = nil;"}) {
+TEST_F(ProfileFile, SaturatingAddStopsAtTheIntLimits) {
+    EXPECT_EQ(2147483647, game::SaturatingAdd(2147483600, 100));
+    EXPECT_EQ(-2147483647 - 1, game::SaturatingAdd(-2147483600, -100));
+    EXPECT_EQ(7, game::SaturatingAdd(3, 4));
+}
+
+// A key the writer always writes but the file lacks or holds in the wrong
+// shape keeps its value; the others are read.
+TEST_F(ProfileFile, MissingOrMalformedKeysKeepTheirValues) {
+    for (const char* statement : {"is_tip = 5;", "castle_name = \"Tower\";", "score = \"12\";", "is_play = { };"}) {
         const std::string key = std::string(statement).substr(0, std::string(statement).find(' '));
         _PROFILE read;
         read.score = 42;
+        read.is_tip[3] = true;
+        read.castle_name[0] = "kept";
+        read.is_play = false;
         _OPTIONS o;
-        o.sound_volume = 11;
-        p_engine::Lua::State s(p_engine::Lua::Sandbox::PlayerData);
+        p_engine::Lua::State s(p_engine::Lua::Sandbox::DataOnly);
         ASSERT_EQ(0, s.DoString(WithStatement(Golden(), key, statement), "profile"));
-        std::string problem;
-        EXPECT_FALSE(read.ReadFrom(s, 12, o, "profile", &problem)) << statement;
-        EXPECT_NE(std::string::npos, problem.find(key)) << problem;
-        EXPECT_EQ(42, read.score);
-        EXPECT_EQ(11, o.sound_volume);
+        EXPECT_EQ(std::vector<std::string>{key}, read.ReadFrom(s, 12, o, "profile")) << statement;
+        EXPECT_EQ(key == "score" ? 42 : 123456, read.score) << statement;
+        EXPECT_EQ(key == "is_tip", read.is_tip[3]) << statement;
+        EXPECT_EQ(key == "castle_name" ? "kept" : "Tower \"North\"", read.castle_name[0]) << statement;
+        EXPECT_EQ(key != "is_play", read.is_play) << statement;
+        EXPECT_EQ(80, o.sound_volume);
     }
 }
 
-TEST_F(ProfileFile, CorruptProfileKeptAndNotOverwrittenByExitSave) {
-    const std::string damaged[] = {
-        Golden().substr(0, Golden().size() / 2),                                // cut short mid-statement
-        WithStatement(Golden(), "is_gamehelp", "is_gamehelp = \"all\";"),        // runs, wrong shape
-        "os.execute('touch " + dir.File("marker") + "')\n" + Golden(),         // not allowed to run
+TEST_F(ProfileFile, DamagedProfileKeptAsideAndNotLostByExitSave) {
+    const std::string golden = Golden();
+    const struct {
+        std::string text;
+        int gold;       // after the start: 150 is the new-game value
+        bool moved;     // moved aside (else read as far as it goes and copied)
+    } cases[] = {
+        {golden.substr(0, golden.size() / 2 + 3), 150, true},                             // cut mid-statement
+        {"os.execute('touch " + dir.File("marker") + "')\n" + golden, 150, true},          // not data
+        {WithStatement(golden, "is_gamehelp", "is_gamehelp = \"all\";"), 5, false},        // wrong shape
+        {golden.substr(0, golden.find("\nskips = ") + 1), 5, false},                       // cut at a statement
     };
     ASSERT_TRUE(game::ProfileList().Save());
-    for (const std::string& text : damaged) {
-        testsupport::WriteFile(ProfileFilePath(), text);
+    for (const auto& c : cases) {
+        testsupport::WriteFile(ProfileFilePath(), c.text);
         g_errors.clear();
+        game::Options().SetDefaults();
         game::LoadPlayers();  // start-up: new-game values, then the active player's file
         ASSERT_EQ(0, game::ProfileList().active_num);
-        EXPECT_EQ(150, game::Profile().gold);
-        EXPECT_FALSE(g_errors.empty());
+        EXPECT_EQ(c.gold, game::Profile().gold) << c.text;
+        ASSERT_EQ(1u, g_errors.size()) << c.text;
+        EXPECT_NE(std::string::npos, g_errors[0].find(ProfileFilePath() + ".bad-1")) << g_errors[0];
+        EXPECT_EQ(!c.moved, std::filesystem::exists(ProfileFilePath()));
+        if (c.text.find("\nskips = ") == std::string::npos && !c.moved) {
+            // Keys past the cut keep their new-game values, not zeros.
+            EXPECT_EQ(2, game::Profile().skips);
+            EXPECT_EQ(50, game::Options().sound_volume);
+            EXPECT_TRUE(game::Profile().is_show_tips);
+        }
         ASSERT_TRUE(game::Profile().Save());  // the exit save
-        EXPECT_EQ(text, testsupport::ReadFile(ProfileFilePath() + ".bad-1"));
+        EXPECT_EQ(c.text, testsupport::ReadFile(ProfileFilePath() + ".bad-1"));
         EXPECT_FALSE(std::filesystem::exists(dir.File("marker")));
         std::filesystem::remove(ProfileFilePath() + ".bad-1");
     }
+}
+
+// Loading a player starts from a fresh record: nothing of the player loaded
+// before survives, even when the new player's file is missing or partial.
+TEST_F(ProfileFile, LoadingAnotherPlayerStartsFromAFreshRecord) {
+    game::_PROFILE_LIST& list = game::ProfileList();
+    list.is_live[1] = true;
+    list.name[1] = "B";
+    list.slot[1] = 4;
+    list.next_uin = 12;
+    _PROFILE& p = game::Profile();
+    p.gold = 999;
+    p.uin = 3;
+    p.is_trophy[5] = true;
+    ASSERT_TRUE(p.Save());  // player A's file
+    list.active_num = 1;    // player B: no file yet
+    p.Load();
+    EXPECT_EQ(150, p.gold);
+    EXPECT_EQ(12, p.uin);
+    EXPECT_FALSE(p.is_trophy[5]);
+    testsupport::WriteFile(dir.File("profile_4.lua"), "uin = 5;\ngold = 20;\n");
+    list.active_num = 0;
+    p.Load();
+    EXPECT_EQ(999, p.gold);
+    list.active_num = 1;
+    p.Load();
+    EXPECT_EQ(20, p.gold);
+    EXPECT_EQ(5, p.uin);
+    EXPECT_FALSE(p.is_trophy[5]);
+    EXPECT_EQ(2, p.skips);
 }
 
 TEST_F(ProfileFile, NoActivePlayerNoFile) {
@@ -281,7 +353,7 @@ TEST_F(ProfileFile, NoActivePlayerNoFile) {
     _PROFILE p;
     p.gold = 3;
     EXPECT_FALSE(p.Save());
-    p.Load();
-    EXPECT_EQ(3, p.gold);
+    p.Load();  // nothing to read: a fresh record
+    EXPECT_EQ(150, p.gold);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }

@@ -1,0 +1,76 @@
+// Files a player can change (settings, options, players, profiles) are data,
+// never code: a reader that accepts exactly what our writers produce —
+// `name = value` statements whose values are numbers (with one leading minus),
+// quoted strings, booleans and nested table constructors of these, with Lua's
+// comments and spacing — and refuses everything else before anything of it
+// is used. Nothing in such a file can run, loop, allocate without bound or
+// reach a function.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace p_engine {
+namespace Lua {
+
+class State;
+
+constexpr size_t kMaxDataFileBytes = 1u << 20;  // far above any file we write
+constexpr int kMaxDataDepth = 16;               // nested tables
+constexpr size_t kMaxDataValues = 200000;
+
+struct DataValue {
+    enum Kind { kBool, kNumber, kString, kTable };
+    Kind kind = kBool;
+    bool boolean = false;
+    double number = 0;
+    std::string text;
+    // Fields in file order; a positional field has the number key it takes.
+    std::vector<std::pair<DataValue, DataValue>> fields;
+};
+
+struct DataFile {
+    std::vector<std::pair<std::string, DataValue>> globals;  // in file order
+    std::string error;  // empty when the file was accepted
+    bool Ok() const { return error.empty(); }
+};
+
+// The length of the well-formed UTF-8 sequence at byte i (no overlong
+// forms, surrogates or code points past U+10FFFF); 0 when none starts there.
+// A data file must be UTF-8 throughout; bytes beyond it are written escaped.
+size_t Utf8SequenceLength(const std::string& s, size_t i);
+
+// Reads the bytes of a data file. On refusal `error` says where and why
+// ("line 3: ...") and `globals` is empty.
+DataFile ParseData(const std::string& bytes);
+
+// Sets each global of an accepted file into a state (later assignments of a
+// name win, as in Lua). The state should hold no functions: see
+// Sandbox::DataOnly.
+void PushData(State& state, const DataFile& file);
+
+enum class DataRead {
+    kMissing,  // no such file
+    kRead,     // accepted; its globals are in the state
+    kRefused,  // exists but could not be read or was refused; `error` says why
+};
+
+// Reads a data file (at most kMaxDataFileBytes, a regular file) into a state.
+DataRead ReadDataFile(State& state, const std::string& path, std::string* error);
+
+// Renames a file that cannot be used to "<path>.bad-<n>" (the first n from 1
+// not yet taken), so that no later save overwrites it, and logs one Error
+// line (from `source`) naming both files and the reason. Returns the new
+// path; when the rename fails the file is held: WriteAllowed refuses it for
+// the rest of the run, and the Error line says so.
+std::string MoveFileAside(const std::string& path, const std::string& why, const char* source);
+// Copies the file to "<path>.bad-<n>" and leaves it in place (it is going to
+// be written again from what could be read of it). Same log line and result.
+std::string CopyFileAside(const std::string& path, const std::string& why, const char* source);
+// False for a file that could neither be read nor moved aside in this run.
+bool WriteAllowed(const std::string& path);
+
+}  // namespace Lua
+}  // namespace p_engine

@@ -1,0 +1,1 @@
+../../../game/profile_golden.lua

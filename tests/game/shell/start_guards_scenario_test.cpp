@@ -1,0 +1,232 @@
+// The real game started headless over hostile and damaged player files, and
+// ended by the system's quit signals: no file can crash, hang, hijack or
+// wipe the start, and a signal ends the game through its exit saves.
+#include <gtest/gtest.h>
+
+#include <lua.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/p_core.h"
+#include "game/level/level_counters.h"
+#include "game/shell/entry.h"
+#include "game/shell/init_game.h"
+#include "game/shell/options.h"
+#include "game/shell/player_list.h"
+#include "game/shell/profile.h"
+#include "game/shell/transition.h"
+#include "game/shell/window_state.h"
+#include "support/engine/scenario.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+using testsupport::Scenario;
+using testsupport::ScenarioArg;
+using testsupport::ScenarioStep;
+
+namespace {
+
+const std::string kReturningPlayer = std::string(TOLLAMIR_TEST_DATA) + "/../scenarios/returning_player";
+const char* const kFiles[] = {"config.lua", "options.lua", "profile_list.lua", "profile_0.lua"};
+
+constexpr int kLogo = 13;
+constexpr int kMainMenu = 2;
+constexpr int kLevelScreen = 1;
+constexpr int kContinueToLevel = 13;  // transition code
+
+ScenarioStep Wait(std::vector<testsupport::ScenarioCondition> conditions, long timeout) {
+    ScenarioStep s;
+    s.wait = std::move(conditions);
+    s.timeout = timeout;
+    return s;
+}
+
+ScenarioStep Call(const std::string& action, int arg = 0) {
+    ScenarioStep s;
+    s.kind = ScenarioStep::kCall;
+    s.text = action;
+    s.arg.type = ScenarioArg::kNumber;
+    s.arg.number = arg;
+    return s;
+}
+
+ScenarioStep Close(long after) {
+    ScenarioStep s;
+    s.kind = ScenarioStep::kClose;
+    s.after = after;
+    return s;
+}
+
+testsupport::ScenarioRunOptions GameOptions(const std::string& home) {
+    testsupport::ScenarioRunOptions o;
+    o.entry = game::GameMain;
+    o.seed = [](unsigned seed) { game::SetStartSeed(seed); };
+    o.storageHome = home;
+    o.conditions = {
+        {"window_open", [](int id) { return game::IsWindowOpen(id); }},
+        {"transition_idle", [](int) { return !game::_TRANSITION::IsRunning(); }},
+    };
+    o.actions = {
+        {"start_transition",
+         [](const ScenarioArg& arg) {
+             game::_TRANSITION::Start(arg.number);
+             return std::string();
+         }},
+        // Values that only the exit saves can bring to the files.
+        {"change_everything",
+         [](const ScenarioArg&) {
+             game::Profile().stat[0] = 4242;
+             game::Options().mouse_factor = game::MouseFactorOf(9);
+             game::ProfileList().next_uin = 77;
+             p_engine::Settings().customCursor = true;
+             return std::string();
+         }},
+        {"sigterm",
+         [](const ScenarioArg&) {
+             std::raise(SIGTERM);
+             return std::string();
+         }},
+    };
+    return o;
+}
+
+std::string StorageOf(const std::string& home) { return home + "/PellimorGames/Tollamir 2"; }
+
+std::vector<std::string> Matching(const std::vector<std::string>& lines, const std::string& part) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        if (l.find(part) != std::string::npos) out.push_back(l);
+    return out;
+}
+
+// Real precompiled Lua, as luac would write it.
+std::string Bytecode() {
+    lua_State* L = luaL_newstate();
+    luaL_loadstring(L, "CONFIG = { screen_width = 1 } score = 1 os.exit(3)");
+    std::string out;
+    lua_dump(
+        L,
+        [](lua_State*, const void* p, size_t n, void* ud) {
+            static_cast<std::string*>(ud)->append(static_cast<const char*>(p), n);
+            return 0;
+        },
+        &out);
+    lua_close(L);
+    return out;
+}
+
+struct Hostile {
+    const char* name;
+    std::string text;
+};
+
+std::vector<Hostile> HostileFiles(const std::string& marker) {
+    return {
+        {"swallowed limit", "while true do pcall(function() while true do end end) end"},
+        {"C stack", "n = 200000 x = ('a'):rep(n):find(('a?'):rep(n)..('a'):rep(n))"},
+        {"memory bound", "t = {} for i = 1, 1e9 do t[i] = ('x'):rep(1e6) end"},
+        {"global metatable", "setmetatable(_G, {__index = function() error('x') end})"},
+        {"CONFIG metatable", "CONFIG = setmetatable({}, {__index = function() error('x') end})"},
+        {"dofile redefined", "dofile = function() end"},
+        {"os.execute", "os.execute('touch " + marker + "') score = 1"},
+        {"20 MB string", "name = \"" + std::string(20u << 20, 'x') + "\""},
+        {"10000 nested tables", "CONFIG = " + std::string(10000, '{') + std::string(10000, '}')},
+        {"bytecode", Bytecode()},
+        {"NUL byte", std::string("next_uin = 3;\0\nactive_num = 0;\n", 31)},
+        {"invalid UTF-8", "name = { \"\xff\xfe\" };\n"},
+        {"function value", "score = function() return 1 end"},
+    };
+}
+
+}  // namespace
+
+// Each file tried as every player file: the start takes at most 2 s, the file
+// is kept aside with one Error line, nothing of it runs, and the other files
+// keep what they hold.
+TEST(StartGuards, HostilePlayerFilesNeverStopTheStart) {
+    testsupport::TempDir scratch;
+    const std::string marker = scratch.File("marker");
+    for (const Hostile& h : HostileFiles(marker)) {
+        for (const char* target : kFiles) {
+            SCOPED_TRACE(std::string(h.name) + " as " + target);
+            testsupport::TempDir home;
+            const std::string storage = StorageOf(home.path());
+            fs::create_directories(storage);
+            fs::copy(kReturningPlayer, storage, fs::copy_options::recursive);
+            testsupport::WriteFile(storage + "/" + target, h.text);
+
+            const bool list = std::string(target) == "profile_list.lua";
+            const std::string profile = testsupport::ReadFile(storage + "/profile_0.lua");
+            Scenario sc;
+            sc.name = h.name;
+            sc.frameSeconds = 0.02f;
+            sc.maxFrames = 100;
+            sc.expectErrors = {target};
+            // Without its list, the player's profile is kept aside too, so
+            // that no new player is written over it.
+            if (list) sc.expectErrors.push_back("profile_0.lua");
+            sc.Then(Wait({{"window_open", kLogo}}, 10)).Then(Close(2));
+            const auto start = std::chrono::steady_clock::now();
+            const testsupport::ScenarioResult r = testsupport::RunScenario(sc, GameOptions(home.path()));
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+            EXPECT_TRUE(r.Passed()) << r.Report();
+            EXPECT_LT(seconds, 2.0);
+            EXPECT_TRUE(r.endedByItself);
+            ASSERT_EQ(list ? 2u : 1u, r.logErrors.size()) << r.log;
+            EXPECT_EQ(1u, Matching(r.logErrors, std::string(target) + ".bad-1]").size()) << r.log;
+            EXPECT_EQ(h.text, testsupport::ReadFile(storage + "/" + target + ".bad-1"));
+            EXPECT_FALSE(fs::exists(marker));
+            for (const char* other : kFiles) {
+                if (std::string(other) == target) continue;
+                const bool aside = list && std::string(other) == "profile_0.lua";
+                EXPECT_EQ(aside, fs::exists(storage + "/" + other + ".bad-1")) << other;
+            }
+            if (list) {
+                EXPECT_EQ(profile, testsupport::ReadFile(storage + "/profile_0.lua.bad-1"));
+            } else {
+                // The returning player is still there, with her name and her file.
+                EXPECT_NE(std::string::npos, testsupport::ReadFile(storage + "/profile_list.lua").find("\"Ann\""));
+                EXPECT_TRUE(fs::exists(storage + "/profile_0.lua"));
+            }
+        }
+    }
+}
+
+// SIGTERM at the main menu and during a level: the game ends by itself,
+// without the exit confirmation, and every file holds the run's last values.
+TEST(StartGuards, QuitSignalEndsThroughTheExitSaves) {
+    for (const bool inLevel : {false, true}) {
+        SCOPED_TRACE(inLevel ? "during a level" : "at the main menu");
+        testsupport::TempDir home;
+        const std::string storage = StorageOf(home.path());
+        fs::create_directories(storage);
+        fs::copy(kReturningPlayer, storage, fs::copy_options::recursive);
+
+        Scenario sc;
+        sc.name = "sigterm";
+        sc.frameSeconds = 0.02f;
+        sc.maxFrames = 1500;
+        sc.Then(Wait({{"window_open", kMainMenu}, {"transition_idle", 0}}, 600));
+        if (inLevel) {
+            sc.Then(Call("start_transition", kContinueToLevel));
+            sc.Then(Wait({{"window_open", kLevelScreen}, {"transition_idle", 0}}, 400));
+        }
+        sc.Then(Call("change_everything")).Then(Call("sigterm"));
+        const testsupport::ScenarioResult r = testsupport::RunScenario(sc, GameOptions(home.path()));
+        EXPECT_TRUE(r.Passed()) << r.Report();
+        EXPECT_TRUE(r.endedByItself);
+        EXPECT_LT(r.frames, sc.maxFrames);
+        EXPECT_FALSE(game::IsWindowOpen(22)) << "the exit confirmation opened";
+
+        EXPECT_NE(std::string::npos, testsupport::ReadFile(storage + "/profile_0.lua").find("\nstat_chains = 4242;"));
+        EXPECT_NE(std::string::npos, testsupport::ReadFile(storage + "/options.lua").find("mouse_sen = 9;"));
+        EXPECT_NE(std::string::npos, testsupport::ReadFile(storage + "/profile_list.lua").find("next_uin = 77;"));
+        EXPECT_NE(std::string::npos, testsupport::ReadFile(storage + "/config.lua").find("custom_cursor = 1;"));
+    }
+}
