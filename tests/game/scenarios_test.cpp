@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/p_core.h"
+#include "engine/p_fnt.h"
+#include "platform/headless/headless_graphics.h"
 #include "game/shell/entry.h"
 #include "engine/p_lua.h"
 #include "game/shell/init_game.h"
@@ -58,6 +60,15 @@ testsupport::ScenarioRunOptions GameOptions(const std::string& name) {
          [](int) { return game::_LEVEL_SESSION::LevelFileState().GetGlobal("tiles").IsTable(); }},
     };
     o.actions = {
+        // One character a frame, as the keyboard gives them: a step per
+        // character of a UTF-8 text.
+        {"type_char",
+         [](const testsupport::ScenarioArg& arg) -> std::string {
+             const std::u16string chars = p_engine::Utf8ToUtf16(arg.text);
+             if (arg.type != testsupport::ScenarioArg::kText || chars.size() != 1) return "type_char takes one character";
+             platform::CurrentHeadless()->TypeChar(chars[0]);
+             return "";
+         }},
         {"start_transition",
          [](const testsupport::ScenarioArg& arg) -> std::string {
              if (arg.type != testsupport::ScenarioArg::kNumber) return "start_transition takes a code";

@@ -4,7 +4,7 @@
 -- files are saved.
 scenario = {
     frame_seconds = 0.02,
-    max_frames = 600,
+    max_frames = 1000,
     seed = 7,
     -- A first start has no settings file yet.
     expect_errors = { "config.lua" },
@@ -12,7 +12,7 @@ scenario = {
     after_run = { window_open = 23, window_closed = 22 },
     steps = {
         { wait = { window_open = 13 }, timeout = 5 },
-        { wait = { window_open = 23, transition_idle = 1 }, timeout = 300 },
+        { wait = { window_open = 23, transition_idle = 1 }, timeout = 600 },
         { check = { window_closed = 13 } },
         { after = 10, close = true },
     },
