@@ -61,9 +61,9 @@ protected:
     static void AddLivePlayer(const std::string& name) {
         game::_PROFILE_LIST& list = game::ProfileList();
         const int k = list.FreePosition();
+        list.slot[k] = list.FreeFileNumber();
         list.is_live[k] = true;
         list.name[k] = name;
-        list.slot[k] = list.FreeFileNumber();
         list.active_num = k;
     }
 
