@@ -50,7 +50,7 @@ button("front_play_pressed.png", 260, 76, 0xFF9A5A14, 0xFF6E3E0C, 0xFFD8B060)
 -- The light on the selected player slot.
 picture("front_slot_light.png", 320, 48, {
     { "gradient", x = 0, y = 0, w = 320, h = 48, from = 0x00FFF0B0, to = 0x00FFF0B0 },
-    { "radial", cx = 160, cy = 24, r = 150, from = 0x90FFE890, to = 0x00FFE890 },
+    { "radial", cx = 160, cy = 24, r = 150, from = 0x50FFE890, to = 0x00FFE890 },
     { "outline", w = 320, h = 48, width = 2, color = 0xFFF0C050 },
 })
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <iostream>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,14 @@
 #include "engine/p_lua.h"
 #include "game/shell/init_game.h"
 #include "game/shell/level_session.h"
+#include "game/shell/lua_text.h"
+#include "game/shell/player_list.h"
+#include "game/shell/profile.h"
 #include "game/shell/preload.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a13_logo.h"
+#include "game/windows/front/a4_pause.h"
 #include "support/engine/scenario.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +42,22 @@ std::vector<std::string> ScenarioFiles() {
         if (e.path().extension() == ".lua") files.push_back(e.path().string());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+int LivePlayers() {
+    int n = 0;
+    for (bool live : game::ProfileList().is_live) n += live ? 1 : 0;
+    return n;
+}
+
+// The music volume "options.lua" holds; -1 when it names none.
+int SavedMusicVolume() {
+    std::ifstream in(game::StoragePath("options.lua"));
+    for (std::string line; std::getline(in, line);) {
+        int volume = 0;
+        if (std::sscanf(line.c_str(), "music_volume = %d;", &volume) == 1) return volume;
+    }
+    return -1;
 }
 
 testsupport::ScenarioRunOptions GameOptions(const std::string& name) {
@@ -58,6 +80,10 @@ testsupport::ScenarioRunOptions GameOptions(const std::string& name) {
         {"level_snapshot_held", [](int) { return game::_LEVEL_SESSION::snapshotHeld; }},
         {"level_file_ran",
          [](int) { return game::_LEVEL_SESSION::LevelFileState().GetGlobal("tiles").IsTable(); }},
+        {"profile_score", [](int score) { return game::Profile().score == score; }},
+        {"players", [](int n) { return LivePlayers() == n; }},
+        {"active_slot", [](int k) { return game::ProfileList().active_num == k; }},
+        {"saved_music_volume", [](int volume) { return SavedMusicVolume() == volume; }},
     };
     o.actions = {
         // One character a frame, as the keyboard gives them: a step per
@@ -67,6 +93,18 @@ testsupport::ScenarioRunOptions GameOptions(const std::string& name) {
              const std::u16string chars = p_engine::Utf8ToUtf16(arg.text);
              if (arg.type != testsupport::ScenarioArg::kText || chars.size() != 1) return "type_char takes one character";
              platform::CurrentHeadless()->TypeChar(chars[0]);
+             return "";
+         }},
+        // The level screen's Escape, until the level screen handles it.
+        {"open_pause",
+         [](const testsupport::ScenarioArg&) -> std::string {
+             game::_A4_PAUSE::Open();
+             return "";
+         }},
+        {"score_points",
+         [](const testsupport::ScenarioArg& arg) -> std::string {
+             if (arg.type != testsupport::ScenarioArg::kNumber) return "score_points takes a number";
+             game::Profile().score += arg.number;
              return "";
          }},
         {"start_transition",

@@ -126,7 +126,8 @@ local function dialog(id, size, title, lines)
     pic(id .. "_frame", "front_frame_" .. size, 0, 0)
     local top = -frame_h[size] / 2 + 46
     if title then
-        text(id .. "_title", "font_title", 0, top, title, ink)
+        -- Small windows take a smaller title.
+        text(id .. "_title", size == "small" and "font_large" or "font_title", 0, top, title, ink)
         children[#children + 1] = id .. "_title"
     end
     for i, line in ipairs(lines or {}) do
@@ -242,7 +243,8 @@ for _, a in ipairs({ { "a5_arrow_left", "<" }, { "a5_arrow_right", ">" } }) do
         fx_txt_cover_cover = "front_fx_keep", fx_txt_cover_uncover = "front_fx_keep",
     }
 end
-rect("a5_list_back", 0, 0, 180, 36, { 255, 70, 50, 30 })
+rect("a5_list_back_face", 0, 0, 180, 36, { 255, 70, 50, 30 })
+group("a5_list_back", 0, 0, { "a5_list_back_face" })
 text("a5_list_text", "font_large", 0, 0, "", cream)
 local lists = {
     { "a5_cursor", -40, { "System", "Game" } },
