@@ -2,6 +2,7 @@
 
 #include "game/level/level_counters.h"
 #include "game/shell/gameplay_log.h"
+#include "game/shell/level_session.h"
 #include "game/shell/transition.h"
 #include "game/windows/front/a4_pause.h"
 
@@ -11,6 +12,12 @@ namespace {
 constexpr int kWindowId = 14;
 constexpr int kToMainMenu = 17;
 WindowFrame g_frame(kWindowId);
+
+// The end of either closing: the pause menu takes input again.
+void End() {
+    g_frame.Finish();
+    _A4_PAUSE::Frame().popup = false;
+}
 }  // namespace
 
 WindowFrame& Frame() { return g_frame; }
@@ -41,8 +48,9 @@ void OnNo() { Disappear(); }
 void Disappear() { g_frame.StartClosing(); }
 
 void Close() {
-    g_frame.Finish();
-    _A4_PAUSE::Frame().popup = false;
+    End();
+    // Closed at once only when the level is left: nothing halts it any more.
+    _LEVEL_SESSION::levelPopup = false;
 }
 
 bool Control() {
@@ -51,7 +59,7 @@ bool Control() {
 }
 
 bool Update() {
-    if (g_frame.UpdateEnded()) Close();
+    if (g_frame.UpdateEnded()) End();
     return true;
 }
 

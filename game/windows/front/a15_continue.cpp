@@ -1,6 +1,7 @@
 #include "game/windows/front/a15_continue.h"
 
 #include "game/shell/gameplay_log.h"
+#include "game/shell/level_session.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
@@ -53,6 +54,8 @@ void Disappear() { g_frame.StartClosing(); }
 void Close() {
     g_frame.Finish();
     _A2_MAINMENU::PopupFlag() = false;
+    // The level it leads to starts unhalted.
+    _LEVEL_SESSION::levelPopup = false;
 }
 
 bool Control() {

@@ -66,6 +66,11 @@ TEST_F(A2MainMenu, ContinueGoesToTheLevelOrTheMap) {
         _A2_MAINMENU::OnPlay();
         _A15_CONTINUE::OnContinue();
         EXPECT_EQ(c.transition, _TRANSITION::GetCode()) << c.chapter << " " << c.level;
+        // The transition's action closes the window at once.
+        _LEVEL_SESSION::levelPopup = true;
+        _A15_CONTINUE::Close();
+        EXPECT_FALSE(_LEVEL_SESSION::levelPopup) << "the level starts unhalted";
+        EXPECT_FALSE(_A2_MAINMENU::PopupFlag());
     }
 }
 
