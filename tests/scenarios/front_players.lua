@@ -1,7 +1,8 @@
 -- A returning player opens player select from the main menu, adds a second
 -- player (who becomes the active one), switches back and forth between the
 -- two through the slots, then deletes the second player and confirms; the
--- first player is active again and the menu's player line says so.
+-- first player is active again and the menu's player line says so. A click
+-- on a window that is still appearing is not taken.
 scenario = {
     frame_seconds = 0.02,
     max_frames = 3000,
@@ -33,6 +34,9 @@ scenario = {
         { after = 5, check = { active_slot = 1 } },
         { click = { 712, 329 } },
         { wait = { window_open = 17 }, timeout = 10 },
+        -- A click while the window still appears is not taken.
+        { after = 1, click = { 402, 454 } },
+        { check = { players = 2, window_open = 17 } },
         { after = 30, screenshot = "player_delete" },
         { click = { 402, 454 } },
         { wait = { window_closed = 17 }, timeout = 60 },
