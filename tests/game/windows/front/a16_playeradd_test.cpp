@@ -57,7 +57,9 @@ TEST_F(A16PlayerAdd, NamesAcceptedAndRefused) {
         Name(_A16_PLAYERADD::kAdd, c.typed, c.cancel);
         const _PROFILE_LIST& list = ProfileList();
         EXPECT_EQ(c.added, list.is_live[1]) << "[" << c.typed << "]";
-        if (c.added) EXPECT_EQ(c.typed, list.name[1]);
+        if (c.added) {
+            EXPECT_EQ(c.typed, list.name[1]);
+        }
         EXPECT_FALSE(_A9_PLAYERSELECT::Frame().popup) << "player select takes input again";
     }
 }

@@ -44,8 +44,9 @@ TEST_F(A2MainMenu, PlayFlow) {
         EXPECT_EQ(c.goes == kPlayerSelect, IsWindowOpen(9)) << label;
         EXPECT_EQ(c.goes == kDifficulty, IsWindowOpen(20)) << label;
         EXPECT_EQ(c.goes == kContinue || c.goes == kNewLap, IsWindowOpen(15)) << label;
-        if (IsWindowOpen(15))
+        if (IsWindowOpen(15)) {
             EXPECT_EQ(c.goes == kNewLap ? "a15_win_newlap" : "a15_win", _A15_CONTINUE::Frame().Params().windowNode);
+        }
         EXPECT_EQ(c.goes != kComic, _A2_MAINMENU::PopupFlag()) << label;
     }
 }
