@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <lua.hpp>
 #include <memory>
 #include <string>
 
@@ -64,7 +65,7 @@ p_engine::Lua::StackValue IntroTable() { return GameConfigState().GetGlobal("a13
 
 int TimeGo() {
     p_engine::Lua::StackValue t = IntroTable();
-    return t.IsTable() && t.GetField("time_go").Type() == 3 ? t.GetField("time_go").ToInt() : kDefaultTimeGo;
+    return t.IsTable() && t.GetField("time_go").Type() == LUA_TNUMBER ? t.GetField("time_go").ToInt() : kDefaultTimeGo;
 }
 
 void EndPosition(float* x, float* y) {

@@ -1,5 +1,6 @@
 #include "game/windows/front/a23_comics.h"
 
+#include <lua.hpp>
 #include <memory>
 
 #include "engine/p_core.h"
@@ -184,7 +185,7 @@ void Build(const std::string& name) {
     g_clickAllowed = false;
     g_markerSlot = 0;
     g_wait = 0;
-    g_nextTime = comics.IsTable() && comics.GetField("next_time").Type() == 3 ? comics.GetField("next_time").ToInt()
+    g_nextTime = comics.IsTable() && comics.GetField("next_time").Type() == LUA_TNUMBER ? comics.GetField("next_time").ToInt()
                                                                               : kDefaultNextTime;
     g_waitLimit = kNoClickYet;
     g_markers[0] = p_engine::GetNode("empty");
