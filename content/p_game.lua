@@ -2,6 +2,15 @@
 -- settings of the screens. Run once at start into the game's own Lua state;
 -- every part of the game reads its tables from there.
 
+-- The folder of this file, so that its parts are found whatever the working
+-- folder (read before `debug` below takes the library's name; a state that
+-- ran this file before has lost the library, and reads from the working
+-- folder).
+local here = ""
+if type(debug) == "table" and type(debug.getinfo) == "function" then
+    here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+end
+
 -- Development switches.
 debug = {
     is_gamelog = false,              -- append game events to gameplay.log
@@ -329,7 +338,8 @@ levels_ver = {
 -- Tables of the screens and levels that have a file of their own under
 -- data/game/tables/; each developer's part adds its file to this list.
 local parts = {
+    "front",
 }
 for _, name in ipairs(parts) do
-    dofile("data/game/tables/" .. name .. ".lua")
+    dofile(here .. "data/game/tables/" .. name .. ".lua")
 end

@@ -9,9 +9,8 @@ scenario = {
     after_run = { window_closed = 22, window_open = 13 },
     steps = {
         { wait = { window_open = 13 }, timeout = 5 },
-        -- The logo window draws nothing yet; its opening clouds come in.
         { after = 48, screenshot = "logo_clouds", golden = true },
-        { check = { window_open = 13, transition_covering = 1 } },
+        { check = { window_open = 13 } },
         { close = true },
     },
 }

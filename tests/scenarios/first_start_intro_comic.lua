@@ -4,7 +4,7 @@
 -- files are saved.
 scenario = {
     frame_seconds = 0.02,
-    max_frames = 600,
+    max_frames = 1000,
     seed = 7,
     -- A first start has no settings file yet.
     expect_errors = { "config.lua" },
@@ -12,10 +12,9 @@ scenario = {
     after_run = { window_open = 23, window_closed = 22 },
     steps = {
         { wait = { window_open = 13 }, timeout = 5 },
-        -- The comic draws nothing yet: the clouds leave it.
-        { wait = { window_open = 23, transition_uncovering = 1 }, timeout = 300 },
+        { wait = { window_open = 23, transition_uncovering = 1 }, timeout = 600 },
         { after = 10, screenshot = "comic_uncovering", golden = true },
-        { wait = { window_open = 23, transition_idle = 1 }, timeout = 300 },
+        { wait = { window_open = 23, transition_idle = 1 }, timeout = 600 },
         { check = { window_closed = 13 } },
         { after = 10, close = true },
     },

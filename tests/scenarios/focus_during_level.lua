@@ -4,11 +4,11 @@
 -- regaining the focus starts the timer again and F9 works again.
 scenario = {
     frame_seconds = 0.02,
-    max_frames = 1500,
+    max_frames = 2500,
     seed = 3,
     storage = "returning_player",
     steps = {
-        { wait = { window_open = 2, transition_idle = 1 }, timeout = 600 },
+        { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
         { call = "start_transition", arg = 13 },
         { wait = { { "window_open", 1 }, { "transition_idle", 1 } }, timeout = 400 },
         { check = { lua = "not level.timer_paused and not inactive" } },

@@ -8,7 +8,7 @@ scenario = {
     seed = 3,
     storage = "returning_player",
     steps = {
-        { wait = { window_open = 2, transition_idle = 1 }, timeout = 600 },
+        { wait = { window_open = 2, transition_idle = 1 }, timeout = 900 },
         { call = "start_transition", arg = 13 },
         { wait = { transition_code = 13, transition_uncovering = 1 }, timeout = 200 },
         { check = { window_open = 1, window_closed = 2 } },

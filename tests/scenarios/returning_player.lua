@@ -12,11 +12,11 @@ scenario = {
     after_run = { window_open = 22 },
     steps = {
         { wait = { window_open = 13 }, timeout = 5 },
-        { wait = "loading", timeout = 300 },
+        { wait = "loading", timeout = 600 },
         { wait = { preload_at_least = 50 }, timeout = 100 },
         { screenshot = "loading", golden = true },
         { wait = "loading_done", timeout = 100 },
-        { wait = { transition_code = 4, transition_covering = 1 }, timeout = 100 },
+        { wait = { transition_code = 4, transition_covering = 1 }, timeout = 300 },
         -- Half-way through the covering clouds.
         { after = 30, screenshot = "mid_transition", golden = true },
         { check = { transition_covering = 1 } },

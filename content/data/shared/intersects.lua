@@ -9,3 +9,10 @@ ambient_demo = {
     ground = { nr = 1, rect = { { 0, 600, 1024, 168 } } },
     hill = { sx = 180, sy = 600, np = 1, polygon = { { 5, 0, 600, 180, 560, 360, 548, 560, 582, 700, 600 } } },
 }
+
+-- The main menu: its player line, and everything its panels cover.
+a2_mainmenu = {
+    player = { nr = 1, rect = { { 212, 8, 600, 64 } } },
+    all_interface = { nr = 4, rect = { { 0, 150, 300, 520 }, { 212, 8, 600, 64 }, { 0, 678, 224, 90 },
+                                         { 800, 678, 224, 90 } } },
+}

@@ -1,6 +1,8 @@
 // Window 13: the logos at start, then the loading bar while the game
-// preloads its resources.
+// preloads its resources, then a press (or a wait) before the main menu.
 #pragma once
+
+#include <functional>
 
 namespace game {
 namespace _A13_LOGO {
@@ -9,9 +11,9 @@ bool Control();
 bool Update();
 bool Render();
 
-// The first screen: clears the phases, sets the preload counter to 0 and
-// starts the logos (uncovering transition 0, or 1 when there is no logo).
-void Open();
+// The first screen: builds the logos and the loading screen and fades in
+// (transition 0 over the first logo, 1 without logos).
+bool Open();
 // Closes the window at once (cursor "cursor_menu").
 void Close();
 
@@ -19,9 +21,18 @@ void Close();
 extern bool logoPhase;
 // Window 13 runs a preloading step each frame.
 extern bool loadingPhase;
-// The loading has ended (counter 100 reached).
+// The loading has ended: the window waits for a key or its time-out.
 extern bool loadingDone;
 
+// The logos "logo_1" to "logo_5" that exist, counted up to the first that
+// does not load.
+int CountLogos(const std::function<bool(int)>& loads);
+int LogoCount();
+int LogoIndex();
+
+// The loading bar's fill in pixels for a bar width: the counter limited to
+// 0..100 per cent of the width.
+int BarFill(int counter, int barWidth);
 // The loading bar's length as a fraction 0 to 1 of the preload counter.
 float LoadingBarFraction();
 

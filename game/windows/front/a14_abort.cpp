@@ -1,26 +1,71 @@
 #include "game/windows/front/a14_abort.h"
 
-#include "game/shell/window_state.h"
+#include "game/level/level_counters.h"
+#include "game/shell/gameplay_log.h"
+#include "game/shell/level_session.h"
+#include "game/shell/transition.h"
+#include "game/windows/front/a4_pause.h"
 
 namespace game {
 namespace _A14_ABORT {
-
 namespace {
 constexpr int kWindowId = 14;
-// The modal byte as this window found it when it opened.
-bool savedModal = false;
+constexpr int kToMainMenu = 17;
+WindowFrame g_frame(kWindowId);
+
+// The end of either closing: the pause menu takes input again.
+void End() {
+    g_frame.Finish();
+    _A4_PAUSE::Frame().popup = false;
+}
 }  // namespace
 
-bool Control() { return true; }
-bool Update() { return true; }
-bool Render() { return true; }
+WindowFrame& Frame() { return g_frame; }
 
-void Open() {
-    OpenModalWindow(kWindowId, &savedModal);
+bool Open() {
+    FrameParams params = SmallFrame(kWindowId, "a14_win", "a14_abort");
+    params.alwaysShadow = true;
+    g_frame.Build(params);
+    BindClick(g_frame.gui, "a14_yes", OnYes);
+    BindClick(g_frame.gui, "a14_no", OnNo);
+    g_frame.AttachGui();
+    g_frame.Show();
+    _A4_PAUSE::Frame().popup = true;
+    return true;
 }
 
+void OnYes() {
+    // A transition already running refuses this one; the level then goes
+    // on and must keep its counters.
+    if (_TRANSITION::IsRunning()) return;
+    _TRANSITION::Start(kToMainMenu);
+    GameLog("\n##### ABORT GAME #####\n");
+    RestoreLevelStartCounters();
+}
+
+void OnNo() { Disappear(); }
+
+void Disappear() { g_frame.StartClosing(); }
+
 void Close() {
-    CloseModalWindow(kWindowId, savedModal);
+    End();
+    // Closed at once only when the level is left: nothing halts it any more.
+    _LEVEL_SESSION::levelPopup = false;
+}
+
+bool Control() {
+    g_frame.Control(Disappear);
+    return true;
+}
+
+bool Update() {
+    if (g_frame.UpdateEnded()) End();
+    return true;
+}
+
+bool Render() {
+    g_frame.Render();
+    return true;
 }
 
 }  // namespace _A14_ABORT

@@ -1,26 +1,55 @@
 #include "game/windows/front/a17_playerdelete.h"
 
-#include "game/shell/window_state.h"
+#include "game/shell/player_list.h"
+#include "game/windows/front/a9_playerselect.h"
 
 namespace game {
 namespace _A17_PLAYERDELETE {
-
 namespace {
 constexpr int kWindowId = 17;
-// The modal byte as this window found it when it opened.
-bool savedModal = false;
+WindowFrame g_frame(kWindowId);
 }  // namespace
 
-bool Control() { return true; }
-bool Update() { return true; }
-bool Render() { return true; }
+WindowFrame& Frame() { return g_frame; }
 
-void Open() {
-    OpenModalWindow(kWindowId, &savedModal);
+bool Open() {
+    FrameParams params = SmallFrame(kWindowId, "a17_win", "a17_player_delete");
+    params.alwaysShadow = true;
+    g_frame.Build(params);
+    BindClick(g_frame.gui, "a17_yes", OnYes);
+    BindClick(g_frame.gui, "a17_no", OnNo);
+    g_frame.AttachGui();
+    g_frame.Show();
+    _A9_PLAYERSELECT::Frame().popup = true;
+    return true;
 }
 
-void Close() {
-    CloseModalWindow(kWindowId, savedModal);
+void Close() { g_frame.StartClosing(); }
+
+void OnYes() {
+    ProfileList().DeleteSlot(ProfileList().active_num);
+    Close();
+    _A9_PLAYERSELECT::RefreshSlots();
+}
+
+void OnNo() { Close(); }
+
+bool Control() {
+    g_frame.Control(Close);
+    return true;
+}
+
+bool Update() {
+    if (g_frame.UpdateEnded()) {
+        g_frame.Finish();
+        _A9_PLAYERSELECT::Frame().popup = false;
+    }
+    return true;
+}
+
+bool Render() {
+    g_frame.Render();
+    return true;
 }
 
 }  // namespace _A17_PLAYERDELETE

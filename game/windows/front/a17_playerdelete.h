@@ -1,5 +1,8 @@
-// Window 17: deleting a player.
+// Window 17: whether the selected player is to be deleted, over player
+// select.
 #pragma once
+
+#include "game/windows/front/window_frame.h"
 
 namespace game {
 namespace _A17_PLAYERDELETE {
@@ -8,8 +11,12 @@ bool Control();
 bool Update();
 bool Render();
 
-void Open();
+bool Open();
 void Close();
+void OnYes();
+void OnNo();
+
+WindowFrame& Frame();
 
 }  // namespace _A17_PLAYERDELETE
 }  // namespace game

@@ -2,9 +2,17 @@
 
 #include "engine/p_core.h"
 #include "engine/p_sound.h"
+#include "game/level/level_counters.h"
 #include "game/shell/window_state.h"
 
 namespace game {
+
+void QuitApplication() {
+    RestoreLevelStartCounters();
+    p_engine::RequestQuit();
+    p_engine::StopMusic(-1000);
+}
+
 namespace _A22_EXIT {
 namespace {
 constexpr int kWindowId = 22;
@@ -12,24 +20,40 @@ constexpr int kWindowId = 22;
 constexpr int kLogoWindow = 13;
 constexpr int kComicsWindow = 23;
 constexpr int kExitWindow = 10;
-bool savedModal = false;
+ExitQuestion g_exit(kWindowId);
 }  // namespace
 
-bool Control() { return true; }
-bool Update() { return true; }
-bool Render() { return true; }
+ExitQuestion& State() { return g_exit; }
 
-void Open() {
+bool Open() {
     if (IsWindowOpen(kLogoWindow) || IsWindowOpen(kComicsWindow) || IsWindowOpen(kExitWindow)) {
-        p_engine::RequestQuit();
-        p_engine::StopMusic();
-        return;
+        QuitApplication();
+        return true;
     }
-    OpenModalWindow(kWindowId, &savedModal);
+    FrameParams params = ExitFrame(kWindowId);
+    params.menuCursor = false;
+    g_exit.Build(params, QuitApplication, OnNo);
+    g_exit.frame.Show();
+    return true;
 }
 
-void Close() {
-    CloseModalWindow(kWindowId, savedModal);
+void Close() { g_exit.frame.StartClosing(); }
+
+void OnNo() { Close(); }
+
+bool Control() {
+    g_exit.Control();
+    return true;
+}
+
+bool Update() {
+    if (g_exit.frame.UpdateEnded()) g_exit.frame.Finish();
+    return true;
+}
+
+bool Render() {
+    g_exit.frame.Render();
+    return true;
 }
 
 }  // namespace _A22_EXIT

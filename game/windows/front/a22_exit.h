@@ -1,18 +1,30 @@
-// Window 22: the exit confirmation asked for when the program window is
-// closed; it uses the resources of window 10.
+// Window 22: the exit question when the program window is closed. While it
+// is open the shell runs it alone; everything below stands still.
 #pragma once
 
+#include "game/windows/front/a10_exit.h"
+
 namespace game {
+
+// Ends the program after this frame with the music stopped. A level left
+// this way gives back its level-start counters, as closing the program
+// window a second time does: the half-played level's score and gold are
+// not kept.
+void QuitApplication();
+
 namespace _A22_EXIT {
 
 bool Control();
 bool Update();
 bool Render();
 
-// Opens the confirmation, or quits at once (music stopped) while the logo,
-// the comics or the other exit confirmation (13, 23, 10) is open.
-void Open();
+// Quits at once over the logo window, the comics and the main menu's own
+// exit question; otherwise opens the question.
+bool Open();
 void Close();
+void OnNo();
+
+ExitQuestion& State();
 
 }  // namespace _A22_EXIT
 }  // namespace game

@@ -1,26 +1,78 @@
 #include "game/windows/front/a4_pause.h"
 
-#include "game/shell/window_state.h"
+#include "game/field/g_gamefield.h"
+#include "game/level/level_counters.h"
+#include "game/shell/level_session.h"
+#include "game/shell/transition.h"
+#include "game/windows/city/a44_gamehelp.h"
+#include "game/windows/front/a14_abort.h"
+#include "game/windows/front/a5_options.h"
 
 namespace game {
 namespace _A4_PAUSE {
-
 namespace {
 constexpr int kWindowId = 4;
-// The modal byte as this window found it when it opened.
-bool savedModal = false;
+WindowFrame g_frame(kWindowId);
+
+struct ButtonRow {
+    const char* normal;
+    const char* puzzle;  // the same button of the puzzle levels' menu
+    void (*callback)();
+};
+const ButtonRow kButtons[] = {
+    {"a4_resume", "a4_resume_p", OnResume},       {"a4_abort", "a4_abort_p", OnAbort},
+    {"a4_options", "a4_options_p", OnOptions},    {"a4_treasures", "a4_treasures_p", OnTreasures},
+    {"a4_help", "a4_help_p", OnHelp},             {nullptr, "a4_restart_p", OnRestart},
+};
 }  // namespace
 
-bool Control() { return true; }
-bool Update() { return true; }
-bool Render() { return true; }
+WindowFrame& Frame() { return g_frame; }
 
-void Open() {
-    OpenModalWindow(kWindowId, &savedModal);
+bool Open() {
+    const bool puzzle = _LEVEL_SESSION::levelMode == "puzzle";
+    g_frame.Build(NormalFrame(kWindowId, "a4_win", puzzle ? "a4_ingame_puzzle" : "a4_ingame"));
+    for (const ButtonRow& row : kButtons) {
+        const char* name = puzzle ? row.puzzle : row.normal;
+        if (name) BindClick(g_frame.gui, name, row.callback);
+    }
+    g_frame.AttachGui();
+    g_frame.Show();
+    _G_GAMEFIELD::CancelSelection();
+    _LEVEL_SESSION::levelPopup = true;
+    return true;
 }
 
+void Disappear() { g_frame.StartClosing(); }
+
 void Close() {
-    CloseModalWindow(kWindowId, savedModal);
+    g_frame.Finish();
+    _LEVEL_SESSION::levelPopup = false;
+}
+
+void OnResume() { Disappear(); }
+void OnAbort() { _A14_ABORT::Open(); }
+void OnOptions() { _A5_OPTIONS::Open(); }
+void OnTreasures() { _TRANSITION::Start(60); }
+void OnHelp() { _A44_GAMEHELP::Open(); }
+
+void OnRestart() {
+    RestoreLevelStartCounters();
+    _TRANSITION::Start(56);
+}
+
+bool Control() {
+    g_frame.Control(Disappear);
+    return true;
+}
+
+bool Update() {
+    if (g_frame.UpdateEnded()) Close();
+    return true;
+}
+
+bool Render() {
+    g_frame.Render();
+    return true;
 }
 
 }  // namespace _A4_PAUSE

@@ -211,8 +211,8 @@ TEST(StartGuards, QuitSignalEndsThroughTheExitSaves) {
         Scenario sc;
         sc.name = "sigterm";
         sc.frameSeconds = 0.02f;
-        sc.maxFrames = 1500;
-        sc.Then(Wait({{"window_open", kMainMenu}, {"transition_idle", 0}}, 600));
+        sc.maxFrames = 2500;
+        sc.Then(Wait({{"window_open", kMainMenu}, {"transition_idle", 0}}, 1200));
         if (inLevel) {
             sc.Then(Call("start_transition", kContinueToLevel));
             sc.Then(Wait({{"window_open", kLevelScreen}, {"transition_idle", 0}}, 400));

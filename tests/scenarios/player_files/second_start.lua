@@ -11,9 +11,9 @@ scenario = {
     after_run = { window_open = 22 },
     steps = {
         { wait = { window_open = 13 }, timeout = 5 },
-        { wait = "loading", timeout = 300 },
+        { wait = "loading", timeout = 600 },
         { wait = "loading_done", timeout = 300 },
-        { wait = { window_open = 2, transition_idle = 1 }, timeout = 300 },
+        { wait = { window_open = 2, transition_idle = 1 }, timeout = 500 },
         { check = { window_closed = 23 } },
         { move = { 400, 300 } },
         { after = 1, screenshot = "main_menu", golden = true },

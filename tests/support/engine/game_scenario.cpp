@@ -1,8 +1,11 @@
 #include "support/engine/game_scenario.h"
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include "engine/p_core.h"
+#include "engine/p_fnt.h"
 #include "engine/p_lua.h"
 #include "game/level/g_int_timer.h"
 #include "game/shell/entry.h"
@@ -17,6 +20,8 @@
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a13_logo.h"
+#include "game/windows/front/a4_pause.h"
+#include "platform/headless/headless_graphics.h"
 
 namespace testsupport {
 
@@ -67,6 +72,26 @@ std::string GameProbeView() {
     return v.str();
 }
 
+namespace {
+
+int LivePlayers() {
+    int n = 0;
+    for (bool live : game::ProfileList().is_live) n += live ? 1 : 0;
+    return n;
+}
+
+// The music volume "options.lua" holds; -1 when it names none.
+int SavedMusicVolume() {
+    std::ifstream in(game::StoragePath("options.lua"));
+    for (std::string line; std::getline(in, line);) {
+        int volume = 0;
+        if (std::sscanf(line.c_str(), "music_volume = %d;", &volume) == 1) return volume;
+    }
+    return -1;
+}
+
+}  // namespace
+
 ScenarioRunOptions GameScenarioOptions() {
     ScenarioRunOptions o;
     o.entry = game::GameMain;
@@ -87,8 +112,32 @@ ScenarioRunOptions GameScenarioOptions() {
         {"level_snapshot_held", [](int) { return game::_LEVEL_SESSION::snapshotHeld; }},
         {"level_file_ran",
          [](int) { return game::_LEVEL_SESSION::LevelFileState().GetGlobal("tiles").IsTable(); }},
+        {"profile_score", [](int score) { return game::Profile().score == score; }},
+        {"players", [](int n) { return LivePlayers() == n; }},
+        {"active_slot", [](int k) { return game::ProfileList().active_num == k; }},
+        {"saved_music_volume", [](int volume) { return SavedMusicVolume() == volume; }},
     };
     o.actions = {
+        // One character a frame, as the keyboard gives them.
+        {"type_char",
+         [](const ScenarioArg& arg) -> std::string {
+             const std::u16string chars = p_engine::Utf8ToUtf16(arg.text);
+             if (arg.type != ScenarioArg::kText || chars.size() != 1) return "type_char takes one character";
+             platform::CurrentHeadless()->TypeChar(chars[0]);
+             return "";
+         }},
+        // The level screen's Escape, until the level screen handles it.
+        {"open_pause",
+         [](const ScenarioArg&) -> std::string {
+             game::_A4_PAUSE::Open();
+             return "";
+         }},
+        {"score_points",
+         [](const ScenarioArg& arg) -> std::string {
+             if (arg.type != ScenarioArg::kNumber) return "score_points takes a number";
+             game::Profile().score += arg.number;
+             return "";
+         }},
         {"start_transition",
          [](const ScenarioArg& arg) -> std::string {
              if (arg.type != ScenarioArg::kNumber) return "start_transition takes a code";

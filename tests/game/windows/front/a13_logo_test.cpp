@@ -2,92 +2,124 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/p_fx.h"
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/p_core.h"
 #include "engine/p_lua.h"
-#include "engine/p_node.h"
-#include "engine/p_texture.h"
+#include "game/shell/entry.h"
 #include "game/shell/preload.h"
-#include "game/shell/profile.h"
-#include "game/shell/transition.h"
-#include "game/shell/window_state.h"
 #include "game/windows/front/a23_comics.h"
-#include "support/engine/engine_fixture.h"
+#include "tests/game/windows/front/front_fixture.h"
 
 using namespace game;
 
 namespace {
 
-class A13Logo : public ::testing::Test {
+class A13Logo : public FrontWindows {
 protected:
-    void SetUp() override {
-        p_engine::InitTextures();
-        ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoFile("p_engine.lua"));
-        ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoFile("data/engine/transitions.lua"));
-        ClearWindowTable();
-        _TRANSITION::Reset();
-        Profile() = _PROFILE();
-    }
-    void TearDown() override { _TRANSITION::Reset(); }
-
-    // One frame as the game runs it, with every effect over at once.
+    // One frame as the game runs it, with the transition's effect over at
+    // once.
     static void Frame() {
         if (const auto& node = _TRANSITION::GetNode())
             if (node->GetFx()) node->GetFx()->Update(60.0f);
         _TRANSITION::Update();
-        if (IsWindowOpen(13)) _A13_LOGO::Update();
+        if (IsWindowOpen(13)) {
+            _A13_LOGO::Update();
+            _A13_LOGO::Render();
+        }
     }
-
-    testsupport::EngineFixture env;
 };
 
-TEST_F(A13Logo, LoadsThenGoesToTheMainMenu) {
-    Profile().intro_reel_skip = 3;
-    _A13_LOGO::Open();
-    EXPECT_TRUE(IsWindowOpen(13));
-    EXPECT_EQ(1, _TRANSITION::GetCode()) << "no logo: uncovering only";
-    EXPECT_EQ(0, PreloadCounter());
-
-    float lastBar = 0;
-    for (int frame = 0; frame < 200 && IsWindowOpen(13); ++frame) {
-        Frame();
-        EXPECT_GE(_A13_LOGO::LoadingBarFraction(), lastBar) << "the bar never goes back";
-        lastBar = _A13_LOGO::LoadingBarFraction();
+TEST(A13LogoCount, CountsUpToTheFirstLogoThatDoesNotLoad) {
+    const struct {
+        std::set<int> present;
+        int count;
+    } cases[] = {
+        {{}, 0}, {{2, 3}, 0}, {{1}, 1}, {{1, 2, 3}, 3}, {{1, 2, 4, 5}, 2}, {{1, 2, 3, 4, 5, 6}, 5},
+    };
+    for (const auto& c : cases) {
+        const int count = _A13_LOGO::CountLogos([&](int i) { return c.present.count(i) > 0; });
+        EXPECT_EQ(c.count, count);
     }
-    EXPECT_EQ(4, _TRANSITION::GetCode());
-    EXPECT_EQ(1.0f, lastBar);
-    EXPECT_EQ(100, PreloadCounter());
-    EXPECT_TRUE(_A13_LOGO::loadingDone);
-    EXPECT_TRUE(IsWindowOpen(29));
-    EXPECT_TRUE(IsWindowOpen(2));
 }
 
-TEST_F(A13Logo, NewPlayersSeeTheIntroFirst) {
+TEST(A13LogoBar, FillIsTheCounterLimitedToTheBar) {
+    const struct {
+        int counter, width, fill;
+    } cases[] = {{-5, 300, 0}, {0, 300, 0}, {50, 300, 150}, {100, 300, 300}, {110, 300, 300}, {33, 420, 138}};
+    for (const auto& c : cases) EXPECT_EQ(c.fill, _A13_LOGO::BarFill(c.counter, c.width)) << c.counter;
+}
+
+// The whole screen on the game's own frames: the logos in order, the last
+// one staying, loading behind the bar, then the time-out to the main menu.
+TEST_F(A13Logo, LogosThenLoadingThenTheMainMenu) {
+    env.Shutdown();
+    env.Prepare(testsupport::Frames(1200, 0.02f));
+    std::vector<int> indexes;
+    float lastBar = 0;
+    bool barWentBack = false, sawPress = false;
+    auto frame = [&] {
+        const bool going = OnFrame();
+        if (IsWindowOpen(13) && _A13_LOGO::logoPhase) {
+            if (indexes.empty() || indexes.back() != _A13_LOGO::LogoIndex())
+                indexes.push_back(_A13_LOGO::LogoIndex());
+        }
+        if (_A13_LOGO::LoadingBarFraction() < lastBar && IsWindowOpen(13)) barWentBack = true;
+        lastBar = _A13_LOGO::LoadingBarFraction();
+        sawPress = sawPress || _A13_LOGO::loadingDone;
+        if (IsWindowOpen(2) && !_TRANSITION::IsRunning()) p_engine::RequestQuit();
+        return going;
+    };
+    ASSERT_TRUE(env.Start(frame, OnRender));
+    ASSERT_TRUE(InitGame());
+    Profile().intro_reel_skip = 3;
+    p_engine::RunMainLoop();
+    EXPECT_EQ(std::vector<int>({0, 1, 2}), indexes) << "three logos in order, the last one staying";
+    EXPECT_FALSE(barWentBack);
+    EXPECT_TRUE(sawPress);
+    EXPECT_EQ(100, PreloadCounter()) << "the full bar stays in the press phase";
+    EXPECT_TRUE(IsWindowClosed(13));
+    EXPECT_TRUE(IsWindowOpen(29));
+    EXPECT_TRUE(IsWindowOpen(2));
+    EXPECT_EQ(std::vector<std::string>(), env.NewErrors());
+}
+
+TEST_F(A13Logo, NewPlayersSeeTheIntroAfterTheLogos) {
+    env.Shutdown();
+    env.Prepare(testsupport::Frames(1200, 0.02f));
+    auto frame = [&] {
+        const bool going = OnFrame();
+        if (IsWindowOpen(23)) p_engine::RequestQuit();
+        return going;
+    };
+    ASSERT_TRUE(env.Start(frame, OnRender));
+    ASSERT_TRUE(InitGame());
     Profile().intro_reel_skip = 2;
-    _A13_LOGO::Open();
-    for (int frame = 0; frame < 5 && IsWindowOpen(13); ++frame) Frame();
+    p_engine::RunMainLoop();
     EXPECT_EQ(3, _TRANSITION::GetCode());
-    EXPECT_TRUE(IsWindowOpen(23));
     EXPECT_EQ("intro", _A23_COMICS::GetComic());
     EXPECT_EQ(0, PreloadCounter()) << "loading waits for the intro's end";
+}
+
+TEST_F(A13Logo, WithoutLogosTheWindowGoesOnAtOnce) {
+    ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoString("TEXTURES.logo_1 = nil", "no logos"));
+    Profile().intro_reel_skip = 3;
+    _A13_LOGO::Open();
+    EXPECT_EQ(0, _A13_LOGO::LogoCount());
+    EXPECT_FALSE(_A13_LOGO::logoPhase);
+    EXPECT_EQ(1, _TRANSITION::GetCode());
+    for (int frame = 0; frame < 10 && !_A13_LOGO::loadingPhase; ++frame) Frame();
+    EXPECT_TRUE(_A13_LOGO::loadingPhase);
 }
 
 TEST_F(A13Logo, NothingHappensWhileATransitionRuns) {
     Profile().intro_reel_skip = 3;
     _A13_LOGO::Open();
     for (int i = 0; i < 3; ++i) _A13_LOGO::Update();
-    EXPECT_EQ(1, _TRANSITION::GetCode()) << "the logos wait for the fade";
-    EXPECT_EQ(0, PreloadCounter());
-}
-
-TEST_F(A13Logo, BarIsTheCounterClamped) {
-    const struct {
-        int counter;
-        float fraction;
-    } cases[] = {{-5, 0.0f}, {0, 0.0f}, {55, 0.55f}, {100, 1.0f}, {110, 1.0f}};
-    for (const auto& c : cases) {
-        PreloadCounter() = c.counter;
-        EXPECT_FLOAT_EQ(c.fraction, _A13_LOGO::LoadingBarFraction()) << c.counter;
-    }
+    EXPECT_EQ(0, _TRANSITION::GetCode()) << "the logos wait for the fade";
+    EXPECT_EQ(0, _A13_LOGO::LogoIndex());
 }
 
 }  // namespace

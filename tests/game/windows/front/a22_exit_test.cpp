@@ -3,22 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "engine/p_core.h"
-#include "game/shell/window_state.h"
-#include "support/engine/engine_fixture.h"
+#include "game/level/level_counters.h"
+#include "tests/game/windows/front/front_fixture.h"
 
 using namespace game;
 
 namespace {
 
-class A22Exit : public ::testing::Test {
+class A22Exit : public FrontWindows {
 protected:
     void SetUp() override {
-        ClearWindowTable();
-        ModalByte() = false;
+        FrontWindows::SetUp();
         p_engine::Settings().quit = false;
     }
-    void TearDown() override { p_engine::Settings().quit = false; }
-    testsupport::EngineFixture env;
+    void TearDown() override {
+        p_engine::Settings().quit = false;
+        LevelStartSnapshotHeld() = false;
+        FrontWindows::TearDown();
+    }
 };
 
 TEST_F(A22Exit, AsksUnlessAScreenWithoutConfirmationIsOpen) {
@@ -36,13 +38,35 @@ TEST_F(A22Exit, AsksUnlessAScreenWithoutConfirmationIsOpen) {
     }
 }
 
-TEST_F(A22Exit, ClosingGivesBackTheModalByte) {
+TEST_F(A22Exit, NoClosesAndGivesBackTheModalByte) {
     OpenWindow(1);
     _A22_EXIT::Open();
     EXPECT_TRUE(ModalByte());
-    _A22_EXIT::Close();
+    Settle(_A22_EXIT::State().frame);
+    _A22_EXIT::Update();
+    _A22_EXIT::OnNo();
+    Settle(_A22_EXIT::State().frame);
+    _A22_EXIT::Update();
     EXPECT_FALSE(ModalByte());
     EXPECT_TRUE(IsWindowClosed(22));
+    EXPECT_TRUE(IsWindowOpen(1));
+    EXPECT_FALSE(p_engine::Settings().quit);
+}
+
+// Yes during a level must not keep the half-played level's score and gold.
+TEST_F(A22Exit, QuittingDuringALevelGivesBackTheLevelStartCounters) {
+    LevelStartSnapshot().score = 100;
+    LevelStartSnapshot().gold = 40;
+    LevelStartSnapshotHeld() = true;
+    Profile().score = 900;
+    Profile().gold = 75;
+    OpenWindow(1);
+    _A22_EXIT::Open();
+    QuitApplication();
+    EXPECT_TRUE(p_engine::Settings().quit);
+    EXPECT_EQ(100, Profile().score);
+    EXPECT_EQ(40, Profile().gold);
+    EXPECT_FALSE(LevelStartSnapshotHeld());
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+-- The front-end screens: the loading screen, the main menu and the comics.
+
+-- Loading screen: how long it waits for a click once loaded (ms), and where
+-- the glow at the end of the loading bar stands while the bar is empty.
+a13_intro = {
+    time_go = 3000,
+    loading_end_pos = { 302, 600 },
+}
+
+-- Main menu: the play highlight flashes this often (ms) while the player
+-- has no game started.
+a2_mainmenu = {
+    play_blink_pause = 2500,
+}
+
+-- Comics. Each list is its own time line: an entry comes this many ms after
+-- the one before it. A reel entry is { cover, delay, picture ids... }: with
+-- cover true the curtain closes over the page before its pictures show; an
+-- empty id closes the curtain for good.
+a23_comics = {
+    next_time = 1200,
+    intro = {
+        back_node_name = "a23_back",
+        frame_node_name = "a23_frame",
+        cover_node_name = "a23_cover",
+        skip_time = 1000,
+        comics_time = 17000,
+        reel_pos = { 512, 300 },
+        reel = {
+            { true, 200, "a23_intro_1" },
+            { true, 5500, "a23_intro_2" },
+            { true, 5500, "a23_intro_3" },
+            { true, 5000, "" },
+        },
+        text = {
+            { 500, "nt_a23_intro_1" },
+            { 5500, "nt_a23_intro_2" },
+            { 5500, "nt_a23_intro_3" },
+        },
+        music = { { 0, "music_menu" } },
+    },
+    final = {
+        back_node_name = "a23_back",
+        frame_node_name = "a23_frame",
+        cover_node_name = "a23_cover",
+        skip_time = 1000,
+        comics_time = 17000,
+        reel_pos = { 512, 300 },
+        reel = {
+            { true, 200, "a23_final_1" },
+            { true, 5500, "a23_final_2" },
+            { true, 5500, "a23_final_3" },
+            { true, 5000, "" },
+        },
+        text = {
+            { 500, "nt_a23_final_1" },
+            { 5500, "nt_a23_final_2" },
+            { 5500, "nt_a23_final_3" },
+        },
+        music = { { 0, "music_menu" } },
+    },
+}

@@ -1,0 +1,96 @@
+#include "game/windows/front/a23_comics.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/p_core.h"
+#include "engine/p_lua.h"
+#include "game/shell/entry.h"
+#include "tests/game/windows/front/front_fixture.h"
+
+using namespace game;
+
+namespace {
+
+TEST(A23ComicsRead, EachListAddsUpItsOwnDelays) {
+    p_engine::Lua::State lua;
+    ASSERT_EQ(0, lua.DoString(R"(comic = {
+        back_node_name = "b", skip_time = 900, comics_time = 5000, reel_pos = { 10, 20 },
+        reel = { { true, 0, "p1", "p2" }, { 0, 300, "p3" }, { 1, 200, "p4", "", "p5" } },
+        text = { { 100, "t1" }, { 50, "t2" } },
+        voice = { { 400, "v1" } },
+    })", "comic"));
+    const _A23_COMICS::ComicData d = _A23_COMICS::ReadComic(lua.GetGlobal("comic"));
+    EXPECT_EQ("b", d.backNode);
+    EXPECT_EQ("", d.frameNode) << "a missing key reads empty";
+    EXPECT_EQ(900, d.skipTime);
+    EXPECT_FLOAT_EQ(20, d.reelY);
+    ASSERT_EQ(3u, d.reel.size());
+    const struct {
+        bool cover, stop;
+        int time;
+        std::vector<std::string> nodes;
+    } reel[] = {{true, false, 0, {"p1", "p2"}}, {false, false, 300, {"p3"}}, {true, true, 500, {"p4"}}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(reel[i].cover, d.reel[i].cover) << i;
+        EXPECT_EQ(reel[i].stop, d.reel[i].stop) << i;
+        EXPECT_EQ(reel[i].time, d.reel[i].time) << i;
+        EXPECT_EQ(reel[i].nodes, d.reel[i].nodes) << i;
+    }
+    ASSERT_EQ(2u, d.text.size());
+    EXPECT_EQ(150, d.text[1].time) << "a list's times are its own";
+    EXPECT_EQ(400, d.voice[0].time);
+    EXPECT_TRUE(d.music.empty());
+}
+
+class A23Comics : public FrontWindows {
+protected:
+    // Plays a comic on the game's frames until `stop` holds; false when the
+    // frames ran out first.
+    bool Play(const std::string& comic, const std::function<bool()>& stop) {
+        env.Shutdown();
+        env.Prepare(testsupport::Frames(1500, 0.02f));
+        bool stopped = false, opened = false;
+        auto frame = [&] {
+            if (!opened) {
+                Reset();
+                _A23_COMICS::Open(comic);
+                opened = true;
+            }
+            const bool going = OnFrame();
+            if (stop()) {
+                stopped = true;
+                p_engine::RequestQuit();
+            }
+            return going;
+        };
+        if (!env.Start(frame, OnRender)) return false;
+        p_engine::RunMainLoop();
+        return stopped;
+    }
+};
+
+TEST_F(A23Comics, SkippingTheIntroIsCounted) {
+    int clockAtSkip = -1;
+    ASSERT_TRUE(Play("intro", [&] {
+        if (!_A23_COMICS::SkipShown()) return false;
+        clockAtSkip = _A23_COMICS::Clock();
+        _A23_COMICS::OnSkip();
+        return true;
+    }));
+    EXPECT_GT(clockAtSkip, 1000) << "the skip button waits for its time";
+    EXPECT_EQ(1, Profile().intro_reel_skip);
+    EXPECT_EQ(21, _TRANSITION::GetCode()) << "back to the loading";
+    EXPECT_GE(_A23_COMICS::TextsShown(), 1);
+}
+
+TEST_F(A23Comics, TheFinalComicPlaysToItsEnd) {
+    ASSERT_TRUE(Play("final", [] { return _A23_COMICS::Ended(); }));
+    EXPECT_TRUE(Profile().is_game_win);
+    EXPECT_EQ(0, Profile().intro_reel_skip);
+    EXPECT_EQ(3, _A23_COMICS::TextsShown());
+    EXPECT_GT(_A23_COMICS::Clock(), 17000);
+    EXPECT_EQ(0, _A23_COMICS::ReelPictures()) << "the last page closed the reel";
+    EXPECT_EQ(26, _TRANSITION::GetCode());
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+-- A returning player opens player select from the main menu, adds a second
+-- player (who becomes the active one), switches back and forth between the
+-- two through the slots, then deletes the second player and confirms; the
+-- first player is active again and the menu's player line says so. A click
+-- on a window that is still appearing is not taken.
+scenario = {
+    frame_seconds = 0.02,
+    max_frames = 3000,
+    seed = 13,
+    storage = "returning_player",
+    expect_files = { "options.lua", "profile_list.lua", "profile_0.lua", "profile_1.lua", "config.lua" },
+    after_run = { players = 1, active_slot = 0 },
+    steps = {
+        { wait = { window_open = 2, transition_idle = 1 }, timeout = 900 },
+        { after = 40, click = { 150, 346 } },
+        { wait = { window_open = 9 }, timeout = 10 },
+        { after = 30, screenshot = "player_select", golden = true },
+        { click = { 712, 209 } },
+        { wait = { window_open = 16 }, timeout = 10 },
+        { after = 20, call = "type_char", arg = "B" },
+        { after = 2, call = "type_char", arg = "o" },
+        { after = 2, call = "type_char", arg = "b" },
+        { after = 5, key = "enter" },
+        { wait = { window_closed = 16 }, timeout = 60 },
+        { wait = { window_closed = 9 }, timeout = 60 },
+        { check = { players = 2, active_slot = 1 } },
+        { after = 40, screenshot = "second_player", golden = true },
+        { click = { 512, 40 } },
+        { wait = { window_open = 9 }, timeout = 10 },
+        { after = 30, click = { 392, 209 } },
+        { after = 5, check = { active_slot = 0 } },
+        { screenshot = "first_selected", golden = true },
+        { click = { 392, 267 } },
+        { after = 5, check = { active_slot = 1 } },
+        { click = { 712, 329 } },
+        { wait = { window_open = 17 }, timeout = 10 },
+        -- A click while the window still appears is not taken.
+        { after = 1, click = { 402, 454 } },
+        { check = { players = 2, window_open = 17 } },
+        { after = 30, screenshot = "player_delete", golden = true },
+        { click = { 402, 454 } },
+        { wait = { window_closed = 17 }, timeout = 60 },
+        { check = { players = 1, active_slot = 0 } },
+        { after = 5, screenshot = "after_delete", golden = true },
+        { click = { 392, 604 } },
+        { wait = { window_closed = 9 }, timeout = 60 },
+        { after = 40, screenshot = "main_menu", golden = true },
+        { close = true },
+        { wait = { window_open = 22 }, timeout = 5 },
+        { after = 30, click = { 622, 364 } },
+    },
+}
