@@ -329,7 +329,11 @@ levels_ver = {
 -- Tables of the screens and levels that have a file of their own under
 -- data/game/tables/; each developer's part adds its file to this list.
 local parts = {
+    "level_screen",
 }
+-- Found next to this file, whatever the folder the game runs in (the
+-- global `debug` is the switches above; the library is still loaded).
+local here = string.match(package.loaded.debug.getinfo(1, "S").source, "^@(.*[/\\])") or ""
 for _, name in ipairs(parts) do
-    dofile("data/game/tables/" .. name .. ".lua")
+    dofile(here .. "data/game/tables/" .. name .. ".lua")
 end

@@ -9,3 +9,12 @@ ambient_demo = {
     ground = { nr = 1, rect = { { 0, 600, 1024, 168 } } },
     hill = { sx = 180, sy = 600, np = 1, polygon = { { 5, 0, 600, 180, 560, 360, 548, 560, 582, 700, 600 } } },
 }
+
+-- The level screen's interface: the task slots closed at the side bar and
+-- opened over the board.
+g_int = {}
+for i = 1, 4 do
+    local y = 480 + (i - 1) * 68
+    g_int["task_slot_" .. i] = { nr = 1, rect = { { 874, y, 150, 62 } } }
+    g_int["task_full_" .. i] = { nr = 1, rect = { { 724, y, 300, 62 } } }
+end
