@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/format.hpp>
 
+#include "engine/p_core.h"
 #include "engine/p_image_node.h"
 #include "engine/p_log.h"
 #include "engine/p_node_factory.h"
@@ -346,7 +347,7 @@ void Slot::ForceComplete() {
     if (!optional) CheckAllDone();
 }
 
-void Slot::Update() {
+void Slot::Update(int dt) {
     if (!completed) {
         progress = Progress(*this);
         if (progress >= target) {
@@ -355,11 +356,11 @@ void Slot::Update() {
         }
         return;
     }
-    if (effect_timer.running && effect_timer.Update()) {
+    if (effect_timer.running && effect_timer.Update(dt)) {
         complete_effect = p_engine::GetNode("g_int_task_complete_effect");
         effect_holder->AddChild(complete_effect, false);
     }
-    if (step == 0 && step_timer.Update()) {
+    if (step == 0 && step_timer.Update(dt)) {
         const hgeVector e = At(*this, dpos_effect);
         _G_LEVEL::Level().interfacePool.AddAt("g_task_complete_effect", "", e.x, e.y);
         step_timer.Start(2000);
@@ -367,7 +368,7 @@ void Slot::Update() {
         p_engine::PlaySound("g_task_complete", -1);
         if (type != 0 && prize_kind != 4) effect_timer.Start(1500);
     }
-    if (step == 1 && step_timer.Update()) {
+    if (step == 1 && step_timer.Update(dt)) {
         back_completed->SetVisible(true);
         back_completed->StartFx("g_int_task_back_completed_app");
         main_node->RemoveChild(icon_completed, false);
@@ -398,7 +399,7 @@ void Slot::Update() {
         step_timer.Start(2000);
         step = 3;
     }
-    if (step == 3 && step_timer.Update()) finished = true;
+    if (step == 3 && step_timer.Update(dt)) finished = true;
 }
 
 bool LoadTasks() {
@@ -520,9 +521,11 @@ void RecountPrizeMen() {
         if (panel.used[i] && panel.slots[i].prize_kind == 5) _LEVEL_SESSION::menWon += panel.slots[i].prize_amount;
 }
 
-void Update() {
+void Update() { Update(p_engine::GetFrameDeltaMs()); }
+
+void Update(int frameMs) {
     for (int i = 0; i < kSlots; ++i)
-        if (panel.used[i]) panel.slots[i].Update();
+        if (panel.used[i]) panel.slots[i].Update(frameMs);
 }
 
 void Control() {

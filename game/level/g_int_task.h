@@ -30,6 +30,8 @@ void CompleteMonolithTask();
 
 // The panel's passes.
 void Update();
+// The same for a given frame time.
+void Update(int frameMs);
 void Control();
 void Render();
 void Show();
@@ -75,7 +77,7 @@ struct Slot {
         back_completed, icon_completed, med_cover, effect_holder, complete_effect;
 
     void Init(int index, bool optional, int type, int target, bool all, int param, int prizeKind, int prizeAmount);
-    void Update();
+    void Update(int frameMs);
     void Control();
     void Render();
     void Show();

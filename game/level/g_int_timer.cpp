@@ -286,12 +286,14 @@ void PlaceMark(bool on, int per, hgeVector& pos, const p_engine::NodePtr& separa
 }
 
 // Moves the pending amount into the shown value a step at a time.
-void CountPending(int& pending, int& timer, int time, int step, int& profileValue, int& shown, int taskKind,
+void CountPending(int dt, int& pending, int& timer, int time, int step, int& profileValue, int& shown, int taskKind,
                   void (*show)()) {
     if (pending <= 0) return;
-    timer += p_engine::GetFrameDeltaMs();
-    while (timer > time) {
-        timer -= time;
+    if (step <= 0) step = pending;
+    timer += dt;
+    // A step time below 1 ms counts one step a frame rather than looping.
+    while (timer > time || time <= 0) {
+        timer = time > 0 ? timer - time : 0;
         profileValue += step;
         shown += step;
         _G_INT_TASK::AddProgress(taskKind, step, 0);
@@ -453,7 +455,7 @@ void EndBonusCount() {
 void BonusSequenceStep(int dt) {
     if (P.sequence_stage != 0) return;
     if (!LevelModeTimed()) {
-        if (P.sequence_timer.Update()) {
+        if (P.sequence_timer.Update(dt)) {
             P.sequence_stage = 1;
             Fx(P.main_node, "g_int_timer_hide");
         }
@@ -465,8 +467,8 @@ void BonusSequenceStep(int dt) {
     const hgeVector m = P.main_node->GetPosition();
     const hgeVector f = P.fill_active_node->GetPosition();
     const float qx = m.x + f.x, qy = m.y + f.y;
-    // A step that drains nothing, or pays for nothing, would never end the
-    // count: it ends at once, paying nothing.
+    // A count that drains nothing (a win with 0 ms left) or pays for
+    // nothing would never end: it ends at once, paying nothing.
     if (S <= 0 || dt * F <= 0) {
         P.bonus_time_value = -1;
         EndBonusCount();
@@ -497,8 +499,7 @@ void BonusSequenceStep(int dt) {
             if (total > 0) AddResultGold(10, total, qx, qy, 0);
         }
     }
-    // The count ends when nothing is left, 0 ms included.
-    if (P.bonus_time_value <= 0) EndBonusCount();
+    if (P.bonus_time_value < 0) EndBonusCount();
 }
 
 // Runs the sequence that is on; false when none is.
@@ -506,7 +507,7 @@ bool SequenceStep(int dt) {
     if (P.start_sequence_on) {
         StartSequenceStep(dt);
     } else if (P.end_sequence_on) {
-        if (P.sequence_stage == 0 && P.sequence_timer.Update()) {
+        if (P.sequence_stage == 0 && P.sequence_timer.Update(dt)) {
             P.sequence_stage = 1;
             Fx(P.main_node, "g_int_timer_hide");
         }
@@ -778,8 +779,9 @@ void Control() {
     }
 }
 
-void Update() {
-    const int dt = p_engine::GetFrameDeltaMs();
+void Update() { Update(p_engine::GetFrameDeltaMs()); }
+
+void Update(int dt) {
     _G_LEVEL::Record& L = _G_LEVEL::Level();
 
     if (P.gold_sound_block) {
@@ -787,7 +789,7 @@ void Update() {
         if (P.gold_sound_block_ms > 1000) P.gold_sound_block = false;
     }
 
-    if (LevelModeIs("puzzle") && puzzleTurnsLeft == 0 && P.puzzle_end_timer.Update()) {
+    if (LevelModeIs("puzzle") && puzzleTurnsLeft == 0 && P.puzzle_end_timer.Update(dt)) {
         _LEVEL_SESSION::playStarted = false;
         if (_G_LEVEL::MayEnd() && !L.winRequested && !L.failRequested) {
             L.failRequested = true;
@@ -797,9 +799,9 @@ void Update() {
 
     UpdateFlights();
     _PROFILE& profile = Profile();
-    CountPending(scorePending, P.score_count_timer, P.score_count_time, P.score_count_step, profile.score, score, 13,
+    CountPending(dt, scorePending, P.score_count_timer, P.score_count_time, P.score_count_step, profile.score, score, 13,
                  ShowScore);
-    CountPending(goldPending, P.gold_count_timer, P.gold_count_time, P.gold_count_step, profile.gold, gold, 14,
+    CountPending(dt, goldPending, P.gold_count_timer, P.gold_count_time, P.gold_count_step, profile.gold, gold, 14,
                  ShowGold);
 
     if (SequenceStep(dt)) return;

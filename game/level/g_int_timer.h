@@ -160,6 +160,8 @@ extern Record panel;
 bool Init();
 void Control();
 void Update();
+// The same for a given frame time.
+void Update(int frameMs);
 void Render();
 void Show();
 void Hide();
