@@ -630,7 +630,7 @@ void UpdateBubbles(int dt) {
             const float x = static_cast<float>(RandomInt(P.bubble_start_x[0], P.bubble_start_x[1]));
             if (b->GetFx()) {
                 b->GetFx()->SetCoords(x, static_cast<float>(P.bubble_start_y), x, static_cast<float>(P.bubble_end_y),
-                                      0);
+                                      2);
             }
             break;
         }

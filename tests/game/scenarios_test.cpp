@@ -12,6 +12,10 @@
 
 #include "engine/p_core.h"
 #include "game/shell/entry.h"
+#include "game/level/g_int_timer.h"
+#include "game/level/g_level.h"
+#include "game/level/g_level_stat.h"
+#include "game/windows/level/a35_levelstart.h"
 #include "engine/p_lua.h"
 #include "game/shell/init_game.h"
 #include "game/shell/level_session.h"
@@ -56,12 +60,47 @@ testsupport::ScenarioRunOptions GameOptions(const std::string& name) {
         {"level_snapshot_held", [](int) { return game::_LEVEL_SESSION::snapshotHeld; }},
         {"level_file_ran",
          [](int) { return game::_LEVEL_SESSION::LevelFileState().GetGlobal("tiles").IsTable(); }},
+        {"level_play_started", [](int) { return game::_LEVEL_SESSION::playStarted; }},
+        {"level_fail_requested", [](int) { return game::_G_LEVEL::Level().failRequested; }},
+        {"level_win_requested", [](int) { return game::_G_LEVEL::Level().winRequested; }},
+        {"level_time_left_below", [](int ms) { return game::_G_INT_TIMER::panel.time_left < ms; }},
+        {"level_warning_on", [](int) { return game::_G_INT_TIMER::panel.warning_on; }},
     };
     o.actions = {
         {"start_transition",
          [](const testsupport::ScenarioArg& arg) -> std::string {
              if (arg.type != testsupport::ScenarioArg::kNumber) return "start_transition takes a code";
              game::_TRANSITION::Start(arg.number);
+             return "";
+         }},
+        // What the level-start window does when it has gone.
+        {"level_begin_play",
+         [](const testsupport::ScenarioArg&) -> std::string {
+             if (!game::IsWindowOpen(35)) return "the level-start window is not open";
+             game::_A35_LEVELSTART::Close();
+             game::_LEVEL_SESSION::levelPopup = false;
+             game::BeginLevelPlay();
+             return "";
+         }},
+        // What the field reports: its first chain, and from now on that it
+        // waits for the player in every frame: a delayed call that renews
+        // itself runs first in each update of the level. Renewed for one
+        // and a half frames of 100 ms, it comes due once in every frame (a
+        // shorter delay would come due again in the same walk).
+        {"field_first_chain",
+         [](const testsupport::ScenarioArg&) -> std::string {
+             game::_G_LEVEL_STAT::AddTurn();
+             return "";
+         }},
+        {"field_waits_for_the_player",
+         [](const testsupport::ScenarioArg&) -> std::string {
+             struct Idle {
+                 static void Report() {
+                     game::_G_LEVEL_STAT::SetFieldIdle();
+                     game::_LEVEL_SESSION::DelayedCalls().Add(Report, 150);
+                 }
+             };
+             Idle::Report();
              return "";
          }},
     };

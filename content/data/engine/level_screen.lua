@@ -95,8 +95,9 @@ node("g_int_timer_separator", "g_int_timer_separator", 0, 0)
 node("g_int_timer_fill_back", "g_int_timer_fill_back", col_x, col_y)
 node("g_int_timer_fill_active", "g_int_timer_fill", col_x, col_y)
 node("g_int_timer_fill_warning", "g_int_timer_fill_warning", col_x, col_y)
+-- The light glows inside the column only.
 node("g_int_timer_warning_light", "g_int_timer_warning_light", col_x + 20, col_y + 150,
-     { node_data = data(col_x + 20, col_y + 150, { hscale = 1.6, vscale = 3.6 }) })
+     { node_data = data(col_x + 20, col_y + 150, { hscale = 0.42, vscale = 3.1 }) })
 node("g_int_puzzle_cover", "g_int_puzzle_cover", col_x, col_y)
 node("g_int_timer_fill_up", "g_int_timer_fill_up", col_x, col_y)
 node("g_int_timer_fill_up2", "g_int_timer_fill_up2", col_x + 16, col_y + 2)
@@ -186,6 +187,7 @@ rise("g_int_score_add_bonustime", 700, 60, 1.1)
 rise("g_int_add_combo", 1100, 25, 1.5)
 rise("nt_g_int_time_add", 1200, 30, 1.2)
 FX.g_int_notice = { stopflags = 1, lifetime = 2000,
+                    color_r = constant(255), color_g = constant(120), color_b = constant(90),
                     color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255, 1500, 255, 255, 2000, 0, 0 } },
                     hscale = { type = 1, param = 0, data = { 0, 2, 2, 200, 1, 1 } } }
 FX.g_int_start_go = { stopflags = 1, lifetime = 1800,

@@ -11,12 +11,14 @@
 
 #include "engine/p_core.h"
 #include "engine/p_lua.h"
+#include "engine/p_texture.h"
 #include "game/level/g_level.h"
 #include "game/shell/entry.h"
 #include "game/shell/game_config.h"
 #include "game/shell/init_game.h"
 #include "game/shell/level_session.h"
 #include "game/shell/profile.h"
+#include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 #include "game/windows/level/a35_levelstart.h"
 #include "platform/graphics.h"
@@ -41,7 +43,12 @@ protected:
         ASSERT_TRUE(env.Start(game::OnFrame, game::OnRender));
         game::LoadSharedConfigs();
         ASSERT_TRUE(game::InitGame());
+        // The start opened the logo and its fade; the level starts on a
+        // clear table.
+        game::_TRANSITION::Reset();
         game::ClearWindowTable();
+        // As the logo's preloading does: fonts and the cursor.
+        p_engine::LoadTextureGroup(0);
         game::ModalByte() = false;
     }
 
