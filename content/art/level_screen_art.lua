@@ -2,11 +2,16 @@
 -- the side bar with the time column, its fill and marks, rank signs, task
 -- slots and their icons, and the small things that fly to the counters.
 -- Colours are 0xAARRGGBB.
+--
+-- They are packed into one atlas, "g_int_atlas.png", so that the panels
+-- draw from one texture. LEVEL_SCREEN_ATLAS names the place {x, y, w, h}
+-- of each picture; the engine's data file runs this list for it.
 
 ART = ART or {}
 
-local function picture(file, w, h, ops, fill)
-    ART[#ART + 1] = { file = file, w = w, h = h, ops = ops, fill = fill }
+local pictures = {}
+local function picture(file, w, h, ops)
+    pictures[#pictures + 1] = { name = string.gsub(file, "%.png$", ""), w = w, h = h, ops = ops }
 end
 
 local stone_light, stone_dark = 0xFF6E5A44, 0xFF3A2E22
@@ -160,3 +165,47 @@ picture("g_int_view.png", 40, 28, {
 picture("g_int_up.png", 300, 26, {
     { "gradient", from = stone_light, to = stone_dark }, { "outline", w = 300, h = 26, width = 2, color = gold },
 })
+
+-- Packing: rows of pictures, tallest first, two pixels apart.
+do
+    local size, gap = 1024, 2
+    local order = {}
+    for i, pic in ipairs(pictures) do order[i] = pic end
+    table.sort(order, function(a, b)
+        if a.h ~= b.h then return a.h > b.h end
+        return a.name < b.name
+    end)
+    LEVEL_SCREEN_ATLAS = {}
+    local x, y, row = 0, 0, 0
+    local ops = {}
+    for _, pic in ipairs(order) do
+        if x + pic.w > size then
+            x, y, row = 0, y + row + gap, 0
+        end
+        if y + pic.h > size then error("level screen atlas: no room for " .. pic.name) end
+        LEVEL_SCREEN_ATLAS[pic.name] = { x, y, pic.w, pic.h }
+        for _, op in ipairs(pic.ops) do
+            local moved = {}
+            for k, v in pairs(op) do moved[k] = v end
+            local kind = op[1]
+            if kind == "gradient" or kind == "fill" or kind == "outline" then
+                moved.w = op.w or pic.w
+                moved.h = op.h or pic.h
+            end
+            if kind == "gradient" or kind == "fill" or kind == "outline" or kind == "text" then
+                moved.x = (op.x or 0) + x
+                moved.y = (op.y or 0) + y
+            end
+            for _, key in ipairs({ "cx", "x1", "x2" }) do
+                if op[key] then moved[key] = op[key] + x end
+            end
+            for _, key in ipairs({ "cy", "y1", "y2" }) do
+                if op[key] then moved[key] = op[key] + y end
+            end
+            ops[#ops + 1] = moved
+        end
+        x = x + pic.w + gap
+        row = math.max(row, pic.h)
+    end
+    ART[#ART + 1] = { file = "g_int_atlas.png", w = size, h = size, ops = ops }
+end

@@ -15,11 +15,15 @@ end
 local function constant(v) return { type = 1, param = 0, data = { 0, v, v } } end
 local function ramp(t, a, b) return { type = 1, param = 0, data = { 0, a, a, t, b, b } } end
 
-local group = 100
+-- Every picture is a part of one atlas; its places come from the art list.
+dofile("art/level_screen_art.lua")
+TEXTURES.g_int_atlas = { file = "gen\\art\\g_int_atlas.png", id = 100 }
 local function image(id, file, hot, hot_relative)
-    TEXTURES[id] = { file = "gen\\art\\" .. file .. ".png", id = group }
-    IMAGES[id] = { name = id, tex = id, texture_bounded = true, hot_spot = hot or { 0, 0 },
-                   hot_stop_relative = hot_relative or false, blend_mode = 2 }
+    local r = LEVEL_SCREEN_ATLAS[file]
+    local hx, hy = 0, 0
+    if hot and hot_relative then hx, hy = hot[1] * r[3], hot[2] * r[4] elseif hot then hx, hy = hot[1], hot[2] end
+    IMAGES[id] = { name = id, tex = "g_int_atlas", x = r[1], y = r[2], w = r[3], h = r[4], hot_spot = { hx, hy },
+                   blend_mode = 2 }
 end
 local function centred(id, file) image(id, file, { 0.5, 0.5 }, true) end
 

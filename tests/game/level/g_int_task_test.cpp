@@ -14,7 +14,9 @@
 #include "game/shell/game_config.h"
 #include "game/shell/level_session.h"
 #include "game/shell/profile.h"
+#include "engine/p_input.h"
 #include "level_screen_fixture.h"
+#include "platform/headless/headless_graphics.h"
 
 using namespace game;
 using levelscreen::Level;
@@ -30,6 +32,19 @@ protected:
     void OpenWithTasks(const std::string& tasks) {
         Configure("levels_task.level_0_basic_01 = { " + tasks + " }");
         Open(Level::Normal);
+    }
+    // One frame of input: keys and buttons going down and up, the mouse
+    // moved first.
+    void Input(float x, float y, std::initializer_list<std::pair<int, bool>> keys) {
+        platform::HeadlessGraphics* g = platform::CurrentHeadless();
+        g->MoveMouse(x, y);
+        for (const auto& k : keys) g->SetKey(k.first, k.second);
+        p_engine::UpdateInput();
+    }
+    // A slot shown and at rest at its place beside the board.
+    void Rest(K::Slot& slot) {
+        slot.main_node->StartFx("nofx");
+        slot.main_node->SetPosition(slot.pos_show.x, slot.pos_show.y, true);
     }
     // Frames until nothing completes any more.
     void Settle(int frames = 400) {
@@ -139,6 +154,74 @@ TEST_F(Tasks, TwoTasksCompleteInOneFrameAndWin) {
     EXPECT_TRUE(P.slots[1].completed);
     EXPECT_TRUE(_G_LEVEL::Level().winRequested) << "the optional task is not needed";
     EXPECT_FALSE(K::NoTaskOpen()) << "the optional coin task is still open";
+}
+
+TEST_F(Tasks, SlotOpensOnAClickAndClosesWhenTheMouseLeaves) {
+    OpenWithTasks("{ type = 1, num = 5, prize = { 0, 10 } }, { type = 2, num = 5, prize = { 0, 10 } }");
+    _G_LEVEL_STAT::fieldIdle = true;
+    K::Slot& first = P.slots[0];
+    Rest(first);
+    Rest(P.slots[1]);
+    const hgeVector on = first.pos_show;
+    Input(on.x + 20, on.y + 20, {});
+    K::Control();
+    EXPECT_TRUE(first.hovered);
+    Input(on.x + 20, on.y + 20, {{1, true}});
+    K::Control();
+    Input(on.x + 20, on.y + 20, {{1, false}});
+    K::Control();
+    EXPECT_TRUE(first.opened) << "pressed and released on the slot";
+    Rest(first);
+    first.main_node->SetPosition(first.pos_open.x, first.pos_open.y, true);
+    Input(100, 100, {});
+    K::Control();
+    EXPECT_FALSE(first.opened) << "the mouse left the opened slot";
+
+    // Pressed on the second slot, released on the first: nothing opens.
+    Rest(first);
+    const hgeVector second = P.slots[1].pos_show;
+    Input(second.x + 20, second.y + 20, {});
+    K::Control();
+    Input(second.x + 20, second.y + 20, {{1, true}});
+    K::Control();
+    Input(on.x + 20, on.y + 20, {});
+    K::Control();
+    Input(on.x + 20, on.y + 20, {{1, false}});
+    K::Control();
+    EXPECT_FALSE(first.opened);
+    EXPECT_FALSE(P.slots[1].opened);
+
+    // A slot still moving takes no click.
+    first.main_node->StartFx("g_int_task_show");
+    Input(on.x + 20, on.y + 20, {{1, true}});
+    K::Control();
+    Input(on.x + 20, on.y + 20, {{1, false}});
+    K::Control();
+    EXPECT_FALSE(first.opened);
+}
+
+TEST_F(Tasks, DebugKeysCompleteOpenSlotsOnly) {
+    OpenWithTasks("{ type = 1, num = 5, prize = { 1, 10 } }, { type = 2, num = 5, prize = { 1, 10 } }");
+    constexpr int kShift = 16, kOne = 49, kA = 65, kRight = 39;
+    auto chord = [&](int key) {
+        Input(0, 0, {{kShift, true}, {key, true}, {kRight, true}});
+        Input(0, 0, {{kRight, false}});
+        K::Control();
+        Input(0, 0, {{kShift, false}, {key, false}});
+    };
+    chord(kOne);
+    EXPECT_FALSE(P.slots[0].completed) << "only with is_cheats on";
+    GameConfig().is_cheats = true;
+    chord(kOne);
+    EXPECT_TRUE(P.slots[0].completed);
+    EXPECT_EQ(5, P.slots[0].progress);
+    K::Update(1001);
+    K::Update(2001);
+    EXPECT_EQ(3, P.slots[0].step) << "paid";
+    chord(kA);
+    EXPECT_EQ(3, P.slots[0].step) << "a completed slot does not pay again";
+    EXPECT_TRUE(P.slots[1].completed);
+    EXPECT_TRUE(_G_LEVEL::Level().winRequested);
 }
 
 TEST_F(Tasks, OnlyOptionalTasksNeverWin) {
