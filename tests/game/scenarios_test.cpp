@@ -19,6 +19,7 @@
 #include "engine/p_lua.h"
 #include "game/shell/init_game.h"
 #include "game/shell/level_session.h"
+#include "game/shell/profile.h"
 #include "game/shell/preload.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
@@ -65,12 +66,21 @@ testsupport::ScenarioRunOptions GameOptions(const std::string& name) {
         {"level_win_requested", [](int) { return game::_G_LEVEL::Level().winRequested; }},
         {"level_time_left_below", [](int ms) { return game::_G_INT_TIMER::panel.time_left < ms; }},
         {"level_warning_on", [](int) { return game::_G_INT_TIMER::panel.warning_on; }},
+        {"level_mode_puzzle", [](int) { return game::_LEVEL_SESSION::levelMode == "puzzle"; }},
+        {"level_turns_left", [](int n) { return game::_G_INT_TIMER::puzzleTurnsLeft == n; }},
     };
     o.actions = {
         {"start_transition",
          [](const testsupport::ScenarioArg& arg) -> std::string {
              if (arg.type != testsupport::ScenarioArg::kNumber) return "start_transition takes a code";
              game::_TRANSITION::Start(arg.number);
+             return "";
+         }},
+        // Which basic level of the chapter the player's progress reached.
+        {"profile_level_basic",
+         [](const testsupport::ScenarioArg& arg) -> std::string {
+             if (arg.type != testsupport::ScenarioArg::kNumber) return "profile_level_basic takes a number";
+             game::Profile().level_basic = static_cast<int>(arg.number);
              return "";
          }},
         // What the level-start window does when it has gone.
@@ -82,16 +92,18 @@ testsupport::ScenarioRunOptions GameOptions(const std::string& name) {
              game::BeginLevelPlay();
              return "";
          }},
-        // What the field reports: its first chain, and from now on that it
-        // waits for the player in every frame: a delayed call that renews
-        // itself runs first in each update of the level. Renewed for one
-        // and a half frames of 100 ms, it comes due once in every frame (a
-        // shorter delay would come due again in the same walk).
-        {"field_first_chain",
+        // A chain the field has taken off the board: the first starts the
+        // clock, and in a puzzle level each uses a turn.
+        {"field_chain",
          [](const testsupport::ScenarioArg&) -> std::string {
              game::_G_LEVEL_STAT::AddTurn();
              return "";
          }},
+        // From now on the field waits for the player in every frame: a
+        // delayed call that renews itself runs first in each update of the
+        // level. Renewed for one and a half frames of 100 ms, it comes due
+        // once in every frame (a shorter delay would come due again in the
+        // same walk).
         {"field_waits_for_the_player",
          [](const testsupport::ScenarioArg&) -> std::string {
              struct Idle {

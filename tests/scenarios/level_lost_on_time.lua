@@ -14,7 +14,7 @@ scenario = {
         { wait = { window_open = 35, transition_idle = 1 }, timeout = 100 },
         { call = "level_begin_play" },
         { wait = "level_play_started", timeout = 40 },
-        { call = "field_first_chain" },
+        { call = "field_chain" },
         { call = "field_waits_for_the_player" },
         { after = 20, screenshot = "level_clock_running" },
         { check = { window_open = 1, window_closed = 35 } },
