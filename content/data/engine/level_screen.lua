@@ -129,9 +129,9 @@ local function particles(id, preset, extra)
     for k, v in pairs(extra or {}) do NODES[id][k] = v end
 end
 particles("g_timer_steam", "smoke")
-particles("g_timer_bubble", "sparks")
-particles("g_timer_bubble2", "sparks")
-particles("g_int_timer_bubble_explode", "sparks")
+particles("g_timer_bubble", "level_screen_bubbles")
+particles("g_timer_bubble2", "level_screen_bubbles")
+particles("g_int_timer_bubble_explode", "level_screen_burst")
 
 -- Things that fly to the counters and texts that rise from the board.
 centred("g_int_fly_coin", "g_int_fly_coin")
