@@ -339,6 +339,7 @@ levels_ver = {
 -- data/game/tables/; each developer's part adds its file to this list.
 local parts = {
     "front",
+    "level_screen",
 }
 for _, name in ipairs(parts) do
     dofile(here .. "data/game/tables/" .. name .. ".lua")

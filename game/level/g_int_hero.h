@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "game/shell/cover_node.h"
+
 namespace game {
 namespace _G_INT_HERO {
 
@@ -14,6 +16,21 @@ void FireActiveHero();
 // The screen point of the first slot that aims or fires, (0, 0) when none.
 std::pair<float, float> GetBusySlotPos();
 void NotifyBusySlot(float x, float y);
+
+// The level screen's passes over the panel.
+bool Init();
+void Control();
+void Update();
+void Render();
+void Show();
+void Hide();
+void Close();
+// A chip flies into a slot.
+bool IsCollecting();
+// A hero power is in target selection or firing.
+bool IsPowerActive();
+// The hover descriptions of the slots.
+_COVERNODE_MANAGER& Covers();
 
 }  // namespace _G_INT_HERO
 }  // namespace game

@@ -1,13 +1,31 @@
 #include "game/level/g_int_med.h"
 
+#include "game/shell/level_session.h"
+
 namespace game {
 namespace _G_INT_MED {
 
 std::string pieceNodeId;
 bool medalUnderWay = false;
+bool partCollected = false;
+bool active = false;
 
-// Nothing to show until the panel is on screen.
-void AddPart(float, float) {}
+// A piece that leaves the field has reached the panel.
+void AddPart(float, float) {
+    medalUnderWay = false;
+    partCollected = true;
+}
+
+bool Init() {
+    active = _LEVEL_SESSION::levelMode == "med";
+    medalUnderWay = false;
+    partCollected = false;
+    return true;
+}
+void Control() {}
+void Update() {}
+void Render() {}
+void Close() {}
 
 }  // namespace _G_INT_MED
 }  // namespace game

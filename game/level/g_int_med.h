@@ -11,9 +11,20 @@ namespace _G_INT_MED {
 // whether a piece is under way on the field.
 extern std::string pieceNodeId;
 extern bool medalUnderWay;
+// The piece has reached the panel (the medal task is done).
+extern bool partCollected;
+// The level is a medal level.
+extern bool active;
 
 // A piece left the field at (x, y).
 void AddPart(float x, float y);
+
+// The level screen's passes over the panel.
+bool Init();
+void Control();
+void Update();
+void Render();
+void Close();
 
 }  // namespace _G_INT_MED
 }  // namespace game

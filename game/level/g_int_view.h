@@ -9,5 +9,11 @@ namespace _G_INT_VIEW {
 // shows no blinks, tile hints or task tips meanwhile.
 extern bool viewMode;
 
+bool Init();
+void Control();
+void Render();
+void Show();
+void Hide();
+
 }  // namespace _G_INT_VIEW
 }  // namespace game

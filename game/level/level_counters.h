@@ -17,8 +17,8 @@ void AddPlayTime(int frameMs);
 bool& LevelStartSnapshotHeld();
 
 // When the snapshot is held: copies score, gold, phoenix and men back into
-// the active profile, clears the held mark and zeroes the timer panel's
-// counters. Otherwise does nothing.
+// the active profile, clears the held mark and drops the timer panel's
+// pending score and gold. Otherwise does nothing.
 void RestoreLevelStartCounters();
 
 }  // namespace game

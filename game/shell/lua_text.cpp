@@ -110,4 +110,14 @@ bool WritePlayerFile(const std::string& path, const std::string& text) {
     return file.Commit();
 }
 
+std::string EngineText(const std::string& group, const std::string& key) {
+    p_engine::Lua::State* lua = p_engine::Lua::GetEngineLuaState();
+    if (!lua) return std::string();
+    p_engine::Lua::StackValue texts = lua->GetGlobal("texts");
+    if (!texts.IsTable()) return std::string();
+    p_engine::Lua::StackValue table = texts.GetField(group);
+    if (!table.IsTable()) return std::string();
+    return LuaToText(table.GetField(key));
+}
+
 }  // namespace game

@@ -24,6 +24,9 @@ bool LuaToBool(const p_engine::Lua::StackValue& value);
 // Text: a string, or the text of a number; anything else empty.
 std::string LuaToText(const p_engine::Lua::StackValue& value);
 
+// The engine's text texts[group][key]; empty when either is missing.
+std::string EngineText(const std::string& group, const std::string& key);
+
 // "<storage folder>/<name>".
 std::string StoragePath(const std::string& name);
 

@@ -18,6 +18,30 @@ covernodes = {
     },
 }
 
+-- Task slots of the level screen: the hint of a closed slot's task, on the
+-- slot's own shape (the slot sets it).
+covernodes.g_task = {
+    default_ttime = 700,
+    default_win = "ambient_popup",
+    default_intersect_group = "g_int",
+    default_fx_app = "fx_fade_in",
+    default_fx_dis = "fx_fade_out",
+    sound_app_name = "button_cover",
+    sound_dis_name = "button_cover",
+}
+do
+    local names = { "med", "tile", "gem", "monolith", "chest", "phoenix", "coin", "stone", "bomb", "combo", "score",
+                    "gold" }
+    for i = 1, 16 do names[#names + 1] = "chip_" .. i end
+    for _, hero in ipairs({ "zeus", "prometheus", "athena", "poseidon", "cyclop", "heracles", "odysseus",
+                            "aphrodite" }) do
+        names[#names + 1] = "hero_" .. hero
+    end
+    for _, name in ipairs(names) do
+        covernodes.g_task[name] = { node = "g_task_tip", intersect = "task_slot_1" }
+    end
+end
+
 -- The panel is 250 x 72; each quarter puts it away from the screen's edges.
 windows = {
     ambient_popup = {
@@ -37,5 +61,9 @@ windows = {
 }
 
 managers = {
+    -- The level screen's interface by level mode; its panels add their own.
+    g_interface_normal = {},
+    g_interface_bonus = {},
+    g_interface_puzzle = {},
     ambient_demo = { { "ambient_demo", "evening_star" }, { "ambient_demo", "hill" } },
 }

@@ -16,3 +16,12 @@ a2_mainmenu = {
     all_interface = { nr = 4, rect = { { 0, 150, 300, 520 }, { 212, 8, 600, 64 }, { 0, 678, 224, 90 },
                                          { 800, 678, 224, 90 } } },
 }
+
+-- The level screen's interface: the task slots closed at the side bar and
+-- opened over the board.
+g_int = {}
+for i = 1, 4 do
+    local y = 480 + (i - 1) * 68
+    g_int["task_slot_" .. i] = { nr = 1, rect = { { 874, y, 150, 62 } } }
+    g_int["task_full_" .. i] = { nr = 1, rect = { { 724, y, 300, 62 } } }
+end

@@ -117,14 +117,4 @@ void BindClick(const p_engine::Gui::MenuPtr& menu, const std::string& name, std:
     button->SetOnClick([callback](p_engine::Gui::Button*) { callback(); });
 }
 
-std::string EngineText(const std::string& group, const std::string& key) {
-    p_engine::Lua::State* lua = p_engine::Lua::GetEngineLuaState();
-    if (!lua) return std::string();
-    p_engine::Lua::StackValue texts = lua->GetGlobal("texts");
-    if (!texts.IsTable()) return std::string();
-    p_engine::Lua::StackValue table = texts.GetField(group);
-    if (!table.IsTable()) return std::string();
-    return table.GetField(key).ToString();
-}
-
 }  // namespace game

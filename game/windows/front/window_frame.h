@@ -12,6 +12,7 @@
 
 #include "engine/p_gui_menu.h"
 #include "engine/p_node.h"
+#include "game/shell/lua_text.h"
 
 namespace game {
 
@@ -89,7 +90,5 @@ bool NodeSettled(const p_engine::NodePtr& node);
 // is logged by the look-up and left out.
 void BindClick(const p_engine::Gui::MenuPtr& menu, const std::string& name, std::function<void()> callback);
 
-// Text of the engine's text table texts[group][key]; empty when missing.
-std::string EngineText(const std::string& group, const std::string& key);
 
 }  // namespace game

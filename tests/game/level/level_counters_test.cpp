@@ -23,7 +23,8 @@ protected:
         Profile().gold = 35;
         Profile().phoenix = 1;
         Profile().men = 8;
-        for (int& c : _G_INT_TIMER::counters) c = 5;
+        _G_INT_TIMER::scorePending = 5;
+        _G_INT_TIMER::goldPending = 5;
     }
 };
 
@@ -35,7 +36,8 @@ TEST_F(LevelCounters, RestoreBringsBackTheFourCountersOnce) {
     EXPECT_EQ(3, Profile().phoenix);
     EXPECT_EQ(7, Profile().men);
     EXPECT_EQ(0, Profile().skips);
-    for (int c : _G_INT_TIMER::counters) EXPECT_EQ(0, c);
+    EXPECT_EQ(0, _G_INT_TIMER::scorePending);
+    EXPECT_EQ(0, _G_INT_TIMER::goldPending);
     EXPECT_FALSE(LevelStartSnapshotHeld());
 
     Profile().score = 500;
@@ -48,7 +50,7 @@ TEST_F(LevelCounters, RestoreWithoutSnapshotChangesNothing) {
     RestoreLevelStartCounters();
     EXPECT_EQ(150, Profile().score);
     EXPECT_EQ(8, Profile().men);
-    EXPECT_EQ(5, _G_INT_TIMER::counters[0]);
+    EXPECT_EQ(5, _G_INT_TIMER::scorePending);
 }
 
 TEST_F(LevelCounters, PlayTimeAddsUp) {

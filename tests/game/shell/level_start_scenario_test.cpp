@@ -46,7 +46,8 @@ protected:
         _LEVEL_SESSION::levelId.clear();
         env.Prepare(testsupport::Frames(3));
         ASSERT_TRUE(env.Start(OnFrame, OnRender));
-        ClearWindowTable();
+        // As the game starts: the shared hit shapes and hover pop-ups first.
+        LoadSharedConfigs();
         ASSERT_TRUE(InitGame());
         // The start opened the logo; the level is started on a clear table.
         ClearWindowTable();

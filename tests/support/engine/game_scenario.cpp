@@ -8,6 +8,9 @@
 #include "engine/p_fnt.h"
 #include "engine/p_lua.h"
 #include "game/level/g_int_timer.h"
+#include "game/level/g_level.h"
+#include "game/level/g_level_stat.h"
+#include "game/windows/level/a35_levelstart.h"
 #include "game/shell/entry.h"
 #include "game/shell/game_config.h"
 #include "game/shell/init_game.h"
@@ -67,8 +70,9 @@ std::string GameProbeView() {
       << ", music = " << game::LuaQuote(ls::music) << ", popup = " << Bool(ls::levelPopup)
       << ", snapshot_held = " << Bool(ls::snapshotHeld) << ", field_in_play = " << ls::fieldInPlay
       << ", play_started = " << Bool(ls::playStarted) << ", men_won = " << ls::menWon
-      << ", timer_paused = " << Bool(timer::paused) << ", counters = { " << timer::counters[0] << ", "
-      << timer::counters[1] << ", " << timer::counters[2] << " } }\n";
+      << ", timer_paused = " << Bool(timer::paused) << ", score = " << timer::score << ", gold = " << timer::gold
+      << ", score_pending = " << timer::scorePending << ", gold_pending = " << timer::goldPending
+      << ", time_left = " << timer::panel.time_left << ", turns_left = " << timer::puzzleTurnsLeft << " }\n";
     return v.str();
 }
 
@@ -116,6 +120,13 @@ ScenarioRunOptions GameScenarioOptions() {
         {"players", [](int n) { return LivePlayers() == n; }},
         {"active_slot", [](int k) { return game::ProfileList().active_num == k; }},
         {"saved_music_volume", [](int volume) { return SavedMusicVolume() == volume; }},
+        {"level_play_started", [](int) { return game::_LEVEL_SESSION::playStarted; }},
+        {"level_fail_requested", [](int) { return game::_G_LEVEL::Level().failRequested; }},
+        {"level_win_requested", [](int) { return game::_G_LEVEL::Level().winRequested; }},
+        {"level_time_left_below", [](int ms) { return game::_G_INT_TIMER::panel.time_left < ms; }},
+        {"level_warning_on", [](int) { return game::_G_INT_TIMER::panel.warning_on; }},
+        {"level_mode_puzzle", [](int) { return game::_LEVEL_SESSION::levelMode == "puzzle"; }},
+        {"level_turns_left", [](int n) { return game::_G_INT_TIMER::puzzleTurnsLeft == n; }},
     };
     o.actions = {
         // One character a frame, as the keyboard gives them.
@@ -130,6 +141,45 @@ ScenarioRunOptions GameScenarioOptions() {
         {"open_pause",
          [](const ScenarioArg&) -> std::string {
              game::_A4_PAUSE::Open();
+             return "";
+         }},
+        // Which basic level of the chapter the player's progress reached.
+        {"profile_level_basic",
+         [](const ScenarioArg& arg) -> std::string {
+             if (arg.type != ScenarioArg::kNumber) return "profile_level_basic takes a number";
+             game::Profile().level_basic = static_cast<int>(arg.number);
+             return "";
+         }},
+        // What the level-start window does when it has gone.
+        {"level_begin_play",
+         [](const ScenarioArg&) -> std::string {
+             if (!game::IsWindowOpen(35)) return "the level-start window is not open";
+             game::_A35_LEVELSTART::Close();
+             game::_LEVEL_SESSION::levelPopup = false;
+             game::BeginLevelPlay();
+             return "";
+         }},
+        // A chain the field has taken off the board: the first starts the
+        // clock, and in a puzzle level each uses a turn.
+        {"field_chain",
+         [](const ScenarioArg&) -> std::string {
+             game::_G_LEVEL_STAT::AddTurn();
+             return "";
+         }},
+        // From now on the field waits for the player in every frame: a
+        // delayed call that renews itself runs first in each update of the
+        // level. Renewed for one and a half frames of 100 ms, it comes due
+        // once in every frame (a shorter delay would come due again in the
+        // same walk).
+        {"field_waits_for_the_player",
+         [](const ScenarioArg&) -> std::string {
+             struct Idle {
+                 static void Report() {
+                     game::_G_LEVEL_STAT::SetFieldIdle();
+                     game::_LEVEL_SESSION::DelayedCalls().Add(Report, 150);
+                 }
+             };
+             Idle::Report();
              return "";
          }},
         {"score_points",

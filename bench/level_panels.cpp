@@ -1,0 +1,134 @@
+// Level screen benchmark: the first level of chapter 0 started through the
+// launcher, its panels shown, then 1,200 frames of play as the field
+// reports it (a chain of score every half second, tiles and coins flying to
+// the gold, task progress, the clock running). Prints the CPU time per
+// frame of window 1's passes (update, and render submission up to the
+// backend), and the geometry calls per frame. The board itself is drawn by
+// the field, which is not part of this measure.
+//
+// Usage: bench_level_panels [content folder]   (default: "content" beside the program)
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/p_core.h"
+#include "engine/p_scene_manager.h"
+#include "engine/p_texture.h"
+#include "game/level/g_int_task.h"
+#include "game/level/g_int_timer.h"
+#include "game/level/g_level.h"
+#include "game/level/g_level_stat.h"
+#include "game/shell/entry.h"
+#include "game/shell/init_game.h"
+#include "game/shell/level_session.h"
+#include "game/shell/profile.h"
+#include "game/shell/transition.h"
+#include "game/shell/window_state.h"
+#include "game/windows/level/a35_levelstart.h"
+#include "platform/graphics.h"
+
+using namespace game;
+
+namespace {
+
+constexpr long kFrames = 1200;
+// Frames of the start of play before the measure begins.
+constexpr long kWarmUp = 150;
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// What the field reports in a frame of play.
+void Play(long frame) {
+    _G_LEVEL_STAT::SetFieldIdle();
+    if (frame % 30 != 0) return;
+    _G_LEVEL_STAT::AddTurn();
+    _G_INT_TASK::AddProgress(8, 1, 0);
+    const float x = static_cast<float>(150 + (frame * 7) % 600), y = static_cast<float>(100 + (frame * 13) % 500);
+    _G_INT_TIMER::AddScore(5, 40, x, y);
+    for (int i = 0; i < 4; ++i) _G_INT_TIMER::AddGold(4, 0, x + 20.0f * i, y, 0);
+    _G_INT_TIMER::AddGold(6, 0, x, y + 30, 0);
+    if (frame % 120 == 0) _G_INT_TIMER::ShowCombo(3, x, y);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path content = argc > 1
+                                              ? std::filesystem::path(argv[1])
+                                              : std::filesystem::absolute(argv[0]).parent_path() / "content";
+    std::error_code ec;
+    std::filesystem::current_path(content, ec);
+    if (ec) {
+        std::fprintf(stderr, "no content folder at %s\n", content.string().c_str());
+        return 1;
+    }
+
+    platform::HeadlessOptions opt;
+    opt.frameSeconds = 1.0f / 60;
+    opt.maxFrames = kFrames + kWarmUp;
+    platform::UseHeadless(opt);
+    p_engine::SetAppName("Tollamir 2 bench");
+    p_engine::SetLocalStorage(true);
+    p_engine::Settings().screenWidth = 1024;
+    p_engine::Settings().screenHeight = 768;
+
+    double update = 0, render = 0;
+    long drawCalls = 0, measured = 0, frame = 0;
+    p_engine::SetFrameCallback([&] {
+        if (frame > kWarmUp) {
+            drawCalls += p_engine::GetGraphics()->DrawCallsLastFrame();
+            ++measured;
+        }
+        Play(frame);
+        const Clock::time_point a = Clock::now();
+        _G_LEVEL::Control();
+        _G_LEVEL::Update();
+        // The level's flights and texts live in the scene.
+        p_engine::UpdateScene();
+        if (frame >= kWarmUp) update += Ms(Clock::now() - a);
+        ++frame;
+        return false;
+    });
+    p_engine::SetRenderCallback([&] {
+        const Clock::time_point a = Clock::now();
+        _G_LEVEL::Render();
+        if (frame > kWarmUp) render += Ms(Clock::now() - a);
+        return false;
+    });
+    if (!p_engine::EngineInit(nullptr)) {
+        std::fprintf(stderr, "the engine did not start\n");
+        return 1;
+    }
+    LoadSharedConfigs();
+    if (!InitGame()) {
+        std::fprintf(stderr, "the game did not start\n");
+        return 1;
+    }
+    _TRANSITION::Reset();
+    ClearWindowTable();
+    p_engine::LoadTextureGroup(0);
+    Profile().chapter = 0;
+    Profile().level_type = 0;
+    Profile().level_basic = 0;
+    _G_LEVEL::Open();
+    _A35_LEVELSTART::Close();
+    _LEVEL_SESSION::levelPopup = false;
+    BeginLevelPlay();
+
+    p_engine::RunMainLoop();
+    p_engine::EngineShutdown();
+
+    const double u = update / static_cast<double>(kFrames);
+    const double r = render / static_cast<double>(measured);
+    std::printf("level panels benchmark: level %s, %ld frames of play (headless, 1024x768)\n",
+                _LEVEL_SESSION::levelId.c_str(), kFrames);
+    std::printf("score %d, gold %d, time left %.0f ms\n", _G_INT_TIMER::score, _G_INT_TIMER::gold,
+                static_cast<double>(_G_INT_TIMER::panel.time_left));
+    std::printf("level panels: %.3f ms update + %.3f ms render submission = %.3f ms per frame, %.1f geometry calls "
+                "per frame\n",
+                u, r, u + r, static_cast<double>(drawCalls) / static_cast<double>(measured));
+    return 0;
+}
