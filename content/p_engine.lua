@@ -26,7 +26,7 @@ texts_format = {
 local parts = {
     "textures", "images", "sounds", "fonts", "counters", "cursors", "fx",
     "nodes", "gui", "texts", "transitions", "special_nodes", "ambient", "shell",
-    "gui_demo_nodes", "field", "field_nodes", "field_fx", "field_sounds",
+    "gui_demo_nodes", "field", "field_nodes", "field_fx", "field_sounds", "backgrounds",
 }
 for _, name in ipairs(parts) do
     local path = "data/engine/" .. name .. ".lua"
