@@ -91,3 +91,25 @@ INSTANTIATE_TEST_SUITE_P(Content, BackgroundLook,
                                            Look{"g_back_meadow", 1, "back_meadow", "gb7_columns"},
                                            Look{"g_back_coast", 0, "back_coast", "gb9_cliff"}),
                          [](const ::testing::TestParamInfo<Look>& info) { return std::string(info.param.picture); });
+
+using BackgroundSwitch = testsupport::HeadlessEngineTest;
+
+TEST_F(BackgroundSwitch, TheNextBackgroundFreesTheGroupsOfTheLastOnly) {
+    ASSERT_NE(0u, p_engine::LoadTexture("spark"));
+    ASSERT_TRUE(_G_BACK::Load("g_back_zeus_night", 0));
+    EXPECT_NE(nullptr, p_engine::FindTexture("gb4_night_back"));
+    EXPECT_NE(nullptr, p_engine::FindTexture("gb4_temple"));
+    const int stars = static_cast<int>(_G_BACK::DrawOrder().size());
+
+    ASSERT_TRUE(_G_BACK::Load("g_back_zeus_day", 0));
+    EXPECT_EQ(nullptr, p_engine::FindTexture("gb4_night_back")) << "the night sky's group is freed";
+    EXPECT_NE(nullptr, p_engine::FindTexture("gb4_day_back"));
+    EXPECT_NE(nullptr, p_engine::FindTexture("gb4_temple")) << "the shared group is loaded again";
+    EXPECT_NE(stars, static_cast<int>(_G_BACK::DrawOrder().size())) << "the scene starts again from the day file";
+    EXPECT_NE(nullptr, p_engine::FindTexture("spark")) << "groups of no background stay";
+
+    _G_BACK::Close();
+    EXPECT_EQ(nullptr, p_engine::FindTexture("gb4_temple"));
+    _G_BACK::Close();  // idle: nothing
+    EXPECT_TRUE(env.NewErrors().empty());
+}

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/p_core.h"
+#include "engine/p_sound.h"
 #include "support/engine/headless_engine.h"
+#include "support/engine/sample_notes.h"
 #include "support/temp_dir.h"
 
 using namespace game;
@@ -18,10 +21,12 @@ class Background : public testsupport::EngineSuite {
 protected:
     static void SetUpTestSuite() {
         StartSuite(R"(
+            SOUNDS.t_ping = { "gen\\sounds\\button_click.wav", 0, false, 50 }
             NODES.t_plain = { type = 0, id = "t_plain", node_data = at(0, 0) }
             IMAGES.t_px = { tex = "null_texture", x = 0, y = 0, w = 4, h = 4, hot_spot = { 0, 0 } }
             NODES.t_strip = { type = 1, id = "t_strip", image = "t_px", node_data = at(0, 0) }
-        )", "background test content");
+        )", "background test content",
+                   [] { p_engine::UseAudioDevice(testsupport::CountPlays(&plays)); });
     }
     void SetUp() override {
         EngineSuite::SetUp();
@@ -36,7 +41,17 @@ protected:
     }
 
     testsupport::TempDir dir;
+    static std::map<std::string, int> plays;
 };
+
+std::map<std::string, int> Background::plays;
+
+int Pings(const std::map<std::string, int>& plays) {
+    int n = 0;
+    for (const auto& p : plays)
+        if (p.first.find("button_click") != std::string::npos) n += p.second;
+    return n;
+}
 
 // A sound loop of `n` sounds "s1".."sN", each with the interval pair given.
 std::string Sounds(int n, const std::string& pair = "{ 5000, 5001 }") {
@@ -113,12 +128,29 @@ TEST_F(Background, AmbientIntervalsAreDrawnBelowTheirMaximum) {
         EXPECT_TRUE(s.Advance(500));
     }
 
-    // Through the update pass: the sounds' clocks advance together.
+    // Through the update pass: each sound plays when its own time is due.
     _G_BACK::Update(4999);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(4999, _G_BACK::Sound(i).elapsed);
     _G_BACK::Update(2);
     EXPECT_EQ(0, _G_BACK::Sound(0).elapsed);
     EXPECT_EQ(0, _G_BACK::Sound(1).elapsed);
+}
+
+TEST_F(Background, UpdatePlaysTheDueSoundsOnly) {
+    ASSERT_TRUE(Load("max_textures = 0\n"
+                     "sounds = { sound_surr_num = 2, sound_surr_name = { \"t_ping\", \"t_ping\" },\n"
+                     "  sound_surr_time = { { 100, 101 }, { 250, 251 } } }\n"));
+    const int before = Pings(plays);
+    _G_BACK::Update(100);
+    EXPECT_EQ(before, Pings(plays));
+    _G_BACK::Update(1);
+    EXPECT_EQ(before + 1, Pings(plays)) << "the first sound is due";
+    _G_BACK::Update(150);
+    EXPECT_EQ(before + 3, Pings(plays)) << "the first again and the second";
+    _G_BACK::Close();
+    _G_BACK::Update(1000);
+    EXPECT_EQ(before + 3, Pings(plays)) << "a closed background is silent";
+    EXPECT_TRUE(NewErrors().empty());
 }
 
 TEST_F(Background, SoundAndTextureCountsAreHeldToTheirTables) {
