@@ -25,7 +25,10 @@ namespace {
 
 constexpr const char* kSource = "g_back";
 
-enum Family { kSeaBoats, kAtlant, kZeus, kPompeii, kMeadow, kCave, kCoast, kLab, kPoseidon, kShip, kBonus, kFamilyCount };
+// The scenario families, in the order ScenarioFamily reports them.
+enum Family {
+    kSeaBoats, kAtlant, kZeus, kPompeii, kMeadow, kCave, kCoast, kLab, kPoseidon, kShip, kBonus, kFamilyCount
+};
 
 // One entry of a scene's draw list: a node or an effect, or a run of them.
 enum class Kind { kNode, kClouds, kStrip, kSurfs };
