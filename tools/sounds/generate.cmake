@@ -4,6 +4,7 @@ set(sounds_files
   trans_cloud_start.wav trans_cloud_end.wav button_cover.wav button_click.wav
   treasures_ambient_water_loop.wav music_menu.wav music_map.wav music_hall.wav
   music_level_1.wav music_level_2.wav music_level_3.wav music_bonus.wav music_hero.mod
+  gb_birds_1.wav gb_birds_2.wav gb_wind.wav gb_surf.wav gb_crickets.wav
   field_sounds.stamp)
 list(TRANSFORM sounds_files PREPEND ${sounds_out}/ OUTPUT_VARIABLE sounds_outputs)
 add_custom_command(OUTPUT ${sounds_outputs}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "background_sounds.h"
 #include "field_sounds.h"
 #include "synth.h"
 
@@ -198,6 +199,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sounds: can't write %s/music_hero.mod\n", dir.c_str());
         ok = false;
     }
+    MakeBackgroundSounds([&](const std::string& name, const Buffer& b) { wav(name.c_str(), b); });
     // The field's effects are many; the build watches the stamp written after them.
     std::string fieldList;
     MakeFieldSounds([&](const std::string& name, const Buffer& b) {

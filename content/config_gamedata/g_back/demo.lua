@@ -40,3 +40,6 @@ effect_surf_demo_fireflies = {
     common_time = 0,
     intersect_rect = { start = { 30, 620, 1000, 750 }, endd = { 30, 380, 1000, 560 } },
 }
+
+-- The field's borders over the demo backdrop: pale dusk blue.
+border_color = { 255, 196, 214, 236 }

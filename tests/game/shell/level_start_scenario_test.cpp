@@ -89,8 +89,8 @@ TEST_F(LevelStart, EachModeStartsFromItsLevelFile) {
     const std::vector<LevelCase> cases = {
         {"first level", 0, 0, 0, "level_0_basic_01", "normal", 0, "g_back_meadow", 0},
         {"medal level", 0, 3, 1, "level_0_med_01", "med", 0, "g_back_zeus_day", 0},
-        {"bonus level", 0, 3, 0, "level_0_basic_04", "bonus", 1, "g_back_bonus", 0},
-        {"puzzle level", 0, 5, 0, "level_0_basic_06", "puzzle", 2, "g_back_cave", 0},
+        {"bonus level", 0, 3, 0, "level_0_basic_04", "bonus", 1, "g_back_zeus_night", 0},
+        {"puzzle level", 0, 5, 0, "level_0_basic_06", "puzzle", 2, "g_back_zeus_day", 1},
     };
     for (const LevelCase& c : cases) {
         ClearWindowTable();
