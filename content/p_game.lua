@@ -2,6 +2,13 @@
 -- settings of the screens. Run once at start into the game's own Lua state;
 -- every part of the game reads its tables from there.
 
+-- The folder of this file, so that the table files below are found from
+-- any working folder (read before `debug` names the switches below).
+-- A second run in the same state finds `debug` already replaced; the
+-- working folder then serves.
+local getinfo = type(debug) == "table" and debug.getinfo
+local base_dir = getinfo and getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+
 -- Development switches.
 debug = {
     is_gamelog = false,              -- append game events to gameplay.log
@@ -91,124 +98,6 @@ a25_treasures = {
 -- Help pages open from the first game.
 a44_gamehelp = {
     open_pages = { "mode_normal", "el_bunch" },
-}
-
--- Tips: shown even when tips are off, never switched off by the player,
--- delay in ms before showing.
-a8_tips = {
-    TIP_G_CHAIN = { is_show_always = false, is_not_off = true, show_pause = 700 },
-    TIP_G_GOLD_TILES = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_ZEUS_INFO = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_ZEUS_RANK_1 = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TILES_LITTLE1 = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TILES_LITTLE2 = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_COIN = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TIMER = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_MED_1 = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_GEM_1 = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_LIGHTNING = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_RANK = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_MONOLITH = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_BONUSLEVEL = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_BONUSLEVEL_MECH = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_BONUSLEVEL_CHEST = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_2TASK = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_LOCK = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TRIGGER_COMMON_2 = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TRIGGER_APP_ACTION = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_PUZZLE_INFO = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_PUZZLE_TURNS = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TASKS_REMINDER = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_MONOLITH_GEM = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_VIEW = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_STONE = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_STONE_DOWN = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_BONUS_TIME = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_BONUS_BUNCH = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_BONUS_BOMB = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_BONUS_COMBO = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_MEGAMONOLITH = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_BLACKCHIP = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_DOOR = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_KEY = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TRIGGER_REMINDER = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TRIGGER_DESTROY_ACTION = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TRIGGER_ADD_ACTION = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_PHOENIX = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TASK_PHOENIX = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TASK_MONOLITH = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TASK_CHEST = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TASK_COIN = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TASK_CHIP = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TASK_STONE = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TASK_HERO = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TASK_BOMB = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TASK_COMBO = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TASK_SCORE = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_TASK_GOLD = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_PROMETHEUS_INFO = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_PROMETHEUS_RANK1 = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_ATHENA_INFO = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_ATHENA_RANK1 = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_POSEIDON_INFO = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_POSEIDON_RANK1 = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_CYCLOP_INFO = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_CYCLOP_RANK1 = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_CYCLOP_LOCK = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_HERACLES_INFO = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_HERACLES_RANK1 = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_ODYSSEUS_INFO = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_ODYSSEUS_RANK1 = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_APHRODITE_INFO = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_G_APHRODITE_RANK1 = { is_show_always = false, is_not_off = false, show_pause = 700 },
-    TIP_M_INTRO = { is_show_always = false, is_not_off = true, show_pause = 500 },
-    TIP_M_MAN_INFO = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_RES_INFO_1 = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_RES_INFO_2 = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_FOOD_LITTLE = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_GO_BUILD_1 = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_BUILDS_INFO = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_BUILD_MILL = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_MILL_COMPLETE = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_MILL_MSG = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_MED_PART = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_CUSTOM_MSG = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_CONTINUE = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_DEFENCE_LITTLE = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_GO_BUILD_2 = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_BUILD_ACADEMY = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_ACADEMY_COMPLETE = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_ACADEMY_MSG = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_MED_COMPLETE = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_UP_INFO = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_COVER_INFO = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_CLICK_MAN = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_CLICK_MUSEUM = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_UP_VIEW = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_UP_FINAL = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_BUILD_REMINDER = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_M_STATUS = { is_show_always = false, is_not_off = false, show_pause = 500 },
-    TIP_W_PROMETHEUS_1 = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_PROMETHEUS_2 = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_ATHENA = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_POSEIDON = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_CYCLOP = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_HERACLES = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_ODYSSEUS = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_APHRODITE = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_PLAYER = { is_show_always = false, is_not_off = true, show_pause = 400 },
-    TIP_W_PUZZLE_1 = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_PUZZLE_2 = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_ISPY_START = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_WALLPAPER_OPEN = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_ISPY_COMMON = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_ISPY_PART_1 = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_ISPY_PART_2 = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_ISPY_OBJECT = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_ISPY_USE = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_ISPY_NEWPART = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_ISPY_GO = { is_show_always = false, is_not_off = false, show_pause = 400 },
-    TIP_W_ISPY_TIP = { is_show_always = false, is_not_off = false, show_pause = 400 },
 }
 
 -- Levels, keyed by level id: mode, background and its scenario, music, and
@@ -329,7 +218,8 @@ levels_ver = {
 -- Tables of the screens and levels that have a file of their own under
 -- data/game/tables/; each developer's part adds its file to this list.
 local parts = {
+    "level_flow",
 }
 for _, name in ipairs(parts) do
-    dofile("data/game/tables/" .. name .. ".lua")
+    dofile(base_dir .. "data/game/tables/" .. name .. ".lua")
 end
