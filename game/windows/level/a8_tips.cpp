@@ -275,7 +275,9 @@ struct Manager {
     Settings tip[kTipCount];
     Entry queue[kQueueSize];
     int count = 0;
+    // The delay of the entry `timedTip` a screen is waiting for; -1: none.
     _COUNTDOWN_TIMER delay;
+    int timedTip = -1;
 };
 Manager m;
 
@@ -407,11 +409,14 @@ void SingleTileCell(float* x, float* y) {
         }
 }
 
-void PopHead() {
-    for (int i = 1; i < m.count; ++i) m.queue[i - 1] = m.queue[i];
+void RemoveEntry(int index) {
+    for (int i = index + 1; i < m.count; ++i) m.queue[i - 1] = m.queue[i];
     --m.count;
-    if (m.count > 0) m.delay.Start(m.queue[0].delay);
+    // The next tip's delay counts from the first tick after this one.
+    m.timedTip = -1;
 }
+
+bool ShowEntry(const Entry& e);
 
 StackValue TipEntry(const std::string& id) {
     StackValue tips = GameConfigState().GetGlobal("a8_tips");
@@ -444,7 +449,7 @@ Verdict Judge(int tip, const TipWorld& w, bool* hasPosition, float* x, float* y)
 }
 
 void LoadConfig() {
-    m.count = 0;
+    ClearQueue();
     m.delay = _COUNTDOWN_TIMER();
     for (int t = 0; t < kTipCount; ++t) {
         StackValue e = TipEntry(kTipIds[t]);
@@ -476,7 +481,7 @@ void RequestTip(int tip, int context, int x, int y) {
     e.context = context;
     e.x = hasPos ? static_cast<int>(px) : x;
     e.y = hasPos ? static_cast<int>(py) : y;
-    if (++m.count == 1) m.delay.Start(e.delay);
+    ++m.count;
 }
 
 void RequestBoardTips() {
@@ -484,15 +489,26 @@ void RequestBoardTips() {
         if (t < 13 || t > 15) RequestTip(t, kBoard);
 }
 
-void Tick(int context) {
-    if (IsOpen() || m.count == 0 || m.queue[0].context != context) return;
-    if (!m.delay.Update()) return;
-    if (ShowHead()) PopHead();
+void Tick(int context) { Tick(context, p_engine::GetFrameDeltaMs()); }
+
+void Tick(int context, int frameMs) {
+    if (IsOpen()) return;
+    int index = 0;
+    while (index < m.count && m.queue[index].context != context) ++index;
+    if (index == m.count) return;
+    const Entry& e = m.queue[index];
+    if (m.timedTip != e.tip) {
+        m.timedTip = e.tip;
+        m.delay.Start(e.delay);
+    }
+    if (!m.delay.Update(frameMs)) return;
+    // A tip that cannot be shown yet is tried again next frame.
+    if (ShowEntry(e)) RemoveEntry(index);
 }
 
-bool ShowHead() {
-    if (IsOpen() || m.count == 0) return false;
-    const Entry& e = m.queue[0];
+namespace {
+
+bool ShowEntry(const Entry& e) {
     int t = e.tip;
     bool hasPos = !(e.x == kNoPosition && e.y == kNoPosition);
     float x = static_cast<float>(e.x), y = static_cast<float>(e.y);
@@ -526,7 +542,12 @@ bool ShowHead() {
     return true;
 }
 
-void ClearQueue() { m.count = 0; }
+}  // namespace
+
+void ClearQueue() {
+    m.count = 0;
+    m.timedTip = -1;
+}
 
 bool HasQueuedFor(int context) {
     for (int i = 0; i < m.count; ++i)

@@ -32,10 +32,12 @@ void RequestTip(int tip, int context, int x = kNoPosition, int y = kNoPosition);
 // What the level screen asks every frame while the field is in play: tips
 // 0 to 12 and 16 to 64 for the board.
 void RequestBoardTips();
-// Once a frame from the screen of that context: shows the queue's head
-// when it is this screen's, its delay has passed and it can be shown.
+// Once a frame from the screen of that context: shows this screen's first
+// queued tip once its delay has passed and it can be shown. Tips of other
+// screens keep their places without holding it up.
 void Tick(int context);
-bool ShowHead();
+// The same with a given frame time.
+void Tick(int context, int frameMs);
 void ClearQueue();
 bool HasQueuedFor(int context);
 bool HasQueued();

@@ -1,0 +1,104 @@
+#include "game/windows/level/a35_levelstart.h"
+
+#include <gtest/gtest.h>
+
+#include "game/shell/game_config.h"
+
+using namespace game;
+namespace A35 = game::_A35_LEVELSTART;
+
+namespace {
+
+TEST(A35LevelStart, RankTimesAreTheShareOfTheLevelTimeLeftToEachRank) {
+    const struct {
+        int total, expertPer, masterPer;
+        const char *hero, *expert, *master;
+    } cases[] = {
+        {95000, 30, 10, "01:06", "01:25", "01:35"},
+        {600000, 50, 25, "05:00", "07:30", "10:00"},
+        {9000, 0, 0, "00:09", "00:09", "00:09"},
+        // Minutes are not bounded, and a long level does not wrap.
+        {6000000, 50, 25, "50:00", "75:00", "100:00"},
+        {2000000000, 90, 80, "3333:20", "6666:40", "33333:20"},
+    };
+    for (const auto& c : cases) {
+        const A35::RankTimes t = A35::ComputeRankTimes(c.total, c.expertPer, c.masterPer);
+        EXPECT_EQ(c.hero, A35::TimeText(t.hero)) << c.total;
+        EXPECT_EQ(c.expert, A35::TimeText(t.expert)) << c.total;
+        EXPECT_EQ(c.master, A35::TimeText(t.master)) << c.total;
+    }
+}
+
+TEST(A35LevelStart, MusicDimsToASixthOrThreeWhenThatIsNothing) {
+    for (int v = 1; v <= 5; ++v) EXPECT_EQ(3, A35::MusicDimVolume(v)) << v;
+    EXPECT_EQ(1, A35::MusicDimVolume(6));  // a sixth once it is not 0
+    EXPECT_EQ(2, A35::MusicDimVolume(17));
+    EXPECT_EQ(8, A35::MusicDimVolume(50));
+    EXPECT_EQ(16, A35::MusicDimVolume(100));
+    EXPECT_EQ(0, A35::MusicDimVolume(0));  // a silent level is left alone
+}
+
+class A35TaskRows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameConfig().nums_rule_1[0] = 2;
+        GameConfig().nums_rule_1[1] = 4;
+        GameConfig().nums_rule_2 = 5;
+    }
+    void TearDown() override { GameConfig() = _GAME_CONFIG(); }
+};
+
+TEST_F(A35TaskRows, TaskIdsFollowTheTypeAndTheNumberForm) {
+    const struct {
+        int type, num, param;
+        const char *icon, *key;
+    } cases[] = {
+        {1, 0, 0, "a35_task_icon_tile", "task_tile_all_desc2"},
+        {1, 40, 0, "a35_task_icon_tile", "task_tile_num_desc2"},
+        {7, 0, 0, "a35_task_icon_coin", "task_coin_num_desc2"},
+        {13, 0, 0, "a35_task_icon_score", "task_score_num_desc2"},
+        {14, 0, 0, "a35_task_icon_gold", "task_gold_num_desc2"},
+        {8, 25, 2, "a35_task_icon_chip_3", "task_chip_3_num_desc2"},
+        {10, 1, 0, "a35_task_icon_hero_1", "task_hero_1_num_desc2_1"},
+        {10, 3, 0, "a35_task_icon_hero_1", "task_hero_1_num_desc2_2"},
+        {10, 7, 4, "a35_task_icon_hero_5", "task_hero_5_num_desc2_3"},
+        {10, 0, 0, "a35_task_icon_hero_1", ""},
+        // Types this window has no look for show an empty row.
+        {4, 5, 0, "empty", ""},
+        {0, 1, 0, "empty", ""},
+    };
+    for (const auto& c : cases) {
+        const A35::TaskRowIds r = A35::TaskRow(c.type, c.num, c.param, 1, 10, 0);
+        EXPECT_EQ(c.icon, r.taskIcon) << c.type << " " << c.num;
+        EXPECT_EQ(c.key, r.descKey) << c.type << " " << c.num;
+    }
+}
+
+TEST_F(A35TaskRows, PrizeIdsFollowTheKindAndTheNumberForm) {
+    const struct {
+        int kind, amount, levelType;
+        const char *icon, *number, *key;
+    } cases[] = {
+        {0, 500, 0, "a35_prize_icon_score", "500", "prize_desc_score_1"},
+        {1, 60, 0, "a35_prize_icon_gold", "60", "prize_desc_gold_1"},
+        {3, 30000, 0, "a35_prize_icon_time", "30", "prize_desc_time_3"},
+        {3, 1500, 0, "a35_prize_icon_time", "1", "prize_desc_time_1"},
+        {4, 3, 0, "a35_prize_icon_coin", "3", "prize_desc_coin_2"},
+        {5, 2, 0, "a35_prize_icon_man", "2", "prize_desc_man_2"},
+        // A man prize outside the basic levels pays, and so shows, 1000 score.
+        {5, 2, 1, "a35_prize_icon_score", "1000", "prize_desc_score_1"},
+        {5, 2, 2, "a35_prize_icon_score", "1000", "prize_desc_score_1"},
+        // A count that fits no form, and kinds without a look, show no text.
+        {4, 0, 0, "a35_prize_icon_coin", "0", ""},
+        {2, 4, 0, "empty", "", ""},
+        {9, 4, 0, "empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        const A35::TaskRowIds r = A35::TaskRow(1, 0, 0, c.kind, c.amount, c.levelType);
+        EXPECT_EQ(c.icon, r.prizeIcon) << c.kind << " " << c.amount;
+        EXPECT_EQ(c.number, r.prizeNumber) << c.kind << " " << c.amount;
+        EXPECT_EQ(c.key, r.prizeKey) << c.kind << " " << c.amount;
+    }
+}
+
+}  // namespace
