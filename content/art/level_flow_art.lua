@@ -8,22 +8,27 @@ local function picture(file, w, h, ops)
     ART[#ART + 1] = { file = file, w = w, h = h, ops = ops }
 end
 
--- A parchment panel with a carved rim and a ribbon for its title.
-local function panel(file, w, h, face_top, face_bottom, rim)
-    picture(file, w, h, {
+-- A parchment panel with a carved rim and, unless `plain`, a ribbon for its
+-- title.
+local function panel(file, w, h, face_top, face_bottom, rim, plain)
+    local ops = {
         { "fill", x = 6, y = 10, w = w - 8, h = h - 12, color = 0x60000000 },
         { "gradient", x = 4, y = 4, w = w - 12, h = h - 14, from = face_top, to = face_bottom },
         { "outline", x = 4, y = 4, w = w - 12, h = h - 14, width = 6, color = rim },
         { "outline", x = 14, y = 14, w = w - 32, h = h - 34, width = 1, color = 0x90FFF0C0 },
-        { "gradient", x = w / 2 - 170, y = 14, w = 328, h = 44, from = 0xFF8A3A22, to = 0xFF5E2214 },
-        { "outline", x = w / 2 - 170, y = 14, w = 328, h = 44, width = 2, color = 0xFFE8C070 },
-    })
+    }
+    if not plain then
+        ops[#ops + 1] = { "gradient", x = w / 2 - 170, y = 14, w = 328, h = 44, from = 0xFF8A3A22, to = 0xFF5E2214 }
+        ops[#ops + 1] = { "outline", x = w / 2 - 170, y = 14, w = 328, h = 44, width = 2, color = 0xFFE8C070 }
+    end
+    picture(file, w, h, ops)
 end
 
 panel("lf_win_large.png", 620, 480, 0xFFF4E6C4, 0xFFDCC598, 0xFF8A5A24)
 panel("lf_win_small.png", 500, 320, 0xFFF4E6C4, 0xFFDCC598, 0xFF8A5A24)
-panel("lf_win_failed.png", 500, 320, 0xFFE8D6C8, 0xFFC8AE9C, 0xFF6C3A2C)
-panel("lf_win_tip.png", 470, 210, 0xFFF8F0DA, 0xFFE6D4AC, 0xFF3C6A8C)
+panel("lf_win_tall.png", 620, 580, 0xFFF4E6C4, 0xFFDCC598, 0xFF8A5A24)
+panel("lf_win_failed.png", 560, 320, 0xFFE8D6C8, 0xFFC8AE9C, 0xFF6C3A2C)
+panel("lf_win_tip.png", 470, 210, 0xFFF8F0DA, 0xFFE6D4AC, 0xFF3C6A8C, true)
 
 -- The prize reels' frame: three slots with a stop line across.
 do

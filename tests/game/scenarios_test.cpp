@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iostream>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,13 @@
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a13_logo.h"
+#include "game/level/g_int_timer.h"
+#include "game/level/level_counters.h"
+#include "game/shell/profile.h"
+#include "game/windows/level/a36_levelfailed.h"
+#include "game/windows/level/a7_levelsummary.h"
+#include "game/windows/level/a8_tips.h"
+#include "support/engine/golden.h"
 #include "support/engine/scenario.h"
 
 namespace fs = std::filesystem;
@@ -34,6 +42,59 @@ std::vector<std::string> ScenarioFiles() {
         if (e.path().extension() == ".lua") files.push_back(e.path().string());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The level's end as the level screen books it, for the windows that follow:
+// a lost level gives its counters back and opens window 36; a won one
+// leaves its results on the timer panel and opens window 7.
+std::string FailLevel(const testsupport::ScenarioArg&) {
+    game::RestoreLevelStartCounters();
+    game::_A36_LEVELFAILED::Open();
+    return "";
+}
+
+std::string WinLevel(const testsupport::ScenarioArg& arg) {
+    namespace T = game::_G_INT_TIMER;
+    T::gold = 120;
+    T::score = 4350;
+    T::scorePart = 43;
+    T::timePrize = 35;
+    T::timeRemainingMs = 95000;
+    T::rank = arg.type == testsupport::ScenarioArg::kNumber ? arg.number : 0;
+    T::rankPrize = 50;
+    T::chestPart = 0;
+    game::_A7_LEVELSUMMARY::Open();
+    return "";
+}
+
+// Compares a screenshot of this run with its stored picture in
+// tests/data/game/flow/ (stored first with TOLLAMIR_UPDATE_GOLDEN=1).
+std::string MatchesGolden(const std::string& shotDir, const testsupport::ScenarioArg& arg) {
+    if (arg.type != testsupport::ScenarioArg::kText) return "golden takes a screenshot name";
+    const std::string shot = shotDir + "/" + arg.text + ".png";
+    const std::string golden = std::string(TOLLAMIR_TEST_DATA) + "/game/flow/" + arg.text + ".png";
+    if (std::getenv("TOLLAMIR_UPDATE_GOLDEN")) {
+        std::error_code ec;
+        fs::create_directories(fs::path(golden).parent_path(), ec);
+        fs::copy_file(shot, golden, fs::copy_options::overwrite_existing, ec);
+        if (ec) return "cannot store " + golden + ": " + ec.message();
+    }
+    const std::vector<uint32_t> frame = testsupport::ReadPicture(shot);
+    const std::vector<uint32_t> stored = testsupport::ReadPicture(golden);
+    if (frame.empty()) return "no screenshot " + shot;
+    if (stored.size() != frame.size()) return "no stored picture of the same size at " + golden;
+    long off = 0;
+    double sum = 0;
+    for (size_t i = 0; i < frame.size(); ++i) {
+        const int d = testsupport::PixelDiff(frame[i], stored[i]);
+        off += d > 40;
+        sum += d;
+    }
+    const double mean = sum / static_cast<double>(frame.size());
+    if (off >= 1500 || mean >= 1.5)
+        return arg.text + " strays from its stored picture: " + std::to_string(off) + " pixels off, mean " +
+               std::to_string(mean);
+    return "";
 }
 
 testsupport::ScenarioRunOptions GameOptions(const std::string& name) {
@@ -56,6 +117,20 @@ testsupport::ScenarioRunOptions GameOptions(const std::string& name) {
         {"level_snapshot_held", [](int) { return game::_LEVEL_SESSION::snapshotHeld; }},
         {"level_file_ran",
          [](int) { return game::_LEVEL_SESSION::LevelFileState().GetGlobal("tiles").IsTable(); }},
+        {"level_play_started", [](int) { return game::_LEVEL_SESSION::playStarted; }},
+        {"level_popup", [](int on) { return game::_LEVEL_SESSION::levelPopup == (on != 0); }},
+        {"profile_skips", [](int n) { return game::Profile().skips == n; }},
+        {"tip_shown", [](int tip) { return !game::Profile().is_tip[tip]; }},
+        {"draw_finished", [](int) { return game::_A7_LEVELSUMMARY::DrawFinished(); }},
+        // Does what the level screen does for the tips each frame (ask for
+        // the board's tips, tick the board's queue) until the tip window is
+        // open.
+        {"board_tip_open",
+         [](int) {
+             game::_A8_TIPS::RequestBoardTips();
+             game::_A8_TIPS::Tick(game::_A8_TIPS::kBoard);
+             return game::_A8_TIPS::IsOpen();
+         }},
     };
     o.actions = {
         {"start_transition",
@@ -64,6 +139,9 @@ testsupport::ScenarioRunOptions GameOptions(const std::string& name) {
              game::_TRANSITION::Start(arg.number);
              return "";
          }},
+        {"fail_level", FailLevel},
+        {"win_level", WinLevel},
+        {"golden", [shotDir = o.shotDir](const testsupport::ScenarioArg& arg) { return MatchesGolden(shotDir, arg); }},
     };
     return o;
 }

@@ -33,7 +33,7 @@ for _, id in ipairs({ "lf_win_tip", "lf_mentor", "lf_arrow_lu", "lf_arrow_l", "l
                       "lf_arrow_r", "lf_arrow_rd", "lf_arrow_u", "lf_arrow_d" }) do
     texture(id, 8); whole(id)
 end
-for _, id in ipairs({ "lf_win_large", "lf_win_small", "lf_win_failed", "lf_logo_failed", "lf_reel_frame",
+for _, id in ipairs({ "lf_win_large", "lf_win_tall", "lf_win_small", "lf_win_failed", "lf_logo_failed", "lf_reel_frame",
                       "lf_reel_mat", "lf_icons" }) do
     texture(id, 100); whole(id)
 end
@@ -132,13 +132,13 @@ FX.a8_arrow_dis = {
 FX.a7_test_app = {
     stopflags = 1, lifetime = 400,
     hscale = { type = 1, param = 0, data = { 0, 1.6, 1.6, 400, 1, 1 } },
-    color_r = constant(255), color_g = constant(236), color_b = constant(170),
+    color_r = constant(128), color_g = constant(66), color_b = constant(8),
     color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255 } },
 }
 -- ... or at once when the player hurries it.
 FX.a7_fast_appear = {
     stopflags = 1, lifetime = 150,
-    color_r = constant(255), color_g = constant(236), color_b = constant(170),
+    color_r = constant(128), color_g = constant(66), color_b = constant(8),
     color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 255, 255 } },
 }
 FX.lf_burst = {
@@ -237,7 +237,7 @@ text("a35_cap_ranks", "font_large", 0, 30, ink, { text = "Win within" })
 text("a35_cap_ranks_med", "font_large", 0, -150, ink, { text = "Win within" })
 text("a35_cap_bonus", "font_small", 0, -50, ink,
      { text = "Gather all the gold you can before the time runs out.", max_width = 400 })
-text("a35_cap_puzzle", "font_small", 0, 170, ink, { text = "Every move counts: plan your chains.", max_width = 500 })
+text("a35_cap_puzzle", "font_small", 0, 130, ink, { text = "Every move counts: plan your chains.", max_width = 500 })
 
 -- Rank rows: a name, the time, a gold icon and the prize.
 local function rank_rows(mode, y0)
@@ -304,21 +304,26 @@ for _, mode in ipairs({ "normal", "med", "puzzle" }) do
     image("a36_win_" .. mode, "lf_win_failed", 512, 384, { fx = "lf_win_pop", children = children })
 end
 text("nt_a36_normal_skip", "font_large", 0, 15, ink)
-button("a36_normal_menu", -160, 100, "Menu")
+button("a36_normal_menu", -165, 100, "Menu")
 button("a36_normal_restart", 0, 100, "Restart")
-button("a36_normal_skip", 160, 100, "Skip")
+button("a36_normal_skip", 165, 100, "Skip")
 button("a36_med_menu", -90, 100, "Menu")
 button("a36_med_restart", 90, 100, "Restart")
-button("a36_puzzle_menu", -160, 100, "Menu")
+button("a36_puzzle_menu", -165, 100, "Menu")
 button("a36_puzzle_restart", 0, 100, "Restart")
-button("a36_puzzle_skip", 160, 100, "Skip")
+button("a36_puzzle_skip", 165, 100, "Skip")
 
 ------------------------------------------------------------------ window 7
 
 text("a7_cap_title", "font_large", 0, -204, cream, { text = "Level complete!" })
-text("a7_cap_draw", "font_large", 0, -204, cream, { text = "Prize draw" })
+text("a7_cap_draw", "font_large", 24, -267, cream, { text = "Prize draw" })
 image("a7_win_normal", "lf_win_large", 512, 384, { fx = "lf_win_pop", children = { "a7_cap_title" } })
-image("a7_win_puzzle", "lf_win_large", 512, 384, { fx = "lf_win_pop", children = { "a7_cap_draw" } })
+-- The reels' places are fixed about the window node (stop row at -113, the
+-- middle reel at x 24): the tall panel is hung so that they sit under its
+-- title, and the window node so that the panel is centred on the screen.
+IMAGES.lf_win_puzzle = { name = "lf_win_puzzle", tex = "lf_win_tall", texture_bounded = true,
+                         hot_spot = { (310 - 24) / 620, 303 / 580 }, hot_stop_relative = true, blend_mode = 2 }
+image("a7_win_puzzle", "lf_win_puzzle", 512 - 24, 94 + 303, { fx = "lf_win_pop", children = { "a7_cap_draw" } })
 rect("a7_spot", 0, 0, 10, 10, { 150, 200, 150, 60 })
 
 local function caption(id, s) text(id, "font_large", 0, 0, ink, { h_al = 0, text = s }) end
@@ -343,15 +348,15 @@ image("a7_icon_time_remain", "lf_icon_time", 0, 0)
 image("a7_icon_chest", "lf_icon_chest", 0, 0)
 image("a7_icon_levelresult_gold", "lf_icon_gold", 0, 0)
 image("a7_button_gem_m1", "lf_icon_gem", -110, 192)
-image("a7_button_gem_m2", "lf_icon_gem", -110, 150)
+image("a7_button_gem_m2", "lf_icon_gem", -86, 110)
 
 -- Short effects beside a value, and the rank marks.
 IMAGES.lf_glow = { name = "lf_glow", tex = "spark", texture_bounded = true, hot_spot = { 0.5, 0.5 },
                    hot_stop_relative = true, blend_mode = 0 }
 image("a7_app_effect_test_point", "lf_glow", 0, 0, { fx = "lf_burst", die_with_fx_stop = true })
 image("a7_app_effect_test2", "lf_glow", 0, 0, { fx = "lf_burst", die_with_fx_stop = true })
-text("a7_rank_hero_text", "font_title", 0, -40, goldc, { text = "Hero!" })
-text("a7_rank_expert_text", "font_title", 0, -40, goldc, { text = "Expert!" })
+text("a7_rank_hero_text", "font_title", 0, 0, goldc, { text = "Hero!" })
+text("a7_rank_expert_text", "font_title", 0, 0, goldc, { text = "Expert!" })
 group("a7_rank_hero", 0, 0, { "a7_rank_hero_text" }, { fx = "lf_rank_mark", die_with_fx_stop = true })
 group("a7_rank_expert", 0, 0, { "a7_rank_expert_text" }, { fx = "lf_rank_mark", die_with_fx_stop = true })
 
@@ -368,11 +373,13 @@ image("a7_puzzle_icon_man2", "lf_icon_man", 0, 0)
 image("a7_puzzle_icon_gold1", "lf_icon_gold", 0, 0, { node_data = data(0, 0, { hscale = 1.4, vscale = 1.4 }) })
 image("a7_puzzle_icon_gold2", "lf_icon_gold", 0, 0, { node_data = data(0, 0, { hscale = 1.15, vscale = 1.15 }) })
 image("a7_puzzle_icon_gold3", "lf_icon_gold", 0, 0, { node_data = data(0, 0, { hscale = 0.9, vscale = 0.9 }) })
-text("nt_a7_puzzle_text_1", "font_large", 0, 60, ink, { text = "Spin the reels for your prize!" })
-text("nt_a7_puzzle_text_2", "font_large", 0, 60, ink, { text = "Well done! Your prizes are yours." })
+text("nt_a7_puzzle_text_1", "font_large", 24, 50, ink, { text = "Spin the reels for your prize!" })
+-- Shown by an effect that leaves it white: the outlined title font keeps it
+-- readable on the parchment.
+text("nt_a7_puzzle_text_2", "font_title", 24, 50, white, { text = "The prizes are yours!" })
 text("nt_a7_puzzle_prize", "font_large", 0, 0, goldc)
-button("a7_twist", 0, 150, "Spin")
-button("a7_puzzle_ok", 0, 192, "Continue")
+button("a7_twist", 24, 110, "Spin")
+button("a7_puzzle_ok", 24, 185, "Continue")
 GUI.a7_levelsummary_puzzle = { type = 6, id = "a7_levelsummary_puzzle", node_data = data(0, 0), "a7_twist",
                                "a7_puzzle_ok" }
 
@@ -383,7 +390,7 @@ image("a8_mentor", "lf_mentor", 0, 0)
 for _, d in ipairs({ "lu", "l", "ld", "ru", "r", "rd", "u", "d" }) do
     image("a8_arrow_" .. d, "lf_arrow_" .. d, 0, 0)
 end
-button("a8_ok", 140, 68, "OK")
+button("a8_ok", 140, 56, "OK")
 
 -- The tips' texts: one node per tip, drawn right of the mentor.
 for id, s in pairs(texts.a8_tips or {}) do

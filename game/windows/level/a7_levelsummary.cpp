@@ -198,7 +198,7 @@ std::string StageValue(int stage) {
 void AddElements(const Element* rows, size_t count, const StackValue& layout) {
     for (size_t i = 0; i < count; ++i) {
         const Element& e = rows[i];
-        const FlowPoint p = ReadFlowPointAt(layout, e.pointKey, 0);
+        const FlowPoint p = ReadFlowPoint(layout.IsTable() ? layout.GetField(e.pointKey) : layout, e.pointKey);
         NodePtr node;
         if (e.place == kAtPoint && e.stage < 0 && std::string(e.node).rfind("nt_", 0) != 0) {
             node = p_engine::GetNode(e.node);
@@ -587,7 +587,7 @@ bool Control() {
         }
         if (s.menu) s.menu->Control();
     }
-    if (!s.revealDone && !s.fastReveal && (_KEY_ESCAPE.IsReleased() || _KEY_MOUSE_LEFT.IsReleased())) {
+    if (!s.revealDone && (_KEY_ESCAPE.IsReleased() || _KEY_MOUSE_LEFT.IsReleased())) {
         s.fastReveal = true;
         return true;
     }

@@ -113,13 +113,13 @@ do
         normal_task_icon_pos = rows(-260, -122, 38),
         normal_task_desc_pos = rows(-228, -122, 38),
         normal_prize_icon_pos = rows(150, -122, 38),
-        normal_prize_num_pos = rows(200, -122, 38),
-        normal_prize_desc_pos = rows(228, -122, 38),
+        normal_prize_num_pos = rows(194, -122, 38),
+        normal_prize_desc_pos = rows(236, -122, 38),
         puzzle_task_icon_pos = rows(-260, -110, 50),
         puzzle_task_desc_pos = rows(-228, -110, 50),
         puzzle_prize_icon_pos = rows(150, -110, 50),
-        puzzle_prize_num_pos = rows(200, -110, 50),
-        puzzle_prize_desc_pos = rows(228, -110, 50),
+        puzzle_prize_num_pos = rows(194, -110, 50),
+        puzzle_prize_desc_pos = rows(236, -110, 50),
     }
 end
 
@@ -128,7 +128,7 @@ end
 a7_levelsummary = {
     hint_pos = { 0, 148 },
     normal = {
-        spot_pos = { { -284, -140 }, { -284, -90 }, { -284, -40 }, { -284, 10 }, { -284, 80 }, { 0, 115 } },
+        spot_pos = { { -284, -140 }, { -284, -90 }, { -284, -40 }, { -284, 10 }, { -284, 80 }, { 284, 80 } },
         gold_text_pos = { -215, -140 }, icon_gold_pos = { -250, -140 }, gold_num_pos = { 170, -140 },
         score_text_pos = { -215, -90 }, icon_score_pos = { -250, -90 }, score_num_pos = { 170, -90 },
         score_name_pos = { 130, -90 },
@@ -143,7 +143,7 @@ a7_levelsummary = {
         stimer_levelresult_gold = 3000, stimer_hint = 3500,
     },
     bonus = {
-        spot_pos = { { -284, -140 }, { -284, -90 }, { -284, -40 }, { -284, 40 }, { 0, 115 } },
+        spot_pos = { { -284, -140 }, { -284, -90 }, { -284, -40 }, { -284, 40 }, { 284, 40 } },
         gold_text_pos = { -215, -140 }, icon_gold_pos = { -250, -140 }, gold_num_pos = { 170, -140 },
         score_text_pos = { -215, -90 }, icon_score_pos = { -250, -90 }, score_num_pos = { 170, -90 },
         score_name_pos = { 130, -90 },

@@ -1,0 +1,23 @@
+-- On the first level the board's first tip comes up once play has begun:
+-- the mentor explains chains; its OK button closes it for good.
+scenario = {
+    frame_seconds = 0.02,
+    max_frames = 2000,
+    seed = 3,
+    storage = "returning_player",
+    steps = {
+        { wait = { window_open = 2, transition_idle = 1 }, timeout = 600 },
+        { call = "start_transition", arg = 13 },
+        { wait = { window_open = 35, transition_idle = 1 }, timeout = 300 },
+        { after = 5, click = { 512, 576 } },
+        { wait = { window_closed = 35 }, timeout = 100 },
+        { wait = "board_tip_open", timeout = 200 },
+        { after = 25, screenshot = "flow_tip_chain" },
+        { after = 1, call = "golden", arg = "flow_tip_chain" },
+        { click = { 652, 676 } },
+        { wait = { window_closed = 8 }, timeout = 100 },
+        { check = { tip_shown = 0 } },
+        { close = true },
+        { after = 5, close = true },
+    },
+}
