@@ -289,6 +289,13 @@ TaskRowIds TaskRow(int type, int num, int param, int prizeKind, int prizeAmount,
     return r;
 }
 
+int ShownTaskRows() {
+    int n = 0;
+    for (const TaskRowNodes& r : s.rows)
+        if (r.taskIcon && s.window && r.taskIcon->GetParent() == s.window.get()) ++n;
+    return n;
+}
+
 bool Open() {
     OpenWindow(kWindowId);
     if (!Build()) {

@@ -49,6 +49,8 @@ TaskRowIds TaskRow(int type, int num, int param, int prizeKind, int prizeAmount,
 
 // The rows shown: at most four.
 constexpr int kMaxTaskRows = 4;
+// Task rows of the last build that are in its window; for tests.
+int ShownTaskRows();
 
 }  // namespace _A35_LEVELSTART
 }  // namespace game

@@ -34,11 +34,6 @@ using p_engine::NodePtr;
 using p_engine::Lua::StackValue;
 using TextPtr = std::shared_ptr<p_engine::TextNode>;
 
-// The staged values, in the order the control shows them.
-enum Stage {
-    kGoldNum, kScoreName, kScoreNum, kChestName, kChestNum, kRankName, kRankNum, kTimeName, kTimeNum, kResultGold,
-    kStageCount
-};
 struct StageRow {
     const char* timerKey;
     const char* effectNode;
@@ -519,6 +514,10 @@ std::array<int, 3> ChooseReelTargets(const std::function<int(int, int)>& randomI
 }
 
 bool DrawFinished() { return s.drawFinished; }
+
+bool IsValueShown(int stage) {
+    return stage >= 0 && stage < kStageCount && s.stageText[stage] && s.stageText[stage]->IsVisible();
+}
 
 bool Open() {
     OpenWindow(kWindowId);

@@ -50,5 +50,13 @@ std::array<int, 3> ChooseReelTargets(const std::function<int(int, int)>& randomI
 // The draw is over and has booked the win (puzzle levels); for tests.
 bool DrawFinished();
 
+// The staged values, in the order they are checked each frame.
+enum Stage {
+    kGoldNum, kScoreName, kScoreNum, kChestName, kChestNum, kRankName, kRankNum, kTimeName, kTimeNum, kResultGold,
+    kStageCount
+};
+// The value is on show; for tests.
+bool IsValueShown(int stage);
+
 }  // namespace _A7_LEVELSUMMARY
 }  // namespace game

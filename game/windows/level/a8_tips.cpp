@@ -685,6 +685,7 @@ void Close() {
 }
 
 bool IsOpen() { return IsWindowOpen(kWindowId); }
+int ArrowCount() { return wnd.arrowCount; }
 bool IsShowing(int tip) { return IsOpen() && wnd.tip == tip; }
 
 bool Control() {

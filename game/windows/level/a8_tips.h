@@ -94,6 +94,8 @@ int ArrowDirection(int tx, int ty, int w, int h);
 std::string ArrowNodeId(int direction);
 // At most ten arrows are shown.
 constexpr int kMaxArrows = 10;
+// Arrows of the tip on show; for tests.
+int ArrowCount();
 
 }  // namespace _A8_TIPS
 }  // namespace game

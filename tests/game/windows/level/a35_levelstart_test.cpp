@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/game_config.h"
+#include "flow_window_fixture.h"
 
 using namespace game;
 namespace A35 = game::_A35_LEVELSTART;
@@ -99,6 +100,65 @@ TEST_F(A35TaskRows, PrizeIdsFollowTheKindAndTheNumberForm) {
         EXPECT_EQ(c.number, r.prizeNumber) << c.kind << " " << c.amount;
         EXPECT_EQ(c.key, r.prizeKey) << c.kind << " " << c.amount;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using flowtest::FlowWindowTest;
+
+class A35Window : public FlowWindowTest {};
+
+TEST_F(A35Window, TasksBeyondTheFourthAreLeftOut) {
+    std::string five = "levels_task.level_0_basic_01 = {";
+    for (int i = 0; i < 5; ++i) five += "{ type = 1, num = 10, param = 0, prize = { 1, 5 } },";
+    five += "}";
+    Begin(5, five);
+    StartLevel();
+    EXPECT_TRUE(IsWindowOpen(35));
+    EXPECT_EQ(4, A35::ShownTaskRows());
+    EXPECT_TRUE(env.NewErrors().empty());
+}
+
+TEST_F(A35Window, ALevelWithoutItsTimesIsRefusedBackToTheMenu) {
+    Begin(5, "levels_timer.level_0_basic_01 = nil");
+    StartLevel();
+    EXPECT_TRUE(IsWindowClosed(35));
+    EXPECT_TRUE(IsWindowClosed(1));
+    EXPECT_TRUE(IsWindowOpen(2));
+    EXPECT_FALSE(_LEVEL_SESSION::levelPopup);
+    const std::vector<std::string> errors = env.NewErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(std::string::npos, errors[0].find("levels_timer")) << errors[0];
+}
+
+TEST_F(A35Window, InputWaitsForTheWindowAndPlayForItsClosingEffect) {
+    Begin(120);
+    StartLevel();
+    ASSERT_TRUE(IsWindowOpen(35));
+    bool openAfterEarlyEscape = false, playBeforeEffect = true, openWhileClosing = false;
+    Play([&](long f) {
+        if (f == 1) Key(flowtest::kEscape, true);
+        if (f == 2) Key(flowtest::kEscape, false);
+        if (f == 5) openAfterEarlyEscape = IsWindowOpen(35) && _LEVEL_SESSION::levelPopup;
+        if (f == 40) Key(flowtest::kEscape, true);
+        if (f == 41) Key(flowtest::kEscape, false);
+        if (f == 43) {
+            playBeforeEffect = _LEVEL_SESSION::playStarted;
+            openWhileClosing = IsWindowOpen(35) && _LEVEL_SESSION::levelPopup;
+            Key(flowtest::kEscape, true);  // a second Escape changes nothing
+        }
+        if (f == 44) Key(flowtest::kEscape, false);
+    });
+    EXPECT_TRUE(openAfterEarlyEscape);
+    EXPECT_FALSE(playBeforeEffect);
+    EXPECT_TRUE(openWhileClosing);
+    EXPECT_TRUE(IsWindowClosed(35));
+    EXPECT_TRUE(_LEVEL_SESSION::playStarted);
+    EXPECT_FALSE(_LEVEL_SESSION::levelPopup);
+    EXPECT_FALSE(ModalByte());
+    EXPECT_TRUE(env.NewErrors().empty());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "flow_window_fixture.h"
+
 #include "game/shell/game_time.h"
 
 using namespace game;
@@ -91,6 +93,79 @@ TEST(A7PuzzleDraw, ForcedDrawsTakeTheRedrawPaths) {
     // Empty twice without a man: the second redraws from 1..5, and a man
     // redrawn there counts as the man.
     EXPECT_EQ((std::array<int, 3>{0, 1, 3}), A7::ChooseReelTargets(scripted({0, 0, 1, 2})));
+}
+
+}  // namespace
+
+namespace {
+
+class A7Window : public flowtest::FlowWindowTest {
+protected:
+    void Win(const char* level, const char* mode, int levelCommon, long frames, const std::string& config = "") {
+        Begin(frames, config);
+        Profile().level_common = levelCommon;
+        Profile().level_basic = levelCommon;
+        _LEVEL_SESSION::levelId = level;
+        _LEVEL_SESSION::levelMode = mode;
+        OpenWindow(1);
+        A7::Open();
+    }
+};
+
+TEST_F(A7Window, AValueOfStageTimeZeroShowsOnceTheWindowHasAppeared) {
+    Win("level_0_basic_01", "normal", 0, 40, "a7_levelsummary.normal.stimer_gold_num = 0");
+    EXPECT_EQ(1, Profile().level_common);  // booked at opening
+    bool shownWhileAppearing = true, goldAfter = false, scoreAfter = true;
+    Play([&](long f) {
+        if (f == 10) shownWhileAppearing = A7::IsValueShown(A7::kGoldNum);
+        if (f == 20) {
+            goldAfter = A7::IsValueShown(A7::kGoldNum);
+            scoreAfter = A7::IsValueShown(A7::kScoreName);
+        }
+    });
+    EXPECT_FALSE(shownWhileAppearing);
+    EXPECT_TRUE(goldAfter);
+    EXPECT_FALSE(scoreAfter);
+    EXPECT_TRUE(env.NewErrors().empty());
+}
+
+TEST_F(A7Window, ALevelWithoutHintsGetsTheWindowWithoutAHint) {
+    Win("level_0_basic_01", "normal", 0, 5, "levels_hints.level_0_basic_01 = nil");
+    const std::vector<std::string> errors = env.NewErrors();
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_NE(std::string::npos, errors[0].find("levels_hints")) << errors[0];
+    EXPECT_TRUE(IsWindowOpen(7));
+}
+
+TEST_F(A7Window, APuzzleIsBookedOnceWhenItsDrawEnds) {
+    Win("level_0_basic_06", "puzzle", 5, 600);
+    EXPECT_EQ(5, Profile().level_common);
+    A7::OnContinue();
+    EXPECT_FALSE(_TRANSITION::IsRunning());
+    const int gold = Profile().gold;
+    bool twisted = false;
+    Play([&](long f) {
+        if (f == 20) {
+            A7::OnTwist();
+            twisted = true;
+        }
+        if (twisted && f > 20 && !A7::DrawFinished()) A7::OnTwist();  // a second start changes nothing
+    });
+    ASSERT_TRUE(A7::DrawFinished());
+    EXPECT_EQ(6, Profile().level_common);
+    EXPECT_GE(Profile().gold, gold);
+    A7::OnContinue();
+    EXPECT_EQ(55, _TRANSITION::GetCode());
+    EXPECT_TRUE(env.NewErrors().empty());
+}
+
+TEST_F(A7Window, CloseLetsTheLevelGo) {
+    Win("level_0_basic_01", "normal", 0, 5);
+    EXPECT_TRUE(_LEVEL_SESSION::levelPopup);
+    A7::Close();
+    EXPECT_FALSE(_LEVEL_SESSION::levelPopup);
+    EXPECT_FALSE(ModalByte());
+    EXPECT_TRUE(IsWindowClosed(7));
 }
 
 }  // namespace

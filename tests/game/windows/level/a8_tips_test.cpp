@@ -11,6 +11,8 @@
 #include "game/shell/window_state.h"
 #include "engine/p_lua.h"
 #include "support/engine/engine_fixture.h"
+#include "flow_window_fixture.h"
+#include "game/windows/level/level_facts.h"
 
 using namespace game;
 namespace A8 = game::_A8_TIPS;
@@ -316,6 +318,92 @@ TEST_F(A8TipQueue, ATipOfAnotherScreenDoesNotHoldUpTheBoard) {
     for (int i = 0; i < 20; ++i) A8::Tick(A8::kCityMap, 20);
     EXPECT_TRUE(A8::IsShowing(0));
     CloseWindow(8);
+}
+
+}  // namespace
+
+namespace {
+
+class A8Window : public flowtest::FlowWindowTest {
+protected:
+    void TearDown() override {
+        SetLevelScreenFacts(nullptr);
+        A8::ClearQueue();
+        FlowWindowTest::TearDown();
+    }
+};
+
+TEST_F(A8Window, AtMostTenArrowsAreShown) {
+    std::string config = "local t = a8_tips.TIP_W_PLAYER; t.arrow_mode = 2; t.pos_arrows = {}; t.arrow_node = {}\n"
+                         "for i = 1, 12 do t.pos_arrows[i] = { 40 * i, 300 }; t.arrow_node[i] = 'a8_arrow_u' end";
+    Begin(5, config);
+    A8::Open(100, false, 0, 0);
+    EXPECT_EQ(A8::kMaxArrows, A8::ArrowCount());
+    const std::vector<std::string> errors = env.NewErrors();
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_NE(std::string::npos, errors[0].find("TIP_W_PLAYER")) << errors[0];
+}
+
+TEST_F(A8Window, AClickClosesTheTipOnlyAfterItsTime) {
+    Begin(120);
+    for (bool& t : Profile().is_tip) t = true;
+    A8::Open(65, false, 0, 0);
+    bool openAfterEarlyClick = false;
+    Play([&](long f) {
+        if (f == 1) Mouse(100, 100);
+        if (f == 30) Key(flowtest::kLeftButton, true);  // 600 ms: too early
+        if (f == 31) Key(flowtest::kLeftButton, false);
+        if (f == 40) openAfterEarlyClick = A8::IsShowing(65);
+        if (f == 70) Key(flowtest::kLeftButton, true);
+        if (f == 71) Key(flowtest::kLeftButton, false);
+    });
+    EXPECT_TRUE(openAfterEarlyClick);
+    EXPECT_FALSE(A8::IsOpen());
+    EXPECT_FALSE(Profile().is_tip[65]);
+}
+
+TEST_F(A8Window, ATipClosedByTheGameIgnoresThePlayer) {
+    Begin(120, "a8_tips.TIP_M_INTRO.close_mode = 1");
+    A8::Open(65, false, 0, 0);
+    bool openAfterInput = false;
+    Play([&](long f) {
+        if (f == 1) Mouse(100, 100);
+        if (f == 60) Key(flowtest::kEscape, true);
+        if (f == 61) Key(flowtest::kEscape, false);
+        if (f == 70) Key(flowtest::kLeftButton, true);
+        if (f == 71) Key(flowtest::kLeftButton, false);
+        if (f == 80) {
+            openAfterInput = A8::IsShowing(65);
+            A8::Close();
+        }
+    });
+    EXPECT_TRUE(openAfterInput);
+    EXPECT_FALSE(A8::IsOpen());
+}
+
+TEST_F(A8Window, TheLastTilesTipBecomesTheSecondWhenOneIsLeft) {
+    Begin(120);
+    for (bool& t : Profile().is_tip) t = true;
+    Profile().is_show_tips = true;
+    _LEVEL_SESSION::levelId = "level_0_basic_01";
+    OpenWindow(1);
+    SetLevelScreenFacts([] {
+        LevelScreenFacts f;
+        f.timeTotal = 100000;
+        f.timeLeft = 50000;
+        f.tasks[0].used = true;
+        f.tasks[0].remaining = 1;
+        return f;
+    });
+    A8::RequestTip(4, A8::kBoard);
+    ASSERT_EQ(1, A8::QueuedCount());
+    bool shownAsFive = false;
+    Play([&](long) {
+        A8::Tick(A8::kBoard);
+        shownAsFive = shownAsFive || A8::IsShowing(5);
+    });
+    EXPECT_TRUE(shownAsFive);
+    EXPECT_FALSE(Profile().is_tip[4]);
 }
 
 }  // namespace
