@@ -4,6 +4,8 @@
 
 #include "game/shell/game_config.h"
 #include "flow_window_fixture.h"
+#include "game/shell/lua_text.h"
+#include "support/engine/engine_fixture.h"
 
 using namespace game;
 namespace A35 = game::_A35_LEVELSTART;
@@ -159,6 +161,44 @@ TEST_F(A35Window, InputWaitsForTheWindowAndPlayForItsClosingEffect) {
     EXPECT_FALSE(_LEVEL_SESSION::levelPopup);
     EXPECT_FALSE(ModalByte());
     EXPECT_TRUE(env.NewErrors().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every level the game can choose has the rows the level-flow windows read.
+TEST(A35ShippedLevels, EveryLevelHasItsTimesTasksHintsAndPrizes) {
+    testsupport::EngineFixture env;
+    p_engine::Lua::State& game = GameConfigState();
+    game.Reset();
+    ASSERT_EQ(0, game.DoFile(std::string(TOLLAMIR_TEST_CONTENT) + "/p_game.lua"));
+    const p_engine::Lua::StackValue modes = game.GetGlobal("levels_mode");
+    ASSERT_TRUE(modes.IsTable());
+    const std::vector<std::string> ids = modes.GetKeys();
+    ASSERT_FALSE(ids.empty());
+    for (const std::string& id : ids) {
+        const std::string mode = LuaToText(modes.GetField(id).GetField("name"));
+        const p_engine::Lua::StackValue timer = game.GetGlobal("levels_timer").GetField(id);
+        ASSERT_TRUE(timer.IsTable()) << id;
+        EXPECT_GT(LuaToInt(timer.GetField("ttime")), 0) << id;
+        if (mode == "normal" || mode == "med") {
+            const int expert = LuaToInt(timer.GetField("rank_expert_per"));
+            const int master = LuaToInt(timer.GetField("rank_master_per"));
+            EXPECT_TRUE(0 < master && master < expert && expert < 100) << id;
+            EXPECT_EQ(3, timer.GetField("rank_prize_gold").Length()) << id;
+        }
+        const p_engine::Lua::StackValue tasks = game.GetGlobal("levels_task").GetField(id);
+        ASSERT_TRUE(tasks.IsTable()) << id;
+        EXPECT_LE(tasks.Length(), A35::kMaxTaskRows) << id;
+        for (int i = 1; i <= tasks.Length(); ++i)
+            EXPECT_EQ(2, tasks.GetIndex(i).GetField("prize").Length()) << id << " task " << i;
+        const p_engine::Lua::StackValue hints = game.GetGlobal("levels_hints").GetField(id);
+        ASSERT_EQ(2, hints.Length()) << id;
+        EXPECT_LT(LuaToInt(hints.GetIndex(1)), LuaToInt(hints.GetIndex(2))) << id;
+        EXPECT_TRUE(game.GetGlobal("levels_puzzleprizes").GetField(id).IsTable()) << id;
+    }
+    game.Reset();
 }
 
 }  // namespace

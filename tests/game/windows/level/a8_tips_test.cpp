@@ -12,6 +12,7 @@
 #include "engine/p_lua.h"
 #include "support/engine/engine_fixture.h"
 #include "flow_window_fixture.h"
+#include "game/shell/lua_text.h"
 #include "game/windows/level/level_facts.h"
 
 using namespace game;
@@ -404,6 +405,42 @@ TEST_F(A8Window, TheLastTilesTipBecomesTheSecondWhenOneIsLeft) {
     });
     EXPECT_TRUE(shownAsFive);
     EXPECT_FALSE(Profile().is_tip[4]);
+}
+
+}  // namespace
+
+namespace {
+
+// Every tip has its window: a layout, a mentor, its text and, for a tip
+// that points, its arrows, all in the engine's tables.
+TEST(A8ShippedTips, EveryTipHasItsWindowAndText) {
+    testsupport::EngineFixture env;
+    p_engine::Lua::State& engine = *p_engine::Lua::GetEngineLuaState();
+    ASSERT_EQ(0, engine.DoFile("p_engine.lua"));
+    GameConfigState().Reset();
+    ASSERT_EQ(0, GameConfigState().DoFile(std::string(TOLLAMIR_TEST_CONTENT) + "/p_game.lua"));
+    const p_engine::Lua::StackValue tips = GameConfigState().GetGlobal("a8_tips");
+    const p_engine::Lua::StackValue nodes = engine.GetGlobal("NODES");
+    const p_engine::Lua::StackValue wins = tips.GetField("common").GetField("win");
+    for (int t = 0; t < A8::kTipCount; ++t) {
+        const std::string id = A8::GetTipName(t);
+        const p_engine::Lua::StackValue tip = tips.GetField(id);
+        ASSERT_TRUE(tip.IsTable()) << id;
+        const p_engine::Lua::StackValue layout = wins.GetField(LuaToText(tip.GetField("win_name")));
+        ASSERT_TRUE(layout.IsTable()) << id;
+        EXPECT_TRUE(nodes.GetField(LuaToText(layout.GetField("win_node"))).IsTable()) << id;
+        EXPECT_EQ(8, layout.GetField("arrow_dpos").Length()) << id;
+        EXPECT_TRUE(nodes.GetField(LuaToText(tip.GetField("mentor_node"))).IsTable()) << id;
+        EXPECT_TRUE(nodes.GetField(LuaToText(tip.GetField("data_node"))).IsTable()) << id;
+        EXPECT_TRUE(nodes.GetField(LuaToText(tip.GetField("add_node").GetIndex(1))).IsTable()) << id;
+        const int mode = LuaToInt(tip.GetField("arrow_mode"));
+        EXPECT_TRUE(mode == 0 || mode == 1) << id;
+        if (mode == 1) {
+            EXPECT_GE(tip.GetField("pos_arrows").Length(), 1) << id;
+        }
+    }
+    for (int d = 1; d <= 8; ++d) EXPECT_TRUE(nodes.GetField(A8::ArrowNodeId(d)).IsTable()) << d;
+    GameConfigState().Reset();
 }
 
 }  // namespace

@@ -54,7 +54,9 @@ protected:
         game::ModalByte() = false;
         // The start fades the logo in; the tests begin on a still screen.
         game::_TRANSITION::Reset();
-        if (!config.empty()) ASSERT_EQ(0, game::GameConfigState().DoString(config, "test"));
+        if (!config.empty()) {
+            ASSERT_EQ(0, game::GameConfigState().DoString(config, "test"));
+        }
         game::Profile() = game::_PROFILE();
         game::Profile().NewGame(true, game::GameConfigState());
         env.MarkErrors();
