@@ -345,6 +345,17 @@ TEST_F(A8Window, AtMostTenArrowsAreShown) {
     EXPECT_NE(std::string::npos, errors[0].find("TIP_W_PLAYER")) << errors[0];
 }
 
+TEST_F(A8Window, TheTipOnShowIsNotQueuedAgainButOthersAre) {
+    Begin(5);
+    for (bool& t : Profile().is_tip) t = true;
+    Profile().is_show_tips = true;
+    A8::Open(90, false, 0, 0);
+    A8::RequestTip(90, A8::kCityMap);
+    EXPECT_EQ(0, A8::QueuedCount());
+    A8::RequestTip(92, A8::kHeroWall);
+    EXPECT_EQ(1, A8::QueuedCount());
+}
+
 TEST_F(A8Window, AClickClosesTheTipOnlyAfterItsTime) {
     Begin(120);
     for (bool& t : Profile().is_tip) t = true;
