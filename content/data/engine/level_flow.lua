@@ -234,7 +234,7 @@ text("nt_a35_bonus_level", "font_large", 0, -124, cream)
 text("a35_cap_tasks", "font_large", 0, -160, ink, { text = "Tasks" })
 text("a35_cap_prize", "font_small", 200, -160, ink, { text = "Prize" })
 text("a35_cap_ranks", "font_large", 0, 30, ink, { text = "Win within" })
-text("a35_cap_ranks_med", "font_large", 0, -150, ink, { text = "Win within" })
+text("a35_cap_ranks_med", "font_large", 0, -90, ink, { text = "Win within" })
 text("a35_cap_bonus", "font_small", 0, -50, ink,
      { text = "Gather all the gold you can before the time runs out.", max_width = 400 })
 text("a35_cap_puzzle", "font_small", 0, 130, ink, { text = "Every move counts: plan your chains.", max_width = 500 })
@@ -265,7 +265,7 @@ local function with(list, more)
 end
 
 image("a35_win_normal", "lf_win_large", 512, 384, { children = with({ "a35_cap_tasks", "a35_cap_prize", "a35_cap_ranks" }, rank_rows("normal", 70)) })
-image("a35_win_med", "lf_win_large", 512, 384, { children = with({ "a35_cap_ranks_med" }, rank_rows("med", -90)) })
+image("a35_win_med", "lf_win_large", 512, 384, { children = with({ "a35_cap_ranks_med" }, rank_rows("med", -30)) })
 image("a35_win_puzzle", "lf_win_large", 512, 384, { children = { "a35_cap_tasks", "a35_cap_prize", "a35_cap_puzzle" } })
 image("a35_win_bonus", "lf_win_small", 512, 384, { children = { "a35_cap_bonus" } })
 text("nt_a35_bonus_time", "font_title", 0, 20, { 255, 40, 70, 120 })
