@@ -1,6 +1,7 @@
 #include "game/windows/level/a8_tips.h"
 
 #include <boost/format.hpp>
+#include <optional>
 
 #include "engine/p_core.h"
 #include "engine/p_cursor.h"
@@ -464,7 +465,10 @@ void LoadConfig() {
     }
 }
 
-void RequestTip(int tip, int context, int x, int y) {
+namespace {
+
+// RequestTip over a world gathered by the caller (once for many requests).
+void Request(int tip, int context, int x, int y, const std::function<TipWorld()>& world) {
     if (tip < 0 || tip >= kTipCount) return;
     const _PROFILE& p = Profile();
     if (IsShowing(tip)) return;
@@ -474,7 +478,7 @@ void RequestTip(int tip, int context, int x, int y) {
     if (m.count == kQueueSize) return;
     bool hasPos = false;
     float px = 0, py = 0;
-    if (Judge(tip, GatherWorld(), &hasPos, &px, &py) == Verdict::kRefuse) return;
+    if (Judge(tip, world(), &hasPos, &px, &py) == Verdict::kRefuse) return;
     Entry& e = m.queue[m.count];
     e.tip = tip;
     e.delay = m.tip[tip].pause;
@@ -484,9 +488,19 @@ void RequestTip(int tip, int context, int x, int y) {
     ++m.count;
 }
 
+}  // namespace
+
+void RequestTip(int tip, int context, int x, int y) { Request(tip, context, x, y, GatherWorld); }
+
 void RequestBoardTips() {
+    // The world is read once, when the first tip gets past the refusals.
+    std::optional<TipWorld> world;
+    auto once = [&world]() -> TipWorld {
+        if (!world) world = GatherWorld();
+        return *world;
+    };
     for (int t = 0; t <= 64; ++t)
-        if (t < 13 || t > 15) RequestTip(t, kBoard);
+        if (t < 13 || t > 15) Request(t, kBoard, kNoPosition, kNoPosition, once);
 }
 
 void Tick(int context) { Tick(context, p_engine::GetFrameDeltaMs()); }
