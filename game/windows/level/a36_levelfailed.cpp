@@ -10,6 +10,7 @@
 #include "game/level/g_int_task.h"
 #include "game/shell/game_config.h"
 #include "game/shell/gameplay_log.h"
+#include "game/shell/key_bindings.h"
 #include "game/shell/level_session.h"
 #include "game/shell/level_win.h"
 #include "game/shell/profile.h"
@@ -121,6 +122,11 @@ bool Update() {
 
 bool Control() {
     if (s.appearing) return true;
+    // Escape leaves as the menu button does: the level is lost either way.
+    if (_KEY_ESCAPE.IsReleased()) {
+        OnMenu();
+        return true;
+    }
     if (s.menu) s.menu->Control();
     if (s.restart) s.restart->Control();
     if (s.skip && SkipActive()) s.skip->Control();

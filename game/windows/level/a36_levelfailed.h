@@ -25,7 +25,7 @@ constexpr int kSetPuzzle = 2;
 // first and third level of chapter 0 cannot be skipped.
 int ChooseButtonSet(const std::string& levelMode, int chapter, int levelCommon);
 
-// The buttons' actions (also reachable from the scenario tests).
+// The buttons' actions; Escape stands for the menu button.
 void OnMenu();
 void OnRestart();
 void OnSkip();

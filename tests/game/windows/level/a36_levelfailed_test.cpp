@@ -74,6 +74,21 @@ TEST_F(A36Window, APuzzleSkipsForFreeAndALevelWithoutSkipCannot) {
     EXPECT_FALSE(_TRANSITION::IsRunning());
 }
 
+TEST_F(A36Window, EscapeLeavesForTheMenuOnceTheWindowHasAppeared) {
+    Lose("normal", 1, 2);
+    bool runningAfterEarlyEscape = true;
+    Play([&](long f) {
+        if (f == 1) Key(flowtest::kEscape, true);
+        if (f == 2) Key(flowtest::kEscape, false);
+        if (f == 5) runningAfterEarlyEscape = _TRANSITION::IsRunning();
+        if (f == 30) Key(flowtest::kEscape, true);
+        if (f == 31) Key(flowtest::kEscape, false);
+    });
+    EXPECT_FALSE(runningAfterEarlyEscape);
+    EXPECT_EQ(54, _TRANSITION::GetCode());
+    EXPECT_EQ(2, Profile().skips);
+}
+
 TEST_F(A36Window, CloseLetsTheLevelGoAndGivesTheModalByteBack) {
     Lose("normal", 1, 2);
     A36::Close();
