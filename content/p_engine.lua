@@ -28,6 +28,7 @@ local parts = {
     "nodes", "gui", "texts", "transitions", "special_nodes", "ambient", "shell",
     "gui_demo_nodes", "field", "field_nodes", "field_fx", "field_sounds", "front",
     "level_screen", "backgrounds",
+    "level_flow_texts", "level_flow",
 }
 for _, name in ipairs(parts) do
     local path = "data/engine/" .. name .. ".lua"

@@ -162,10 +162,22 @@ void RendererGraphics::EndScene() {
     SDL_RenderPresent(renderer_);
 }
 
+namespace {
+// A quad whose corners lie far beyond any screen (or are not numbers) is
+// dropped: the software rasteriser sizes its work by the quad's extent.
+bool OnScreenScale(const Quad& quad) {
+    constexpr float kLimit = 65536.0f;
+    for (const Vertex& v : quad.v)
+        if (!(v.x > -kLimit && v.x < kLimit && v.y > -kLimit && v.y < kLimit)) return false;
+    return true;
+}
+}  // namespace
+
 void RendererGraphics::RenderQuad(const Quad& quad) {
     if (!renderer_) return;
     // A handle kept after its texture was freed draws nothing.
     if (quad.tex != 0 && !Find(quad.tex)) return;
+    if (!OnScreenScale(quad)) return;
     if (!batchIndices_.empty() &&
         (quad.tex != batchTexture_ || BlendModeOf(quad.blend) != BlendModeOf(batchBlend_))) {
         Flush();

@@ -10,7 +10,11 @@
 #include "game/level/g_int_timer.h"
 #include "game/level/g_level.h"
 #include "game/level/g_level_stat.h"
+#include "game/level/level_counters.h"
 #include "game/windows/level/a35_levelstart.h"
+#include "game/windows/level/a36_levelfailed.h"
+#include "game/windows/level/a7_levelsummary.h"
+#include "game/windows/level/a8_tips.h"
 #include "game/shell/entry.h"
 #include "game/shell/game_config.h"
 #include "game/shell/init_game.h"
@@ -94,6 +98,29 @@ int SavedMusicVolume() {
     return -1;
 }
 
+// The level's end as the level screen books it, for the windows that follow:
+// a lost level gives its counters back and opens window 36; a won one
+// leaves its results on the timer panel and opens window 7.
+std::string FailLevel(const ScenarioArg&) {
+    game::RestoreLevelStartCounters();
+    game::_A36_LEVELFAILED::Open();
+    return "";
+}
+
+std::string WinLevel(const ScenarioArg& arg) {
+    namespace T = game::_G_INT_TIMER;
+    T::gold = 120;
+    T::score = 4350;
+    T::scorePart = 43;
+    T::timePrize = 35;
+    T::timeRemainingMs = 95000;
+    T::rank = arg.type == ScenarioArg::kNumber ? arg.number : 0;
+    T::rankPrize = 50;
+    T::chestPart = 0;
+    game::_A7_LEVELSUMMARY::Open();
+    return "";
+}
+
 }  // namespace
 
 ScenarioRunOptions GameScenarioOptions() {
@@ -127,6 +154,19 @@ ScenarioRunOptions GameScenarioOptions() {
         {"level_warning_on", [](int) { return game::_G_INT_TIMER::panel.warning_on; }},
         {"level_mode_puzzle", [](int) { return game::_LEVEL_SESSION::levelMode == "puzzle"; }},
         {"level_turns_left", [](int n) { return game::_G_INT_TIMER::puzzleTurnsLeft == n; }},
+        {"level_popup", [](int on) { return game::_LEVEL_SESSION::levelPopup == (on != 0); }},
+        {"profile_skips", [](int n) { return game::Profile().skips == n; }},
+        {"tip_shown", [](int tip) { return !game::Profile().is_tip[tip]; }},
+        {"draw_finished", [](int) { return game::_A7_LEVELSUMMARY::DrawFinished(); }},
+        // Does what the level screen does for the tips each frame (ask for
+        // the board's tips, tick the board's queue) until the tip window is
+        // open.
+        {"board_tip_open",
+         [](int) {
+             game::_A8_TIPS::RequestBoardTips();
+             game::_A8_TIPS::Tick(game::_A8_TIPS::kBoard);
+             return game::_A8_TIPS::IsOpen();
+         }},
     };
     o.actions = {
         // One character a frame, as the keyboard gives them.
@@ -182,6 +222,8 @@ ScenarioRunOptions GameScenarioOptions() {
              Idle::Report();
              return "";
          }},
+        {"fail_level", FailLevel},
+        {"win_level", WinLevel},
         {"score_points",
          [](const ScenarioArg& arg) -> std::string {
              if (arg.type != ScenarioArg::kNumber) return "score_points takes a number";

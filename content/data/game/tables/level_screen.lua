@@ -136,6 +136,12 @@ for id, row in pairs({
     level_0_reserve_03 = {
         { type = 7, num = 10, optional = true, prize = { 1, 50 } },
     },
+    level_0_med_01 = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+    level_extra_bonus_chapter0_01 = {},
+    level_extra_bonus_chapter0_02 = {},
+    level_extra_bonus_01 = {},
+    level_extra_bonus_02 = {},
+    level_extra_bonus_03 = {},
 }) do
     levels_task[id] = row
 end

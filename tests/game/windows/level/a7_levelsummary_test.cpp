@@ -2,19 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/level_session.h"
+#include <random>
 
-#include "engine/p_lua.h"
-#include "game/shell/profile.h"
-#include "game/shell/transition.h"
-#include "support/engine/engine_fixture.h"
+#include "flow_window_fixture.h"
+
+#include "game/shell/game_time.h"
 
 using namespace game;
+namespace A7 = game::_A7_LEVELSUMMARY;
+
+namespace {
 
 TEST(A7LevelSummary, ContinueChoosesTheNextScreenInOrder) {
-    testsupport::EngineFixture env;
-    ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoFile("p_engine.lua"));
-    ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoFile("data/engine/transitions.lua"));
     const struct {
         bool heroGame, ending;
         int chapter, levelCommon, code;
@@ -24,14 +23,149 @@ TEST(A7LevelSummary, ContinueChoosesTheNextScreenInOrder) {
         {false, false, 0, 1, 51}, {false, false, 0, 2, 51},
         {false, false, 0, 0, 55}, {false, false, 0, 3, 55}, {false, false, 1, 1, 55},
     };
-    for (const auto& c : cases) {
-        _TRANSITION::Reset();
-        _LEVEL_SESSION::heroGameDue = c.heroGame;
-        Profile().is_game_ending = c.ending;
-        Profile().chapter = c.chapter;
-        Profile().level_common = c.levelCommon;
-        _A7_LEVELSUMMARY::OnContinue();
-        EXPECT_EQ(c.code, _TRANSITION::GetCode()) << c.heroGame << c.ending << c.chapter << c.levelCommon;
-    }
-    _TRANSITION::Reset();
+    for (const auto& c : cases)
+        EXPECT_EQ(c.code, A7::ContinueCode(c.heroGame, c.ending, c.chapter, c.levelCommon))
+            << c.heroGame << c.ending << c.chapter << c.levelCommon;
 }
+
+TEST(A7LevelSummary, TotalGoldByMode) {
+    A7::LevelResults r;
+    r.gold = 100;
+    r.score = 5000;
+    r.timeBonus = 20;
+    r.scoreGold = 30;
+    r.rankGold = 40;
+    r.chestGold = 50;
+    EXPECT_EQ(190, A7::TotalGold("normal", r));
+    EXPECT_EQ(190, A7::TotalGold("med", r));
+    EXPECT_EQ(180, A7::TotalGold("bonus", r));
+    EXPECT_EQ(0, A7::TotalGold("puzzle", r));
+}
+
+TEST(A7LevelSummary, HintNumberIsDrawnFromTheLevelsRange) {
+    // {3, 3} and {3, 4} both leave only 3.
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(3, RandomInt(3, 3));
+        EXPECT_EQ(3, RandomInt(3, 4));
+    }
+}
+
+TEST(A7PuzzleDraw, PrizesAreTheManAndGoldAndTheirParts) {
+    const std::array<int, 5> p = A7::PuzzlePrizes(5, 30);
+    EXPECT_EQ((std::array<int, 5>{5, 2, 30, 15, 7}), p);
+    EXPECT_EQ((std::array<int, 5>{0, 0, 0, 0, 0}), A7::PuzzlePrizes(0, 0));
+}
+
+TEST(A7PuzzleDraw, AtMostOneEmptyAndOneManReelWhateverTheDraws) {
+    std::mt19937 gen(20261214);
+    int seen[6] = {};
+    for (int run = 0; run < 20000; ++run) {
+        auto draw = [&gen](int lo, int hi) {
+            return lo >= hi - 1 ? lo : std::uniform_int_distribution<int>(lo, hi - 1)(gen);
+        };
+        const std::array<int, 3> t = A7::ChooseReelTargets(draw);
+        int empty = 0, man = 0;
+        for (int icon : t) {
+            ASSERT_GE(icon, 0);
+            ASSERT_LE(icon, 5);
+            ++seen[icon];
+            empty += icon == 0;
+            man += icon == 1 || icon == 2;
+        }
+        ASSERT_LE(empty, 1) << t[0] << t[1] << t[2];
+        ASSERT_LE(man, 1) << t[0] << t[1] << t[2];
+    }
+    for (int icon = 0; icon < 6; ++icon) EXPECT_GT(seen[icon], 0) << icon;
+}
+
+TEST(A7PuzzleDraw, ForcedDrawsTakeTheRedrawPaths) {
+    // Scripted draws: each call takes the next value (held to its range).
+    auto scripted = [](std::vector<int> values) {
+        return [values, i = size_t(0)](int lo, int hi) mutable {
+            const int v = values[i++ % values.size()];
+            return std::max(lo, std::min(hi - 1, v));
+        };
+    };
+    // A man first: later reels draw from 2..5, and a second "2" becomes empty.
+    EXPECT_EQ((std::array<int, 3>{2, 0, 4}), A7::ChooseReelTargets(scripted({2, 2, 4})));
+    // Empty taken and a man drawn again: the third "2" redraws from 3..5.
+    EXPECT_EQ((std::array<int, 3>{1, 0, 3}), A7::ChooseReelTargets(scripted({1, 2, 2, 3})));
+    // Empty twice without a man: the second redraws from 1..5, and a man
+    // redrawn there counts as the man.
+    EXPECT_EQ((std::array<int, 3>{0, 1, 3}), A7::ChooseReelTargets(scripted({0, 0, 1, 2})));
+}
+
+}  // namespace
+
+namespace {
+
+class A7Window : public flowtest::FlowWindowTest {
+protected:
+    void Win(const char* level, const char* mode, int levelCommon, long frames, const std::string& config = "") {
+        Begin(frames, config);
+        Profile().level_common = levelCommon;
+        Profile().level_basic = levelCommon;
+        _LEVEL_SESSION::levelId = level;
+        _LEVEL_SESSION::levelMode = mode;
+        OpenWindow(1);
+        A7::Open();
+    }
+};
+
+TEST_F(A7Window, AValueOfStageTimeZeroShowsOnceTheWindowHasAppeared) {
+    Win("level_0_basic_01", "normal", 0, 40, "a7_levelsummary.normal.stimer_gold_num = 0");
+    EXPECT_EQ(1, Profile().level_common);  // booked at opening
+    bool shownWhileAppearing = true, goldAfter = false, scoreAfter = true;
+    Play([&](long f) {
+        if (f == 10) shownWhileAppearing = A7::IsValueShown(A7::kGoldNum);
+        if (f == 20) {
+            goldAfter = A7::IsValueShown(A7::kGoldNum);
+            scoreAfter = A7::IsValueShown(A7::kScoreName);
+        }
+    });
+    EXPECT_FALSE(shownWhileAppearing);
+    EXPECT_TRUE(goldAfter);
+    EXPECT_FALSE(scoreAfter);
+    EXPECT_TRUE(env.NewErrors().empty());
+}
+
+TEST_F(A7Window, ALevelWithoutHintsGetsTheWindowWithoutAHint) {
+    Win("level_0_basic_01", "normal", 0, 5, "levels_hints.level_0_basic_01 = nil");
+    const std::vector<std::string> errors = env.NewErrors();
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_NE(std::string::npos, errors[0].find("levels_hints")) << errors[0];
+    EXPECT_TRUE(IsWindowOpen(7));
+}
+
+TEST_F(A7Window, APuzzleIsBookedOnceWhenItsDrawEnds) {
+    Win("level_0_basic_06", "puzzle", 5, 600);
+    EXPECT_EQ(5, Profile().level_common);
+    A7::OnContinue();
+    EXPECT_FALSE(_TRANSITION::IsRunning());
+    const int gold = Profile().gold;
+    bool twisted = false;
+    Play([&](long f) {
+        if (f == 20) {
+            A7::OnTwist();
+            twisted = true;
+        }
+        if (twisted && f > 20 && !A7::DrawFinished()) A7::OnTwist();  // a second start changes nothing
+    });
+    ASSERT_TRUE(A7::DrawFinished());
+    EXPECT_EQ(6, Profile().level_common);
+    EXPECT_GE(Profile().gold, gold);
+    A7::OnContinue();
+    EXPECT_EQ(55, _TRANSITION::GetCode());
+    EXPECT_TRUE(env.NewErrors().empty());
+}
+
+TEST_F(A7Window, CloseLetsTheLevelGo) {
+    Win("level_0_basic_01", "normal", 0, 5);
+    EXPECT_TRUE(_LEVEL_SESSION::levelPopup);
+    A7::Close();
+    EXPECT_FALSE(_LEVEL_SESSION::levelPopup);
+    EXPECT_FALSE(ModalByte());
+    EXPECT_TRUE(IsWindowClosed(7));
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+-- Texts of the level-flow windows and of the tips. Count texts end in
+-- "_1" (one), "_2" and "_3" (the plural forms of texts_format).
+
+texts.common = texts.common or {}
+texts.common.rank_hero = texts.common.rank_hero or "Hero"
+texts.common.rank_expert = texts.common.rank_expert or "Expert"
+texts.common.rank_master = texts.common.rank_master or "Master"
+
+texts.a35_levelstart = {
+    level = "Chapter %1%, level %2%",
+    prize_desc_score_1 = "points",
+    prize_desc_gold_1 = "gold",
+    prize_desc_time_1 = "second",
+    prize_desc_time_2 = "seconds",
+    prize_desc_time_3 = "seconds",
+    prize_desc_coin_1 = "coin",
+    prize_desc_coin_2 = "coins",
+    prize_desc_coin_3 = "coins",
+    prize_desc_man_1 = "settler",
+    prize_desc_man_2 = "settlers",
+    prize_desc_man_3 = "settlers",
+}
+
+-- The level-start window's task lines; the task panel keeps its own lines
+-- in the same table.
+texts.g_int_task_desc = texts.g_int_task_desc or {}
+do
+    local d = texts.g_int_task_desc
+    local kinds = {
+        tile = { "Clear every golden tile", "Clear %1% golden tiles" },
+        gem = { "Free every gem", "Free %1% gems" },
+        monolith = { "Break every monolith", "Break %1% monoliths" },
+        chest = { "Open every chest", "Open %1% chests" },
+        phoenix = { "Catch every phoenix feather", "Catch %1% phoenix feathers" },
+        stone = { "Bring every stone down", "Bring %1% stones down" },
+        bomb = { "Set off every bomb", "Set off %1% bombs" },
+        combo = { "Make every combo", "Make %1% combos" },
+    }
+    for name, t in pairs(kinds) do
+        d["task_" .. name .. "_all_desc2"] = t[1]
+        d["task_" .. name .. "_num_desc2"] = t[2]
+    end
+    d.task_coin_num_desc2 = "Collect %1% coins"
+    d.task_score_num_desc2 = "Score %1% points"
+    d.task_gold_num_desc2 = "Earn %1% gold"
+    local colours = { "red", "green", "blue", "yellow", "violet", "teal" }
+    for i, c in ipairs(colours) do
+        d["task_chip_" .. i .. "_num_desc2"] = "Remove %1% " .. c .. " chips"
+    end
+    local heroes = { "Zeus", "Prometheus", "Athena", "Poseidon", "the Cyclops", "Heracles", "Odysseus", "Aphrodite" }
+    for i, h in ipairs(heroes) do
+        d["task_hero_" .. i .. "_num_desc2_1"] = "Call " .. h .. " once"
+        d["task_hero_" .. i .. "_num_desc2_2"] = "Call " .. h .. " %1% times"
+        d["task_hero_" .. i .. "_num_desc2_3"] = "Call " .. h .. " %1% times"
+    end
+end
+
+texts.a36_levelfailed = {
+    normal_skip_text = "Skips left: %1%",
+}
+
+texts.a7_levelsummary = {
+    puzzle_prize_man = "+%1% settlers",
+    puzzle_prize_gold = "+%1% gold",
+}
+
+texts.a7_hints = {
+    hint_1 = "Long chains score far more than short ones.",
+    hint_2 = "Finish early: the time you keep is paid in gold.",
+    hint_3 = "Golden tiles crack one layer per chain across them.",
+    hint_4 = "Heroes charge from the chips you remove. Call them when the board is stuck.",
+    hint_5 = "A chain through a bomb sets it off.",
+    hint_6 = "Coins falling into the bottom row are yours.",
+    hint_7 = "Every settler you win moves into your city.",
+    hint_8 = "Gold buys buildings; buildings feed and guard your settlers.",
+    hint_9 = "Stones only fall: bring them to the bottom row.",
+    hint_10 = "A puzzle has a fixed number of moves. Think before you drag.",
+    hint_11 = "Chests open when a chain touches them.",
+    hint_12 = "Keep your rank: the faster you win, the more gold you earn.",
+}
+
+-- One text per tip, by tip id.
+texts.a8_tips = {
+    TIP_G_CHAIN = "Drag across chips of one colour that touch each other, then let go to remove the chain.",
+    TIP_G_GOLD_TILES = "Chains across golden tiles crack them. Clear them all to win the level.",
+    TIP_G_ZEUS_INFO = "Zeus charges as you remove blue chips. When his slot glows, call him.",
+    TIP_G_ZEUS_RANK_1 = "Zeus is charged! Click his slot and then the board to strike.",
+    TIP_G_TILES_LITTLE1 = "Only a few golden tiles are left. Look for them here.",
+    TIP_G_TILES_LITTLE2 = "One golden tile is left. Find it and clear it.",
+    TIP_G_COIN = "A coin! Bring it down to the bottom row to collect it.",
+    TIP_G_TIMER = "Time is running low. Hurry up!",
+    TIP_G_MED_1 = "This level holds a piece of the medal. Complete the tasks to win it.",
+    TIP_G_GEM_1 = "Gems are freed when a chain passes by them.",
+    TIP_G_LIGHTNING = "A bonus pattern: use it in a chain for a burst of lightning.",
+    TIP_G_RANK = "The faster you win, the higher your rank and its prize.",
+    TIP_G_MONOLITH = "Monoliths break after several chains beside them.",
+    TIP_G_BONUSLEVEL = "A bonus level: gather as much gold as you can before the time is up.",
+    TIP_G_BONUSLEVEL_MECH = "Long chains on a bonus level bring extra coins.",
+    TIP_G_BONUSLEVEL_CHEST = "Open the chests for their gold.",
+    TIP_G_2TASK = "This level has two tasks. Complete both to win.",
+    TIP_G_LOCK = "Locked chips can only be freed by a chain through them.",
+    TIP_G_TRIGGER_COMMON_2 = "Triggers change the board when a chain reaches them.",
+    TIP_G_TRIGGER_APP_ACTION = "The trigger brought the medal piece. Catch it!",
+    TIP_G_PUZZLE_INFO = "A puzzle: the moves are counted. Solve the tasks within them.",
+    TIP_G_PUZZLE_TURNS = "The counter shows the moves you have left.",
+    TIP_G_TASKS_REMINDER = "Time is short. This task still waits for you.",
+    TIP_G_MONOLITH_GEM = "There is a gem inside this monolith.",
+    TIP_G_VIEW = "Use the view button to look at the background in peace.",
+    TIP_G_STONE = "Stones do not vanish; bring them down to the bottom.",
+    TIP_G_STONE_DOWN = "A stone reached the bottom and left the board.",
+    TIP_G_BONUS_TIME = "Time bonus: chains with it add seconds to the clock.",
+    TIP_G_BONUS_BUNCH = "A bundle of coins for a long chain.",
+    TIP_G_BONUS_BOMB = "This bonus turns chips into bombs.",
+    TIP_G_BONUS_COMBO = "Quick chains one after another make a combo.",
+    TIP_G_MEGAMONOLITH = "A great monolith takes many chains to break.",
+    TIP_G_BLACKCHIP = "Black chips fit no chain. Clear the chips around them.",
+    TIP_G_DOOR = "A door opens with a key.",
+    TIP_G_KEY = "A key! Bring it to the door.",
+    TIP_G_TRIGGER_REMINDER = "Do not forget the trigger.",
+    TIP_G_TRIGGER_DESTROY_ACTION = "The trigger cleared part of the board.",
+    TIP_G_TRIGGER_ADD_ACTION = "The trigger added new elements to the board.",
+    TIP_G_PHOENIX = "A phoenix feather! Collect feathers for the city.",
+    TIP_G_TASK_PHOENIX = "This task asks for phoenix feathers.",
+    TIP_G_TASK_MONOLITH = "This task asks for broken monoliths.",
+    TIP_G_TASK_CHEST = "This task asks for opened chests.",
+    TIP_G_TASK_COIN = "This task asks for coins.",
+    TIP_G_TASK_CHIP = "This task asks for chips of one colour.",
+    TIP_G_TASK_STONE = "This task asks for stones brought down.",
+    TIP_G_TASK_HERO = "This task asks for a hero's help.",
+    TIP_G_TASK_BOMB = "This task asks for bombs set off.",
+    TIP_G_TASK_COMBO = "This task asks for combos.",
+    TIP_G_TASK_SCORE = "This task asks for points.",
+    TIP_G_TASK_GOLD = "This task asks for gold.",
+    TIP_G_PROMETHEUS_INFO = "Prometheus charges from red chips and sets the board on fire.",
+    TIP_G_PROMETHEUS_RANK1 = "Prometheus is ready. Call him!",
+    TIP_G_ATHENA_INFO = "Athena charges from green chips and shows the best chain.",
+    TIP_G_ATHENA_RANK1 = "Athena is ready. Call her!",
+    TIP_G_POSEIDON_INFO = "Poseidon charges from blue chips and washes a column away.",
+    TIP_G_POSEIDON_RANK1 = "Poseidon is ready. Call him!",
+    TIP_G_CYCLOP_INFO = "The Cyclops charges from yellow chips and smashes stones.",
+    TIP_G_CYCLOP_RANK1 = "The Cyclops is ready. Call him!",
+    TIP_G_CYCLOP_LOCK = "The Cyclops breaks locks too.",
+    TIP_G_HERACLES_INFO = "Heracles charges from violet chips and breaks monoliths.",
+    TIP_G_HERACLES_RANK1 = "Heracles is ready. Call him!",
+    TIP_G_ODYSSEUS_INFO = "Odysseus charges from teal chips and swaps chips around.",
+    TIP_G_ODYSSEUS_RANK1 = "Odysseus is ready. Call him!",
+    TIP_G_APHRODITE_INFO = "Aphrodite charges from any chips and turns them one colour.",
+    TIP_G_APHRODITE_RANK1 = "Aphrodite is ready. Call her!",
+    TIP_M_INTRO = "This is your city. It grows with every level you win.",
+    TIP_M_MAN_INFO = "Settlers live here. They need food, defence and culture.",
+    TIP_M_RES_INFO_1 = "These bars show the city's food, defence and culture.",
+    TIP_M_RES_INFO_2 = "Keep every bar up, or the settlers grow unhappy.",
+    TIP_M_FOOD_LITTLE = "Food is short. Build a mill.",
+    TIP_M_GO_BUILD_1 = "Open the shop to build.",
+    TIP_M_BUILDS_INFO = "Each building helps the city in its own way.",
+    TIP_M_BUILD_MILL = "Buy the mill and place it in the city.",
+    TIP_M_MILL_COMPLETE = "The mill is built and feeds your settlers.",
+    TIP_M_MILL_MSG = "Messages tell you what your city needs.",
+    TIP_M_MED_PART = "You found a piece of the medal.",
+    TIP_M_CUSTOM_MSG = "A message from your settlers.",
+    TIP_M_CONTINUE = "Press Play to go on to the next level.",
+    TIP_M_DEFENCE_LITTLE = "Defence is low. Build something to guard the city.",
+    TIP_M_GO_BUILD_2 = "Open the shop and build again.",
+    TIP_M_BUILD_ACADEMY = "Buy the academy for culture.",
+    TIP_M_ACADEMY_COMPLETE = "The academy is built.",
+    TIP_M_ACADEMY_MSG = "Culture keeps your settlers happy.",
+    TIP_M_MED_COMPLETE = "The medal is whole! A hero awaits you on the wall.",
+    TIP_M_UP_INFO = "Upgrade the castle to make the city stronger.",
+    TIP_M_COVER_INFO = "Rest the mouse on a building to read about it.",
+    TIP_M_CLICK_MAN = "Click a settler to see what they are doing.",
+    TIP_M_CLICK_MUSEUM = "The museum keeps your trophies.",
+    TIP_M_UP_VIEW = "Look at the whole city from above.",
+    TIP_M_UP_FINAL = "The castle is fully upgraded.",
+    TIP_M_BUILD_REMINDER = "There is still something to build in this chapter.",
+    TIP_M_STATUS = "Your town has grown! See its new status.",
+    TIP_W_PROMETHEUS_1 = "This is the hero wall. Win medals to free the heroes.",
+    TIP_W_PROMETHEUS_2 = "Click a free hero's slot to play for them.",
+    TIP_W_ATHENA = "Athena's slot is open. Play to free her.",
+    TIP_W_POSEIDON = "Poseidon's slot is open. Play to free him.",
+    TIP_W_CYCLOP = "The Cyclops' slot is open. Play to free him.",
+    TIP_W_HERACLES = "Heracles' slot is open. Play to free him.",
+    TIP_W_ODYSSEUS = "Odysseus' slot is open. Play to free him.",
+    TIP_W_APHRODITE = "Aphrodite's slot is open. Play to free her.",
+    TIP_W_PLAYER = "Your own slot waits at the end of the wall.",
+    TIP_W_PUZZLE_1 = "Put the pieces together to complete the picture.",
+    TIP_W_PUZZLE_2 = "Right-click a piece to turn it.",
+    TIP_W_ISPY_START = "Find the objects named in the list.",
+    TIP_W_WALLPAPER_OPEN = "The picture is yours; set it as your wallpaper if you like.",
+    TIP_W_ISPY_COMMON = "Click an object in the picture when you find it.",
+    TIP_W_ISPY_PART_1 = "Some objects come in parts.",
+    TIP_W_ISPY_PART_2 = "Collect every part to complete the object.",
+    TIP_W_ISPY_OBJECT = "This object is needed elsewhere in the picture.",
+    TIP_W_ISPY_USE = "Use the object where it belongs.",
+    TIP_W_ISPY_NEWPART = "A new part of the picture opened.",
+    TIP_W_ISPY_GO = "Go on to the next part of the picture.",
+    TIP_W_ISPY_TIP = "Stuck? The hint shows where to look.",
+}
