@@ -49,10 +49,6 @@ int InterfaceEntry(const char* key, int index) {
     return 0;
 }
 
-void Place(const p_engine::NodePtr& node, int x, int y) {
-    if (node) node->SetPosition(static_cast<float>(x), static_cast<float>(y), true);
-}
-
 // Start steps S1 to S4: drag state, per-cell transient state, drag chain,
 // pools.
 void ResetForStart(FieldState& f) {
@@ -99,19 +95,19 @@ void CreateSetUpNodes(FieldState& f) {
                     // Without a medal panel there is no piece to show.
                     e.node = id.empty() ? p_engine::CreatePlainNode() : p_engine::GetNode(id);
                     e.node->StartFx("nofx");
-                    Place(e.node, e.target_x, e.target_y);
+                    PlaceNode(e.node, e.target_x, e.target_y);
                     _G_INT_MED::medalUnderWay = true;
                 } else if (e.is_black) {
                     CreateBlackChipNode(x, y, true);
-                    Place(e.node, c.px, c.py);
+                    PlaceNode(e.node, c.px, c.py);
                 } else {
                     CreateElementNode(x, y);
-                    Place(e.node, e.fall_x, e.fall_y);
+                    PlaceNode(e.node, e.fall_x, e.fall_y);
                 }
             }
             if (e.has_feather) {
                 e.feather_node = p_engine::GetNode("pero");
-                Place(e.feather_node, c.px, c.py);
+                PlaceNode(e.feather_node, c.px, c.py);
             }
         }
     }
@@ -265,12 +261,29 @@ void GetNeighbours(int x, int y, int kind, int mode) {
         for (int d = 0; d < kDirections; ++d) f.neighbour_lists[mode][d] = f.neighbours[d];
 }
 
+int InterfaceValue(const char* key) {
+    try {
+        const p_engine::Lua::StackValue inter = GameConfigState().GetGlobal("g_interface");
+        if (inter.IsTable()) return LuaToInt(inter.GetField(key));
+    } catch (const p_engine::Lua::Error&) {
+    }
+    return 0;
+}
+
+void StartFxOn(const p_engine::NodePtr& node, const char* fxId) {
+    if (node) node->StartFx(fxId);
+}
+
+void PlaceNode(const p_engine::NodePtr& node, int x, int y) {
+    if (node) node->SetPosition(static_cast<float>(x), static_cast<float>(y), true);
+}
+
 void CreateTileNode(int x, int y, int layers) {
     _G_FIELD_CELL& c = TheField().board.Cell(x, y);
     c.tile_node = p_engine::GetNode(Compose("tile_%1%", layers));
     c.tile_select_node = p_engine::GetNode("videlenniy");
-    Place(c.tile_node, c.px, c.py);
-    Place(c.tile_select_node, c.px, c.py);
+    PlaceNode(c.tile_node, c.px, c.py);
+    PlaceNode(c.tile_select_node, c.px, c.py);
 }
 
 void CreateElementNode(int x, int y) {
@@ -312,30 +325,38 @@ void CreateMonolithNode(int x, int y) {
             id = (boost::format("monolit_%1%_%2%") % c.monolith % f.board.Element(x, y).monolith_variant).str();
     }
     c.monolith_node = p_engine::GetNode(id);
-    Place(c.monolith_node, c.px, c.py);
+    PlaceNode(c.monolith_node, c.px, c.py);
+}
+
+void UpdateMonolithNode(int x, int y) {
+    FieldState& f = TheField();
+    _G_FIELD_CELL& c = f.board.Cell(x, y);
+    if (c.monolith == -1) return;
+    const std::string id =
+        c.monolith >= 0 && c.monolith <= 2
+            ? (boost::format("monolit_%1%_%2%") % c.monolith % f.board.Element(x, y).monolith_variant).str()
+            : std::string();
+    c.monolith_node = p_engine::GetNode(id);
+    PlaceNode(c.monolith_node, c.px, c.py);
 }
 
 void CreateLockNode(int x, int y) {
     _G_FIELD_CELL& c = TheField().board.Cell(x, y);
     c.lock_node = p_engine::GetNode(Compose("zamok_%1%", c.lock - 1));
     c.lock_node->StartFx("nofx");
-    Place(c.lock_node, c.px, c.py);
+    PlaceNode(c.lock_node, c.px, c.py);
 }
-
-void CancelSelection() {}
 
 const std::string& GetLevelMode() { return levelMode; }
 
 // The turn, the sequences and the powers below act on the board once the
 // turn logic drives them.
-void Control() {}
 void Update() {}
 void Render() {}
 void BeginAppearance() {}
 void StartFailDisappearance() {}
 void Hide() {}
 void Show() {}
-void ClearElementMarks() {}
 bool HasStone() { return false; }
 bool HasMonolithOrLock() { return false; }
 void FireHero(const std::string&, int, int) {}

@@ -169,12 +169,23 @@ void ClearMarkGroups();
 // kept in `neighbours` and in the mode's row of `neighbour_lists`.
 void GetNeighbours(int x, int y, int kind, int mode);
 
+// An integer of `g_interface` (a score, a pause); 0 when missing.
+int InterfaceValue(const char* key);
+
+// Node helpers that accept an empty node (a board loaded without nodes).
+void StartFxOn(const p_engine::NodePtr& node, const char* fxId);
+// Moves the node to (x, y), restarting its effect there.
+void PlaceNode(const p_engine::NodePtr& node, int x, int y);
+
 // Node work of the set-up: each makes the record's node from its state.
 void CreateTileNode(int x, int y, int layers);
 void CreateElementNode(int x, int y);
 void CreateBlackChipNode(int x, int y, bool quiet);
 void CreateMonolithNode(int x, int y);
 void CreateLockNode(int x, int y);
+// The monolith node for the cell's current level (a megamonolith is not
+// handled here).
+void UpdateMonolithNode(int x, int y);
 // Called when the level starts and when it closes.
 void ClearNodePools();
 // Called before the level is left for the treasures hall.

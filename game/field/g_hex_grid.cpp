@@ -57,6 +57,14 @@ bool Accepted(const FieldBoard& board, const _G_FIELD_CELL& c, const _G_FIELD_EL
 
 }  // namespace
 
+bool HexHolds(int px, int py, int mx, int my) {
+    if (!(px - 35 < mx && mx < px + 35 && py - 31 < my && my <= py + 31)) return false;
+    if (px - 16 < mx && mx < px + 16) return true;
+    const int d = (mx < px ? px - mx : mx - px) - 16;
+    const int h = 2 * (19 - d);
+    return py - h < my && my < py + h;
+}
+
 CellXY StepInDirection(int x, int y, int direction) {
     const int* d = kStep[x & 1][direction];
     const CellXY n{x + d[0], y + d[1]};

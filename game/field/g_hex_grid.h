@@ -29,6 +29,10 @@ enum NeighbourMode {
 };
 constexpr int kNeighbourLists = 10;
 
+// Whether the hexagon of a cell centred at (px, py) holds the mouse point:
+// the outer box, then the middle band or the slanted ends.
+bool HexHolds(int px, int py, int mx, int my);
+
 // The cell next to (x, y) in a direction, (-1, -1) outside the grid.
 CellXY StepInDirection(int x, int y, int direction);
 
