@@ -6,6 +6,8 @@
 #include "engine/p_input.h"
 #include "engine/p_sound.h"
 #include "game/field/g_element_kind.h"
+#include "engine/p_lua.h"
+#include "game/field/g_chain_search.h"
 #include "game/field/g_field_drag.h"
 #include "game/field/g_field_obstacles.h"
 #include "game/field/g_gamefield.h"
@@ -13,7 +15,10 @@
 #include "game/level/g_level_stat.h"
 #include "game/shell/game_time.h"
 #include "game/shell/intersects.h"
+#include "game/shell/game_config.h"
 #include "game/shell/key_bindings.h"
+#include "game/shell/level_session.h"
+#include "game/shell/lua_text.h"
 
 namespace game {
 namespace _G_GAMEFIELD {
@@ -21,6 +26,16 @@ namespace {
 
 constexpr int kReachToChainEnd = 53;
 constexpr int kNoSkinBlink = 20;
+
+// `levels_hints_time` of the level: 0 when it has no row.
+int HintsTime() {
+    try {
+        const p_engine::Lua::StackValue t = GameConfigState().GetGlobal("levels_hints_time");
+        return t.IsTable() ? LuaToInt(t.GetField(_LEVEL_SESSION::levelId)) : 0;
+    } catch (const p_engine::Lua::Error&) {
+        return 0;
+    }
+}
 
 bool Pickable(const _G_FIELD_CELL& c, const _G_FIELD_ELEMENT& e) {
     return c.exists && e.present && !e.falling && !e.is_black && e.door_type == 0;
@@ -46,6 +61,23 @@ void ClearHintLinks(bool endHint) {
         l.expanded = 0;
     }
     if (endHint) f.hint_shown = 0;
+}
+
+// The hint comes after the level's quiet time; while it shows, its
+// elements return to their cells one by one.
+void HintClock(int frameMs) {
+    FieldState& f = State();
+    f.hint_clock += frameMs;
+    for (int i = 0; i < kCellCount; ++i)
+        if (f.board.cells[i].exists && (f.board.cells[i].in_chain || f.board.elements[i].falling)) return;
+    if (f.hint_clock >= HintsTime()) {
+        f.is_idle = 0;
+        FindChains(0);
+    }
+    if (f.hint_shown) {
+        f.is_idle = 0;
+        UpdateHintChain();
+    }
 }
 
 bool OpenForInput(const FieldState& f) { return !f.is_appearing && !f.is_disappearing && f.turn_phase > 0; }
@@ -140,7 +172,7 @@ void ControlWith(const PointerInput& in) {
         return;
     if (!f.collapse_mode) {
         if (f.hero_power_active) return;
-        f.hint_clock += in.frameMs;
+        HintClock(in.frameMs);
         if (in.down) Drag(in);
         if (in.released && !f.specials_running) Release();
     }

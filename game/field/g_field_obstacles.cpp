@@ -98,16 +98,10 @@ void ApplyMonolithHits() {
 
 void PlaceBlackChip() {
     FieldState& f = State();
-    int count = 0;
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x) {
-            const _G_FIELD_CELL& c = f.board.Cell(x, y);
-            const _G_FIELD_ELEMENT& e = f.board.Element(x, y);
-            if (c.exists && c.occupied && IsChipKind(e.kind) && !c.lock && !e.is_black && !c.in_chain)
-                f.pick_cells[count++] = {x, y};
-        }
-    if (count == 0) return;
-    const CellXY p = f.pick_cells[RandomInt(0, count)];
+    const CellXY p = PickRandomCell([](const _G_FIELD_CELL& c, const _G_FIELD_ELEMENT& e) {
+        return c.exists && c.occupied && IsChipKind(e.kind) && !c.lock && !e.is_black && !c.in_chain;
+    });
+    if (p.IsNone()) return;
     _G_FIELD_ELEMENT& e = f.board.Element(p.x, p.y);
     const _G_FIELD_CELL& c = f.board.Cell(p.x, p.y);
     e.is_black = 1;

@@ -36,18 +36,6 @@ const RandomSource& Random() {
 
 std::string Compose(const char* pattern, int n) { return (boost::format(pattern) % n).str(); }
 
-// An entry of a `g_interface` array; 0 with an Error line when the key is
-// not an array.
-int InterfaceEntry(const char* key, int index) {
-    try {
-        const p_engine::Lua::StackValue inter = GameConfigState().GetGlobal("g_interface");
-        const p_engine::Lua::StackValue value = inter.IsTable() ? inter.GetField(key) : inter;
-        if (value.IsTable()) return LuaToInt(value.GetIndex(index));
-    } catch (const p_engine::Lua::Error&) {
-    }
-    P_LOG(p_engine::LOG_ERROR, kSource, boost::format("g_interface.%1% is not an array; 0 is used") % key);
-    return 0;
-}
 
 // Start steps S1 to S4: drag state, per-cell transient state, drag chain,
 // pools.
@@ -56,17 +44,7 @@ void ResetForStart(FieldState& f) {
     f.chain_cell_count = 0;
     f.specials_running = 0;
     f.hero_power_active = 0;
-    for (int i = 0; i < kCellCount; ++i) {
-        _G_FIELD_CELL& c = f.board.cells[i];
-        _G_FIELD_ELEMENT& e = f.board.elements[i];
-        c.in_chain = c.lightning_hit = c.blown_away = 0;
-        c.monolith_hits = c.lock_hits = 0;
-        c.removed_flag = 1;
-        for (uint8_t& ok : c.tile_hit_ok) ok = 0;
-        e.fired = 0;
-        e.chain_marked = 0;
-        FieldBoard::ClearHits(e);
-    }
+    ClearMoveMarks();
     for (_G_DRAG_LINK& l : f.drag_chain) l.in_use = l.spare = 0;
     f.chain_length = 0;
     f.effect_pool_3.Reset(5);
@@ -131,7 +109,7 @@ void SetStartValues(FieldState& f) {
     f.last_chain_kind = -1;
     f.hero_power_active = f.hero_targeting = 0;
     f.chest_tip_clock = f.monolith_tip_clock = f.stone_tip_clock = 0;
-    f.tile_hint_pause = InterfaceEntry("tip_tile_wavepause", 1);
+    f.tile_hint_pause = InterfaceArrayEntry("tip_tile_wavepause", 1);
     f.chain_skin = -1;
     f.chain_shaking = f.black_chip_pending = 0;
     f.chests_pending = f.doors_pending = 0;
@@ -173,7 +151,7 @@ bool Start(const std::string& mode) {
 
 bool Init() {
     FieldState& f = TheField();
-    f.blink_pause = RandomInt(InterfaceEntry("effect_chip_flash_time", 1), InterfaceEntry("effect_chip_flash_time", 2));
+    f.blink_pause = RandomInt(InterfaceArrayEntry("effect_chip_flash_time", 1), InterfaceArrayEntry("effect_chip_flash_time", 2));
     ClearCells();
     LoadSelectionMarks();
     f.is_appearing = 0;
@@ -259,6 +237,41 @@ void GetNeighbours(int x, int y, int kind, int mode) {
     FindNeighbours(f.board, x, y, kind, mode, dragEndKind, f.neighbours);
     if (mode >= 0 && mode < kNeighbourLists)
         for (int d = 0; d < kDirections; ++d) f.neighbour_lists[mode][d] = f.neighbours[d];
+}
+
+int InterfaceArrayEntry(const char* key, int index) {
+    try {
+        const p_engine::Lua::StackValue inter = GameConfigState().GetGlobal("g_interface");
+        const p_engine::Lua::StackValue value = inter.IsTable() ? inter.GetField(key) : inter;
+        if (value.IsTable()) return LuaToInt(value.GetIndex(index));
+    } catch (const p_engine::Lua::Error&) {
+    }
+    P_LOG(p_engine::LOG_ERROR, kSource, boost::format("g_interface.%1% is not an array; 0 is used") % key);
+    return 0;
+}
+
+void ClearMoveMarks() {
+    FieldBoard& b = TheField().board;
+    for (int i = 0; i < kCellCount; ++i) {
+        _G_FIELD_CELL& c = b.cells[i];
+        _G_FIELD_ELEMENT& e = b.elements[i];
+        c.in_chain = c.lightning_hit = c.blown_away = 0;
+        c.monolith_hits = c.lock_hits = 0;
+        c.removed_flag = 1;
+        for (uint8_t& ok : c.tile_hit_ok) ok = 0;
+        e.fired = 0;
+        e.chain_marked = 0;
+        FieldBoard::ClearHits(e);
+    }
+}
+
+CellXY PickRandomCell(const std::function<bool(const _G_FIELD_CELL&, const _G_FIELD_ELEMENT&)>& eligible) {
+    FieldState& f = TheField();
+    int count = 0;
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x)
+            if (eligible(f.board.Cell(x, y), f.board.Element(x, y))) f.pick_cells[count++] = {x, y};
+    return count ? f.pick_cells[RandomInt(0, count)] : CellXY{};
 }
 
 int InterfaceValue(const char* key) {
@@ -351,8 +364,6 @@ const std::string& GetLevelMode() { return levelMode; }
 
 // The turn, the sequences and the powers below act on the board once the
 // turn logic drives them.
-void Update() {}
-void Render() {}
 void BeginAppearance() {}
 void StartFailDisappearance() {}
 void Hide() {}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/p_fx.h"
@@ -106,12 +107,13 @@ struct FieldState {
     uint8_t prizes_falling = 0, chips_replaced = 0;
     int mark_group = 0;
     uint8_t chain_score_pending = 0;
+    int coin_step_done = 0;
     uint8_t blow_old_chips = 0;
     int combo = 0;
     int last_chain_kind = -1;
     uint8_t hero_power_active = 0, hero_targeting = 0;
     int chest_tip_clock = 0, monolith_tip_clock = 0, stone_tip_clock = 0;
-    uint8_t chain_shaking = 0, black_chip_pending = 0;
+    uint8_t chain_shaking = 0;
     uint8_t chests_pending = 0, doors_pending = 0;
     int door_wait = 0;
     uint8_t coins_landing = 0, trigger_pending = 0;
@@ -129,8 +131,15 @@ struct FieldState {
     // Bonus levels are played by clicking while this is set.
     uint8_t collapse_mode = 0;
     int chains_found = 0;
+    // The combo pass searches with the strict neighbour mode.
+    uint8_t combo_check_strict = 0;
+    uint8_t combo_fired = 0;
+    int combo_wave_time = 0, combo_wave_clock = 0;
+    uint8_t black_chip_pending = 0;
     int empty_count = 0;
     uint8_t is_idle = 0, is_shown = 0;
+    // The aim marks of a hero power being aimed are shown.
+    uint8_t aim_shown = 0;
 
     p_engine::NodePtr selection_mark_node, selection_mark_node_2;
 
@@ -169,8 +178,18 @@ void ClearMarkGroups();
 // kept in `neighbours` and in the mode's row of `neighbour_lists`.
 void GetNeighbours(int x, int y, int kind, int mode);
 
+// The marks of a move taken off every cell and element: chain, strikes,
+// scheduled hits.
+void ClearMoveMarks();
+// A random cell, rows first, among those `eligible` accepts (kept in
+// `pick_cells`); (-1, -1) when none is.
+CellXY PickRandomCell(const std::function<bool(const _G_FIELD_CELL&, const _G_FIELD_ELEMENT&)>& eligible);
+
 // An integer of `g_interface` (a score, a pause); 0 when missing.
 int InterfaceValue(const char* key);
+// Entry `index` (from 1) of a `g_interface` array; 0 with an Error line
+// when the key is not an array.
+int InterfaceArrayEntry(const char* key, int index);
 
 // Node helpers that accept an empty node (a board loaded without nodes).
 void StartFxOn(const p_engine::NodePtr& node, const char* fxId);

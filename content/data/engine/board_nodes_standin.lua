@@ -40,10 +40,23 @@ numbered("klyuch_%d", 1, 3)
 numbered("dver_%d", 1, 3)
 numbered("triger_%d", 0, 14)
 numbered("zamok_%d", 0, 4)
+numbered("zamok_select_%d", 0, 4)
+numbered("mig_el_%d", 0, 20)
+for dir = 0, 5 do numbered("strelka_" .. dir .. "_%d", 0, 20) end
+plain("pero_poyavlenie_rom")
+plain("rom_poyavl_moneta")
+plain("nt_g_int_no_moves")
+plain("pokaz_monolit")
+plain("pokaz_sunduk")
+plain("pokaz_kamen")
 for level = 0, 2 do numbered("monolit_" .. level .. "_%d", 0, 12) end
 
 local function still(id)
     if FX[id] == nil then FX[id] = { stopflags = 1, lifetime = 0 } end
 end
 
-still("ch_f_poyavlenie")
+for _, id in ipairs({ "ch_f_poyavlenie", "padenie_el_na_pole", "padenie_el_na_pole_podskok", "droj_videlen_el",
+                      "g_tip", "mig_el", "pero_poyavlenie", "pero_poyavlenie_rom", "rom_poyavl_moneta",
+                      "pokaz_monolit", "pokaz_sunduk", "pokaz_kamen" }) do
+    still(id)
+end

@@ -100,3 +100,37 @@ levels_ver = {
         bon_vse = { 2, 1, 10, 14, 0, 2, 3, 10 },
     },
 }
+
+-- Scores of the field, multiplied by the combo: a chain by its length
+-- (entry links + 1, up to 15), and what its links and strikes add.
+g_interface.score_chain = { 0, 0, 0, 30, 45, 60, 80, 100, 125, 150, 180, 210, 250, 300, 360 }
+g_interface.score_chain_bonus = 20
+g_interface.score_chain_tile = 10
+g_interface.score_lock = 15
+g_interface.score_flying_bomb = 10
+g_interface.score_element_combo = 15
+g_interface.score_blackchip = 20
+g_interface.score_monolith = 25
+g_interface.score_megamonolith = 60
+-- The no-moves sequence: the pause before its text, then before the chips
+-- are replaced (ms).
+g_interface.nomoves_pause_1 = 1500
+g_interface.nomoves_pause_2 = 1500
+-- Task tips: how often (ms) and from how few objects left they show.
+g_interface.tip_monolith_time = 20000
+g_interface.tip_monolith_num = 3
+g_interface.tip_chest_time = 20000
+g_interface.tip_chest_num = 3
+g_interface.tip_stone_time = 20000
+g_interface.tip_stone_num = 3
+
+-- Prizes of the chests that fall in during play: { weight, min, max } for
+-- score, gold, phoenix ("spec"), time and coins.
+local falling_chest = {
+    score = { 40, 100, 250 }, gold = { 40, 10, 25 }, spec = { 5, 1, 2 }, time = { 0, 0, 0 }, coins = { 15, 2, 5 },
+}
+levels_chests = {
+    level_0_basic_04 = falling_chest,
+    level_0_reserve_03 = falling_chest,
+    level_extra_bonus_chapter0_01 = falling_chest,
+}
