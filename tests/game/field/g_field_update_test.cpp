@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "field_autoplay.h"
+#include "game/field/g_field_autoplay.h"
+#include "game/field/g_chain_search.h"
+#include "game/field/g_gamefield.h"
+#include "game/shell/level_session.h"
 #include "game/field/g_board_text.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_refill.h"
@@ -68,10 +71,10 @@ std::string BrokenInvariant() {
 // never refill, and a field without moves gets new chips.
 TEST(FieldAutoPlay, EveryShippedLevelPlaysFiveHundredTurns) {
     testsupport::EngineFixture env;  // in the built content folder
-    ASSERT_TRUE(fieldtest::LoadContentTables());
+    ASSERT_TRUE(fieldplay::LoadContentTables());
     for (const std::string& id : ShippedLevelIds()) {
         SCOPED_TRACE(id);
-        ASSERT_TRUE(fieldtest::StartShippedLevel(id, 1234));
+        ASSERT_TRUE(fieldplay::StartShippedLevel(id, 1234));
         const bool puzzle = _LEVEL_SESSION::levelMode == "puzzle";
         _G_INT_TIMER::puzzleTurnsLeft = 20;
         int occupied = OccupiedCells();
@@ -82,9 +85,9 @@ TEST(FieldAutoPlay, EveryShippedLevelPlaysFiveHundredTurns) {
             // happen only while items wait at the bottom.
             int frames = 0, inARow = 0;
             F::State().chips_replaced = 0;
-            while (!fieldtest::WaitsForInput()) {
+            while (!fieldplay::WaitsForInput()) {
                 const bool noMoves = F::State().nomoves_state != 0;
-                fieldtest::QuietFrame();
+                fieldplay::QuietFrame();
                 if (noMoves && F::State().chips_replaced) {
                     ++replaced;
                     frames = 0;
@@ -120,9 +123,9 @@ TEST(FieldAutoPlay, EveryShippedLevelPlaysFiveHundredTurns) {
                 EXPECT_TRUE(puzzle || F::ElementWaitsAtBottom()) << "turn " << turns << ": stuck without moves";
                 break;
             }
-            const std::vector<CellXY> path = fieldtest::PathThroughChain(f.hint_chain);
+            const std::vector<CellXY> path = fieldplay::PathThroughChain(f.hint_chain);
             ASSERT_FALSE(path.empty()) << "turn " << turns;
-            fieldtest::DragAndRelease(path);
+            fieldplay::DragAndRelease(path);
             ASSERT_EQ(0, F::State().turn_phase) << "turn " << turns << ": the chain was not taken";
         }
         if (!puzzle) {
@@ -137,19 +140,19 @@ TEST(FieldAutoPlay, EveryShippedLevelPlaysFiveHundredTurns) {
 // pass that finds nothing left, the refill and the end of the turn.
 TEST(FieldTurn, TheRemovalRefillAndEndEachTakeAFrame) {
     testsupport::EngineFixture env;
-    ASSERT_TRUE(fieldtest::LoadContentTables());
-    ASSERT_TRUE(fieldtest::StartShippedLevel("level_0_basic_01", 7));
+    ASSERT_TRUE(fieldplay::LoadContentTables());
+    ASSERT_TRUE(fieldplay::StartShippedLevel("level_0_basic_01", 7));
     int frames = 0;
-    while (!fieldtest::WaitsForInput() && frames < kMaxFramesPerTurn) {
-        fieldtest::QuietFrame();
+    while (!fieldplay::WaitsForInput() && frames < kMaxFramesPerTurn) {
+        fieldplay::QuietFrame();
         ++frames;
     }
     F::FindChains(0);
     ASSERT_TRUE(F::State().hint_shown);
-    const std::vector<CellXY> path = fieldtest::PathThroughChain(F::State().hint_chain);
+    const std::vector<CellXY> path = fieldplay::PathThroughChain(F::State().hint_chain);
     ASSERT_GE(path.size(), 3u);
     const int scoreBefore = _G_INT_TIMER::score;
-    fieldtest::DragAndRelease(path);
+    fieldplay::DragAndRelease(path);
     // The release frame's update ran the first removal pass: the chain is
     // gone and paid.
     const F::FieldState& f = F::State();
@@ -158,7 +161,7 @@ TEST(FieldTurn, TheRemovalRefillAndEndEachTakeAFrame) {
     for (const CellXY& c : path) EXPECT_FALSE(f.board.Cell(c.x, c.y).occupied);
     std::vector<int> phases;
     for (int i = 0; i < 3; ++i) {
-        fieldtest::QuietFrame();
+        fieldplay::QuietFrame();
         phases.push_back(f.turn_phase);
     }
     EXPECT_EQ((std::vector<int>{1, 2, 3}), phases) << "removal ends, refill, end of turn: one frame each";
