@@ -11,6 +11,7 @@
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
 #include "game/field/g_board_text.h"
+#include "game/field/g_gamefield.h"
 #include "game/field/g_level_loader.h"
 #include "support/temp_dir.h"
 
@@ -105,6 +106,39 @@ inline std::unique_ptr<LoadedLevel> LoadText(const LevelText& t, const game::Ran
     if (level->loaded && fill) game::FillChips(*level->board, random);
     level->errors = LogWatch::Lines();
     return level;
+}
+
+// The field at rest on a loaded text board, waiting for input: drag state,
+// turn and flags as after a level start.
+inline void PutInField(const LoadedLevel& level) {
+    namespace F = game::_G_GAMEFIELD;
+    F::FieldState& f = F::State();
+    f.board = *level.board;
+    for (F::_G_DRAG_LINK& l : f.drag_chain) l = F::_G_DRAG_LINK{};
+    f.chain_active = 0;
+    f.chain_length = f.chain_cell_count = 0;
+    f.chain_skin = f.chain_kind = -1;
+    f.chain_shaking = 0;
+    f.turn_phase = 3;
+    f.is_shown = 1;
+    f.is_appearing = f.is_disappearing = 0;
+    f.collapse_mode = 0;
+    f.hero_power_active = 0;
+    f.specials_running = 0;
+    f.settle_pending = 0;
+    f.combo = 0;
+    f.last_chain_kind = -1;
+    f.hint_chain = -1;
+    f.hint_shown = 0;
+    f.nomoves_state = 0;
+    f.removal_clock = 0;
+    f.mark_group = 0;
+    for (auto& row : f.neighbour_lists)
+        for (game::CellXY& c : row) c = game::CellXY{};
+    for (auto& cell : f.marks)
+        for (F::_G_MARK& m : cell) m.marked = 0;
+    for (auto& chain : f.chains)
+        for (F::_G_CHAIN_LINK& l : chain) l.used = l.expanded = 0;
 }
 
 }  // namespace fieldtest

@@ -38,26 +38,7 @@ protected:
         fieldtest::ScriptedRandom random;
         level = fieldtest::LoadText(t, random.Source());
         ASSERT_TRUE(level->loaded);
-        F::FieldState& f = F::State();
-        f.board = *level->board;
-        for (F::_G_DRAG_LINK& l : f.drag_chain) l = F::_G_DRAG_LINK{};
-        f.chain_active = 0;
-        f.chain_length = f.chain_cell_count = 0;
-        f.chain_skin = f.chain_kind = -1;
-        f.chain_shaking = 0;
-        f.turn_phase = 3;
-        f.is_shown = 1;
-        f.is_appearing = f.is_disappearing = 0;
-        f.collapse_mode = 0;
-        f.hero_power_active = 0;
-        f.specials_running = 0;
-        f.combo = 0;
-        f.last_chain_kind = -1;
-        f.hint_chain = -1;
-        for (auto& row : f.neighbour_lists)
-            for (CellXY& c : row) c = CellXY{};
-        for (auto& cell : f.marks)
-            for (F::_G_MARK& m : cell) m.marked = 0;
+        fieldtest::PutInField(*level);
     }
 
     static void Frame(bool down, int x, int y, bool released = false) {
