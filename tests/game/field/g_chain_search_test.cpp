@@ -107,3 +107,34 @@ TEST(ChainSearch, AHintShowsOneFoundChain) {
     EXPECT_EQ(3, hinted);
     EXPECT_EQ(0, searched) << "nothing stays marked after the search";
 }
+
+// Bombs spread so that nearly every chip has two next to it: each chip with
+// its bombs is a chain of its own, far more than the 58 kept.
+TEST(ChainSearch, AFieldOfManyGroupsKeepsTheFirst58) {
+    ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoString("NODES = {} FX = {} SOUNDS = {}", "tables"));
+    LevelText t{
+        "b R b G b R b G b R b G b R b G\n"
+        "G b B b Y b B b Y b B b Y b B b\n"
+        "Y P C R P G C R P G C R P G C R\n"
+        "b G b B b Y b B b Y b B b Y b B\n"
+        "R b Y b C b P b C b P b C b P b\n"
+        "B P W R G B R G W R G Y R G W R\n"
+        "b G b Y b P b Y b B b P b B b Y\n"
+        "R b B b C b W b P b C b W b P b\n"
+        "Y P W R G B R G R Y G R Y G R B\n"
+        "b G b Y b P b C b B b P b C b Y\n"
+        "R b B b C b Y b P b C b B b P b\n"};
+    t.skins = {0, 1, 2, 3, 4, 5, 6};
+    fieldtest::ScriptedRandom random;
+    auto level = fieldtest::LoadText(t, random.Source());
+    ASSERT_TRUE(level->loaded);
+    fieldtest::PutInField(*level);
+    _LEVEL_SESSION::levelMode = "bonus";
+    F::FindChains(1);
+    _LEVEL_SESSION::levelMode = "normal";
+    const F::FieldState& f = F::State();
+    EXPECT_EQ(F::kMaxChains, f.chains_found);
+    for (int i = 0; i < F::kMaxChains; ++i) EXPECT_TRUE(f.chains[i][0].used) << i;
+    // The search stopped at the 58th: the last cell of the field started none.
+    for (int i = 0; i < F::kMaxChains; ++i) EXPECT_FALSE(f.chains[i][0].x == 14 && f.chains[i][0].y == 10) << i;
+}

@@ -282,3 +282,20 @@ TEST_F(FieldInput, AReleaseHitsMonolithsAndBlackChipsNextToTheChain) {
     EXPECT_EQ(0, f.board.Element(2, 0).kind) << "a plain chip of its colour";
     EXPECT_EQ(10 + 10 + 7, _G_INT_TIMER::score) << "two monolith hits and a coat at combo 1";
 }
+
+TEST_F(FieldInput, AChipBlinksOnceWhenThePointerComesOntoIt) {
+    Use("R G b");
+    F::FieldState& f = F::State();
+    f.effect_pool_8.Reset(9);
+    Frame(false, Px({0, 0}), Py({0, 0}));
+    const int first = f.board.Element(0, 0).hover_blink_id;
+    EXPECT_TRUE(f.board.Element(0, 0).hover_blinked);
+    EXPECT_FALSE(f.effect_pool_8.IsGone(first));
+    Frame(false, Px({0, 0}) + 3, Py({0, 0}));
+    EXPECT_EQ(first, f.board.Element(0, 0).hover_blink_id) << "no second blink while it stays";
+    Frame(false, Px({2, 0}), Py({2, 0}));
+    EXPECT_TRUE(f.board.Element(0, 0).hover_blinked) << "a bomb does not blink, the mark stays";
+    Frame(false, -200, -200);
+    EXPECT_FALSE(f.board.Element(0, 0).hover_blinked) << "off the grid";
+    f.effect_pool_8.RemoveAll();
+}
