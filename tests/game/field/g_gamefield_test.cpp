@@ -260,3 +260,18 @@ TEST_F(GameField, ALevelThatCannotBeReadGoesBackToTheMenu) {
     }
     ASSERT_EQ(0, engineState.DoString("dir_leveldata = [[" + shippedDir + "]]", "test dir"));
 }
+
+TEST_F(GameField, NothingOfThePreviousLevelStaysOnItsCells) {
+    ASSERT_TRUE(StartField("level_0_basic_03"));  // monoliths and locks
+    ASSERT_GT(F::State().board.monolith_count, 0);
+    ASSERT_TRUE(StartField("level_0_basic_01"));  // neither
+    const F::FieldState& f = F::State();
+    for (int i = 0; i < kCellCount; ++i) {
+        EXPECT_EQ(-1, f.board.cells[i].monolith) << i;
+        EXPECT_EQ(0, f.board.cells[i].megamonolith) << i;
+        EXPECT_EQ(0, f.board.cells[i].lock) << i;
+        EXPECT_FALSE(f.board.cells[i].monolith_node) << i;
+    }
+    EXPECT_EQ(0, f.board.monolith_count);
+    EXPECT_EQ(0, F::level_totals[TOTAL_MONOLITHS]);
+}
