@@ -177,52 +177,13 @@ levels_man = {
     level_extra_bonus_03 = 3,
 }
 
--- The field of a level: where cell (0, 0) lies on the screen, the chip
--- colours (number and skins), and the refill schedules. A schedule is
--- { phases, most on the field, then per phase min refills, max refills
--- (exclusive), weight }; "cernaya_fishka" and "pero" add a fourth number per
--- phase (chance in percent, then tries per refill). A chip colour without a
--- schedule always comes with weight 100.
-levels_startxy = {
-    level_0_med_01 = { 107, 58 },
-    level_0_basic_01 = { 107, 58 },
-    level_0_basic_04 = { 107, 58 },
-    level_0_basic_06 = { 107, 58 },
-}
-
-levels_chips = {
-    level_0_med_01 = { num = 5, skin = { 0, 1, 2, 3, 5 } },
-    level_0_basic_01 = { num = 5, skin = { 0, 1, 2, 3, 4 } },
-    level_0_basic_04 = { num = 4, skin = { 1, 2, 4, 6 } },
-    level_0_basic_06 = { num = 4, skin = { 0, 2, 3, 5 } },
-}
-
-levels_ver = {
-    level_0_med_01 = {
-        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
-        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
-        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
-    },
-    level_0_basic_01 = {
-        el_4 = { 2, 20, 4, 7, 60, 2, 4, 100 },
-        bon_global = { 2, 1, 12, 18, 0, 2, 3, 15 },
-        moneta = { 1, 2, 1, 2, 8 },
-    },
-    level_0_basic_04 = {
-        moneta = { 1, 8, 1, 2, 30 },
-        moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 20 },
-        sunduk = { 2, 1, 8, 12, 0, 2, 3, 25 },
-    },
-    -- Nothing falls into a puzzle.
-    level_0_basic_06 = {},
-}
-
 -- Tables of the screens and levels that have a file of their own under
 -- data/game/tables/; each developer's part adds its file to this list.
 local parts = {
     "front",
     "level_screen",
     "level_flow",
+    "levels_field",
 }
 for _, name in ipairs(parts) do
     dofile(here .. "data/game/tables/" .. name .. ".lua")

@@ -202,9 +202,13 @@ void StartLevel() {
         return;
     }
 
-    // A file that fails is logged by the wrapper; the field then finds what
-    // the state holds.
-    S::LevelFileState().DoFile(LevelFilePath(S::levelId));
+    // A fresh state, so that nothing of the last level's file is left; a
+    // file that fails to run (logged by the wrapper) starts no level.
+    S::LevelFileState().Reset();
+    if (S::LevelFileState().DoFile(LevelFilePath(S::levelId)) != 0) {
+        ReturnToMainMenu();
+        return;
+    }
     S::levelMode = rows.mode;
 
     _PROFILE& snapshot = LevelStartSnapshot();
@@ -226,7 +230,12 @@ void StartLevel() {
         S::modeIndex = S::levelMode == "bonus"    ? S::kModeIndexBonus
                        : S::levelMode == "puzzle" ? S::kModeIndexPuzzle
                                                   : S::kModeIndexNormal;
-        _G_GAMEFIELD::Start(S::levelMode);
+        // The field has logged what it could not read.
+        if (!_G_GAMEFIELD::Start(S::levelMode)) {
+            S::snapshotHeld = false;
+            ReturnToMainMenu();
+            return;
+        }
     }
 
     _G_BACK::Load(S::background, rows.scenario);

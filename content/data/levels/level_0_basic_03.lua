@@ -1,0 +1,42 @@
+-- Chapter 0, basic level 3 ("normal"): two rows of monoliths across the
+-- field, one of them with buried gems, and locked chips between them.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0 },
+    yy_1  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_2  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_3  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_4  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_5  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_6  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_7  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_8  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_9  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_10 = { 0, 1, 0, 1, 0, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1, 0 },
+}
+
+-- A monolith with its prize odds: { chance, range } and the prize
+-- triples { weight, min, max } for score, gold, phoenix, time and coins.
+local function monolith(code, x, y, gems)
+    return {
+        element = code, pos = { x, y }, drag_kam = gems or 0,
+        ver_priza = { 60, 100 },
+        score = { 50, 50, 150 },
+        gold = { 30, 5, 15 },
+        spec = { 0, 0, 0 },
+        time = { 0, 0, 0 },
+        coin = { 20, 1, 3 },
+    }
+end
+
+predefined_element = {
+    monolith(81, 2, 3), monolith(82, 5, 3), monolith(81, 10, 3), monolith(82, 13, 3),
+    monolith(83, 7, 6, 2), monolith(83, 8, 6, 1),
+    -- Locked chips of growing strength under the monoliths.
+    { element = 91, pos = { 3, 6 } }, { element = 92, pos = { 5, 7 } },
+    { element = 93, pos = { 10, 7 } }, { element = 91, pos = { 12, 6 } },
+    -- A locked bomb in the centre.
+    { element = 31, pos = { 7, 8 } }, { element = 92, pos = { 7, 8 } },
+}

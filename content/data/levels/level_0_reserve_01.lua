@@ -1,0 +1,27 @@
+-- Chapter 0, reserve level 1 ("normal"): black chips in the corners that
+-- spread if left alone, and stones to bring down.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_1  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_2  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_3  = { 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1 },
+    yy_4  = { 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1 },
+    yy_5  = { 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1 },
+    yy_6  = { 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1 },
+    yy_7  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_8  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_9  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_10 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+}
+
+predefined_element = {
+    -- Black chips (code 200 + skin) of the level's colours.
+    { element = 200, pos = { 0, 0 } }, { element = 201, pos = { 1, 0 } },
+    { element = 203, pos = { 15, 0 } }, { element = 205, pos = { 14, 0 } },
+    { element = 208, pos = { 0, 10 } }, { element = 200, pos = { 15, 10 } },
+    -- Stones at the top, to be brought down to the bottom row.
+    { element = 19, pos = { 5, 1 } }, { element = 19, pos = { 10, 1 } }, { element = 19, pos = { 7, 0 } },
+}

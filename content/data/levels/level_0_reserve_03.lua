@@ -1,0 +1,38 @@
+-- Chapter 0, reserve level 3 ("bonus"): an hourglass of coins with time
+-- bonuses and a chest in each bulb.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_1  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0 },
+    yy_2  = { 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_3  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0 },
+    yy_4  = { 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_5  = { 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0 },
+    yy_6  = { 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_7  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0 },
+    yy_8  = { 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_9  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0 },
+    yy_10 = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+}
+
+local function chest(x, y)
+    return {
+        element = 40, pos = { x, y },
+        score = { 30, 100, 250 },
+        gold = { 40, 10, 25 },
+        spec = { 5, 1, 1 },
+        time = { 10, 5000, 10000 },
+        coin = { 15, 2, 5 },
+    }
+end
+
+predefined_element = {
+    chest(7, 1),
+    chest(8, 9),
+    { element = 15, pos = { 4, 0 } }, { element = 15, pos = { 11, 0 } },
+    { element = 35, pos = { 6, 3 } }, { element = 35, pos = { 9, 3 } },
+    { element = 35, pos = { 6, 7 } }, { element = 35, pos = { 9, 7 } },
+    { element = 36, pos = { 7, 5 } },
+}

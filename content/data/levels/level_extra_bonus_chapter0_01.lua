@@ -1,0 +1,34 @@
+-- Chapter 0, extra bonus level 1 ("bonus"): a field of gold tiles with
+-- chests along its middle row.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0 },
+    yy_1  = { 0, 0, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 0, 0 },
+    yy_2  = { 0, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 0 },
+    yy_3  = { 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1 },
+    yy_4  = { 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1 },
+    yy_5  = { 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1 },
+    yy_6  = { 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1 },
+    yy_7  = { 0, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 0 },
+    yy_8  = { 0, 0, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 0, 0 },
+    yy_9  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0 },
+    yy_10 = { 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+}
+
+local function chest(x, y)
+    return {
+        element = 40, pos = { x, y },
+        score = { 40, 100, 300 },
+        gold = { 40, 15, 40 },
+        spec = { 5, 1, 1 },
+        time = { 0, 0, 0 },
+        coin = { 15, 3, 6 },
+    }
+end
+
+predefined_element = {
+    chest(3, 5), chest(6, 5), chest(9, 5), chest(12, 5),
+    { element = 35, pos = { 5, 2 } }, { element = 35, pos = { 10, 2 } },
+}

@@ -1,0 +1,28 @@
+-- Chapter 0, extra bonus level 2 ("bonus"): a megamonolith in a ring of
+-- coins, with spaces kept empty around the ring.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_1  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0 },
+    yy_2  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_3  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_4  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_5  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_6  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_7  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_8  = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
+    yy_9  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0 },
+    yy_10 = { 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
+}
+
+predefined_element = {
+    { element = 84, pos = { 7, 5 } },
+    -- The ring of coins around it.
+    { element = 35, pos = { 7, 4 } }, { element = 35, pos = { 8, 4 } }, { element = 35, pos = { 8, 5 } },
+    { element = 35, pos = { 7, 6 } }, { element = 35, pos = { 6, 5 } }, { element = 35, pos = { 6, 4 } },
+    { element = 36, pos = { 7, 2 } },
+    -- Kept empty until the first refill.
+    { element = 100, pos = { 3, 5 } }, { element = 100, pos = { 12, 5 } },
+}

@@ -1,0 +1,15 @@
+// The chain search: connected groups of three or more same-colour chips
+// (with the specials next to them) on the settled field. After a move it
+// decides whether a move is left; on request it shows one as a hint.
+#pragma once
+
+namespace game {
+namespace _G_GAMEFIELD {
+
+// afterMove 1: the no-moves check; 0: a hint is wanted.
+void FindChains(int afterMove);
+// Frees every link of candidate chain i (the cells lose `searched`).
+void FreeChain(int i);
+
+}  // namespace _G_GAMEFIELD
+}  // namespace game

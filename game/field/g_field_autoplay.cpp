@@ -1,0 +1,114 @@
+#include "game/field/g_field_autoplay.h"
+
+#include <functional>
+
+#include "engine/p_core.h"
+#include "engine/p_lua.h"
+#include "game/field/g_field_drag.h"
+#include "game/field/g_field_update.h"
+#include "game/field/g_gamefield.h"
+#include "game/shell/game_config.h"
+#include "game/shell/level_launcher.h"
+#include "game/shell/level_session.h"
+
+namespace game {
+namespace fieldplay {
+
+namespace F = _G_GAMEFIELD;
+
+bool LoadContentTables() {
+    if (p_engine::Lua::GetEngineLuaState()->DoFile("p_engine.lua") != 0) return false;
+    GameConfigState().Reset();
+    return RunGameConfigFile();
+}
+
+bool StartShippedLevel(const std::string& id, unsigned seed) {
+    namespace S = _LEVEL_SESSION;
+    p_engine::SeedRandom(seed);
+    S::levelId = id;
+    S::levelMode = GameConfigState().GetGlobal("levels_mode").GetField(id).GetField("name").ToString();
+    S::LevelFileState().Reset();
+    if (S::LevelFileState().DoFile(LevelFilePath(id)) != 0) return false;
+    if (!F::Start(S::levelMode)) return false;
+    F::FieldState& f = F::State();
+    for (_G_FIELD_CELL& c : f.board.cells)
+        if (c.tile_layers >= 0) c.appeared = 1;
+    f.is_shown = 1;
+    return true;
+}
+
+void PlayFrame(const F::PointerInput& in) {
+    F::ControlWith(in);
+    F::UpdateWith(kFrameMs);
+}
+
+void QuietFrame() {
+    F::PointerInput in;
+    in.x = in.y = -100;
+    in.frameMs = kFrameMs;
+    PlayFrame(in);
+}
+
+bool WaitsForInput() {
+    const F::FieldState& f = F::State();
+    return f.turn_phase == 3 && !f.settle_pending && f.nomoves_state == 0 && !F::SomethingFalls();
+}
+
+std::vector<CellXY> PathThroughChain(int chain) {
+    const F::FieldState& f = F::State();
+    std::vector<CellXY> cells;
+    if (chain < 0 || chain >= F::kMaxChains) return cells;
+    for (const F::_G_CHAIN_LINK& l : f.chains[chain])
+        if (l.used) cells.push_back({l.x, l.y});
+    auto inChain = [&](const CellXY& c) {
+        for (const CellXY& o : cells)
+            if (o == c) return true;
+        return false;
+    };
+    auto holdsChip = [&](const std::vector<CellXY>& p) {
+        for (const CellXY& c : p)
+            if (F::IsChipOrTrigger(f.board.Element(c.x, c.y).kind)) return true;
+        return false;
+    };
+    std::vector<CellXY> path, best;
+    std::function<void()> walk = [&] {
+        if (path.size() > best.size() && holdsChip(path)) best = path;
+        if (best.size() >= 6) return;
+        const CellXY at = path.back();
+        for (int d = 0; d < kDirections; ++d) {
+            const CellXY n = StepInDirection(at.x, at.y, d);
+            if (n.IsNone() || !inChain(n)) continue;
+            bool used = false;
+            for (const CellXY& p : path) used = used || p == n;
+            if (used) continue;
+            path.push_back(n);
+            walk();
+            path.pop_back();
+            if (best.size() >= 6) return;
+        }
+    };
+    // From every cell in turn: from some cells no path of three leads on.
+    for (const CellXY& start : cells) {
+        path.assign(1, start);
+        walk();
+        if (best.size() >= 3) break;
+    }
+    if (best.size() < 3) best.clear();
+    return best;
+}
+
+void DragAndRelease(const std::vector<CellXY>& path) {
+    for (size_t i = 0; i <= path.size() && !path.empty(); ++i) {
+        const CellXY& c = path[i < path.size() ? i : path.size() - 1];
+        F::PointerInput in;
+        in.down = i < path.size();
+        in.released = i == path.size();
+        in.x = F::State().board.Cell(c.x, c.y).px;
+        in.y = F::State().board.Cell(c.x, c.y).py;
+        in.frameMs = kFrameMs;
+        PlayFrame(in);
+    }
+}
+
+}  // namespace fieldplay
+}  // namespace game

@@ -1,0 +1,37 @@
+// The field playing itself: the shipped level started as the launcher
+// starts it and shown as its appearance would show it, frames of input and
+// update, and chains taken from what the chain search found. The auto-play
+// test and the turn benchmark share it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/field/g_field_input.h"
+#include "game/field/g_hex_grid.h"
+
+namespace game {
+namespace fieldplay {
+
+constexpr int kFrameMs = 33;
+
+// The engine's descriptor tables and the game configuration, read from the
+// working folder (the built content) without starting the engine.
+bool LoadContentTables();
+// Starts a shipped level with the random generator seeded, and shows it.
+bool StartShippedLevel(const std::string& id, unsigned seed);
+// One frame of the field: its input, then its update.
+void PlayFrame(const _G_GAMEFIELD::PointerInput& in);
+// A frame with the button up and the pointer off the field.
+void QuietFrame();
+// The field waits for the player: the turn is over, nothing falls, no
+// settle pass and no no-moves sequence is due.
+bool WaitsForInput();
+// A path of 3 to 6 adjacent cells through the cells of found chain
+// `chain`, holding a chip; empty when there is none.
+std::vector<CellXY> PathThroughChain(int chain);
+// Drags over the cells in order and lets go over the last one.
+void DragAndRelease(const std::vector<CellXY>& path);
+
+}  // namespace fieldplay
+}  // namespace game

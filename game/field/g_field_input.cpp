@@ -1,0 +1,229 @@
+#include "game/field/g_field_input.h"
+
+#include <boost/format.hpp>
+
+#include "engine/p_core.h"
+#include "engine/p_input.h"
+#include "engine/p_sound.h"
+#include "game/field/g_element_kind.h"
+#include "engine/p_lua.h"
+#include "game/field/g_chain_search.h"
+#include "game/field/g_field_drag.h"
+#include "game/field/g_field_obstacles.h"
+#include "game/field/g_gamefield.h"
+#include "game/level/g_int_view.h"
+#include "game/level/g_level_stat.h"
+#include "game/shell/game_time.h"
+#include "game/shell/intersects.h"
+#include "game/shell/game_config.h"
+#include "game/shell/key_bindings.h"
+#include "game/shell/level_session.h"
+#include "game/shell/lua_text.h"
+
+namespace game {
+namespace _G_GAMEFIELD {
+namespace {
+
+constexpr int kReachToChainEnd = 53;
+constexpr int kNoSkinBlink = 20;
+
+// `levels_hints_time` of the level: 0 when it has no row.
+int HintsTime() {
+    try {
+        const p_engine::Lua::StackValue t = GameConfigState().GetGlobal("levels_hints_time");
+        return t.IsTable() ? LuaToInt(t.GetField(_LEVEL_SESSION::levelId)) : 0;
+    } catch (const p_engine::Lua::Error&) {
+        return 0;
+    }
+}
+
+bool Pickable(const _G_FIELD_CELL& c, const _G_FIELD_ELEMENT& e) {
+    return c.exists && e.present && !e.falling && !e.is_black && e.door_type == 0;
+}
+
+// The first pickable cell, rows outer, whose hexagon holds the pointer.
+CellXY PickableUnder(int mx, int my) {
+    const FieldBoard& b = State().board;
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x) {
+            const _G_FIELD_CELL& c = b.Cell(x, y);
+            if (Pickable(c, b.Element(x, y)) && HexHolds(c.px, c.py, mx, my)) return {x, y};
+        }
+    return {};
+}
+
+void ClearHintLinks(bool endHint) {
+    FieldState& f = State();
+    if (f.hint_chain < 0 || f.hint_chain >= kMaxChains) return;
+    for (_G_CHAIN_LINK& l : f.chains[f.hint_chain]) {
+        if (InGrid(l.x, l.y)) f.board.Cell(l.x, l.y).in_hint = 0;
+        l.used = 0;
+        l.expanded = 0;
+    }
+    if (endHint) f.hint_shown = 0;
+}
+
+// The hint comes after the level's quiet time; while it shows, its
+// elements return to their cells one by one.
+void HintClock(int frameMs) {
+    FieldState& f = State();
+    f.hint_clock += frameMs;
+    for (int i = 0; i < kCellCount; ++i)
+        if (f.board.cells[i].exists && (f.board.cells[i].in_chain || f.board.elements[i].falling)) return;
+    if (f.hint_clock >= HintsTime()) {
+        f.is_idle = 0;
+        FindChains(0);
+    }
+    if (f.hint_shown) {
+        f.is_idle = 0;
+        UpdateHintChain();
+    }
+}
+
+bool OpenForInput(const FieldState& f) { return !f.is_appearing && !f.is_disappearing && f.turn_phase > 0; }
+
+void Drag(const PointerInput& in) {
+    FieldState& f = State();
+    f.chain_changed = 0;
+    if (!OpenForInput(f)) return;
+    const CellXY first = PickableUnder(in.x, in.y);
+    if (!first.IsNone()) {
+        if (f.board.Cell(first.x, first.y).in_hint) {
+            f.hint_clock = 0;
+            ClearHintLinks(true);
+        }
+        SelectCell(first.x, first.y);
+    }
+    if (f.chain_changed) return;
+    // A fast drag may land between hexagons: a neighbour of the chain's
+    // end close to the pointer still joins.
+    CellXY under = PickableUnder(in.x, in.y);
+    if (under.IsNone()) under = {0, 0};
+    if (f.board.Cell(under.x, under.y).in_chain) return;
+    for (const CellXY& n : f.neighbour_lists[NB_DRAG_END]) {
+        if (n.IsNone()) continue;
+        const _G_FIELD_CELL& c = f.board.Cell(n.x, n.y);
+        const _G_FIELD_ELEMENT& e = f.board.Element(n.x, n.y);
+        if (c.in_chain || !c.exists || !e.present || e.falling || e.is_black) continue;
+        if (!PointInCircle(in.x, in.y, c.px, c.py, kReachToChainEnd)) continue;
+        SelectCell(n.x, n.y);
+        return;
+    }
+}
+
+void Release() {
+    FieldState& f = State();
+    f.chain_shaking = 0;
+    bool holdsChip = false;
+    for (int i = 0; i < f.chain_length && i < kCellCount; ++i)
+        holdsChip = holdsChip || IsChipOrTrigger(f.board.Element(f.drag_chain[i].x, f.drag_chain[i].y).kind);
+    // Only a chain built while the field waits for input is released or
+    // dropped: a release during a removal or a refill leaves the turn alone.
+    if (f.turn_phase != 3) return;
+    if (f.chain_length >= 3 && holdsChip)
+        ReleaseChain();
+    else if (f.chain_active)
+        CancelSelection();
+}
+
+void HoverBlink(const PointerInput& in) {
+    FieldState& f = State();
+    FieldBoard& b = f.board;
+    bool hovering = false;
+    for (int y = 0; y < kRows && !hovering; ++y) {
+        for (int x = 0; x < kColumns && !hovering; ++x) {
+            const _G_FIELD_CELL& c = b.Cell(x, y);
+            if (!HexHolds(c.px, c.py, in.x, in.y)) continue;
+            hovering = true;
+            _G_FIELD_ELEMENT& e = b.Element(x, y);
+            if (!c.exists || c.in_chain || !e.present || e.hover_blinked || !IsChipKind(e.kind) || e.falling ||
+                e.is_black || e.door_type != 0 || !f.effect_pool_8.IsGone(e.hover_blink_id))
+                continue;
+            for (_G_FIELD_ELEMENT& other : b.elements) other.hover_blinked = 0;
+            e.hover_blinked = 1;
+            const std::string id = (boost::format("mig_el_%1%") % (e.skin > -1 ? e.skin : kNoSkinBlink)).str();
+            e.hover_blink_id =
+                f.effect_pool_8.AddAt(id, "mig_el", static_cast<float>(c.px), static_cast<float>(c.py));
+        }
+    }
+    if (!hovering)
+        for (_G_FIELD_ELEMENT& e : b.elements) e.hover_blinked = 0;
+}
+
+}  // namespace
+
+int GetMouseX() { return static_cast<int>(p_engine::GetMousePos().x); }
+int GetMouseY() { return static_cast<int>(p_engine::GetMousePos().y); }
+
+void Control() {
+    PointerInput in;
+    in.down = _KEY_MOUSE_LEFT.IsDown();
+    in.released = _KEY_MOUSE_LEFT.IsReleased();
+    in.x = GetMouseX();
+    in.y = GetMouseY();
+    in.frameMs = p_engine::GetFrameDeltaMs();
+    ControlWith(in);
+}
+
+void ControlWith(const PointerInput& in) {
+    FieldState& f = State();
+    if (_G_INT_VIEW::viewMode || f.coins_landing || f.doors_pending || f.door_wait || f.trigger_pending ||
+        !f.is_shown)
+        return;
+    if (!f.collapse_mode) {
+        if (f.hero_power_active) return;
+        HintClock(in.frameMs);
+        if (in.down) Drag(in);
+        if (in.released && !f.specials_running) Release();
+    }
+    if (!f.hero_power_active && OpenForInput(f)) HoverBlink(in);
+}
+
+void ReleaseChain() {
+    FieldState& f = State();
+    _G_LEVEL_STAT::AddTurn();
+    f.chain_score_pending = 1;
+    AllocMarkGroup();
+    if (f.chain_length > kCellCount) f.chain_length = kCellCount;
+    bool bonus = false, same = false, chipSeen = false;
+    int specials = 0;
+    for (int i = 0; i < f.chain_length; ++i) {
+        const int x = f.drag_chain[i].x, y = f.drag_chain[i].y;
+        _G_FIELD_CELL& c = f.board.Cell(x, y);
+        _G_FIELD_ELEMENT& e = f.board.Element(x, y);
+        if (e.kind == EL_TIME || e.kind == EL_COIN || e.kind == EL_COIN_BUNDLE) bonus = true;
+        if (IsBombOrPattern(e.kind)) ++specials;
+        if (!chipSeen && IsChipKind(e.kind)) {
+            chipSeen = true;
+            if (e.kind == f.last_chain_kind)
+                same = true;
+            else
+                f.last_chain_kind = e.kind;
+        }
+        e.hit_times[0] = 0;
+        c.tile_hit_ok[0] = 1;
+        c.removed_flag = 0;
+        if (c.lock == 0)
+            StartFxOn(e.node, "nofx");
+        else
+            CreateLockNode(x, y);
+        e.arrow_shown = 0;
+        if (c.lock > 0) ++c.lock_hits;
+    }
+    if (bonus)
+        p_engine::PlaySound("g_chain_bonus", -1000);
+    else
+        p_engine::PlaySound((boost::format("g_chain_%1%") % RandomInt(1, 6)).str(), -1000);
+    f.combo = same ? f.combo + 1 : 1;
+    _G_LEVEL_STAT::SetMaxChain(f.chain_length);
+    _G_LEVEL_STAT::SetMaxCombo(f.combo - 1);
+    _G_LEVEL_STAT::SetMaxBombs(specials);
+    f.turn_phase = 0;
+    f.hint_clock = 0;
+    ClearHintLinks(false);
+    HitNextToChain(0);
+    f.monolith_sound_count = 0;
+}
+
+}  // namespace _G_GAMEFIELD
+}  // namespace game

@@ -1,0 +1,169 @@
+// The turn as a whole: the field plays itself on every shipped level, and
+// the phases of one removal are timed in frames.
+#include "game/field/g_field_update.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/field/g_field_autoplay.h"
+#include "game/field/g_chain_search.h"
+#include "game/field/g_gamefield.h"
+#include "game/shell/level_session.h"
+#include "game/field/g_board_text.h"
+#include "game/field/g_element_kind.h"
+#include "game/field/g_field_refill.h"
+#include "game/level/g_int_timer.h"
+#include "support/engine/engine_fixture.h"
+
+using namespace game;
+namespace F = _G_GAMEFIELD;
+
+namespace {
+
+constexpr int kTurns = 500;
+// Frames a turn may take to come back to input: falls, the removal and the
+// no-moves sequence with its two pauses.
+constexpr int kMaxFramesPerTurn = 300;
+
+std::vector<std::string> ShippedLevelIds() {
+    std::vector<std::string> ids;
+    for (const auto& entry : std::filesystem::directory_iterator("data/levels"))
+        ids.push_back(entry.path().stem().string());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+int OccupiedCells() {
+    int n = 0;
+    for (const _G_FIELD_CELL& c : F::State().board.cells) n += c.exists && c.occupied;
+    return n;
+}
+
+// What must hold whenever the field waits for input; empty when all does.
+std::string BrokenInvariant() {
+    const F::FieldState& f = F::State();
+    int monoliths = 0;
+    for (int i = 0; i < kCellCount; ++i) {
+        const _G_FIELD_CELL& c = f.board.cells[i];
+        const _G_FIELD_ELEMENT& e = f.board.elements[i];
+        if (c.tile_layers < 0 && (c.occupied || e.present)) return "an element in a missing cell " + std::to_string(i);
+        if (!c.exists) continue;
+        if (c.occupied != e.present) return "occupied and present differ in cell " + std::to_string(i);
+        if (c.in_chain) return "a chain mark left in cell " + std::to_string(i);
+        if (c.occupied && c.monolith >= 0) return "an element under a monolith in cell " + std::to_string(i);
+        for (int k = 0; k < kHitSlots; ++k)
+            if (e.hit_times[k] != -1) return "a hit left on cell " + std::to_string(i);
+        monoliths += c.monolith > -1 || c.megamonolith;
+    }
+    if (monoliths != f.board.monolith_count) return "the monolith count is off";
+    if (F::level_totals[TOTAL_MONOLITHS] < monoliths) return "more monoliths than the total";
+    if (f.chain_length != 0 || f.chain_active) return "the drag chain was not cleared";
+    return "";
+}
+
+}  // namespace
+
+// Every shipped level played for 500 turns, a found chain each turn: the
+// field always comes back to input, its records stay consistent, puzzles
+// never refill, and a field without moves gets new chips.
+TEST(FieldAutoPlay, EveryShippedLevelPlaysFiveHundredTurns) {
+    testsupport::EngineFixture env;  // in the built content folder
+    ASSERT_TRUE(fieldplay::LoadContentTables());
+    for (const std::string& id : ShippedLevelIds()) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(fieldplay::StartShippedLevel(id, 1234));
+        const bool puzzle = _LEVEL_SESSION::levelMode == "puzzle";
+        _G_INT_TIMER::puzzleTurnsLeft = 20;
+        int occupied = OccupiedCells();
+        int turns = 0, replaced = 0;
+        bool stuck = false;
+        for (; turns < kTurns && !stuck; ++turns) {
+            // Each no-moves sequence must end in new chips; several in a row
+            // happen only while items wait at the bottom.
+            int frames = 0, inARow = 0;
+            F::State().chips_replaced = 0;
+            while (!fieldplay::WaitsForInput()) {
+                const bool noMoves = F::State().nomoves_state != 0;
+                fieldplay::QuietFrame();
+                if (noMoves && F::State().chips_replaced) {
+                    ++replaced;
+                    frames = 0;
+                    F::State().chips_replaced = 0;
+                    if (++inARow > 5) {
+                        stuck = true;
+                        break;
+                    }
+                }
+                EXPECT_FALSE(puzzle && F::State().chips_replaced) << "turn " << turns << ": a puzzle got new chips";
+                ASSERT_LE(++frames, kMaxFramesPerTurn)
+                    << "turn " << turns << " does not come back to input: phase " << F::State().turn_phase
+                    << ", settle " << int(F::State().settle_pending) << ", no moves " << F::State().nomoves_state
+                    << ", falling " << F::SomethingFalls();
+            }
+            if (stuck) {
+                EXPECT_TRUE(F::ElementWaitsAtBottom()) << "turn " << turns << ": no moves over and over\n"
+                                                       << BoardToText(F::State().board);
+                break;
+            }
+            const std::string broken = BrokenInvariant();
+            ASSERT_EQ("", broken) << "turn " << turns;
+            if (puzzle) {
+                EXPECT_LE(OccupiedCells(), occupied) << "turn " << turns << ": a puzzle refilled";
+                occupied = OccupiedCells();
+            }
+
+            F::FindChains(0);
+            const F::FieldState& f = F::State();
+            // No chain left: a puzzle is done, or items wait at the bottom
+            // for the bottom exits, which this field does not run.
+            if (f.chains_found == 0 || !f.hint_shown) {
+                EXPECT_TRUE(puzzle || F::ElementWaitsAtBottom()) << "turn " << turns << ": stuck without moves";
+                break;
+            }
+            const std::vector<CellXY> path = fieldplay::PathThroughChain(f.hint_chain);
+            ASSERT_FALSE(path.empty()) << "turn " << turns;
+            fieldplay::DragAndRelease(path);
+            ASSERT_EQ(0, F::State().turn_phase) << "turn " << turns << ": the chain was not taken";
+        }
+        if (!puzzle) {
+            EXPECT_GE(turns, 20) << "the level ran out of play early";
+        }
+        RecordProperty(id + "_turns", turns);
+        RecordProperty(id + "_replaced", replaced);
+    }
+}
+
+// One removal in frames: the release, the pass that applies the hits, the
+// pass that finds nothing left, the refill and the end of the turn.
+TEST(FieldTurn, TheRemovalRefillAndEndEachTakeAFrame) {
+    testsupport::EngineFixture env;
+    ASSERT_TRUE(fieldplay::LoadContentTables());
+    ASSERT_TRUE(fieldplay::StartShippedLevel("level_0_basic_01", 7));
+    int frames = 0;
+    while (!fieldplay::WaitsForInput() && frames < kMaxFramesPerTurn) {
+        fieldplay::QuietFrame();
+        ++frames;
+    }
+    F::FindChains(0);
+    ASSERT_TRUE(F::State().hint_shown);
+    const std::vector<CellXY> path = fieldplay::PathThroughChain(F::State().hint_chain);
+    ASSERT_GE(path.size(), 3u);
+    const int scoreBefore = _G_INT_TIMER::score;
+    fieldplay::DragAndRelease(path);
+    // The release frame's update ran the first removal pass: the chain is
+    // gone and paid.
+    const F::FieldState& f = F::State();
+    EXPECT_EQ(0, f.turn_phase);
+    EXPECT_GT(_G_INT_TIMER::score, scoreBefore);
+    for (const CellXY& c : path) EXPECT_FALSE(f.board.Cell(c.x, c.y).occupied);
+    std::vector<int> phases;
+    for (int i = 0; i < 3; ++i) {
+        fieldplay::QuietFrame();
+        phases.push_back(f.turn_phase);
+    }
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), phases) << "removal ends, refill, end of turn: one frame each";
+    for (const CellXY& c : path) EXPECT_TRUE(f.board.Cell(c.x, c.y).occupied) << "refilled";
+}

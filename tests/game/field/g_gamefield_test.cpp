@@ -1,0 +1,277 @@
+// The field started on the shipped levels with the engine running headless
+// and the game set up as at start.
+#include "game/field/g_gamefield.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/p_lua.h"
+#include "game/field/g_element_kind.h"
+#include "game/level/g_int_med.h"
+#include "game/shell/entry.h"
+#include "game/shell/game_config.h"
+#include "game/shell/init_game.h"
+#include "game/shell/level_launcher.h"
+#include "game/shell/level_session.h"
+#include "game/shell/profile.h"
+#include "game/shell/window_state.h"
+#include "support/engine/headless_engine.h"
+#include "support/temp_dir.h"
+
+using namespace game;
+namespace F = _G_GAMEFIELD;
+
+namespace {
+
+constexpr int kLevelScreen = 1;
+constexpr int kMainMenu = 2;
+constexpr int kLevelStartWindow = 35;
+
+class GameField : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameConfigState().Reset();
+        env.Prepare(testsupport::Frames(3));
+        ASSERT_TRUE(env.Start(OnFrame, OnRender));
+        ClearWindowTable();
+        ASSERT_TRUE(InitGame());
+        ClearWindowTable();
+        ModalByte() = false;
+        env.MarkErrors();
+    }
+    void TearDown() override {
+        ClearWindowTable();
+        env.Shutdown();
+        GameConfig() = _GAME_CONFIG();
+        _G_INT_MED::pieceNodeId.clear();
+        _G_INT_MED::medalUnderWay = false;
+    }
+
+    // Runs the level's file and starts the field on it, as the launcher does.
+    bool StartField(const std::string& id) {
+        namespace S = _LEVEL_SESSION;
+        S::levelId = id;
+        S::levelMode = LuaToMode(id);
+        S::LevelFileState().Reset();
+        EXPECT_EQ(0, S::LevelFileState().DoFile(LevelFilePath(id))) << id;
+        return F::Start(S::levelMode);
+    }
+    static std::string LuaToMode(const std::string& id) {
+        return GameConfigState().GetGlobal("levels_mode").GetField(id).GetField("name").ToString();
+    }
+
+    testsupport::HeadlessEngine env;
+};
+
+// What a field shows of its level file, without the random chips.
+struct Presets {
+    std::vector<int> tiles, kinds, locks, monoliths;
+    bool operator==(const Presets& o) const {
+        return tiles == o.tiles && kinds == o.kinds && locks == o.locks && monoliths == o.monoliths;
+    }
+};
+
+Presets ReadPresets(const FieldBoard& b) {
+    Presets p;
+    for (int i = 0; i < kCellCount; ++i) {
+        const _G_FIELD_CELL& c = b.cells[i];
+        const _G_FIELD_ELEMENT& e = b.elements[i];
+        p.tiles.push_back(c.exists ? c.tile_layers : -1);
+        // A random chip is a plain chip; everything else came from the file.
+        p.kinds.push_back(c.occupied && (e.skin < 0 || e.is_black) ? e.kind * 10 + e.is_black : -1);
+        p.locks.push_back(c.lock);
+        p.monoliths.push_back(c.monolith);
+    }
+    return p;
+}
+
+std::vector<int> ChipSkins(const FieldBoard& b) {
+    std::vector<int> skins;
+    for (const _G_FIELD_ELEMENT& e : b.elements) skins.push_back(e.skin);
+    return skins;
+}
+
+}  // namespace
+
+TEST_F(GameField, TheSameLevelTwiceKeepsItsPresetsAndDrawsNewChips) {
+    ASSERT_TRUE(StartField("level_0_reserve_01"));
+    const Presets first = ReadPresets(F::State().board);
+    const std::vector<int> firstChips = ChipSkins(F::State().board);
+    ASSERT_TRUE(StartField("level_0_reserve_01"));
+    EXPECT_TRUE(first == ReadPresets(F::State().board));
+    EXPECT_NE(firstChips, ChipSkins(F::State().board));
+    EXPECT_TRUE(env.NewErrors().empty()) << env.NewErrors().front();
+
+    // Every element stands with its node; every cell of the map has its tile.
+    const FieldBoard& b = F::State().board;
+    int black = 0;
+    for (int i = 0; i < kCellCount; ++i) {
+        if (b.cells[i].tile_layers >= 0) {
+            EXPECT_TRUE(b.cells[i].tile_node) << i;
+        }
+        if (b.elements[i].present) {
+            EXPECT_TRUE(b.elements[i].node) << i;
+        }
+        black += b.elements[i].is_black;
+    }
+    EXPECT_EQ(6, black);
+}
+
+TEST_F(GameField, StartLeavesTheFieldWaitingForItsFirstSettle) {
+    ASSERT_TRUE(StartField("level_0_basic_03"));
+    const F::FieldState& f = F::State();
+    EXPECT_EQ(3, f.turn_phase);
+    EXPECT_EQ(1, f.settle_pending);
+    EXPECT_EQ(1, f.blow_old_chips);
+    EXPECT_EQ(1, f.chain_score_pending);
+    EXPECT_EQ(-1, f.chain_skin);
+    EXPECT_EQ(-1, f.last_chain_kind);
+    EXPECT_EQ(0, f.chain_length);
+    EXPECT_GE(f.blink_pause, 4000);
+    EXPECT_LT(f.blink_pause, 9000);
+    EXPECT_EQ(12000, f.tile_hint_pause);
+    struct Pool {
+        const _NODE_POOL_1000& pool;
+        int layer;
+    };
+    for (const Pool& p : {Pool{f.effect_pool_1, 10}, Pool{f.effect_pool_2, 17}, Pool{f.effect_pool_3, 5},
+                          Pool{f.effect_pool_4, 7}, Pool{f.effect_pool_5, 18}, Pool{f.effect_pool_6, 6},
+                          Pool{f.effect_pool_7, 8}, Pool{f.effect_pool_8, 9}})
+        EXPECT_EQ(p.layer, p.pool.layer);
+    // The task panel's targets: six monoliths, two of them with gems, one bomb.
+    EXPECT_EQ(6, F::level_totals[TOTAL_MONOLITHS]);
+    EXPECT_EQ(2, F::level_totals[TOTAL_GEMS]);
+    EXPECT_EQ(1, F::level_totals[TOTAL_BOMBS]);
+    EXPECT_EQ(6, f.board.monolith_count);
+
+    const F::CellInfo monolith = F::GetCellInfo(CellIndex(2, 3));
+    EXPECT_TRUE(monolith.exists);
+    EXPECT_EQ(-1, monolith.kind) << "monolith cells are empty under the monolith";
+    EXPECT_EQ(107 + 2 * 54, monolith.px);
+    EXPECT_EQ(EL_BOMB, F::GetCellInfo(CellIndex(7, 8)).kind);
+    EXPECT_FALSE(F::GetCellInfo(CellIndex(0, 10)).exists);
+    EXPECT_FALSE(F::GetCellInfo(kCellCount).exists) << "an index off the grid";
+}
+
+TEST_F(GameField, OnlyBonusLevelsArePlayedByClicking) {
+    struct Step {
+        const char* level;
+        bool collapseSwitch;
+        int collapseMode;
+    };
+    const std::vector<Step> steps = {
+        {"level_0_basic_04", true, 1},   // bonus with the switch on
+        {"level_0_basic_01", true, 0},   // a normal level after it drags
+        {"level_0_reserve_03", false, 0},  // bonus with the switch off
+        {"level_0_reserve_03", true, 1},
+        {"level_0_basic_06", true, 0},   // puzzle
+    };
+    for (const Step& s : steps) {
+        GameConfig().is_bonus_level_collapse = s.collapseSwitch;
+        ASSERT_TRUE(StartField(s.level)) << s.level;
+        EXPECT_EQ(s.collapseMode, F::State().collapse_mode) << s.level;
+    }
+}
+
+TEST_F(GameField, AMedalLevelPutsItsPieceOnTheField) {
+    _G_INT_MED::pieceNodeId = "noimage";
+    ASSERT_TRUE(StartField("level_0_med_01"));
+    const _G_FIELD_ELEMENT& piece = F::State().board.Element(7, 0);
+    EXPECT_EQ(EL_MEDALLION, piece.kind);
+    EXPECT_TRUE(piece.present);
+    EXPECT_TRUE(piece.node);
+    EXPECT_TRUE(_G_INT_MED::medalUnderWay);
+    EXPECT_TRUE(env.NewErrors().empty()) << env.NewErrors().front();
+}
+
+TEST_F(GameField, MarkGroupsAndPools) {
+    ASSERT_TRUE(StartField("level_0_basic_01"));
+    F::FieldState& f = F::State();
+    F::ClearMarkGroups();
+    for (int g = 0; g < 3; ++g) f.marks[5][g].marked = 1;
+    F::AllocMarkGroup();
+    EXPECT_EQ(3, f.mark_group) << "the first group without a mark";
+    for (int g = 0; g < F::kMarkGroups; ++g) f.marks[20 + g][g].marked = 1;
+    f.mark_group = 7;
+    F::AllocMarkGroup();
+    EXPECT_EQ(0, f.mark_group) << "every group in use";
+    f.tile_hits_pending = 1;
+    F::ClearMarkGroups();
+    EXPECT_EQ(0, f.tile_hits_pending);
+    F::AllocMarkGroup();
+    EXPECT_EQ(0, f.mark_group);
+    for (const auto& cell : f.marks)
+        for (const F::_G_MARK& m : cell) ASSERT_EQ(0, m.marked);
+
+    const int id = f.effect_pool_1.AddAt("noimage", "", 10, 10);
+    ASSERT_FALSE(f.effect_pool_1.IsGone(id));
+    F::ClearNodePools();
+    EXPECT_TRUE(f.effect_pool_1.IsGone(id));
+    F::ClearNodePools();  // again, on empty pools
+    EXPECT_TRUE(env.NewErrors().empty());
+}
+
+// A level whose tables or file cannot be read does not start: the launcher
+// goes back to the main menu over the city, and the program goes on.
+TEST_F(GameField, ALevelThatCannotBeReadGoesBackToTheMenu) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir.File("level_0_basic_01.lua"), "tiles = { yy_0 = {} }\n");
+    testsupport::WriteFile(dir.File("level_0_basic_02.lua"), "tiles = {\n");
+    struct Case {
+        const char* name;
+        std::string configChange;
+        std::string levelDir;  // replaces dir_leveldata when set
+        int levelBasic;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"levels_chips row missing", "levels_chips.level_0_basic_01 = nil", "", 0,
+         "level [level_0_basic_01] not started: [levels_chips] cannot be read"},
+        {"rows missing in the level file", "", dir.path() + "/", 0, "[tiles] cannot be read (row yy_1 is missing)"},
+        {"a level file that does not run", "", dir.path() + "/", 1, "can't do lua file"},
+    };
+    p_engine::Lua::State& engineState = *p_engine::Lua::GetEngineLuaState();
+    const std::string shippedDir = engineState.GetGlobal("dir_leveldata").ToString();
+    for (const Case& c : cases) {
+        GameConfigState().Reset();
+        ASSERT_TRUE(RunGameConfigFile());
+        ASSERT_EQ(0, GameConfigState().DoString(c.configChange, "test change"));
+        const std::string levelDir = c.levelDir.empty() ? shippedDir : c.levelDir;
+        ASSERT_EQ(0, engineState.DoString("dir_leveldata = [[" + levelDir + "]]", "test dir"));
+        ClearWindowTable();
+        OpenWindow(kLevelScreen);
+        _PROFILE& p = Profile();
+        p.chapter = 0;
+        p.level_type = 0;
+        p.level_basic = c.levelBasic;
+        p.chapter_med[0] = 0;
+
+        env.MarkErrors();
+        StartLevel();
+        const std::vector<std::string> errors = env.NewErrors();
+        ASSERT_EQ(1u, errors.size()) << c.name;
+        EXPECT_NE(std::string::npos, errors[0].find(c.error)) << c.name << ": " << errors[0];
+        EXPECT_FALSE(IsWindowOpen(kLevelScreen)) << c.name;
+        EXPECT_FALSE(IsWindowOpen(kLevelStartWindow)) << c.name;
+        EXPECT_TRUE(IsWindowOpen(kMainMenu)) << c.name;
+        EXPECT_FALSE(_LEVEL_SESSION::snapshotHeld) << c.name;
+    }
+    ASSERT_EQ(0, engineState.DoString("dir_leveldata = [[" + shippedDir + "]]", "test dir"));
+}
+
+TEST_F(GameField, NothingOfThePreviousLevelStaysOnItsCells) {
+    ASSERT_TRUE(StartField("level_0_basic_03"));  // monoliths and locks
+    ASSERT_GT(F::State().board.monolith_count, 0);
+    ASSERT_TRUE(StartField("level_0_basic_01"));  // neither
+    const F::FieldState& f = F::State();
+    for (int i = 0; i < kCellCount; ++i) {
+        EXPECT_EQ(-1, f.board.cells[i].monolith) << i;
+        EXPECT_EQ(0, f.board.cells[i].megamonolith) << i;
+        EXPECT_EQ(0, f.board.cells[i].lock) << i;
+        EXPECT_FALSE(f.board.cells[i].monolith_node) << i;
+    }
+    EXPECT_EQ(0, f.board.monolith_count);
+    EXPECT_EQ(0, F::level_totals[TOTAL_MONOLITHS]);
+}

@@ -1,0 +1,264 @@
+#include "game/field/g_level_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board_fixture.h"
+#include "game/field/g_element_kind.h"
+#include "support/engine/engine_fixture.h"
+
+using namespace game;
+using fieldtest::LevelText;
+
+namespace {
+
+// Loading first draws one phase length for each of the 22 schedule slots;
+// `draws` are the draws after those.
+std::unique_ptr<fieldtest::LoadedLevel> Load(const LevelText& t, const std::vector<int>& draws = {}) {
+    fieldtest::ScriptedRandom random;
+    random.values.assign(22, 0);
+    random.values.insert(random.values.end(), draws.begin(), draws.end());
+    return fieldtest::LoadText(t, random.Source());
+}
+
+int CountErrors(const fieldtest::LoadedLevel& level, const std::string& part) {
+    int n = 0;
+    for (const std::string& e : level.errors) n += e.find(part) != std::string::npos;
+    return n;
+}
+
+}  // namespace
+
+// The text of a board read back from the loaded cells: the fixture and the
+// dump agree, and each token lands where the loader puts it.
+TEST(LevelLoader, TextBoardsLoadAndDumpTheSame) {
+    auto level = Load(LevelText{
+        "#  R  G*  B^  L2   M0  _  +2\n"
+        "b  s  c   x   g3   k1  d2 T1\n"
+        "e15 e31 e27 MM  Y^L1 e36 P  #\n"});
+    ASSERT_TRUE(level->loaded);
+    ASSERT_TRUE(level->errors.empty()) << level->errors.front();
+    // Random chips come out as R: every draw of the scripted source is its low end.
+    const std::vector<std::vector<std::string>> expected = {
+        {"#", "R", "G*", "B^", "RL2", "M0", "_", "R+2"},
+        {"b", "s", "c", "x", "g3", "k1", "d2", "T1"},
+        {"e15", "b", "e27", "MM", "Y^L1", "e36", "P", "#"},
+    };
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(expected[y][x], CellToken(*level->board, x, y)) << "(" << x << ", " << y << ")";
+    EXPECT_EQ("#", CellToken(*level->board, 0, 5)) << "rows not written have no cells";
+}
+
+TEST(LevelLoader, RecordsPlaceTheirElementsAndOverlays) {
+    struct Case {
+        const char* name;
+        std::string board;
+        std::string extra;
+        std::vector<int> draws;
+        std::string token;  // of cell (0, 0)
+    };
+    const std::vector<Case> cases = {
+        {"a foreign skin gives a random chip", ".", "{ element = 9, pos = { 0, 0 } }", {2}, "B"},
+        {"a foreign black chip gives a plain random chip", ".", "{ element = 209, pos = { 0, 0 } }", {3}, "Y"},
+        {"code 81 on an occupied cell does nothing", "R", "{ element = 81, pos = { 0, 0 } }", {}, "R"},
+        {"a lock after a monolith takes the monolith away", "M1", "{ element = 93, pos = { 0, 0 } }", {0, 1},
+         "GL3"},
+        {"a later chip record overwrites", "b", "{ element = 2, pos = { 0, 0 } }", {}, "B"},
+        {"a feather rides on the chip that fills its cell", "^", "", {4}, "P^"},
+        {"code 100 keeps the cell empty", "_", "", {}, "_"},
+        {"codes 85 to 90 place nothing", ".", "{ element = 86, pos = { 0, 0 } }", {1}, "G"},
+    };
+    for (const Case& c : cases) {
+        LevelText t{c.board};
+        t.extra = c.extra;
+        auto level = Load(t, c.draws);
+        ASSERT_TRUE(level->loaded) << c.name;
+        EXPECT_TRUE(level->errors.empty()) << c.name << ": " << level->errors.front();
+        EXPECT_EQ(c.token, CellToken(*level->board, 0, 0)) << c.name;
+    }
+}
+
+TEST(LevelLoader, ALockReplacingAMonolithLeavesItOutOfTheTotals) {
+    LevelText t{"M0 M1 M2 MM"};
+    t.extra = "{ element = 92, pos = { 1, 0 } }, { element = 81, pos = { 2, 0 }, drag_kam = 3 }";
+    auto level = Load(t);
+    ASSERT_TRUE(level->loaded);
+    EXPECT_EQ(3, level->board->level_totals[TOTAL_MONOLITHS]) << "cells 0, 2 and 3";
+    EXPECT_EQ(3, level->board->monolith_count);
+    EXPECT_EQ(1, level->board->level_totals[TOTAL_GEMS]) << "the second record for (2, 0) buried gems";
+    EXPECT_EQ(0, level->Cell(2, 0).monolith);
+    EXPECT_EQ(3, level->Cell(2, 0).gems);
+    EXPECT_EQ(5, level->Element(2, 0).monolith_variant) << "gems + 2";
+}
+
+TEST(LevelLoader, TriggerTargetsOfEffectOneAreHiddenButFilled) {
+    LevelText t{". . . . R"};
+    t.extra =
+        "{ element = 46, pos = { 0, 0 }, effect = 1, cvet = 1, el_vozd = 18, kol_el = 3, "
+        "  cell = { { 1, 0 }, { 2, 0 }, { 4, 0 } } },"
+        "{ element = 46, pos = { 3, 0 }, effect = 2, cvet = 2, el_vozd = 19, kol_el = 1, cell = { { 2, 0 } } }";
+    auto level = Load(t);
+    ASSERT_TRUE(level->loaded);
+    ASSERT_TRUE(level->errors.empty()) << level->errors.front();
+    const _G_FIELD_ELEMENT& trigger = level->Element(0, 0);
+    EXPECT_EQ(EL_TRIGGER, trigger.kind);
+    EXPECT_EQ(-1, trigger.skin);
+    EXPECT_EQ(1, trigger.trigger_skin);
+    EXPECT_EQ(EL_GEM, trigger.trigger_element) << "code 18 is stored as the gem kind";
+    EXPECT_EQ(EL_STONE, level->Element(3, 0).trigger_element);
+    ASSERT_EQ(3, trigger.trigger_cell_count);
+    EXPECT_EQ(4, trigger.trigger_cell_x[2]);
+    EXPECT_EQ(-1, trigger.trigger_cell_x[3]);
+    for (int x : {1, 2, 4}) {
+        EXPECT_FALSE(level->Cell(x, 0).exists) << x;
+        EXPECT_TRUE(level->Cell(x, 0).appeared) << x;
+        EXPECT_TRUE(level->Cell(x, 0).occupied) << x << ": filled while hidden";
+        EXPECT_TRUE(level->Element(x, 0).present) << x;
+    }
+    EXPECT_EQ("R~", CellToken(*level->board, 4, 0)) << "the preset chip stays";
+    EXPECT_TRUE(level->Cell(3, 0).exists) << "effect 2 hides nothing";
+}
+
+TEST(LevelLoader, TotalsCountTheLevelsObjects) {
+    LevelText t{
+        "+1 +2 +3 g2 s s c c ^ ^ ^ e26 e30 b e32 e20\n"
+        "M0 MM x e35\n"};
+    t.extra = "{ element = 82, pos = { 0, 2 }, drag_kam = 2 }";
+    t.board += ". \n";
+    auto level = Load(t);
+    ASSERT_TRUE(level->loaded);
+    ASSERT_TRUE(level->errors.empty()) << level->errors.front();
+    const int* totals = level->board->level_totals;
+    EXPECT_EQ(3, totals[TOTAL_TILES]) << "cells with one or more gold layers";
+    EXPECT_EQ(2, totals[TOTAL_GEMS]) << "one gem and one monolith with gems";
+    EXPECT_EQ(3, totals[TOTAL_MONOLITHS]);
+    EXPECT_EQ(3, level->board->monolith_count);
+    EXPECT_EQ(2, totals[TOTAL_CHESTS]);
+    EXPECT_EQ(3, totals[TOTAL_FEATHERS]);
+    EXPECT_EQ(2, totals[TOTAL_STONES]);
+    EXPECT_EQ(4, totals[TOTAL_BOMBS]) << "patterns, bombs and megabombs; not lightning";
+    EXPECT_EQ(0, totals[TOTAL_COMBOS]);
+    EXPECT_EQ(-1, level->Element(4, 0).skin) << "a stone is no chip";
+    EXPECT_GE(level->Element(4, 0).stone_variant, 0);
+}
+
+TEST(LevelLoader, RecordsThatCannotBePlacedAreRefusedWithOneErrorLineEach) {
+    struct Case {
+        const char* name;
+        std::string extra;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"column 16", "{ element = 1, pos = { 16, 0 } }", "position (16, 0) is outside the field"},
+        {"row 11", "{ element = 81, pos = { 0, 11 } }", "position (0, 11) is outside the field"},
+        {"negative column", "{ element = 100, pos = { -1, 3 } }", "position (-1, 3) is outside the field"},
+        {"a cell the map leaves out", "{ element = 31, pos = { 3, 0 } }", "cell (3, 0) is not part of the field"},
+        {"code 17 is no kind", "{ element = 17, pos = { 0, 0 } }", "element 17 is no element kind"},
+        {"code 45 is no kind", "{ element = 45, pos = { 0, 0 } }", "element 45 is no element kind"},
+        {"a key of type 4", "{ element = 43, pos = { 0, 0 }, tip_dver = 4 }", "tip_dver 4 is not 1 to 3"},
+        {"a door without type", "{ element = 44, pos = { 0, 0 } }", "tip_dver 0 is not 1 to 3"},
+        {"a trigger target off the grid",
+         "{ element = 46, pos = { 0, 0 }, effect = 1, kol_el = 2, cell = { { 20, 1 }, { 1, 0 } } }",
+         "trigger target 1 (20, 1) is outside the field"},
+        {"a trigger with more targets than cells", "{ element = 46, pos = { 0, 0 }, effect = 1, kol_el = 177 }",
+         "kol_el 177 is not 0 to 176"},
+        {"a trigger target that is missing", "{ element = 46, pos = { 0, 0 }, effect = 1, kol_el = 1, cell = {} }",
+         "trigger target 1 (-1, -1) is outside the field"},
+        {"gems below 0", "{ element = 81, pos = { 0, 0 }, drag_kam = -2 }", "drag_kam -2 is below 0"},
+    };
+    for (const Case& c : cases) {
+        LevelText t{". . . #"};
+        t.extra = c.extra;
+        auto level = Load(t);
+        ASSERT_TRUE(level->loaded) << c.name;
+        ASSERT_EQ(1u, level->errors.size()) << c.name;
+        EXPECT_EQ(1, CountErrors(*level, c.error)) << c.name << ": " << level->errors[0];
+        for (int x = 0; x < 3; ++x) {
+            const std::string token = CellToken(*level->board, x, 0);
+            EXPECT_TRUE(token == "R" || token == "M0" || token == "T0" || token == "R~") << c.name << ": " << token;
+        }
+    }
+}
+
+// A level whose data cannot be read is not started: one Error line says
+// what, and the loader reports failure instead of ending the program.
+TEST(LevelLoader, UnreadableLevelDataFailsTheLoad) {
+    struct Case {
+        const char* name;
+        std::string config;  // Lua run into the configuration after the rows
+        std::string file;    // replaces the level file when set
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"no levels_startxy row", "levels_startxy = {}", "", "[levels_startxy] cannot be read"},
+        {"no levels_chips table", "levels_chips = nil", "", "[levels_chips] cannot be read"},
+        {"levels_ver row not a table", "levels_ver.level_test = 5", "", "[levels_ver] cannot be read"},
+        {"a row of tiles missing", "", "tiles = { yy_0 = { 1 } }", "[tiles] cannot be read (row yy_1 is missing)"},
+        {"no tiles", "", "predefined_element = {}", "[tiles] cannot be read"},
+        {"a record that is no table", "", "", "[predefined_element] cannot be read"},
+        {"a position that is no table", "", "", "[predefined_element] cannot be read"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        fieldtest::LoadedLevel level;
+        fieldtest::LogWatch watch;
+        LevelText t{"R G"};
+        if (i == 5) t.extra = "7";
+        if (i == 6) t.extra = "{ element = 1, pos = 3 }";
+        ASSERT_EQ(0, level.config.DoString(fieldtest::ConfigRows(t) + c.config, "rows")) << c.name;
+        std::string error;
+        const std::string source = c.file.empty() ? BoardTextToLevelFile(t.board, t.skins, t.extra, &error) : c.file;
+        ASSERT_EQ(0, level.file.DoString(source, "level file")) << c.name;
+        fieldtest::ScriptedRandom random;
+        EXPECT_FALSE(LoadLevel(level.config, level.file, fieldtest::kLevelId, *level.board, random.Source()))
+            << c.name;
+        ASSERT_EQ(1u, fieldtest::LogWatch::Lines().size()) << c.name;
+        EXPECT_NE(std::string::npos, fieldtest::LogWatch::Lines()[0].find(c.error))
+            << c.name << ": " << fieldtest::LogWatch::Lines()[0];
+    }
+}
+
+TEST(LevelLoader, WithOneColourEveryRandomChipIsTheFirstSkin) {
+    LevelText t{". . . .\n. . . ."};
+    t.skins = {9};
+    auto level = fieldtest::LoadText(t, SeededRandomSource(3));
+    ASSERT_TRUE(level->loaded);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(0, level->Element(x, y).kind);
+            EXPECT_EQ(9, level->Element(x, y).skin);
+        }
+}
+
+// Every level file shipped loads with its rows, without an Error line, and
+// every existing cell is settled: it holds an element, a monolith, or is
+// kept empty by its file.
+TEST(ShippedLevelFiles, EachLoadsCleanly) {
+    testsupport::EngineFixture env;  // in the built content folder
+    p_engine::Lua::State config;
+    ASSERT_EQ(0, config.DoFile("p_game.lua"));
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("data/levels")) {
+        const std::string id = entry.path().stem().string();
+        ++files;
+        fieldtest::LogWatch watch;
+        p_engine::Lua::State file;
+        ASSERT_EQ(0, file.DoFile(entry.path().string())) << id;
+        auto board = std::make_unique<FieldBoard>();
+        const RandomSource random = SeededRandomSource(11);
+        ASSERT_TRUE(LoadLevel(config, file, id, *board, random)) << id;
+        FillChips(*board, random);
+        EXPECT_TRUE(fieldtest::LogWatch::Lines().empty()) << id << ": " << fieldtest::LogWatch::Lines().front();
+        EXPECT_TRUE(config.GetGlobal("levels_mode").GetField(id).IsTable()) << id << " has a mode";
+        for (int i = 0; i < kCellCount; ++i) {
+            const _G_FIELD_CELL& c = board->cells[i];
+            if (!c.exists) continue;
+            EXPECT_TRUE(c.occupied || c.monolith >= 0 || board->no_element_marks[i]) << id << " cell " << i;
+        }
+    }
+    EXPECT_EQ(12, files);
+}
