@@ -41,6 +41,7 @@ FX.t_progress = { motion = { type = 1 }, velocity = { type = 1, data = { 0, 100,
                   color_a = { type = 1, param = 1, data = { 0, 0, 0, 100, 200, 200 } } }
 FX.t_period = { angle = { type = 1, period = 1000, data = { 0, 0, 0, 1000, 100, 100 } } }
 FX.t_notable = 5
+FX.t_ease = { motion = { type = 3, data = {} }, velocity = { type = 1, data = { 0, 50, 50, 1000, 1e-6, 1e-6, 2000, 0, 0 } } }
 FX.t_badkeys = { angle = 5, motion = 7, pause = "x", stopflags = 1, lifetime = 1000 }
 FX.t_badmotion = { stopflags = 2, motion = { type = 99 } }
 )";
@@ -202,6 +203,16 @@ TEST_F(FxTest, MotionVelocityAndStopOnArrival) {
     EXPECT_EQ(nullptr, bad.GetMotionModule());
     EXPECT_EQ(hgeVector(3, 4), bad.GetPosition());
     EXPECT_FALSE(bad.IsFinished());
+}
+
+TEST_F(FxTest, EasingToAStopOnAPathEnds) {
+    // The last frames ask for steps far below the float resolution of t.
+    Fx fx("t_ease", 0, 0, 100, 0);
+    for (int frame = 0; frame < 150; ++frame) fx.Update(1.0f / 60);
+    // About the integral of the speed, each frame over by at most a tenth of its step.
+    EXPECT_GE(fx.GetX(), 25);
+    EXPECT_LE(fx.GetX(), 27.5f);
+    EXPECT_TRUE(fx.GetMotionModule()->IsRunning());
 }
 
 TEST_F(FxTest, KeysThatAreNotTablesCountAsAbsent) {
