@@ -534,6 +534,27 @@ TEST_F(ParticleNodeTest, DieWaitsForTheParticlesWhenAsked) {
     EXPECT_FALSE(goes->IsAlive());
 }
 
+// Killed while it waits to fire: it never fires (an endless system would
+// emit for ever) and, having no particles, dies at the next update.
+TEST_F(ParticleNodeTest, KilledDuringItsPauseNeverFires) {
+    Start(40);
+    Describe(Steady(60), "pause_before_fire = 0.2, live_until_all_particles_die = true");
+    auto ps = Load("ps");
+    node = ps;
+    long diedAt = -1;
+    int most = 0;
+    beforeUpdate = [&](long f) {
+        if (f == 2) ps->Kill();
+        most = std::max(most, ps->GetSystem().GetCount());
+        if (diedAt < 0 && !ps->IsAlive()) diedAt = f;
+    };
+    RunMainLoop();
+    EXPECT_EQ(0, most);
+    EXPECT_EQ(ParticleSystem::kStopped, ps->GetSystem().GetAge());
+    EXPECT_GE(diedAt, 2);
+    EXPECT_LE(diedAt, 4);
+}
+
 TEST_F(ParticleNodeTest, MoveParticlesFollowsTheNode) {
     Start(30);
     ParticleSettings s = Steady(60);
