@@ -6,6 +6,7 @@
 
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "game/city/m_map.h"
 #include "game/shell/game_config.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/options.h"
@@ -212,7 +213,11 @@ bool _PROFILE::ReadFrom(p_engine::Lua::State& state, int numHouses, _OPTIONS& op
     return true;
 }
 
-void _PROFILE::Load() { LoadFrom(ProfileList().ActiveProfilePath()); }
+// The city's power block follows the player whose file is loaded.
+void _PROFILE::Load() {
+    LoadFrom(ProfileList().ActiveProfilePath());
+    if (this == &Profile()) _M_MAP::CountPower();
+}
 
 bool _PROFILE::Save() const { return SaveTo(ProfileList().ActiveProfilePath()); }
 
