@@ -26,7 +26,7 @@ texts_format = {
 local parts = {
     "textures", "images", "sounds", "fonts", "counters", "cursors", "fx",
     "nodes", "gui", "texts", "transitions", "special_nodes", "ambient", "shell",
-    "gui_demo_nodes",
+    "gui_demo_nodes", "stand_in",
 }
 for _, name in ipairs(parts) do
     local path = "data/engine/" .. name .. ".lua"

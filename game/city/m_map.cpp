@@ -8,6 +8,7 @@
 #include "game/shell/game_config.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
+#include "game/shell/stand_in.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -24,7 +25,11 @@ int baseWorkers = 0;
 
 bool Control() { return true; }
 bool Update() { return true; }
-bool Render() { return true; }
+// Until the city is built: its ground and name under the windows over it.
+bool Render() {
+    static _STAND_IN::Panel panel(kWindowId, "City map");
+    return panel.Render();
+}
 
 // Only the start values the rest of the game reads are set up here: the base
 // workers, then the power block of the player already loaded.

@@ -2,6 +2,8 @@
 
 #include "engine/p_cursor.h"
 #include "engine/p_sound.h"
+#include "game/shell/stand_in.h"
+#include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -13,9 +15,15 @@ constexpr int kWindowId = 21;
 int entryMode = kFromMainMenu;
 int newMedalHero = -1;
 
-bool Control() { return true; }
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "Hero wall", {{"Back", [] { _TRANSITION::Start(entryMode == kFromMainMenu ? 41 : entryMode == kFromTreasures ? 42 : 45); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 bool Open(int heroIndex) {
     newMedalHero = heroIndex < 0 ? -1 : heroIndex;

@@ -9,6 +9,7 @@
 #include "game/shell/game_config.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
+#include "game/shell/stand_in.h"
 
 #include "game/shell/new_game.h"
 #include "game/shell/window_state.h"
@@ -19,9 +20,15 @@ namespace {
 constexpr int kWindowId = 44;
 }  // namespace
 
-bool Control() { return true; }
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "Game help", {{"Close", [] { Close(); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 void Open() { OpenWindow(kWindowId); }
 void Close() { CloseWindow(kWindowId); }
