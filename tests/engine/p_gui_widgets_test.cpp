@@ -221,6 +221,10 @@ TEST_F(GuiWidgets, SliderFollowsTheDraggedHandle) {
         Step(*slider, m.first, 700);
         expected.push_back(m.second);
         EXPECT_EQ(m.second, slider->GetValue()) << m.first;
+        // The handle takes no step of its own while dragged: off the mouse
+        // it keeps its pressed look.
+        EXPECT_TRUE(slider->GetHandle()->GetPressedGroup()->IsVisible()) << m.first;
+        EXPECT_FALSE(slider->GetHandle()->GetNormalGroup()->IsVisible()) << m.first;
     }
     EXPECT_EQ(expected, reported);
 
