@@ -16,6 +16,15 @@ namespace {
 
 constexpr int kLeftButton = 1;
 
+// The getters hand the parts out, so a part may outlive its widget: its
+// callback reaches the widget only while the widget lives.
+template <class F>
+Button::Callback WhileAlive(std::weak_ptr<const bool> alive, F f) {
+    return [alive = std::move(alive), f](Button*) {
+        if (!alive.expired()) f();
+    };
+}
+
 ButtonPtr PartButton(const Lua::StackValue& entry) {
     ButtonPtr b = GetGuiElementAs<Button>(SubElementId(entry), kTypeButton);
     PlaceSubElement(b, entry);
@@ -42,8 +51,8 @@ CheckBox::CheckBox(const Lua::StackValue& d) : Element(d) {
     uncheckedButton_ = PartButton(d.GetField("button_unchecked"));
     text_ = PartText(d.GetField("text"));
     // The buttons are this box's own parts and never outlive its steps.
-    if (checkedButton_) checkedButton_->SetOnClick([this](Button*) { SetChecked(false); });
-    if (uncheckedButton_) uncheckedButton_->SetOnClick([this](Button*) { SetChecked(true); });
+    if (checkedButton_) checkedButton_->SetOnClick(WhileAlive(AliveToken(), [this] { SetChecked(false); }));
+    if (uncheckedButton_) uncheckedButton_->SetOnClick(WhileAlive(AliveToken(), [this] { SetChecked(true); }));
     AddChild(checkedButton_, true);
     AddChild(uncheckedButton_, true);
     AddChild(text_, true);
@@ -75,13 +84,13 @@ List::List(const Lua::StackValue& d) : Element(d) {
     rightButton_ = PartButton(d.GetField("button_right"));
     text_ = PartText(d.GetField("text"));
     if (rightButton_)
-        rightButton_->SetOnClick([this](Button*) {
+        rightButton_->SetOnClick(WhileAlive(AliveToken(), [this] {
             if (count_ > 0) Select((current_ + 1) % count_);
-        });
+        }));
     if (leftButton_)
-        leftButton_->SetOnClick([this](Button*) {
+        leftButton_->SetOnClick(WhileAlive(AliveToken(), [this] {
             if (count_ > 0) Select((current_ + count_ - 1) % count_);
-        });
+        }));
 
     Lua::StackValue caption = d.GetField("caption");
     if (caption.IsTable()) {
@@ -122,7 +131,7 @@ void List::OnControl() {
 
 Slider::Slider(const Lua::StackValue& d) : Element(d) {
     handle_ = GetGuiElementAs<Button>(d.GetField("button").ToString(), kTypeButton);
-    if (handle_) handle_->SetOnPress([this](Button*) { dragging_ = true; });
+    if (handle_) handle_->SetOnPress(WhileAlive(AliveToken(), [this] { dragging_ = true; }));
     background_ = GetNodeAs<ImageNode>(d.GetField("background").ToString(), kNodeImage);
     foreground_ = GetNodeAs<ImageNode>(d.GetField("foreground").ToString(), kNodeImage);
     if (foreground_) {

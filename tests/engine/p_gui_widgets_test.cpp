@@ -131,6 +131,30 @@ TEST_F(GuiWidgets, CheckBoxSwapsItsButtons) {
     EXPECT_EQ(0u, NewErrors().size());
 }
 
+// A part kept after its widget is gone still takes clicks; they no longer
+// reach the widget.
+TEST_F(GuiWidgets, PartsKeptPastTheirWidgetReachItNoMore) {
+    auto box = Make<Gui::CheckBox>("t_check");
+    ASSERT_TRUE(box);
+    Gui::ButtonPtr unchecked = box->GetUncheckedButton();
+    auto list = Make<Gui::List>("t_list");
+    ASSERT_TRUE(list);
+    Gui::ButtonPtr right = list->GetRightButton();
+    auto slider = Make<Gui::Slider>("t_slider");
+    ASSERT_TRUE(slider);
+    Gui::ButtonPtr handle = slider->GetHandle();
+    const hgeVector at[] = {{100, 100}, {right->GetWorldData().x, right->GetWorldData().y}, {400, 303}};
+    box.reset();
+    list.reset();
+    slider.reset();
+    const Gui::ButtonPtr parts[] = {unchecked, right, handle};
+    for (int i = 0; i < 3; ++i) {
+        parts[i]->SetParent(nullptr);
+        Click(*parts[i], at[i].x, at[i].y);
+    }
+    EXPECT_EQ(0u, NewErrors().size());
+}
+
 TEST_F(GuiWidgets, ListWrapsAroundBothWays) {
     auto list = Make<Gui::List>("t_list");
     ASSERT_TRUE(list);
