@@ -26,6 +26,7 @@ const char* const kContent = R"(
         t_text = {num_symbols = 5, fw = 16, fh = 20, dh = 5, image = "t_cells",
                   w = {4, 10, 12, 6, 0}, k = {0, 0, 2, 0, 0},
                   char_map = {[97] = 1, [98] = 2, [45] = 3, [120] = 0}},
+        t_tall = {num_symbols = 1, fw = 1, fh = 4096, dh = 4096, image = "t_cells", w = {4}, k = {0}},
     }
     local white = {255, 255, 255, 255}
     local function text(id, keys)
@@ -133,6 +134,25 @@ TEST_F(TextNodeTest, WrapsBetweenWordsKeepingTrailingAndDroppingLeadingSpace) {
         EXPECT_EQ(static_cast<int>(c.laidOut.size()), node->GetLength()) << c.why;
         EXPECT_FLOAT_EQ(c.width, node->GetWidth()) << c.why;
         EXPECT_FLOAT_EQ(c.height, node->GetHeight()) << c.why;
+    }
+}
+
+// Line height and spacing at their bound over more lines than an int's
+// worth of pixels: the height is still the sum.
+TEST_F(TextNodeTest, HeightOfAVeryLongText) {
+    struct Case {
+        int lineFeeds;
+        double height;
+    } cases[] = {
+        {0, 4096},
+        {1, 3 * 4096},
+        {300000, 300001.0 * 4096 + 300000.0 * 4096},
+    };
+    for (const Case& c : cases) {
+        TextNode node;
+        node.SetFont(LoadFont("t_tall"));
+        node.SetText(std::string(static_cast<size_t>(c.lineFeeds), '\n'));
+        EXPECT_FLOAT_EQ(static_cast<float>(c.height), node.GetHeight()) << c.lineFeeds;
     }
 }
 
