@@ -1,6 +1,7 @@
 #include "engine/p_gui_widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/p_core.h"
 #include "engine/p_gui_factory.h"
@@ -160,7 +161,9 @@ Slider::~Slider() = default;
 float Slider::Fraction() const {
     // A range of one value would divide by zero: its only value sits at the start.
     if (maxValue_ == minValue_) return 0.0f;
-    return static_cast<float>(value_ - minValue_) / static_cast<float>(maxValue_ - minValue_);
+    // Wide: the range may span more than an int holds.
+    return static_cast<float>((static_cast<double>(value_) - minValue_) /
+                              (static_cast<double>(maxValue_) - minValue_));
 }
 
 void Slider::SetValue(int value) {
@@ -182,7 +185,11 @@ void Slider::OnControl() {
         const float d = std::min(std::max(GetMousePos().x - GetWorldData().x, -half), half);
         // A track of no length has only its start to offer.
         const float share = trackWidth_ > 0 ? (d + half) / trackWidth_ : 0.0f;
-        SetValue(minValue_ + RoundToInt(share * static_cast<float>(maxValue_ - minValue_)));
+        const float range = static_cast<float>(static_cast<double>(maxValue_) - minValue_);
+        const double offset = std::floor(static_cast<double>(share * range) + 0.5);
+        const double value = std::clamp(minValue_ + offset, static_cast<double>(std::min(minValue_, maxValue_)),
+                                        static_cast<double>(std::max(minValue_, maxValue_)));
+        SetValue(static_cast<int>(value));
         return;
     }
     if (const ButtonPtr handle = handle_) handle->Control();

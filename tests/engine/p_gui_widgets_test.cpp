@@ -63,6 +63,7 @@ protected:
             end
             slider("t_slider", 0, 100)
             slider("t_slider_flat", 5, 5)
+            slider("t_slider_wide", -2147483648, 2147483647)
         )", "gui widgets test");
     }
     void SetUp() override {
@@ -223,6 +224,32 @@ TEST_F(GuiWidgets, SliderMapsValuesToHandleAndFill) {
         EXPECT_FLOAT_EQ(c.fill, FillWidth(*slider)) << c.set;
     }
     EXPECT_EQ((std::vector<int>{100, 0, 25, 100, 1}), reported);
+    EXPECT_EQ(0u, NewErrors().size());
+}
+
+// A range as wide as an int: positions and values without overflow.
+TEST_F(GuiWidgets, SliderOverTheWholeIntRange) {
+    auto slider = Make<Gui::Slider>("t_slider_wide");
+    ASSERT_TRUE(slider);
+    struct Case {
+        int set;
+        float handleX;
+    } cases[] = {{-2147483647 - 1, -100}, {2147483647, 100}, {0, 0}};
+    for (const Case& c : cases) {
+        slider->SetValue(c.set);
+        EXPECT_EQ(c.set, slider->GetValue());
+        EXPECT_NEAR(c.handleX, slider->GetHandle()->GetPosition().x, 1e-3) << c.set;
+    }
+    // Dragged to either end of the track.
+    Step(*slider, 0, 0);
+    Step(*slider, 500, 303);
+    Step(*slider, 500, 303, 1);
+    const std::pair<float, int> moves[] = {{2000, 2147483647}, {-2000, -2147483647 - 1}};
+    for (const auto& m : moves) {
+        Step(*slider, m.first, 700);
+        EXPECT_EQ(m.second, slider->GetValue()) << m.first;
+    }
+    Step(*slider, 0, 700, 0);
     EXPECT_EQ(0u, NewErrors().size());
 }
 
