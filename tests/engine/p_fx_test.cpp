@@ -41,6 +41,9 @@ FX.t_progress = { motion = { type = 1 }, velocity = { type = 1, data = { 0, 100,
                   color_a = { type = 1, param = 1, data = { 0, 0, 0, 100, 200, 200 } } }
 FX.t_period = { angle = { type = 1, period = 1000, data = { 0, 0, 0, 1000, 100, 100 } } }
 FX.t_notable = 5
+FX.t_alpha_big = { color_a = { type = 1, data = { 0, 1e12, 1e12 } } }
+FX.t_alpha_low = { color_a = { type = 1, data = { 0, -1e12, -1e12 } } }
+FX.t_alpha_over = { color_a = { type = 1, data = { 0, 300, 300 } } }
 FX.t_ease = { motion = { type = 3, data = {} }, velocity = { type = 1, data = { 0, 50, 50, 1000, 1e-6, 1e-6, 2000, 0, 0 } } }
 FX.t_badkeys = { angle = 5, motion = 7, pause = "x", stopflags = 1, lifetime = 1000 }
 FX.t_badmotion = { stopflags = 2, motion = { type = 99 } }
@@ -168,6 +171,13 @@ TEST_F(FxTest, VerticalScaleFallsBackToHorizontal) {
         EXPECT_FLOAT_EQ(c.h, fx.GetHScale()) << c.id;
         EXPECT_FLOAT_EQ(c.v, fx.GetVScale()) << c.id;
     }
+}
+
+// The alpha as an integer is the byte the colour holds, whatever the curve.
+TEST_F(FxTest, AlphaOutOfRangeIsHeldToAByte) {
+    const std::pair<const char*, int> cases[] = {
+        {"t_alpha_big", 255}, {"t_alpha_low", 0}, {"t_alpha_over", 255}, {"t_color", 127}, {"t_plain", 255}};
+    for (const auto& [id, alpha] : cases) EXPECT_EQ(alpha, Fx(id, 0, 0).GetAlpha()) << id;
 }
 
 TEST_F(FxTest, ColourChannelsTruncateToBytes) {
