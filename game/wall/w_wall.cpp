@@ -2,6 +2,7 @@
 
 #include "engine/p_cursor.h"
 #include "engine/p_sound.h"
+#include "game/shell/profile.h"
 #include "game/shell/stand_in.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
@@ -15,9 +16,16 @@ constexpr int kWindowId = 21;
 int entryMode = kFromMainMenu;
 int newMedalHero = -1;
 
+// Where the back button leads, by the way the wall was entered.
+int BackTransition() {
+    if (entryMode == kFromMainMenu) return 41;
+    if (entryMode == kFromTreasures) return 42;
+    return Profile().is_game_ending ? 28 : 45;
+}
+
 // Until the window is built: a plain panel with a way on.
 _STAND_IN::Panel& Panel() {
-    static _STAND_IN::Panel panel(kWindowId, "Hero wall", {{"Back", [] { _TRANSITION::Start(entryMode == kFromMainMenu ? 41 : entryMode == kFromTreasures ? 42 : 45); }, true}});
+    static _STAND_IN::Panel panel(kWindowId, "Hero wall", {{"Back", [] { _TRANSITION::Start(BackTransition()); }, true}});
     return panel;
 }
 
