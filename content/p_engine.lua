@@ -28,7 +28,7 @@ local parts = {
     "nodes", "gui", "texts", "transitions", "special_nodes", "ambient", "shell",
     "gui_demo_nodes", "field", "field_nodes", "field_fx", "field_sounds", "front",
     "level_screen", "backgrounds",
-    "level_flow_texts", "level_flow",
+    "level_flow_texts", "level_flow", "stand_in",
 }
 for _, name in ipairs(parts) do
     local path = "data/engine/" .. name .. ".lua"

@@ -5,6 +5,7 @@
 
 #include "engine/p_core.h"
 #include "engine/p_data_readers.h"
+#include "engine/p_log.h"
 #include "engine/p_sprite.h"
 
 namespace p_engine {
@@ -29,6 +30,11 @@ void AnimationNode::Load(const Lua::StackValue& descriptor) {
     SpritePtr sprite = GetSprite(descriptor.GetField("image").ToString());
     int rows = descriptor.GetField("rows").ToInt();
     int columns = descriptor.GetField("columns").ToInt();
+    if (rows < 0 || rows > kMaxGrid || columns < 0 || columns > kMaxGrid) {
+        P_LOG(LOG_ERROR, "p_animation_node",
+              boost::format("node [%1%]: grid of %2% rows and %3% columns; each is held to 0 to %4%") % GetName() %
+                  rows % columns % kMaxGrid);
+    }
     SetGrid(rows, columns);
     quad_.tex = sprite->GetTexture();
     float x, y, w, h;
@@ -44,8 +50,8 @@ void AnimationNode::OnUpdate() {
 }
 
 void AnimationNode::SetGrid(int rows, int columns) {
-    rows_ = std::max(rows, 0);
-    columns_ = std::max(columns, 0);
+    rows_ = std::clamp(rows, 0, kMaxGrid);
+    columns_ = std::clamp(columns, 0, kMaxGrid);
     platform::Vertex v;
     v.x = v.y = 0;
     v.z = 0.5f;
@@ -118,7 +124,8 @@ void AnimationNode::OnRender() {
     const NodeData& w = GetWorldData();
     const float s = std::sin(w.angle), c = std::cos(w.angle);
     // Each vertex is shared by up to four cells: place and tint it once.
-    std::vector<platform::Vertex> placed(vertices_);
+    std::vector<platform::Vertex>& placed = placed_;
+    placed.assign(vertices_.begin(), vertices_.end());
     for (platform::Vertex& v : placed) {
         const float a = v.x * w.hscale, b = v.y * w.vscale;
         v.x = a * c - b * s + w.x;

@@ -22,7 +22,11 @@ public:
     void OnUpdate() override;
     void OnRender() override;
 
-    // rows x columns vertices at the origin; call SetTextureRect next.
+    // Rows and columns of a grid, at most (a descriptor's beyond are held here).
+    static constexpr int kMaxGrid = 256;
+
+    // rows x columns vertices at the origin, each held to 0 .. kMaxGrid;
+    // call SetTextureRect next.
     void SetGrid(int rows, int columns);
     // Spreads the vertices evenly over the rectangle (texture pixels).
     void SetTextureRect(float x, float y, float w, float h);
@@ -46,6 +50,7 @@ private:
 
     DistortionModulePtr module_;
     std::vector<platform::Vertex> vertices_;
+    std::vector<platform::Vertex> placed_;  // this frame's vertices, kept to draw the next
     int rows_ = 0, columns_ = 0;
     float cellWidth_ = 0, cellHeight_ = 0;
     float rectX_ = 0, rectY_ = 0, rectW_ = 0, rectH_ = 0;

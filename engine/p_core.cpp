@@ -260,8 +260,26 @@ void SetFullscreen(bool fullscreen) {
     if (g_gfx) g_gfx->SetWindowed(!fullscreen);  // the layer centres a new window itself
 }
 
+namespace {
+// The first free "shot%03d.png" in the storage folder: the working folder
+// may be the installed content, which the player cannot write.
+std::string FreeShotPath() {
+    char name[32];
+    for (int i = 0; i < 1000; ++i) {
+        std::snprintf(name, sizeof name, "shot%03d.png", i);
+        const std::string path = GetStorageDir() + "/" + name;
+        if (!platform::FileExists(path)) return path;
+    }
+    return GetStorageDir() + "/shot999.png";
+}
+}  // namespace
+
 void TakeScreenshot(const std::string& file) {
-    if (g_gfx) g_gfx->Snapshot(file);
+    if (!g_gfx) return;
+    if (!file.empty()) return g_gfx->Snapshot(file);
+    const std::string path = FreeShotPath();
+    P_LOG_TEXT(LOG_NOTICE, "p_core", "screenshot saved to " + path);
+    g_gfx->Snapshot(path);
 }
 
 void SetDesktopWallpaper(const std::string& bmpPath, int style) {

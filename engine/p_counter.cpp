@@ -49,6 +49,13 @@ void Counter::Load(const std::string& id) {
     stopFrame_ = next();
     stopCount_ = next();
     steps_ = next();
+    // Each step is walked one by one every time a frame's time runs out.
+    if (steps_ < 0 || steps_ > kMaxSteps) {
+        const int held = std::clamp(steps_, 0, kMaxSteps);
+        P_LOG(LOG_ERROR, kSource,
+              boost::format("counter [%1%]: steps %2% outside 0 to %3%; %4% used") % id % steps_ % kMaxSteps % held);
+        steps_ = held;
+    }
     const bool ranges = desc.GetIndex(k++).ToBool();
     defaultMin_ = next();
     defaultMax_ = ranges ? next() : defaultMin_;

@@ -12,6 +12,7 @@ namespace p_engine {
 
 class Counter {
 public:
+    static constexpr int kMaxSteps = 1000;      // frames moved per frame time, at most
     static constexpr int kMaxFrames = 100;      // frame numbers 0..99 carry times
     static constexpr int kMaxSubcycles = 100;
     static constexpr int kNoStopFrame = -10000;

@@ -21,12 +21,22 @@ void DelayedCalls::Update(float dt) {
         // Taken out first: the callback may grow the vector and move the
         // entry; a run entry is removed below and never runs again.
         Callback callback = std::move(entries_[i].callback);
-        callback();
+        try {
+            callback();
+        } catch (...) {
+            // The entries that ran (this one included) leave the list, so the
+            // next update goes on with the rest; the caller sees the error.
+            if (generation == generation_) RemoveRun(i + 1);
+            throw;
+        }
         if (generation != generation_) return;  // cleared; entries added since are new and waiting
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const Entry& e) { return e.secondsLeft <= 0; }),
-                   entries_.end());
+    RemoveRun(entries_.size());
+}
+
+void DelayedCalls::RemoveRun(size_t walked) {
+    auto end = entries_.begin() + static_cast<std::ptrdiff_t>(walked);
+    entries_.erase(std::remove_if(entries_.begin(), end, [](const Entry& e) { return e.secondsLeft <= 0; }), end);
 }
 
 void DelayedCalls::Clear() {

@@ -25,6 +25,9 @@ private:
         float secondsLeft;
         Callback callback;
     };
+    // Removes the entries that ran among the first `walked` ones.
+    void RemoveRun(size_t walked);
+
     std::vector<Entry> entries_;
     // Bumped by Clear, so an update can tell that a callback cleared the list.
     unsigned generation_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/p_fnt.h"
 
+#include <algorithm>
+#include <string>
 #include <unordered_map>
 
 #include "engine/p_image_node.h"
@@ -128,15 +130,27 @@ FontPtr LoadFont(const std::string& id) {
         return font;
     }
     font->numSymbols_ = numSymbols;
+    // Metrics are pixel sizes that texts add and multiply: out of any
+    // sensible range they are held at its end, so no sum overflows.
+    auto metric = [&id](const std::string& name, int value) {
+        if (value >= -Font::kMaxMetric && value <= Font::kMaxMetric) return value;
+        const int held = std::clamp(value, -Font::kMaxMetric, Font::kMaxMetric);
+        P_LOG(LOG_ERROR, "p_fnt",
+              boost::format("font [%1%]: %2% = %3% is outside %4% to %5%; %6% used") % id % name % value %
+                  -Font::kMaxMetric % Font::kMaxMetric % held);
+        return held;
+    };
     desc.GetField("fw").ToInt();  // read, not used
-    font->fh_ = desc.GetField("fh").ToInt();
-    font->dh_ = desc.GetField("dh").ToInt();
+    font->fh_ = metric("fh", desc.GetField("fh").ToInt());
+    font->dh_ = metric("dh", desc.GetField("dh").ToInt());
     font->sprite_ = *GetSprite(desc.GetField("image").ToString());
 
     Lua::StackValue w = desc.GetField("w");
-    for (int s = 0; s < numSymbols; ++s) font->w_[s] = w.IsTable() ? w.GetIndex(s + 1).ToInt() : 0;
+    for (int s = 0; s < numSymbols; ++s)
+        font->w_[s] = metric("w[" + std::to_string(s + 1) + "]", w.IsTable() ? w.GetIndex(s + 1).ToInt() : 0);
     Lua::StackValue k = desc.GetField("k");
-    for (int s = 0; s < numSymbols; ++s) font->k_[s] = k.IsTable() ? k.GetIndex(s + 1).ToInt() : 0;
+    for (int s = 0; s < numSymbols; ++s)
+        font->k_[s] = metric("k[" + std::to_string(s + 1) + "]", k.IsTable() ? k.GetIndex(s + 1).ToInt() : 0);
 
     Lua::StackValue map = desc.GetField("char_map");
     if (map.IsTable()) {

@@ -18,6 +18,8 @@ class ImageNode;
 class Font {
 public:
     static constexpr int kMaxSymbols = 300;
+    // Bound of every metric (line height, spacing, widths, shifts) in pixels.
+    static constexpr int kMaxMetric = 4096;
     // Symbol-table entry of a code without a symbol.
     static constexpr uint16_t kNoSymbol = 0xFFFF;
 

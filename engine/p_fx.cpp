@@ -210,7 +210,8 @@ float Fx::GetVScale() const {
     return ChannelValue(kHScale, 1);
 }
 
-int Fx::GetAlpha() const { return static_cast<int>(ChannelValue(kColorA, 255)); }
+// Truncated to a byte as the colour is: a curve out of range would not fit an int.
+int Fx::GetAlpha() const { return static_cast<int>(ColorByte(ChannelValue(kColorA, 255))); }
 
 Color Fx::GetColor() const {
     Color c;

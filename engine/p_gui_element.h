@@ -62,6 +62,10 @@ protected:
     virtual void OnPress() {}
     virtual void OnRelease() {}
 
+    // Expires with the element: callbacks on parts that the element hands out
+    // (and that may outlive it) reach it only while it lives.
+    std::weak_ptr<const bool> AliveToken() const { return alive_; }
+
 private:
     void CoverStep();
     void UncoverStep();
@@ -74,6 +78,7 @@ private:
     ElementCallback onCover_;
     ElementCallback onUncover_;
     std::string name_;
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 // Composite widgets name their parts as {id, node data}: [1] the id, [2] a

@@ -6,6 +6,7 @@
 #include "engine/p_gui_text.h"
 #include "engine/p_gui_widgets.h"
 #include "engine/p_log.h"
+#include "engine/p_node_factory.h"
 
 namespace p_engine {
 
@@ -32,6 +33,11 @@ Lua::StackValue Descriptor(const std::string& id) {
 
 void LogNotFound(const std::string& id) {
     P_LOG(LOG_ERROR, kSource, boost::format("gui element [%1%] not found") % id);
+}
+
+LoadingIds& ElementsLoading() {
+    static LoadingIds ids;
+    return ids;
 }
 
 }  // namespace
@@ -66,6 +72,7 @@ Gui::ElementPtr CreateGuiElement(const std::string& id) {
         LogNotFound(id);
         return Gui::ElementPtr();
     }
+    LoadingIds::Scope scope(ElementsLoading(), id);
     return GetGuiFactory().Create(d.GetField("type").ToInt(), d);
 }
 
@@ -81,8 +88,11 @@ Gui::ElementPtr GetGuiElement(const std::string& id, int requiredType) {
               boost::format("gui element [%1%] has type %2%, required type %3%") % id % type % requiredType);
         return Gui::ElementPtr();
     }
+    LoadingIds::Scope scope(ElementsLoading(), id);
     return GetGuiFactory().Create(requiredType, d);
 }
+
+bool IsGuiElementLoading(const std::string& id) { return ElementsLoading().Contains(id); }
 
 void LogWrongNodeClass(const std::string& id, int type, const std::string& className) {
     P_LOG(LOG_ERROR, kSource, boost::format("node [%1%] of type %2% is not a %3%") % id % type % className);

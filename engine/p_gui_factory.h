@@ -49,6 +49,9 @@ GuiFactory& GetGuiFactory();
 Gui::ElementPtr CreateGuiElement(const std::string& id);
 // The element only when GUI[id] has the required type.
 Gui::ElementPtr GetGuiElement(const std::string& id, int requiredType);
+// True while GUI[id] is being built, the elements of its menus included: a
+// menu listing such an id would contain itself.
+bool IsGuiElementLoading(const std::string& id);
 
 // Checked look-ups of a concrete class. The factories make the class of the
 // type, so a failed cast means a registry that maps the type to another

@@ -1,6 +1,7 @@
 #include "engine/p_gui_menu.h"
 
 #include "engine/p_gui_factory.h"
+#include "engine/p_log.h"
 
 namespace p_engine {
 namespace Gui {
@@ -8,8 +9,13 @@ namespace Gui {
 Menu::Menu(const Lua::StackValue& d) : Element(d) {
     const int n = d.Length();
     for (int i = 1; i <= n; ++i) {
+        const std::string id = d.GetIndex(i).ToString();
+        if (IsGuiElementLoading(id)) {
+            P_LOG(LOG_ERROR, "p_gui_menu", boost::format("menu [%1%] lists itself") % id);
+            continue;
+        }
         // Ids the factory cannot build are logged there and left out.
-        ElementPtr e = CreateGuiElement(d.GetIndex(i).ToString());
+        ElementPtr e = CreateGuiElement(id);
         if (!e) continue;
         elements_.push_back(e);
         AddChild(e, true);

@@ -1,6 +1,7 @@
 #include "engine/p_gui_widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/p_core.h"
 #include "engine/p_gui_factory.h"
@@ -15,6 +16,15 @@ namespace Gui {
 namespace {
 
 constexpr int kLeftButton = 1;
+
+// The getters hand the parts out, so a part may outlive its widget: its
+// callback reaches the widget only while the widget lives.
+template <class F>
+Button::Callback WhileAlive(std::weak_ptr<const bool> alive, F f) {
+    return [alive = std::move(alive), f](Button*) {
+        if (!alive.expired()) f();
+    };
+}
 
 ButtonPtr PartButton(const Lua::StackValue& entry) {
     ButtonPtr b = GetGuiElementAs<Button>(SubElementId(entry), kTypeButton);
@@ -42,8 +52,8 @@ CheckBox::CheckBox(const Lua::StackValue& d) : Element(d) {
     uncheckedButton_ = PartButton(d.GetField("button_unchecked"));
     text_ = PartText(d.GetField("text"));
     // The buttons are this box's own parts and never outlive its steps.
-    if (checkedButton_) checkedButton_->SetOnClick([this](Button*) { SetChecked(false); });
-    if (uncheckedButton_) uncheckedButton_->SetOnClick([this](Button*) { SetChecked(true); });
+    if (checkedButton_) checkedButton_->SetOnClick(WhileAlive(AliveToken(), [this] { SetChecked(false); }));
+    if (uncheckedButton_) uncheckedButton_->SetOnClick(WhileAlive(AliveToken(), [this] { SetChecked(true); }));
     AddChild(checkedButton_, true);
     AddChild(uncheckedButton_, true);
     AddChild(text_, true);
@@ -75,13 +85,13 @@ List::List(const Lua::StackValue& d) : Element(d) {
     rightButton_ = PartButton(d.GetField("button_right"));
     text_ = PartText(d.GetField("text"));
     if (rightButton_)
-        rightButton_->SetOnClick([this](Button*) {
+        rightButton_->SetOnClick(WhileAlive(AliveToken(), [this] {
             if (count_ > 0) Select((current_ + 1) % count_);
-        });
+        }));
     if (leftButton_)
-        leftButton_->SetOnClick([this](Button*) {
+        leftButton_->SetOnClick(WhileAlive(AliveToken(), [this] {
             if (count_ > 0) Select((current_ + count_ - 1) % count_);
-        });
+        }));
 
     Lua::StackValue caption = d.GetField("caption");
     if (caption.IsTable()) {
@@ -122,7 +132,7 @@ void List::OnControl() {
 
 Slider::Slider(const Lua::StackValue& d) : Element(d) {
     handle_ = GetGuiElementAs<Button>(d.GetField("button").ToString(), kTypeButton);
-    if (handle_) handle_->SetOnPress([this](Button*) { dragging_ = true; });
+    if (handle_) handle_->SetOnPress(WhileAlive(AliveToken(), [this] { dragging_ = true; }));
     background_ = GetNodeAs<ImageNode>(d.GetField("background").ToString(), kNodeImage);
     foreground_ = GetNodeAs<ImageNode>(d.GetField("foreground").ToString(), kNodeImage);
     if (foreground_) {
@@ -151,7 +161,9 @@ Slider::~Slider() = default;
 float Slider::Fraction() const {
     // A range of one value would divide by zero: its only value sits at the start.
     if (maxValue_ == minValue_) return 0.0f;
-    return static_cast<float>(value_ - minValue_) / static_cast<float>(maxValue_ - minValue_);
+    // Wide: the range may span more than an int holds.
+    return static_cast<float>((static_cast<double>(value_) - minValue_) /
+                              (static_cast<double>(maxValue_) - minValue_));
 }
 
 void Slider::SetValue(int value) {
@@ -173,7 +185,11 @@ void Slider::OnControl() {
         const float d = std::min(std::max(GetMousePos().x - GetWorldData().x, -half), half);
         // A track of no length has only its start to offer.
         const float share = trackWidth_ > 0 ? (d + half) / trackWidth_ : 0.0f;
-        SetValue(minValue_ + RoundToInt(share * static_cast<float>(maxValue_ - minValue_)));
+        const float range = static_cast<float>(static_cast<double>(maxValue_) - minValue_);
+        const double offset = std::floor(static_cast<double>(share * range) + 0.5);
+        const double value = std::clamp(minValue_ + offset, static_cast<double>(std::min(minValue_, maxValue_)),
+                                        static_cast<double>(std::max(minValue_, maxValue_)));
+        SetValue(static_cast<int>(value));
         return;
     }
     if (const ButtonPtr handle = handle_) handle->Control();

@@ -48,6 +48,7 @@ void UpdateInput(platform::Graphics& gfx) {
         k.released = !now && k.down;
         k.down = now;
     }
+    gfx.InputSampled();
     // Only the last key-down of the frame counts, even one without a character.
     g_typedChar = 0;
     platform::InputEvent e;

@@ -129,14 +129,23 @@ CFXSplineMotion::Point CFXSplineMotion::PositionAt(float t) const {
 float CFXSplineMotion::GetX() const { return PositionAt(t_).first; }
 float CFXSplineMotion::GetY() const { return PositionAt(t_).second; }
 
+namespace {
+// Ten steps make about one distance s; far more means the curve barely moves.
+constexpr int kMaxStepsPerUpdate = 10000;
+}  // namespace
+
 void CFXSplineMotion::Update(float dt, float velocity) {
     if (finished_) return;
     Point start = PositionAt(t_);
     float s = dt * velocity;
     if (s <= 0) return;
     float step = s / (SegmentLength(segment_) * 10);
-    for (;;) {
-        t_ += step;
+    // An FX easing to a stop asks for steps below the float resolution of t;
+    // once t stops moving the point has gone as far as it can this frame.
+    for (int n = 0; n < kMaxStepsPerUpdate; ++n) {
+        float next = t_ + step;
+        if (next == t_) return;
+        t_ = next;
         if (t_ > 1) {
             ++segment_;
             t_ = 0;

@@ -120,14 +120,20 @@ NodePtr Node::GetChild(int index) const {
 
 void Node::AddChild(const NodePtr& child, bool addToScene) {
     if (!child) return;
-    // Updating, drawing or killing a node that contains itself never ends.
-    for (const Node* p = this; p; p = p->parent_) {
-        if (p == child.get()) {
+    // Updating, drawing or killing a node that contains itself never ends. A
+    // node may be listed under several parents, so the parent pointers do not
+    // name every ancestor: look for this node below the child instead.
+    std::vector<const Node*> open{child.get()};
+    while (!open.empty()) {
+        const Node* n = open.back();
+        open.pop_back();
+        if (n == this) {
             P_LOG(LOG_ERROR, "p_node",
                   boost::format("node [%1%] can't be a child of itself or of its descendant [%2%]") %
                       child->name_ % name_);
             return;
         }
+        for (const NodePtr& c : n->children_) open.push_back(c.get());
     }
     children_.push_back(child);
     child->parent_ = this;

@@ -30,21 +30,10 @@ std::map<int, NodeCreator>& Registry() {
     return registry;
 }
 
-// Ids whose descriptors are being loaded, outermost first.
-std::vector<std::string>& LoadingIds() {
-    static std::vector<std::string> ids;
+LoadingIds& NodesLoading() {
+    static LoadingIds ids;
     return ids;
 }
-
-// Keeps an id on the loading list while its descriptor loads, also when
-// the load throws.
-class LoadingScope {
-public:
-    explicit LoadingScope(const std::string& id) { LoadingIds().push_back(id); }
-    ~LoadingScope() { LoadingIds().pop_back(); }
-    LoadingScope(const LoadingScope&) = delete;
-    LoadingScope& operator=(const LoadingScope&) = delete;
-};
 
 Lua::StackValue Descriptor(const std::string& id) {
     return Lua::GetEngineLuaState()->GetGlobal("NODES").GetField(id);
@@ -76,7 +65,7 @@ NodePtr GetNode(const std::string& id) {
         return CreatePlainNode();
     }
     NodePtr node = CreateNodeOfType(descriptor.GetField("type").ToInt());
-    LoadingScope scope(id);
+    LoadingIds::Scope scope(NodesLoading(), id);
     node->LoadDescriptor(descriptor);
     return node;
 }
@@ -94,14 +83,15 @@ NodePtr GetTypedNode(const std::string& id, int requiredType) {
               boost::format("node [%1%] has type %2%, required type %3%") % id % type % requiredType);
         return node;
     }
-    LoadingScope scope(id);
+    LoadingIds::Scope scope(NodesLoading(), id);
     node->LoadDescriptor(descriptor);
     return node;
 }
 
-bool IsNodeLoading(const std::string& id) {
-    const std::vector<std::string>& ids = LoadingIds();
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
+bool IsNodeLoading(const std::string& id) { return NodesLoading().Contains(id); }
+
+bool LoadingIds::Contains(const std::string& id) const {
+    return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
 }
 
 }  // namespace p_engine

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/p_node.h"
 
@@ -34,5 +35,28 @@ NodePtr CreateNodeOfType(int type);
 // True while the descriptor NODES[id] is being loaded, children included:
 // a node asking for such an id as a child would contain itself.
 bool IsNodeLoading(const std::string& id);
+
+// Descriptor ids being loaded, outermost first. A descriptor that lists one
+// of them (itself, or one that lists it in turn) would load without end.
+class LoadingIds {
+public:
+    // Holds an id on the list while its descriptor loads, also when the
+    // load throws.
+    class Scope {
+    public:
+        Scope(LoadingIds& list, const std::string& id) : list_(list) { list_.ids_.push_back(id); }
+        ~Scope() { list_.ids_.pop_back(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        LoadingIds& list_;
+    };
+
+    bool Contains(const std::string& id) const;
+
+private:
+    std::vector<std::string> ids_;
+};
 
 }  // namespace p_engine

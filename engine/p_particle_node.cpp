@@ -258,6 +258,8 @@ void ParticleSystemNode::Die() {
     if (liveUntilAllParticlesDie_) {
         dieWithPsStop_ = true;
         system_.Stop(false);
+        // A dying node never fires again, even if its pause had not run out.
+        pause_ = -1.0f;
     } else {
         Node::Die();
     }

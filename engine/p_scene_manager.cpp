@@ -58,7 +58,8 @@ void SceneManager::Update() {
         NodePtr node = list_[i];
         node->Update(false);
     }
-    for (size_t i = 0; i < count && i < list_.size() && generation_ == generation; ++i) {
+    // Nodes added by the walk are drawn this frame: transform them as well.
+    for (size_t i = 0; i < list_.size() && generation_ == generation; ++i) {
         if (!list_[i]->HasParent()) list_[i]->UpdateTransform(true);
     }
 

@@ -28,7 +28,7 @@ struct SoundSlide {
     int restoreVolume;
     int fadeTime;
     int holdTime;
-    int elapsed;
+    long long elapsed;
 };
 
 struct SoundState {
@@ -53,7 +53,11 @@ SoundState& S() {
 
 int Clamp100(int v) { return std::clamp(v, 0, 100); }
 // (volume clamped) times the sound's own volume / 100, truncated, clamped.
-int Scale(int volume, int soundVolume) { return Clamp100(Clamp100(volume) * soundVolume / 100); }
+// In 64 bits: a descriptor's own volume may be any integer.
+int Scale(int volume, int soundVolume) {
+    const long long v = static_cast<long long>(Clamp100(volume)) * soundVolume / 100;
+    return static_cast<int>(std::clamp(v, 0LL, 100LL));
+}
 bool IsMusicClass(int c) { return c == SOUND_MUSIC_SAMPLE || c == SOUND_MUSIC_MODULE; }
 int Partner(int c) { return c == SOUND_MUSIC_SAMPLE ? SOUND_MUSIC_MODULE : c == SOUND_MUSIC_MODULE ? SOUND_MUSIC_SAMPLE : c; }
 bool ClassEnabled(int c) { return c >= 0 && c <= 2 && S().classes[c].enabled; }
@@ -411,7 +415,9 @@ void UpdateSoundSlides(int frameMs) {
     std::vector<SoundSlide> pending;
     for (SoundSlide e : s.slides) {
         e.elapsed += frameMs;
-        if (e.elapsed >= e.fadeTime + e.holdTime)
+        // Fade and hold come from the caller: summed wide, elapsed kept below it.
+        const long long end = static_cast<long long>(e.fadeTime) + e.holdTime;
+        if (e.elapsed >= end)
             s.audio->ChannelSlideVolume(e.channel, e.restoreVolume, e.fadeTime);
         else
             pending.push_back(e);

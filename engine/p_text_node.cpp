@@ -137,7 +137,8 @@ void TextNode::BuildGlyphs() {
         if (c == u'\n') ++lines;
     const int fh = font.GetLineHeight();
     const int dh = font.GetLineSpacing();
-    const int height = lines * fh + (lines - 1) * dh;
+    // Wide: a text may hold any number of lines.
+    const long long height = static_cast<long long>(lines) * fh + static_cast<long long>(lines - 1) * dh;
     height_ = static_cast<float>(height);
 
     int line = 0;

@@ -18,20 +18,23 @@ HeadlessOptions g_headlessOptions;
 
 }  // namespace
 
+Graphics::~Graphics() {
+    if (logFile_) std::fclose(logFile_);
+}
+
+// The file stays open for the program's life; each line is flushed, so a
+// crash loses nothing that was logged.
 void Graphics::SetLogFile(const std::string& path) {
-    logFile_ = path;
-    if (FILE* f = std::fopen(path.c_str(), "w")) std::fclose(f);
+    if (logFile_) std::fclose(logFile_);
+    logFile_ = std::fopen(path.c_str(), "w");
 }
 
 // A line that cannot be written is lost: logging never stops the program.
 void Graphics::Log(const std::string& text) {
-    if (logFile_.empty()) return;
-    FILE* f = std::fopen(logFile_.c_str(), "a");
-    if (!f) return;
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fputc('\n', f);
-    std::fflush(f);
-    std::fclose(f);
+    if (!logFile_) return;
+    std::fwrite(text.data(), 1, text.size(), logFile_);
+    std::fputc('\n', logFile_);
+    std::fflush(logFile_);
 }
 
 void Graphics::Pause(uint32_t ms) { SleepMs(ms); }

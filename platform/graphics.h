@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,7 +93,10 @@ struct SystemStates {
 
 class Graphics {
 public:
-    virtual ~Graphics() = default;
+    Graphics() = default;
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+    virtual ~Graphics();
 
     SystemStates& States() { return states_; }
 
@@ -105,7 +109,8 @@ public:
     virtual void Start() = 0;
     virtual void Shutdown() = 0;
 
-    // Log file: SetLogFile truncates it; Log appends the text and a line break.
+    // Log file: SetLogFile truncates it and keeps it open; Log appends the
+    // text and a line break.
     void SetLogFile(const std::string& path);
     void Log(const std::string& text);
 
@@ -115,8 +120,8 @@ public:
     virtual void SetHideMouse(bool hide) = 0;
     virtual void SetTitle(const std::string& title) = 0;
 
-    // Saves the next finished frame as a PNG; an empty name picks a free
-    // "shot%03d.png" in the working folder.
+    // Saves the next finished frame as a PNG file of that name (the caller
+    // chooses it; an empty name saves nothing).
     virtual void Snapshot(const std::string& file) = 0;
 
     // Seconds of the last frame, and since the layer started.
@@ -126,8 +131,11 @@ public:
     // sleeps on a window, passes on the virtual clock when headless.
     virtual void Pause(uint32_t ms);
 
-    // Input, sampled by the engine once a frame.
+    // Input, sampled by the engine once a frame. A key or button pressed and
+    // let go between two samples reads held for one sample; InputSampled,
+    // called after each sample, lets go of it for the next.
     virtual bool KeyState(int key) const = 0;
+    virtual void InputSampled() {}
     virtual void MousePos(float* x, float* y) const = 0;
     virtual bool GetEvent(InputEvent* event) = 0;
 
@@ -154,7 +162,7 @@ protected:
     SystemStates states_;
 
 private:
-    std::string logFile_;
+    FILE* logFile_ = nullptr;
 };
 
 // Creates the layer the program runs on: the headless backend when it was

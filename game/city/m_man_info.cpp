@@ -1,5 +1,6 @@
 #include "game/city/m_man_info.h"
 
+#include "game/shell/stand_in.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -9,9 +10,15 @@ namespace {
 constexpr int kWindowId = 30;
 }  // namespace
 
-bool Control() { return true; }
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "Inhabitant", {{"Close", [] { Close(); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 void Open() { OpenWindow(kWindowId); }
 void Close() { CloseWindow(kWindowId); }

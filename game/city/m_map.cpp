@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/p_log.h"
+#include "engine/p_lua.h"
 #include "game/city/m_build.h"
+#include "game/shell/game_config.h"
+#include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
+#include "game/shell/stand_in.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -20,9 +25,28 @@ int baseWorkers = 0;
 
 bool Control() { return true; }
 bool Update() { return true; }
-bool Render() { return true; }
+// Until the city is built: its ground and name under the windows over it.
+bool Render() {
+    static _STAND_IN::Panel panel(kWindowId, "City map");
+    return panel.Render();
+}
 
-void Init() {}
+// Only the start values the rest of the game reads are set up here: the base
+// workers, then the power block of the player already loaded.
+void Init() {
+    baseWorkers = 0;
+    try {
+        p_engine::Lua::StackValue common = GameConfigState().GetGlobal("m_common");
+        if (common.IsTable()) baseWorkers = LuaToInt(common.GetField("init_man_work"));
+    } catch (const p_engine::Lua::Error& e) {
+        P_LOG(p_engine::LOG_ERROR, "m_map", boost::format("m_common.init_man_work not read: %1%") % e.what());
+    }
+    if (baseWorkers < 0) {
+        P_LOG(p_engine::LOG_ERROR, "m_map", boost::format("m_common.init_man_work = %1% is below 0; 0 used") % baseWorkers);
+        baseWorkers = 0;
+    }
+    CountPower();
+}
 
 void Open() { OpenWindow(kWindowId); }
 

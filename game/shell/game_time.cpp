@@ -1,5 +1,8 @@
 #include "game/shell/game_time.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/p_core.h"
@@ -44,9 +47,18 @@ bool RandomChance(int n, int k) {
     return p_engine::RandomBetween(0, n - 1) == k;
 }
 
+// Whole pixels between two coordinates; a difference beyond an int (or not
+// a number) is held, never converted out of range.
+static int Span(float from, float to) {
+    constexpr float kMaxSpan = 1 << 30;
+    const float d = std::fabs(to - from);
+    if (!(d < kMaxSpan)) return d >= kMaxSpan ? static_cast<int>(kMaxSpan) : 0;
+    return static_cast<int>(d);
+}
+
 hgeVector RandomPointInRect(float x1, float y1, float x2, float y2) {
-    int w = std::abs(static_cast<int>(x2 - x1));
-    int h = std::abs(static_cast<int>(y2 - y1));
+    int w = Span(x1, x2);
+    int h = Span(y1, y2);
     int dx = w - 1 > 0 ? p_engine::RandomBetween(0, w - 1) : 0;
     int dy = h - 1 > 0 ? p_engine::RandomBetween(0, h - 1) : 0;
     return hgeVector(x1 + static_cast<float>(dx), y1 + static_cast<float>(dy));
@@ -80,7 +92,9 @@ bool _COUNTDOWN_TIMER::Update() { return Update(p_engine::GetFrameDeltaMs()); }
 
 bool _COUNTDOWN_TIMER::Update(int frameMs) {
     if (!running) return true;
-    elapsed_ms += frameMs;
+    // Wide: a duration may be as long as an int allows.
+    elapsed_ms = static_cast<int>(std::clamp(static_cast<long long>(elapsed_ms) + frameMs,
+                                             static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
     if (elapsed_ms > duration_ms) {
         running = false;
         done = true;

@@ -189,18 +189,19 @@ void StartLevel() {
     namespace S = _LEVEL_SESSION;
     _PROFILE& p = Profile();
 
-    p.is_play = true;
     S::playStarted = false;
     S::menWon = 0;
 
     S::levelId = ChooseLevelId(p, ReadLevelChoiceConfig(p.chapter), S::levelId);
 
-    // Every later step reads these rows; a level without them cannot start.
+    // Every later step reads these rows; a level without them cannot start,
+    // and the player is not in play (the flag is saved with the profile).
     LevelRows rows;
     if (!ReadLevelRows(S::levelId, &rows)) {
         ReturnToMainMenu();
         return;
     }
+    p.is_play = true;
 
     // A fresh state, so that nothing of the last level's file is left; a
     // file that fails to run (logged by the wrapper) starts no level.

@@ -1,6 +1,7 @@
 #include "game/shell/linked_node.h"
 
 #include "engine/p_data_readers.h"
+#include "engine/p_log.h"
 #include "engine/p_node_factory.h"
 
 namespace game {
@@ -45,7 +46,13 @@ void _G_LINKED_NODE::Load(const p_engine::Lua::StackValue& d) {
     for (int i = 1; i <= n; ++i) {
         p_engine::Lua::StackValue entry = frameData.GetIndex(i);
         Linked& l = linked_[static_cast<size_t>(i - 1)];
-        l.node = p_engine::GetNode(entry.GetField("node").ToString());
+        const std::string id = entry.GetField("node").ToString();
+        if (p_engine::IsNodeLoading(id)) {
+            P_LOG(p_engine::LOG_ERROR, "linked_node", boost::format("node [%1%] lists itself as a frame") % id);
+            l.node = p_engine::CreatePlainNode();
+        } else {
+            l.node = p_engine::GetNode(id);
+        }
         p_engine::Lua::StackValue displacement = entry.GetField("displacement");
         const int m = displacement.Length();
         l.offsets.resize(static_cast<size_t>(m));

@@ -4,6 +4,7 @@
 
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "game/city/m_map.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
 #include "platform/os.h"
@@ -196,6 +197,7 @@ bool _PROFILE_LIST::AddPlayer(const std::string& playerName) {
     active_num = position;
     Profile().uin = next_uin;
     Profile().NewGame(true);
+    _M_MAP::CountPower();
     Profile().SaveTo(ActiveProfilePath());
     next_uin = next_uin + 1 >= 10000 ? 0 : next_uin + 1;
     return true;

@@ -9,6 +9,7 @@
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
 #include "engine/p_lua_data.h"
+#include "game/city/m_map.h"
 #include "game/shell/game_config.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/options.h"
@@ -210,12 +211,14 @@ std::vector<std::string> _PROFILE::ReadFrom(p_engine::Lua::State& state, int num
     return r.missing;
 }
 
+// A fresh record first, so that nothing of another player survives into
+// this one, whatever the file holds or lacks; the city's power block follows
+// the player whose file is loaded.
 void _PROFILE::Load() {
-    // A fresh record first, so that nothing of another player survives into
-    // this one, whatever the file holds or lacks.
     uin = ProfileList().next_uin;
     NewGame(true);
     LoadFrom(ProfileList().ActiveProfilePath());
+    if (this == &Profile()) _M_MAP::CountPower();
 }
 
 bool _PROFILE::Save() const { return SaveTo(ProfileList().ActiveProfilePath()); }

@@ -2,6 +2,9 @@
 
 #include "engine/p_cursor.h"
 #include "engine/p_sound.h"
+#include "game/shell/profile.h"
+#include "game/shell/stand_in.h"
+#include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -13,9 +16,22 @@ constexpr int kWindowId = 21;
 int entryMode = kFromMainMenu;
 int newMedalHero = -1;
 
-bool Control() { return true; }
+// Where the back button leads, by the way the wall was entered.
+int BackTransition() {
+    if (entryMode == kFromMainMenu) return 41;
+    if (entryMode == kFromTreasures) return 42;
+    return Profile().is_game_ending ? 28 : 45;
+}
+
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "Hero wall", {{"Back", [] { _TRANSITION::Start(BackTransition()); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 bool Open(int heroIndex) {
     newMedalHero = heroIndex < 0 ? -1 : heroIndex;

@@ -14,6 +14,8 @@ bool Open(int heroIndex);
 // Leaves the wall: the music of the screen it was entered from, cursor
 // "cursor_menu".
 void Close();
+// The transition of the back button: 41, 42, 28 or 45 by the entry mode.
+int BackTransition();
 
 // How the wall was entered.
 enum EntryMode { kFromMainMenu = 0, kFromTreasures = 1, kAfterLevel = 2 };

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -29,19 +29,13 @@ char16_t ControlChar(int vk) {
 
 // Blend bit 1 picks alpha blending or additive blending. Bit 0 (colour added
 // to the texel) has no counterpart in SDL's renderer, which always multiplies
-// the vertex colour in, so such quads are drawn modulated.
+// the vertex colour in: such quads are drawn in two passes (see Flush).
 SDL_BlendMode BlendModeOf(int blend) {
     return (blend & kBlendAlphaBlend) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
 }
 
-std::string FreeShotName() {
-    char name[32];
-    for (int i = 0; i < 1000; ++i) {
-        std::snprintf(name, sizeof name, "shot%03d.png", i);
-        if (!FileExists(name)) return name;
-    }
-    return "shot999.png";
-}
+// The blend bits that change how a batch is drawn.
+int BatchBlend(int blend) { return blend & (kBlendAlphaBlend | kBlendColorAdd); }
 
 }  // namespace
 
@@ -82,11 +76,35 @@ bool RendererGraphics::GetEvent(InputEvent* event) {
 }
 
 void RendererGraphics::SetHeld(int vk, bool down) {
-    if (vk > 0 && vk < 256) held_[vk] = down;
+    if (vk <= 0 || vk >= 256) return;
+    held_[vk] = down;
+    if (down) releaseLate_[vk] = false;
+}
+
+// The engine looks at the held keys once a frame: a key that went down since
+// the last look and comes up again before the next one stays held for that
+// look and is let go after it, so a quick tap or click is seen.
+void RendererGraphics::PressOrRelease(int vk, bool down) {
+    if (vk <= 0 || vk >= 256) return;
+    if (down) {
+        pressedThisFrame_[vk] = true;
+        SetHeld(vk, true);
+    } else if (pressedThisFrame_[vk]) {
+        releaseLate_[vk] = true;
+    } else {
+        SetHeld(vk, false);
+    }
+}
+
+void RendererGraphics::InputSampled() {
+    for (int vk = 0; vk < 256; ++vk) {
+        if (releaseLate_[vk]) held_[vk] = false;
+        releaseLate_[vk] = pressedThisFrame_[vk] = false;
+    }
 }
 
 void RendererGraphics::KeyEvent(int vk, bool down) {
-    SetHeld(vk, down);
+    PressOrRelease(vk, down);
     InputEvent e;
     e.type = down ? kEventKeyDown : kEventKeyUp;
     e.key = vk;
@@ -97,7 +115,7 @@ void RendererGraphics::KeyEvent(int vk, bool down) {
 }
 
 void RendererGraphics::MouseButtonEvent(int vk, bool down) {
-    SetHeld(vk, down);
+    PressOrRelease(vk, down);
     InputEvent e;
     e.type = down ? kEventMouseDown : kEventMouseUp;
     e.key = vk;
@@ -107,6 +125,10 @@ void RendererGraphics::MouseButtonEvent(int vk, bool down) {
 }
 
 void RendererGraphics::MouseMoveEvent(float x, float y) {
+    // In the letter-box bars the pointer lies outside the picture: it counts
+    // as on the nearest edge of the screen.
+    x = std::clamp(x, 0.0f, static_cast<float>(std::max(states_.screenWidth - 1, 0)));
+    y = std::clamp(y, 0.0f, static_cast<float>(std::max(states_.screenHeight - 1, 0)));
     mouseX_ = x;
     mouseY_ = y;
     InputEvent e;
@@ -178,8 +200,7 @@ void RendererGraphics::RenderQuad(const Quad& quad) {
     // A handle kept after its texture was freed draws nothing.
     if (quad.tex != 0 && !Find(quad.tex)) return;
     if (!OnScreenScale(quad)) return;
-    if (!batchIndices_.empty() &&
-        (quad.tex != batchTexture_ || BlendModeOf(quad.blend) != BlendModeOf(batchBlend_))) {
+    if (!batchIndices_.empty() && (quad.tex != batchTexture_ || BatchBlend(quad.blend) != BatchBlend(batchBlend_))) {
         Flush();
     }
     batchTexture_ = quad.tex;
@@ -206,25 +227,46 @@ void RendererGraphics::RenderQuad(const Quad& quad) {
 void RendererGraphics::Flush() {
     if (batchIndices_.empty()) return;
     SDL_Texture* texture = nullptr;
+    SDL_Texture* mask = nullptr;
     if (batchTexture_ != 0) {
         Slot* slot = Find(batchTexture_);
         texture = slot ? Upload(*slot) : nullptr;
+        if (slot && (batchBlend_ & kBlendColorAdd)) mask = UploadMask(*slot);
     } else {
-        texture = WhiteTexture();
+        texture = mask = WhiteTexture();
     }
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, BlendModeOf(batchBlend_));
-        SDL_RenderGeometry(renderer_, texture, batch_.data(), static_cast<int>(batch_.size()), batchIndices_.data(),
-                           static_cast<int>(batchIndices_.size()));
-        ++drawCalls_;
+    if (!(batchBlend_ & kBlendColorAdd)) {
+        DrawBatch(texture, batchBlend_);
+    } else if (texture && mask) {
+        // texel + colour, weighted by the alpha: the texel under a white
+        // vertex colour with the usual blend, then the vertex colour through
+        // the texel's alpha added on top.
+        std::vector<SDL_Color> colours;
+        colours.reserve(batch_.size());
+        for (SDL_Vertex& v : batch_) {
+            colours.push_back(v.color);
+            v.color = {255, 255, 255, v.color.a};
+        }
+        DrawBatch(texture, batchBlend_);
+        for (size_t i = 0; i < batch_.size(); ++i) batch_[i].color = colours[i];
+        DrawBatch(mask, 0);
     }
     batch_.clear();
     batchIndices_.clear();
 }
 
+void RendererGraphics::DrawBatch(SDL_Texture* texture, int blend) {
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, BlendModeOf(blend));
+    SDL_RenderGeometry(renderer_, texture, batch_.data(), static_cast<int>(batch_.size()), batchIndices_.data(),
+                       static_cast<int>(batchIndices_.size()));
+    ++drawCalls_;
+}
+
 // ---- snapshots ------------------------------------------------------------
 
 void RendererGraphics::Snapshot(const std::string& file) {
+    if (file.empty()) return;
     snapshotPending_ = true;
     snapshotFile_ = file;
 }
@@ -242,7 +284,7 @@ SDL_Surface* RendererGraphics::ReadFrame() {
 }
 
 void RendererGraphics::SaveSnapshot() {
-    const std::string file = snapshotFile_.empty() ? FreeShotName() : NativePath(snapshotFile_);
+    const std::string file = NativePath(snapshotFile_);
     SDL_Surface* shot = ReadFrame();
     if (!shot || IMG_SavePNG(shot, file.c_str()) != 0) {
         Log("snapshot " + file + " failed: " + SDL_GetError());
@@ -312,10 +354,13 @@ void RendererGraphics::TextureFree(TextureHandle tex) {
     if (!slot) return;
     if (tex == batchTexture_) Flush();
     if (slot->uploaded) SDL_DestroyTexture(slot->uploaded);
-    const uint16_t generation = slot->generation == 0xFFFF ? 1 : slot->generation + 1;
+    if (slot->mask) SDL_DestroyTexture(slot->mask);
+    const uint16_t generation = slot->generation;
     *slot = Slot();
-    slot->generation = generation;
-    freeSlots_.push_back(static_cast<uint16_t>(tex & 0xFFFF));
+    slot->generation = static_cast<uint16_t>(generation + 1);
+    // A slot whose generations are used up is retired: wrapping would make
+    // a handle freed long ago valid again.
+    if (generation < 0xFFFF) freeSlots_.push_back(static_cast<uint16_t>(tex & 0xFFFF));
     --liveTextures_;
 }
 
@@ -346,7 +391,8 @@ void RendererGraphics::ForgetUploads() {
     white_ = nullptr;
     for (Slot& slot : slots_) {
         if (slot.uploaded) SDL_DestroyTexture(slot.uploaded);
-        slot.uploaded = nullptr;
+        if (slot.mask) SDL_DestroyTexture(slot.mask);
+        slot.uploaded = slot.mask = nullptr;
         slot.dirty = slot.used;
     }
 }
@@ -382,7 +428,7 @@ void RendererGraphics::TextureUnlock(TextureHandle tex) {
     Slot* slot = Find(tex);
     if (!slot || !slot->writeLocked) return;
     slot->writeLocked = false;
-    slot->dirty = true;
+    slot->dirty = slot->maskDirty = true;
 }
 
 SDL_Texture* RendererGraphics::Upload(Slot& slot) {
@@ -399,6 +445,26 @@ SDL_Texture* RendererGraphics::Upload(Slot& slot) {
         slot.dirty = false;
     }
     return slot.uploaded;
+}
+
+// White with the texel's alpha: what the vertex colour of a colour-add quad
+// is drawn through.
+SDL_Texture* RendererGraphics::UploadMask(Slot& slot) {
+    if (!renderer_) return nullptr;
+    if (!slot.mask) {
+        slot.mask =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, slot.width, slot.height);
+        if (!slot.mask) return nullptr;
+        SDL_SetTextureScaleMode(slot.mask, SDL_ScaleModeLinear);
+        slot.maskDirty = true;
+    }
+    if (slot.maskDirty) {
+        std::vector<uint32_t> alpha(slot.pixels.size());
+        for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = slot.pixels[i] | 0x00FFFFFFu;
+        SDL_UpdateTexture(slot.mask, nullptr, alpha.data(), slot.width * 4);
+        slot.maskDirty = false;
+    }
+    return slot.mask;
 }
 
 }  // namespace platform

@@ -33,6 +33,7 @@ public:
     float TimerTime() const override { return time_; }
 
     bool KeyState(int key) const override;
+    void InputSampled() override;
     void MousePos(float* x, float* y) const override;
     bool GetEvent(InputEvent* event) override;
 
@@ -71,6 +72,8 @@ protected:
     // Input as the backends report it.
     void KeyEvent(int vk, bool down);
     void SetHeld(int vk, bool down);
+    // A key or button going down or up (held state only, no event).
+    void PressOrRelease(int vk, bool down);
     void MouseButtonEvent(int vk, bool down);
     void MouseMoveEvent(float x, float y);
     void WheelEvent(int wheel);
@@ -87,16 +90,21 @@ private:
         uint16_t generation = 1;
         bool used = false;
         bool dirty = false;
+        bool maskDirty = false;
         bool writeLocked = false;
         int width = 0, height = 0;
         std::vector<uint32_t> pixels;
         SDL_Texture* uploaded = nullptr;
+        SDL_Texture* mask = nullptr;  // for colour-add quads, made on first use
     };
 
     Slot* Find(TextureHandle tex);
     const Slot* Find(TextureHandle tex) const;
     TextureHandle NewSlot(int width, int height);
     SDL_Texture* Upload(Slot& slot);
+    SDL_Texture* UploadMask(Slot& slot);
+    // One draw call of the batch; blend as the blend bits say.
+    void DrawBatch(SDL_Texture* texture, int blend);
     SDL_Texture* WhiteTexture();
     void Flush();
     void SaveSnapshot();
@@ -118,6 +126,8 @@ private:
     std::string snapshotFile_;
 
     bool held_[256] = {};
+    bool pressedThisFrame_[256] = {};
+    bool releaseLate_[256] = {};
     float mouseX_ = 0, mouseY_ = 0;
     std::deque<InputEvent> events_;
     bool quitRequested_ = false;

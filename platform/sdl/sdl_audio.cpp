@@ -34,6 +34,7 @@ public:
         if (!open_) return;
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
+        held_.clear();
         for (Mix_Chunk* c : chunks_) Mix_FreeChunk(c);
         for (Mix_Music* m : musics_) Mix_FreeMusic(m);
         Mix_CloseAudio();
@@ -88,15 +89,27 @@ public:
         // channel's previous settings.
         Mix_Volume(channel, MixVolume(volume));
         ApplyPan(channel, pan);
+        // Started and then paused, a short sound could be mixed to its end
+        // by the mixer's thread in between: while paused it waits unstarted.
+        if (paused_) {
+            held_.push_back(Held{channel, chunks_[sample - 1], loop});
+            return channel;
+        }
         if (Mix_PlayChannel(channel, chunks_[sample - 1], loop ? -1 : 0) < 0) return -1;
-        if (paused_) Mix_Pause(channel);
         return channel;
     }
 
     bool VoicePlaying(int voice) const override {
-        return voice >= 0 && voice < Mix_AllocateChannels(-1) && Mix_Playing(voice) != 0;
+        if (voice < 0 || voice >= Mix_AllocateChannels(-1)) return false;
+        return IsHeld(voice) || Mix_Playing(voice) != 0;
     }
     void StopVoice(int voice) override {
+        for (size_t i = 0; i < held_.size(); ++i) {
+            if (held_[i].channel == voice) {
+                held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
+                return;
+            }
+        }
         if (VoicePlaying(voice)) Mix_HaltChannel(voice);
     }
     void SetVoiceVolume(int voice, float volume) override {
@@ -139,14 +152,29 @@ public:
         } else {
             Mix_Resume(-1);
             Mix_ResumeMusic();
+            for (const Held& h : held_) Mix_PlayChannel(h.channel, h.chunk, h.loop ? -1 : 0);
+            held_.clear();
         }
     }
 
 private:
+    // A voice started while the device is paused.
+    struct Held {
+        int channel;
+        Mix_Chunk* chunk;
+        bool loop;
+    };
+
+    bool IsHeld(int channel) const {
+        for (const Held& h : held_)
+            if (h.channel == channel) return true;
+        return false;
+    }
+
     int FreeChannel() {
         const int count = Mix_AllocateChannels(-1);
         for (int i = 0; i < count; ++i)
-            if (!Mix_Playing(i)) return i;
+            if (!Mix_Playing(i) && !IsHeld(i)) return i;
         if (count >= kMaxChannels) return -1;
         Mix_AllocateChannels(count * 2);
         return count;
@@ -157,6 +185,7 @@ private:
     int currentMusic_ = 0;
     std::vector<Mix_Chunk*> chunks_;
     std::vector<Mix_Music*> musics_;
+    std::vector<Held> held_;
 };
 
 }  // namespace

@@ -16,17 +16,17 @@ namespace {
 constexpr double kMinFrameSeconds = 0.008;
 
 // Shift, Ctrl and Alt report one code for both sides: letting go of one side
-// keeps the code held while the other side is down.
-bool OtherSideHeld(SDL_Scancode scancode) {
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+// keeps the code held while the other side is down. Index of the side in
+// SdlGraphics::sidesHeld_ (the other side is index ^ 1), or -1.
+int ModifierSide(SDL_Scancode scancode) {
     switch (scancode) {
-        case SDL_SCANCODE_LSHIFT: return keys[SDL_SCANCODE_RSHIFT];
-        case SDL_SCANCODE_RSHIFT: return keys[SDL_SCANCODE_LSHIFT];
-        case SDL_SCANCODE_LCTRL: return keys[SDL_SCANCODE_RCTRL];
-        case SDL_SCANCODE_RCTRL: return keys[SDL_SCANCODE_LCTRL];
-        case SDL_SCANCODE_LALT: return keys[SDL_SCANCODE_RALT];
-        case SDL_SCANCODE_RALT: return keys[SDL_SCANCODE_LALT];
-        default: return false;
+        case SDL_SCANCODE_LSHIFT: return 0;
+        case SDL_SCANCODE_RSHIFT: return 1;
+        case SDL_SCANCODE_LCTRL: return 2;
+        case SDL_SCANCODE_RCTRL: return 3;
+        case SDL_SCANCODE_LALT: return 4;
+        case SDL_SCANCODE_RALT: return 5;
+        default: return -1;
     }
 }
 
@@ -131,8 +131,12 @@ void SdlGraphics::PumpEvents() {
                 const int vk = VirtualKeyFromSdl(e.key.keysym.sym, e.key.keysym.scancode);
                 if (vk == 0) break;
                 const bool down = e.type == SDL_KEYDOWN;
+                // Sides followed from the events themselves, which SDL's own
+                // keyboard state does not always reflect.
+                const int side = ModifierSide(e.key.keysym.scancode);
+                if (side >= 0) sidesHeld_[side] = down;
                 KeyEvent(vk, down);
-                if (!down && OtherSideHeld(e.key.keysym.scancode)) SetHeld(vk, true);
+                if (!down && side >= 0 && sidesHeld_[side ^ 1]) SetHeld(vk, true);
                 break;
             }
             case SDL_TEXTINPUT:

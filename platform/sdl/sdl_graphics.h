@@ -37,6 +37,7 @@ private:
     std::string error_;
     uint64_t startTicks_ = 0;
     uint64_t frameStartTicks_ = 0;
+    bool sidesHeld_[6] = {};  // left and right Shift, Ctrl, Alt
 };
 
 }  // namespace platform

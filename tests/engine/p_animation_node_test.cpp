@@ -67,6 +67,36 @@ TEST(AnimationNodeLoad, CutsTheImageIntoAGrid) {
     EXPECT_TRUE(env.Errors().empty());
 }
 
+// Rows and columns from data are held to 0 .. 256 with an Error line: a
+// grid of any size would be allocated (and copied every frame) whole.
+TEST(AnimationNodeLoad, GridSizeIsBound) {
+    testsupport::EngineFixture env;
+    InitTextures();
+    struct Case {
+        const char* rowsAndColumns;
+        int rows, columns;
+        size_t errors;
+    } cases[] = {
+        {"rows = 256, columns = 2", 256, 2, 0},
+        {"rows = 2147483647, columns = 2147483647", 256, 256, 1},
+        {"rows = -4, columns = 3", 0, 3, 1},
+    };
+    for (const Case& c : cases) {
+        const size_t before = env.Errors().size();
+        RunLua(std::string("IMAGES = {t_pic = {tex = 'null_texture', hot_spot = {0, 0}, x = 0, y = 0, w = 8, h = 8}}\n"
+                           "NODES = {t_grid = {type = 5, id = 't_grid', image = 't_pic', ") +
+               c.rowsAndColumns + ", node_data = {hscale = 1, vscale = 1, color = {255, 255, 255, 255}}}}");
+        auto node = std::dynamic_pointer_cast<AnimationNode>(GetNode("t_grid"));
+        ASSERT_NE(nullptr, node);
+        EXPECT_EQ(c.rows, node->GetRows()) << c.rowsAndColumns;
+        EXPECT_EQ(c.columns, node->GetColumns()) << c.rowsAndColumns;
+        EXPECT_EQ(static_cast<size_t>(c.rows) * c.columns, node->GetVertices().size());
+        EXPECT_EQ(before + c.errors, env.Errors().size()) << c.rowsAndColumns;
+        node->UpdateTransform(false);
+        node->OnRender();
+    }
+}
+
 TEST(AnimationNodeGrid, DisplacementReferences) {
     auto node = Grid(3, 3, 40, 20);
     struct Case {

@@ -164,6 +164,24 @@ TEST_F(CounterTest, FrameNumbersOutsideTheTimeTableAreSkipped) {
     EXPECT_LE(counter.GetFrameTime(), 11.0f);
 }
 
+// Steps are walked one by one: a count out of 0 to 1000 is held there.
+TEST_F(CounterTest, StepsAreBoundAtLoad) {
+    struct Case {
+        const char* steps;
+        int frameAfterOne;
+        int errors;
+    } cases[] = {{"2", 2, 0}, {"1000", 0, 0}, {"2147483647", 0, 1}, {"-5", 0, 1}};
+    for (const Case& c : cases) {
+        g_lines.clear();
+        Define("c", std::string("{0, 0, 0, 3, 0, -10000, 0, ") + c.steps + ", false, 10}");
+        Counter counter;
+        counter.Load("c");
+        StepOnce(counter);
+        EXPECT_EQ(c.frameAfterOne, counter.GetFrame()) << c.steps;
+        EXPECT_EQ(c.errors, Count("counter [c]: steps")) << c.steps;
+    }
+}
+
 TEST_F(CounterTest, FramesOfNoTimeStillEndTheUpdate) {
     // Zero default time, and a backward percentage of 0: without a floor on
     // the frame time one update would step forever.

@@ -16,7 +16,7 @@ TEST(DataReaders, PointsRectsStrings) {
     EXPECT_FLOAT_EQ(0.0f, v.y);
     RectData rect;
     ReadRect(s.GetGlobal("r"), rect);
-    EXPECT_FLOAT_EQ(4.0f, rect.v[3]);
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(static_cast<float>(i + 1), rect.v[i]) << i;
     std::string text = "old";
     ReadString(s.GetGlobal("n"), text);
     EXPECT_EQ("12", text);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 using namespace p_engine;
@@ -85,4 +86,19 @@ TEST_F(DelayedCallsTest, CallbackThatGrowsTheListWhileRunning) {
     EXPECT_EQ(std::string("a") + std::string(100, 'x'), ran);
     calls.Update(1);
     EXPECT_EQ(101u, ran.size()) << "an entry never runs twice";
+}
+
+TEST_F(DelayedCallsTest, CallbackThatThrowsLeavesTheRestWaiting) {
+    calls.Add(Mark('a'), 0);
+    calls.Add([] { throw std::runtime_error("bad callback"); }, 0);
+    calls.Add(Mark('b'), 0);
+    calls.Add(Mark('c'), 1000);
+    EXPECT_THROW(calls.Update(0.1f), std::runtime_error);
+    EXPECT_EQ("a", ran);
+    EXPECT_EQ(2u, calls.Size()) << "the entries that ran left the list";
+    EXPECT_NO_THROW(calls.Update(0.1f));
+    EXPECT_EQ("ab", ran);
+    calls.Update(1);
+    EXPECT_EQ("abc", ran);
+    EXPECT_EQ(0u, calls.Size());
 }

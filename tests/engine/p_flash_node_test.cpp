@@ -7,7 +7,11 @@
 #include "engine/p_core.h"
 #include "engine/p_lua.h"
 #include "engine/p_node_factory.h"
+#include "engine/p_sprite.h"
+#include "platform/graphics.h"
+#include "platform/headless/headless_graphics.h"
 #include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace p_engine;
 
@@ -23,9 +27,12 @@ std::shared_ptr<FlashNode> Load(const std::string& keys) {
 
 }  // namespace
 
-// Without a Flash control the node reads its descriptor and plays nothing.
+// Without a Flash control the node reads its descriptor and plays nothing:
+// where the movie would be, the picture under it shows unchanged.
 TEST(FlashNode, ReadsItsDescriptorAndPlaysNothing) {
-    testsupport::EngineFixture env;
+    testsupport::HeadlessEngine env;
+    env.Prepare();
+    ASSERT_TRUE(env.Start());
     struct Case {
         const char* what;
         const char* keys;
@@ -44,14 +51,22 @@ TEST(FlashNode, ReadsItsDescriptorAndPlaysNothing) {
         EXPECT_EQ(c.width, movie->GetWidth());
         EXPECT_EQ(c.height, movie->GetHeight());
         EXPECT_EQ(c.file, movie->GetFile());
+        movie->SetPosition(100, 100, false);
+        Sprite under(0, 0, 0, 400, 300);
+        under.SetColor(0xFF2040C0);
         for (int frame = 0; frame < 3; ++frame) {
+            GetGraphics()->BeginScene();
+            under.Render(0, 0);
             movie->Update(true);
             movie->UpdateTransform(true);
             movie->Render(true);
+            GetGraphics()->EndScene();
         }
-        EXPECT_EQ(FlashNode::kNoMovie, movie->GetState());
+        for (int x : {101, 200, 300}) EXPECT_EQ(0xFF2040C0u, platform::CurrentHeadless()->PixelAt(x, 150)) << x;
+        movie->PlayMovie(c.file);
+        EXPECT_EQ(FlashNode::kNoMovie, movie->GetState()) << "nothing plays without a control";
     }
-    EXPECT_TRUE(env.Errors().empty()) << env.Errors().front();
+    EXPECT_TRUE(env.NewErrors().empty()) << env.NewErrors().front();
 }
 
 TEST(FlashNode, CannotBeCopied) {

@@ -35,6 +35,7 @@ protected:
             font("t_glyphs")
             font("t_too_many", {num_symbols = 301})
             font("t_bad_map", {char_map = {[65] = 4, [66] = -1, [67] = 3, [0xFFFE] = 2}})
+            font("t_huge", {fh = 2147483647, dh = -2147483648, w = {5, 2147483647, 9, 7}, k = {0, -2147483648, 4097, 0}})
         )");
     }
     static void Run(const std::string& code) { ASSERT_EQ(0, Lua::GetEngineLuaState()->DoString(code, "test")); }
@@ -119,6 +120,27 @@ TEST_F(FontTest, RefusesSymbolsOutsideTheFont) {
     EXPECT_EQ(1, FontLines("font [t_bad_map]: code 65 maps to symbol 4 outside its 4 symbols"));
     EXPECT_EQ(1, FontLines("font [t_bad_map]: code 66 maps to symbol -1 outside its 4 symbols"));
     EXPECT_EQ(2u, env.Errors().size());
+}
+
+// Metrics out of range are held at the bound with an Error line each, so
+// no advance or text height overflows.
+TEST_F(FontTest, MetricsAreBoundAtLoad) {
+    FontPtr f = LoadFont("t_huge");
+    struct Case {
+        const char* name;
+        int got, want;
+    } cases[] = {
+        {"fh", f->GetLineHeight(), 4096},
+        {"dh", f->GetLineSpacing(), -4096},
+        {"w[2]", f->GetSymbolWidth(1), 4096},
+        {"k[2]", f->GetSymbolShift(1), -4096},
+        {"k[3]", f->GetSymbolShift(2), 4096},
+        {"w[1]", f->GetSymbolWidth(0), 5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.want, c.got) << c.name;
+    EXPECT_EQ(5u, env.Errors().size());
+    EXPECT_EQ(1, FontLines("font [t_huge]: w[2] = 2147483647 is outside -4096 to 4096; 4096 used"));
+    EXPECT_EQ(8192, f->GetAdvance(u'E')) << "E maps to symbol 1: w - k";
 }
 
 TEST_F(FontTest, GlyphImagesKeepTheirOwnFrames) {

@@ -41,6 +41,10 @@ FX.t_progress = { motion = { type = 1 }, velocity = { type = 1, data = { 0, 100,
                   color_a = { type = 1, param = 1, data = { 0, 0, 0, 100, 200, 200 } } }
 FX.t_period = { angle = { type = 1, period = 1000, data = { 0, 0, 0, 1000, 100, 100 } } }
 FX.t_notable = 5
+FX.t_alpha_big = { color_a = { type = 1, data = { 0, 1e12, 1e12 } } }
+FX.t_alpha_low = { color_a = { type = 1, data = { 0, -1e12, -1e12 } } }
+FX.t_alpha_over = { color_a = { type = 1, data = { 0, 300, 300 } } }
+FX.t_ease = { motion = { type = 3, data = {} }, velocity = { type = 1, data = { 0, 50, 50, 1000, 1e-6, 1e-6, 2000, 0, 0 } } }
 FX.t_badkeys = { angle = 5, motion = 7, pause = "x", stopflags = 1, lifetime = 1000 }
 FX.t_badmotion = { stopflags = 2, motion = { type = 99 } }
 )";
@@ -169,6 +173,13 @@ TEST_F(FxTest, VerticalScaleFallsBackToHorizontal) {
     }
 }
 
+// The alpha as an integer is the byte the colour holds, whatever the curve.
+TEST_F(FxTest, AlphaOutOfRangeIsHeldToAByte) {
+    const std::pair<const char*, int> cases[] = {
+        {"t_alpha_big", 255}, {"t_alpha_low", 0}, {"t_alpha_over", 255}, {"t_color", 127}, {"t_plain", 255}};
+    for (const auto& [id, alpha] : cases) EXPECT_EQ(alpha, Fx(id, 0, 0).GetAlpha()) << id;
+}
+
 TEST_F(FxTest, ColourChannelsTruncateToBytes) {
     Fx fx("t_color", 0, 0);
     EXPECT_EQ(127, fx.GetAlpha());
@@ -202,6 +213,16 @@ TEST_F(FxTest, MotionVelocityAndStopOnArrival) {
     EXPECT_EQ(nullptr, bad.GetMotionModule());
     EXPECT_EQ(hgeVector(3, 4), bad.GetPosition());
     EXPECT_FALSE(bad.IsFinished());
+}
+
+TEST_F(FxTest, EasingToAStopOnAPathEnds) {
+    // The last frames ask for steps far below the float resolution of t.
+    Fx fx("t_ease", 0, 0, 100, 0);
+    for (int frame = 0; frame < 150; ++frame) fx.Update(1.0f / 60);
+    // About the integral of the speed, each frame over by at most a tenth of its step.
+    EXPECT_GE(fx.GetX(), 25);
+    EXPECT_LE(fx.GetX(), 27.5f);
+    EXPECT_TRUE(fx.GetMotionModule()->IsRunning());
 }
 
 TEST_F(FxTest, KeysThatAreNotTablesCountAsAbsent) {

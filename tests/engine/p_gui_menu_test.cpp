@@ -36,6 +36,9 @@ protected:
             GUI.t_bad_type = { type = 99, id = "t_bad_type", node_data = at(0, 0) }
             GUI.t_empty_menu = { type = 6, id = "t_empty_menu", width = 100, height = 100, node_data = at(0, 0) }
             GUI.t_outer = { type = 6, id = "t_outer", node_data = at(0, 0), "t_empty_menu", "t_other" }
+            GUI.t_self = { type = 6, id = "t_self", node_data = at(0, 0), "t_other", "t_self" }
+            GUI.t_ping = { type = 6, id = "t_ping", node_data = at(0, 0), "t_pong" }
+            GUI.t_pong = { type = 6, id = "t_pong", node_data = at(0, 0), "t_other", "t_ping" }
         )", "gui menu test");
     }
     void SetUp() override {
@@ -85,6 +88,28 @@ TEST_F(GuiMenu, BuildsItsElementsInOrderLeavingOutBadIds) {
     ASSERT_TRUE(bare);
     EXPECT_TRUE(bare->GetElements().empty());
     EXPECT_EQ(0, bare->GetChildCount());
+}
+
+// A menu that lists itself, or two that list each other, would be built
+// without end: the entry that closes the circle is refused by name.
+TEST_F(GuiMenu, MenuListingItselfIsRefused) {
+    auto self = std::dynamic_pointer_cast<Gui::Menu>(CreateGuiElement("t_self"));
+    ASSERT_TRUE(self);
+    ASSERT_EQ(1u, self->GetElements().size());
+    EXPECT_EQ("t_other", self->GetElements()[0]->Node::GetName());
+    EXPECT_EQ(1, NewLines("menu [t_self] lists itself"));
+
+    auto ping = std::dynamic_pointer_cast<Gui::Menu>(CreateGuiElement("t_ping"));
+    ASSERT_TRUE(ping);
+    ASSERT_EQ(1u, ping->GetElements().size());
+    auto pong = std::dynamic_pointer_cast<Gui::Menu>(ping->GetElements()[0]);
+    ASSERT_TRUE(pong);
+    ASSERT_EQ(1u, pong->GetElements().size());
+    EXPECT_EQ(1, NewLines("menu [t_ping] lists itself"));
+    // Built on its own afterwards, the inner menu is whole again.
+    auto alone = std::dynamic_pointer_cast<Gui::Menu>(CreateGuiElement("t_pong"));
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(2u, alone->GetElements().size());
 }
 
 TEST_F(GuiMenu, PassesTheStepToEachElementInOrder) {

@@ -63,6 +63,7 @@ protected:
             end
             slider("t_slider", 0, 100)
             slider("t_slider_flat", 5, 5)
+            slider("t_slider_wide", -2147483648, 2147483647)
         )", "gui widgets test");
     }
     void SetUp() override {
@@ -128,6 +129,30 @@ TEST_F(GuiWidgets, CheckBoxSwapsItsButtons) {
     Step(*box, 100, 100, 0);
     EXPECT_FALSE(box->IsChecked());
     EXPECT_TRUE(box->GetUncheckedButton()->IsVisible());
+    EXPECT_EQ(0u, NewErrors().size());
+}
+
+// A part kept after its widget is gone still takes clicks; they no longer
+// reach the widget.
+TEST_F(GuiWidgets, PartsKeptPastTheirWidgetReachItNoMore) {
+    auto box = Make<Gui::CheckBox>("t_check");
+    ASSERT_TRUE(box);
+    Gui::ButtonPtr unchecked = box->GetUncheckedButton();
+    auto list = Make<Gui::List>("t_list");
+    ASSERT_TRUE(list);
+    Gui::ButtonPtr right = list->GetRightButton();
+    auto slider = Make<Gui::Slider>("t_slider");
+    ASSERT_TRUE(slider);
+    Gui::ButtonPtr handle = slider->GetHandle();
+    const hgeVector at[] = {{100, 100}, {right->GetWorldData().x, right->GetWorldData().y}, {400, 303}};
+    box.reset();
+    list.reset();
+    slider.reset();
+    const Gui::ButtonPtr parts[] = {unchecked, right, handle};
+    for (int i = 0; i < 3; ++i) {
+        parts[i]->SetParent(nullptr);
+        Click(*parts[i], at[i].x, at[i].y);
+    }
     EXPECT_EQ(0u, NewErrors().size());
 }
 
@@ -202,6 +227,32 @@ TEST_F(GuiWidgets, SliderMapsValuesToHandleAndFill) {
     EXPECT_EQ(0u, NewErrors().size());
 }
 
+// A range as wide as an int: positions and values without overflow.
+TEST_F(GuiWidgets, SliderOverTheWholeIntRange) {
+    auto slider = Make<Gui::Slider>("t_slider_wide");
+    ASSERT_TRUE(slider);
+    struct Case {
+        int set;
+        float handleX;
+    } cases[] = {{-2147483647 - 1, -100}, {2147483647, 100}, {0, 0}};
+    for (const Case& c : cases) {
+        slider->SetValue(c.set);
+        EXPECT_EQ(c.set, slider->GetValue());
+        EXPECT_NEAR(c.handleX, slider->GetHandle()->GetPosition().x, 1e-3) << c.set;
+    }
+    // Dragged to either end of the track.
+    Step(*slider, 0, 0);
+    Step(*slider, 500, 303);
+    Step(*slider, 500, 303, 1);
+    const std::pair<float, int> moves[] = {{2000, 2147483647}, {-2000, -2147483647 - 1}};
+    for (const auto& m : moves) {
+        Step(*slider, m.first, 700);
+        EXPECT_EQ(m.second, slider->GetValue()) << m.first;
+    }
+    Step(*slider, 0, 700, 0);
+    EXPECT_EQ(0u, NewErrors().size());
+}
+
 TEST_F(GuiWidgets, SliderFollowsTheDraggedHandle) {
     auto slider = Make<Gui::Slider>("t_slider");
     std::vector<int> reported;
@@ -221,6 +272,10 @@ TEST_F(GuiWidgets, SliderFollowsTheDraggedHandle) {
         Step(*slider, m.first, 700);
         expected.push_back(m.second);
         EXPECT_EQ(m.second, slider->GetValue()) << m.first;
+        // The handle takes no step of its own while dragged: off the mouse
+        // it keeps its pressed look.
+        EXPECT_TRUE(slider->GetHandle()->GetPressedGroup()->IsVisible()) << m.first;
+        EXPECT_FALSE(slider->GetHandle()->GetNormalGroup()->IsVisible()) << m.first;
     }
     EXPECT_EQ(expected, reported);
 

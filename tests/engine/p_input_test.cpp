@@ -51,11 +51,32 @@ TEST_F(InputTest, EdgesFallInOneFrameOnly) {
     }
 }
 
-TEST_F(InputTest, ChangeBetweenFramesIsNotSeen) {
+// A tap (a touchpad click, a quick key press) that goes down and up between
+// two frames is seen down for one frame and up the next.
+TEST_F(InputTest, TapBetweenFramesIsSeenForOneFrame) {
+    for (int key : {int('Q'), int(platform::kKeyLButton)}) {
+        ResetInput();
+        gfx.SetKey(key, true);
+        gfx.SetKey(key, false);
+        Frame();
+        ExpectKey(key, {true, true, false}, 0);
+        Frame();
+        ExpectKey(key, {false, false, true}, 1);
+        Frame();
+        ExpectKey(key, {false, false, false}, 2);
+    }
+    // Down, up and down again: held on.
+    ResetInput();
     gfx.SetKey('Q', true);
     gfx.SetKey('Q', false);
+    gfx.SetKey('Q', true);
     Frame();
-    ExpectKey('Q', {false, false, false}, 0);
+    Frame();
+    ExpectKey('Q', {true, false, false}, 1);
+    // Let go of a key held from an earlier frame: up at once.
+    gfx.SetKey('Q', false);
+    Frame();
+    ExpectKey('Q', {false, false, true}, 2);
 }
 
 TEST_F(InputTest, UntrackedAndOutOfRangeCodesReadFalse) {

@@ -139,6 +139,18 @@ TEST_F(MotionTest, SplineWalksByDistanceAndFinishesAtTheEnd) {
     EXPECT_FLOAT_EQ(0, m->GetX());
 }
 
+TEST_F(MotionTest, SplineStepBelowTheResolutionOfT) {
+    auto m = Make("{type = 3, data = {}}");
+    m->Start(0, 0, 100, 0);
+    m->Update(1, 50);
+    float x = m->GetX();
+    m->Update(1e-3f, 1e-3f);  // a step of 1e-9 against t near 0.5
+    EXPECT_FLOAT_EQ(x, m->GetX());
+    EXPECT_TRUE(m->IsRunning());
+    m->Update(1, 10);
+    EXPECT_GE(m->GetX(), x + 10);
+}
+
 TEST_F(MotionTest, SplineWithoutLength) {
     // A bend drawn from a start that equals the end: every point coincides.
     auto m = Make("{type = 4, data = {rmin = 0.5, rmax = 0.5, angle_dir = 90}}");

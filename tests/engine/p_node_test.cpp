@@ -199,6 +199,11 @@ TEST(NodeChildren, NodeThatWouldContainItselfIsRefused) {
     root->AddChild(child, false);
     child->AddChild(grandchild, false);
 
+    // Listed under a second parent, the grandchild's parent pointer names
+    // only the last one; the root is still above it through the child.
+    NodePtr other = CreatePlainNode();
+    other->AddChild(grandchild, false);
+
     grandchild->AddChild(root, false);
     child->AddChild(child, false);
     EXPECT_EQ(2u, env.Errors().size());

@@ -534,6 +534,49 @@ TEST_F(ParticleNodeTest, DieWaitsForTheParticlesWhenAsked) {
     EXPECT_FALSE(goes->IsAlive());
 }
 
+// With emiter_affected_ndata the emitter takes the node's world data each
+// update (its colour tints, its scale and angle turn the particles);
+// without it the emitter keeps its own.
+TEST_F(ParticleNodeTest, EmitterTakesTheNodesWorldDataWhenAsked) {
+    Start(1);
+    for (bool affected : {true, false}) {
+        SCOPED_TRACE(affected);
+        Describe(Steady(60), std::string("emiter_affected_ndata = ") + (affected ? "true" : "false"));
+        auto ps = Load("ps");
+        auto parent = CreatePlainNode();
+        parent->SetColor(1, 0.5f, 0.25f, 1);
+        parent->SetAngle(0.5f);
+        parent->AddChild(ps, false);
+        parent->UpdateTransform(true);
+        parent->Update(true);
+        const NodeData& e = ps->GetSystem().GetEmitterData();
+        EXPECT_FLOAT_EQ(affected ? 0.5f : 1.0f, e.g);
+        EXPECT_FLOAT_EQ(affected ? 0.25f : 1.0f, e.b);
+        EXPECT_FLOAT_EQ(affected ? 0.5f : 0.0f, e.angle);
+    }
+}
+
+// Killed while it waits to fire: it never fires (an endless system would
+// emit for ever) and, having no particles, dies at the next update.
+TEST_F(ParticleNodeTest, KilledDuringItsPauseNeverFires) {
+    Start(40);
+    Describe(Steady(60), "pause_before_fire = 0.2, live_until_all_particles_die = true");
+    auto ps = Load("ps");
+    node = ps;
+    long diedAt = -1;
+    int most = 0;
+    beforeUpdate = [&](long f) {
+        if (f == 2) ps->Kill();
+        most = std::max(most, ps->GetSystem().GetCount());
+        if (diedAt < 0 && !ps->IsAlive()) diedAt = f;
+    };
+    RunMainLoop();
+    EXPECT_EQ(0, most);
+    EXPECT_EQ(ParticleSystem::kStopped, ps->GetSystem().GetAge());
+    EXPECT_GE(diedAt, 2);
+    EXPECT_LE(diedAt, 4);
+}
+
 TEST_F(ParticleNodeTest, MoveParticlesFollowsTheNode) {
     Start(30);
     ParticleSettings s = Steady(60);

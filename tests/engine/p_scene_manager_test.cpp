@@ -173,6 +173,19 @@ TEST_F(SceneTest, UpdateThatChangesTheSceneIsSafe) {
     EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(SceneTest, NodeAddedDuringTheUpdateIsDrawnWhereItStands) {
+    auto a = Make("a"), late = Make("late");
+    late->SetPosition(300, 200, false);
+    late->SetColor(1, 0, 0, 0.5f);
+    AddToScene(a, false, true);
+    a->onUpdate = [&] { AddToScene(late, false, true); };
+    UpdateScene();
+    ASSERT_EQ((Names{"r:a", "r:late"}), Drawn({0}));
+    EXPECT_EQ(hgeVector(300, 200), hgeVector(late->GetWorldData().x, late->GetWorldData().y));
+    EXPECT_EQ(0, late->GetWorldData().g);
+    EXPECT_EQ(0.5f, late->GetWorldData().a);
+}
+
 TEST_F(SceneTest, ClearForgetsEveryNode) {
     auto a = Make("a"), b = Make("b");
     AddToScene(a, false, true);

@@ -169,6 +169,8 @@ TEST_F(Sound, EffectiveVolumeIsClassTimesOwnVolume) {
         {-20, 80, 0},
         {100, 150, 100}, // the product clamped
         {60, 0, 0},      // a descriptor without a volume is silent
+        {100, 2147483647, 100},   // no overflow for any descriptor volume
+        {50, -2147483647 - 1, 0},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -276,6 +278,14 @@ TEST_F(Sound, DipAndRestore) {
     SetSoundVolume("music_b", 10, 0);
     Frames(40);
     EXPECT_EQ(10, dev->voices[voice].volume);
+}
+
+// Fade and hold as long as an int goes: the dip holds, nothing overflows.
+TEST_F(Sound, DipWithTheLongestFadeAndHold) {
+    PlaySound("music_b", 0);
+    DipSoundVolume("music_b", 20, 2147483647, 2147483647);
+    Frames(10);
+    EXPECT_NE(0, dev->voices[dev->LastVoiceOf("b.wav")].volume);
 }
 
 TEST_F(Sound, StopDropsPendingDip) {

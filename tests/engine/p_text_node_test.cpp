@@ -26,6 +26,7 @@ const char* const kContent = R"(
         t_text = {num_symbols = 5, fw = 16, fh = 20, dh = 5, image = "t_cells",
                   w = {4, 10, 12, 6, 0}, k = {0, 0, 2, 0, 0},
                   char_map = {[97] = 1, [98] = 2, [45] = 3, [120] = 0}},
+        t_tall = {num_symbols = 1, fw = 1, fh = 4096, dh = 4096, image = "t_cells", w = {4}, k = {0}},
     }
     local white = {255, 255, 255, 255}
     local function text(id, keys)
@@ -116,6 +117,9 @@ TEST_F(TextNodeTest, WrapsBetweenWordsKeepingTrailingAndDroppingLeadingSpace) {
         {"aa  ", 100, u"aa  ", 28, 20, "trailing white space stays and counts"},
         {"  aa aa", 100, u"aa aa", 44, 20, "leading white space of the first line is dropped"},
         {"aa\n  aa", 100, u"aa\naa", 20, 45, "leading white space after a line feed is dropped"},
+        {"aaaaa\u00a0aaaaa", 100, u"aaaaa\u00a0\naaaaa", 54, 45, "a no-break space separates words too"},
+        {"aaaa\u2009aaaa\u3000aaaa", 50, u"aaaa\u2009\naaaa\u3000\naaaa", 44, 70, "thin and ideographic spaces"},
+        {"\u3000\u2028aa", 100, u"aa", 20, 20, "leading non-ASCII white space is dropped"},
         {"aaaaaaaaaaaa", 50, u"\naaaaaaaaaaaa", 120, 45, "a word wider than the line, alone, gets an empty line first"},
         {"aaaaaaaaaaaa aa", 50, u"aaaaaaaaaaaa \naa", 124, 45, "a too wide first word followed by a blank starts"},
         {"aaaaaaaaaaaa\naa", 50, u"\naaaaaaaaaaaa\naa", 120, 70, "a too wide word followed by a line feed"},
@@ -130,6 +134,25 @@ TEST_F(TextNodeTest, WrapsBetweenWordsKeepingTrailingAndDroppingLeadingSpace) {
         EXPECT_EQ(static_cast<int>(c.laidOut.size()), node->GetLength()) << c.why;
         EXPECT_FLOAT_EQ(c.width, node->GetWidth()) << c.why;
         EXPECT_FLOAT_EQ(c.height, node->GetHeight()) << c.why;
+    }
+}
+
+// Line height and spacing at their bound over more lines than an int's
+// worth of pixels: the height is still the sum.
+TEST_F(TextNodeTest, HeightOfAVeryLongText) {
+    struct Case {
+        int lineFeeds;
+        double height;
+    } cases[] = {
+        {0, 4096},
+        {1, 3 * 4096},
+        {300000, 300001.0 * 4096 + 300000.0 * 4096},
+    };
+    for (const Case& c : cases) {
+        TextNode node;
+        node.SetFont(LoadFont("t_tall"));
+        node.SetText(std::string(static_cast<size_t>(c.lineFeeds), '\n'));
+        EXPECT_FLOAT_EQ(static_cast<float>(c.height), node.GetHeight()) << c.lineFeeds;
     }
 }
 

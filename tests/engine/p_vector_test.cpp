@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 TEST(Vector, InvSqrtAndAngles) {
-    EXPECT_NEAR(0.5f, p_engine::InvSqrt(4.0f), 0.001f);
+    // The fast inverse root with one Newton step: its own error, not the exact root.
+    EXPECT_NEAR(0.4991987f, p_engine::InvSqrt(4.0f), 1e-7f);
     EXPECT_NEAR(1.5707963f, hgeVector(0, 1).Angle(hgeVector(1, 0)), 1e-3f);
     EXPECT_NEAR(1.5707963f, hgeVector(0, 1).Angle(), 1e-6f);
     hgeVector v(1, 0);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "platform/headless/headless_graphics.h"
 #include "support/temp_dir.h"
 
@@ -23,6 +26,21 @@ TEST(PlatformGraphicsLog, SetLogFileTruncatesAndLogAppendsLines) {
     gfx.SetLogFile(dir.File("missing/game.log"));
     gfx.Log("lost");
     EXPECT_EQ(testsupport::ReadFile(file), "first\nsecond line\n");
+}
+
+// The file is opened once: lines logged after it was moved follow it (a
+// file opened anew for each line would appear again under the old name).
+TEST(PlatformGraphicsLog, LogFileStaysOpenAndEachLineIsFlushed) {
+    testsupport::TempDir dir;
+    const std::string file = dir.File("game.log");
+    const std::string moved = dir.File("game.old");
+    platform::HeadlessGraphics gfx;
+    gfx.SetLogFile(file);
+    gfx.Log("one");
+    ASSERT_EQ(0, std::rename(file.c_str(), moved.c_str()));
+    gfx.Log("two");
+    EXPECT_EQ(testsupport::ReadFile(moved), "one\ntwo\n");
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(PlatformCreateGraphics, HeadlessWithTheOptionsGiven) {

@@ -388,10 +388,12 @@ TEST_F(PlatformHeadless, ScriptedKeysMouseAndTypedCharacters) {
     h.SetKey(platform::kKeyBackspace, true);
     h.TypeChar(u'x');
     h.TypeChar(u'\u0436');  // Cyrillic zhe
-    h.MoveMouse(100.5f, 20);
+    h.MoveMouse(40.5f, 20);
     h.SetKey(platform::kKeyLButton, true);
     h.SetKey(platform::kKeyA, false);
 
+    EXPECT_TRUE(h.KeyState(platform::kKeyA)) << "a tap is held until the engine has looked";
+    h.InputSampled();
     EXPECT_FALSE(h.KeyState(platform::kKeyA));
     EXPECT_TRUE(h.KeyState(platform::kKeyBackspace));
     EXPECT_TRUE(h.KeyState(platform::kKeyLButton));
@@ -399,7 +401,7 @@ TEST_F(PlatformHeadless, ScriptedKeysMouseAndTypedCharacters) {
     EXPECT_FALSE(h.KeyState(-1));
     float x = 0, y = 0;
     h.MousePos(&x, &y);
-    EXPECT_EQ(x, 100.5f);
+    EXPECT_EQ(x, 40.5f);
     EXPECT_EQ(y, 20.0f);
 
     const std::vector<InputEvent> events = DrainEvents();
@@ -422,7 +424,7 @@ TEST_F(PlatformHeadless, ScriptedKeysMouseAndTypedCharacters) {
         EXPECT_EQ(events[i].key, expected[i].key) << i;
         EXPECT_EQ(events[i].chr, expected[i].chr) << i;
     }
-    EXPECT_EQ(events[5].x, 100.5f);
+    EXPECT_EQ(events[5].x, 40.5f);
     EXPECT_FALSE(h.GetEvent(nullptr));
 }
 

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -86,6 +89,85 @@ TEST_F(PlatformSdlWindow, SnapshotHoldsThePictureInEveryWindowMode) {
         gfx.TextureUnlock(shot);
         gfx.TextureFree(shot);
     }
+}
+
+void PushKey(SDL_Keycode sym, SDL_Scancode scancode, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = scancode;
+    SDL_PushEvent(&e);
+}
+
+void PushText(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    SDL_PushEvent(&e);
+}
+
+// SDL's own events as a keyboard sends them: a key-down and then the text
+// it typed; Shift, Ctrl and Alt pressed on both sides and let go one by one.
+TEST_F(PlatformSdlWindow, KeyboardEventsBecomeKeysAndCharacters) {
+    platform::SdlGraphics gfx;
+    gfx.States().screenWidth = 320;
+    gfx.States().screenHeight = 240;
+    ASSERT_TRUE(gfx.Initiate()) << gfx.ErrorMessage();
+
+    struct Side {
+        SDL_Keycode left, right;
+        SDL_Scancode leftCode, rightCode;
+        int vk;
+    };
+    const Side sides[] = {
+        {SDLK_LSHIFT, SDLK_RSHIFT, SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT, platform::kKeyShift},
+        {SDLK_LCTRL, SDLK_RCTRL, SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL, platform::kKeyCtrl},
+        {SDLK_LALT, SDLK_RALT, SDL_SCANCODE_LALT, SDL_SCANCODE_RALT, platform::kKeyAlt},
+    };
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.vk);
+        std::vector<bool> held;
+        int frames = 0;
+        gfx.States().frameFunc = [&] {
+            // Frame 0: both sides go down; 1: the left comes up; 2: the right.
+            held.push_back(gfx.KeyState(side.vk));
+            gfx.InputSampled();
+            if (frames == 0) PushKey(side.left, side.leftCode, false);
+            if (frames == 1) PushKey(side.right, side.rightCode, false);
+            return ++frames == 3;
+        };
+        PushKey(side.left, side.leftCode, true);
+        PushKey(side.right, side.rightCode, true);
+        gfx.Start();
+        EXPECT_EQ((std::vector<bool>{true, true, false}), held);
+    }
+
+    while (gfx.GetEvent(nullptr)) {
+    }
+    PushKey(SDLK_a, SDL_SCANCODE_A, true);
+    PushText("a");
+    PushKey(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, true);
+    PushText("\xd0\xb6");  // Cyrillic zhe
+    std::vector<platform::InputEvent> events;
+    bool aHeld = false;
+    gfx.States().frameFunc = [&] {
+        aHeld = gfx.KeyState(platform::kKeyA);
+        platform::InputEvent e;
+        while (gfx.GetEvent(&e)) events.push_back(e);
+        return true;
+    };
+    gfx.Start();
+    EXPECT_TRUE(aHeld);
+    ASSERT_EQ(4u, events.size());
+    const std::pair<int, char16_t> want[] = {
+        {platform::kKeyA, 0}, {0, u'a'}, {platform::kKeyBackspace, 8}, {0, u'\u0436'}};
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(platform::kEventKeyDown, events[i].type) << i;
+        EXPECT_EQ(want[i].first, events[i].key) << i;
+        EXPECT_EQ(want[i].second, events[i].chr) << i;
+    }
+    gfx.Shutdown();
 }
 
 }  // namespace

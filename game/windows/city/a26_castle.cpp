@@ -1,5 +1,6 @@
 #include "game/windows/city/a26_castle.h"
 
+#include "game/shell/stand_in.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 
@@ -12,9 +13,15 @@ constexpr int kWindowId = 26;
 int entry = kFromMainMenu;
 bool upgradeOffered = false;
 
-bool Control() { return true; }
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "Castle", {{"Back", [] { OnOk(); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 // Which window opens over the castle depends on the city's castle state;
 // until the castle has its state the upgrade window is never offered.

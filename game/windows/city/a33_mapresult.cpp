@@ -1,7 +1,10 @@
 #include "game/windows/city/a33_mapresult.h"
 
 #include "engine/p_sound.h"
+#include "game/shell/stand_in.h"
 #include "game/shell/window_state.h"
+#include "game/windows/city/a39_newman.h"
+#include "game/windows/city/a3_map.h"
 
 namespace game {
 namespace _A33_MAPRESULT {
@@ -9,9 +12,15 @@ namespace {
 constexpr int kWindowId = 33;
 }  // namespace
 
-bool Control() { return true; }
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "Chapter income", {{"Continue", [] { Close(); _A3_MAP::Open(); _A39_NEWMAN::Open(); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 void Open() {
     OpenWindow(kWindowId);

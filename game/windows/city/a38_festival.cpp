@@ -1,5 +1,6 @@
 #include "game/windows/city/a38_festival.h"
 
+#include "game/shell/stand_in.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -11,9 +12,15 @@ constexpr int kWindowId = 38;
 bool savedModal = false;
 }  // namespace
 
-bool Control() { return true; }
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "Festival", {{"Close", [] { Close(); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 void Open() {
     OpenModalWindow(kWindowId, &savedModal);

@@ -2,6 +2,7 @@
 
 #include "game/shell/game_config.h"
 #include "game/shell/profile.h"
+#include "game/shell/stand_in.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -12,9 +13,15 @@ constexpr int kWindowId = 39;
 
 int newMen = 0;
 
-bool Control() { return true; }
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "New inhabitants", {{"OK", [] { Close(); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 void Open() {
     const _PROFILE& p = Profile();

@@ -2,6 +2,8 @@
 
 #include "engine/p_cursor.h"
 #include "engine/p_sound.h"
+#include "game/shell/stand_in.h"
+#include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -13,9 +15,15 @@ constexpr int kMapResultWindow = 33;
 
 bool levelMessagesPending = false;
 
-bool Control() { return true; }
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "City map", {{"Next level", [] { _TRANSITION::Start(14); }}, {"Main menu", [] { _TRANSITION::Start(50); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 void Open() {
     OpenWindow(kWindowId);

@@ -1,6 +1,7 @@
 #include "game/windows/city/a40_message.h"
 
 #include "game/city/m_map.h"
+#include "game/shell/stand_in.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 
@@ -12,9 +13,15 @@ constexpr int kWindowId = 40;
 
 bool beforePlay = false;
 
-bool Control() { return true; }
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "Message", {{"OK", [] { OnClosed(); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 void Open() { OpenWindow(kWindowId); }
 void Close() { CloseWindow(kWindowId); }

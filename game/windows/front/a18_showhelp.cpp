@@ -1,5 +1,6 @@
 #include "game/windows/front/a18_showhelp.h"
 
+#include "game/shell/stand_in.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 
@@ -11,9 +12,15 @@ constexpr int kWindowId = 18;
 
 bool fromCityMap = false;
 
-bool Control() { return true; }
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "Help", {{"Close", [] { OnClosed(); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 void Open() { OpenWindow(kWindowId); }
 void Close() { CloseWindow(kWindowId); }

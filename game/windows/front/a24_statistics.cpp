@@ -1,5 +1,7 @@
 #include "game/windows/front/a24_statistics.h"
 
+#include "game/shell/stand_in.h"
+#include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -8,9 +10,15 @@ namespace {
 constexpr int kWindowId = 24;
 }  // namespace
 
-bool Control() { return true; }
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "Statistics", {{"Back", [] { _TRANSITION::Start(59); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 void Open() { OpenWindow(kWindowId); }
 void Close() { CloseWindow(kWindowId); }

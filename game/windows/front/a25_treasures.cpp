@@ -1,6 +1,7 @@
 #include "game/windows/front/a25_treasures.h"
 
 #include "engine/p_sound.h"
+#include "game/shell/stand_in.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 
@@ -13,9 +14,15 @@ constexpr int kWindowId = 25;
 int hallContext = kFromMainMenu;
 bool minigameReturn = false;
 
-bool Control() { return true; }
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "Treasures hall", {{"Back", [] { OnBack(); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 void Open() {
     OpenWindow(kWindowId);

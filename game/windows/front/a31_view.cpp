@@ -1,5 +1,6 @@
 #include "game/windows/front/a31_view.h"
 
+#include "game/shell/stand_in.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a3_map.h"
 
@@ -11,9 +12,15 @@ constexpr int kWindowId = 31;
 
 int context = kFromMainMenu;
 
-bool Control() { return true; }
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "View", {{"Back", [] { Close(); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 void Open(int from) {
     context = from;

@@ -1,5 +1,6 @@
 #include "game/windows/front/a6_highscores.h"
 
+#include "game/shell/stand_in.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -8,9 +9,15 @@ namespace {
 constexpr int kWindowId = 6;
 }  // namespace
 
-bool Control() { return true; }
+// Until the window is built: a plain panel with a way on.
+_STAND_IN::Panel& Panel() {
+    static _STAND_IN::Panel panel(kWindowId, "High scores", {{"Close", [] { Close(); }, true}});
+    return panel;
+}
+
+bool Control() { return Panel().Control(); }
 bool Update() { return true; }
-bool Render() { return true; }
+bool Render() { return Panel().Render(); }
 
 void Open() { OpenWindow(kWindowId); }
 void Close() { CloseWindow(kWindowId); }

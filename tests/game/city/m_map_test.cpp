@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/city/m_build.h"
+#include "game/shell/game_config.h"
 #include "game/shell/profile.h"
+#include "support/engine/engine_fixture.h"
 
 using namespace game;
 
@@ -36,4 +38,32 @@ TEST(MMap, PowerCountsWorkersOfBuiltWorkingSlotsUpToTheMen) {
     }
     EXPECT_EQ(0, _M_BUILD::GetTotalWorkers(-1));
     EXPECT_EQ(0, _M_BUILD::GetTotalWorkers(_M_BUILD::kSlotCount));
+}
+
+// The start values come from m_common once the configuration is read; the
+// power block follows at once, and again whenever a player is loaded.
+TEST(MMap, InitReadsTheBaseWorkersAndCountsThePower) {
+    testsupport::EngineFixture env;
+    struct Case {
+        const char* common;
+        int base;
+        int errors;
+    } cases[] = {
+        {"m_common = { init_man_work = 4 }", 4, 0},
+        {"m_common = { init_man_work = -3 }", 0, 1},
+        {"m_common = nil", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.common);
+        const size_t errors = env.Errors().size();
+        ASSERT_EQ(0, GameConfigState().DoString(c.common, "m_map test"));
+        Profile() = _PROFILE();
+        Profile().men = 10;
+        _M_MAP::menTotal = 0;
+        _M_MAP::Init();
+        EXPECT_EQ(c.base, _M_MAP::baseWorkers);
+        EXPECT_EQ(10, _M_MAP::menTotal);
+        EXPECT_EQ(c.base, _M_MAP::workingMen);
+        EXPECT_EQ(errors + c.errors, env.Errors().size());
+    }
 }

@@ -178,8 +178,10 @@ TEST_F(EntryTest, ThrowingWindowIsLoggedAndTheGameGoesOn) {
 }
 
 TEST_F(EntryTest, CoveringTransitionBlocksInputButNotScreenshotAndWindowMode) {
-    testsupport::TempDir shots;
-    std::filesystem::current_path(shots.path());  // the screenshot lands here
+    // The working folder may be read-only: shots go to the storage folder.
+    testsupport::TempDir work;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(work.path());
     OpenWindow(2);
     _TRANSITION::Start(2);
     ASSERT_TRUE(_TRANSITION::IsStarting());
@@ -193,7 +195,15 @@ TEST_F(EntryTest, CoveringTransitionBlocksInputButNotScreenshotAndWindowMode) {
     Tap(platform::kKeyF2);
     EXPECT_TRUE(ControlPass());
     p_engine::RenderFunc();  // the shot is taken when the frame is drawn
-    EXPECT_TRUE(std::filesystem::exists(shots.File("shot000.png")));
+    const std::string shot = env.StorageDir() + "/shot000.png";
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_TRUE(std::filesystem::is_empty(work.path()));
+    EXPECT_EQ(1, env.CountLines("screenshot saved to " + shot));
+    Tap(platform::kKeyF2);
+    ControlPass();
+    p_engine::RenderFunc();
+    EXPECT_TRUE(std::filesystem::exists(env.StorageDir() + "/shot001.png")) << "the next free name";
+    std::filesystem::current_path(before);
 
     EXPECT_TRUE(Ids('C').empty()) << "no window gets input under the covering";
 

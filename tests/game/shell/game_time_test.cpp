@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <set>
 
 #include "engine/p_core.h"
@@ -82,6 +84,29 @@ TEST(GameRandom, PointInRectStartsAtTheFirstCorner) {
         EXPECT_LE(q.x, 19);
         EXPECT_EQ(5, q.y);
     }
+}
+
+// Coordinates far apart (or not numbers) and the longest durations: held,
+// never converted or summed out of range.
+TEST(GameTime, ExtremeRectanglesAndDurations) {
+    p_engine::SeedRandom(4);
+    struct Case {
+        float x1, y1, x2, y2;
+    } cases[] = {
+        {0, 0, 1e20f, 0.5f},
+        {-3e38f, 0, 3e38f, 1},
+        {0, 0, std::nanf(""), 1},
+    };
+    for (const Case& c : cases) {
+        hgeVector p = RandomPointInRect(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_GE(p.x, c.x1) << c.x2;
+        EXPECT_EQ(c.y1, p.y);
+    }
+    _COUNTDOWN_TIMER t;
+    t.Start(2147483647);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(t.Update(2147483647)) << i;
+    EXPECT_EQ(2147483647, t.elapsed_ms);
+    EXPECT_FALSE(t.IsDone()) << "never past the longest duration";
 }
 
 TEST(CountdownTimer, Lifecycle) {

@@ -185,6 +185,7 @@ TEST_F(LevelStart, LevelWithoutItsRowsGoesBackToTheMenu) {
         p.level_type = 0;
         p.level_basic = 0;
         p.chapter_med[0] = 0;
+        p.is_play = false;
         _LEVEL_SESSION::snapshotHeld = false;
 
         const std::vector<std::string> errors = Start();
@@ -195,6 +196,7 @@ TEST_F(LevelStart, LevelWithoutItsRowsGoesBackToTheMenu) {
         EXPECT_TRUE(IsWindowOpen(kMainMenu)) << c.name;
         EXPECT_TRUE(IsWindowOpen(kCityMap)) << c.name;
         EXPECT_FALSE(_LEVEL_SESSION::snapshotHeld) << c.name;
+        EXPECT_FALSE(p.is_play) << c.name << ": the player is not in play";
         EXPECT_TRUE(_LEVEL_SESSION::LevelFileState().GetGlobal("tiles").IsNil()) << c.name << ": no file ran";
     }
 }

@@ -46,6 +46,8 @@ NODES = {
     },
     wrong_main = { type = 100, id = "wrong_main", bomb_node = "still", node_data = plain },
     bare = { type = 100, id = "bare", bomb_node = "main6", node_data = plain },
+    self_frame = { type = 100, id = "self_frame", bomb_node = "main6", node_data = plain,
+                   framedata = { { node = "self_frame", displacement = { { 4, 5 } } } } },
     bad_entry = { type = 100, id = "bad_entry", bomb_node = "main6", node_data = plain, framedata = { "part" } },
     bad_point = {
         type = 100, id = "bad_point", bomb_node = "main6", node_data = plain,
@@ -185,6 +187,7 @@ TEST_F(LinkedNodeTest, MissingOrWrongPartsAndBadData) {
         {"no_main", "nowhere", 1, {7, 8}},  // an unloaded main node on frame 0
         {"wrong_main", "still", 0, {}},
         {"bare", nullptr, 0, {}},            // no framedata: the main node alone
+        {"self_frame", "node [self_frame] lists itself as a frame", 1, {4, 5}},  // a plain node in its place
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -1,0 +1,32 @@
+-- A returning player whose town has grown past its status (45 men, the
+-- chapter-0 status ends at 40) goes from the main menu to the map: transition
+-- 18 opens the map interface and the town-status window over it. Both are
+-- plain panels until they are built: the status window's OK closes it alone
+-- (the map's button under it stays put), the map's "Main menu" leads back.
+scenario = {
+    frame_seconds = 0.02,
+    max_frames = 1500,
+    seed = 5,
+    storage = "grown_town",
+    steps = {
+        { wait = { window_open = 2, transition_idle = 1 }, timeout = 600 },
+        { call = "start_transition", arg = 18 },
+        { wait = { transition_code = 18, transition_uncovering = 1 }, timeout = 200 },
+        { check = { window_open = 3, window_closed = 2 } },
+        { check = { window_open = 45 } },
+        { wait = "transition_idle", timeout = 200 },
+        { move = { 512, 370 } },
+        { after = 2, screenshot = "town_status" },
+        { click = { 512, 370 } },
+        { after = 2, check = { window_closed = 45, window_open = 3 } },
+        { check = "transition_idle" },
+        { screenshot = "map_stand_in" },
+        { click = { 512, 442 } },
+        { wait = { transition_code = 50 }, timeout = 20 },
+        { wait = { window_open = 2, transition_idle = 1 }, timeout = 300 },
+        { check = { window_closed = 3 } },
+        { close = true },
+        { check = { window_open = 22 } },
+        { after = 5, close = true },
+    },
+}
