@@ -37,9 +37,12 @@ bool StartShippedLevel(const std::string& id, unsigned seed) {
     return true;
 }
 
+// Drawn as window 1 draws it: the effects a turn waits on advance only when
+// their nodes are drawn.
 void PlayFrame(const F::PointerInput& in) {
     F::ControlWith(in);
     F::UpdateWith(kFrameMs);
+    F::Render();
 }
 
 void QuietFrame() {

@@ -13,9 +13,15 @@
 #include "game/field/g_board_text.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_level_loader.h"
+#include "game/level/g_int_timer.h"
 #include "support/temp_dir.h"
 
 namespace fieldtest {
+
+// The score the field has reported to the timer panel: counted in, or
+// still waiting to be counted.
+inline int ReportedScore() { return game::_G_INT_TIMER::score + game::_G_INT_TIMER::scorePending; }
+inline void ResetReportedScore() { game::_G_INT_TIMER::score = game::_G_INT_TIMER::scorePending = 0; }
 
 // Error and Critical lines logged while a LogWatch lives.
 class LogWatch {

@@ -1,3 +1,4 @@
+#include "game/level/g_level_stat.h"
 #include "game/field/g_chain_scoring.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ protected:
         f.chain_score_pending = 1;
         f.combo = combo;
         f.turn_phase = 0;
-        _G_INT_TIMER::score = 0;
+        fieldtest::ResetReportedScore();
     }
 
     static std::vector<CellXY> Row0(int n) {
@@ -86,10 +87,10 @@ TEST_F(ChainScoring, TheChainPaysOnceByItsLengthAndLinks) {
     for (const Case& c : cases) {
         Release(c.board, Row0(c.links), c.combo);
         F::ScoreChain();
-        EXPECT_EQ(c.score, _G_INT_TIMER::score) << c.name;
+        EXPECT_EQ(c.score, fieldtest::ReportedScore()) << c.name;
         EXPECT_EQ(0, F::State().chain_score_pending) << c.name;
         F::ScoreChain();
-        EXPECT_EQ(c.score, _G_INT_TIMER::score) << c.name << ": paid once";
+        EXPECT_EQ(c.score, fieldtest::ReportedScore()) << c.name << ": paid once";
     }
 }
 
@@ -152,11 +153,13 @@ TEST_F(ChainScoring, TheRemovalEndsInAPassThatFindsNothingLeft) {
 }
 
 TEST_F(ChainScoring, TilesGiveGoldUntilTheirLastLayer) {
+    // A tile's gold flies the configured value, whatever the field passes.
+    ASSERT_EQ(0, game::GameConfigState().DoString("g_interface = { gold_tile = 7 }", "tile gold"));
     Release("R+2 R R", Row0(3));
-    const int gold = _G_INT_TIMER::gold;
+    const int gold = _G_LEVEL_STAT::gold;
     F::ScoreChain();
     EXPECT_EQ(1, F::State().board.Cell(0, 0).tile_layers);
-    EXPECT_EQ(gold + 100, _G_INT_TIMER::gold);
+    EXPECT_EQ(gold + 7, _G_LEVEL_STAT::gold);
     EXPECT_EQ(1, F::State().tile_hits_pending);
     EXPECT_EQ(0, F::State().board.Cell(1, 0).tile_layers) << "a cell without gold stays at 0";
 }

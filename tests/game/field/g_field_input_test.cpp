@@ -29,7 +29,7 @@ protected:
                                                 "scores"));
         // No engine runs: its tables are there but empty, so every node is plain.
         ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoString("NODES = {} FX = {} SOUNDS = {}", "tables"));
-        _G_INT_TIMER::score = 0;
+        fieldtest::ResetReportedScore();
     }
 
     void Use(const std::string& board, const std::string& extra = "") {
@@ -280,7 +280,7 @@ TEST_F(FieldInput, AReleaseHitsMonolithsAndBlackChipsNextToTheChain) {
     EXPECT_EQ(1, f.monolith_recount);
     EXPECT_FALSE(f.board.Element(2, 0).is_black);
     EXPECT_EQ(0, f.board.Element(2, 0).kind) << "a plain chip of its colour";
-    EXPECT_EQ(10 + 10 + 7, _G_INT_TIMER::score) << "two monolith hits and a coat at combo 1";
+    EXPECT_EQ(10 + 10 + 7, fieldtest::ReportedScore()) << "two monolith hits and a coat at combo 1";
 }
 
 TEST_F(FieldInput, AChipBlinksOnceWhenThePointerComesOntoIt) {

@@ -24,7 +24,7 @@ protected:
                          "g_interface = { score_monolith = 10, score_megamonolith = 100, score_blackchip = 7 }",
                          "scores"));
         ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoString("NODES = {} FX = {} SOUNDS = {}", "tables"));
-        _G_INT_TIMER::score = 0;
+        fieldtest::ResetReportedScore();
         _LEVEL_SESSION::levelMode = "normal";
     }
     void Use(const std::string& board) {
@@ -52,13 +52,13 @@ TEST_F(Obstacles, TimedHitsBreakMonolithsWhenTheirTimeComes) {
     f.removal_clock = 99;
     F::ApplyMonolithHits();
     EXPECT_EQ(1, f.board.Cell(0, 0).megamonolith) << "not yet";
-    EXPECT_EQ(0, _G_INT_TIMER::score);
+    EXPECT_EQ(0, fieldtest::ReportedScore());
     f.removal_clock = 100;
     F::ApplyMonolithHits();
     EXPECT_EQ(0, f.board.Cell(0, 0).megamonolith);
     EXPECT_EQ(-1, f.board.Cell(0, 0).monolith);
     EXPECT_EQ(1, f.board.Cell(1, 0).monolith);
-    EXPECT_EQ(100 + 10 + 10, _G_INT_TIMER::score);
+    EXPECT_EQ(100 + 10 + 10, fieldtest::ReportedScore());
     EXPECT_EQ(1, f.monolith_hits_pending) << "the pass that applied them";
     F::ApplyMonolithHits();
     EXPECT_EQ(0, f.monolith_hits_pending);

@@ -13,10 +13,13 @@
 #include "game/field/g_gamefield.h"
 #include "game/shell/level_session.h"
 #include "game/field/g_board_text.h"
+#include "board_fixture.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_refill.h"
 #include "game/level/g_int_timer.h"
+#include "engine/p_core.h"
 #include "support/engine/engine_fixture.h"
+#include "support/engine/headless_engine.h"
 
 using namespace game;
 namespace F = _G_GAMEFIELD;
@@ -30,7 +33,7 @@ constexpr int kMaxFramesPerTurn = 300;
 
 std::vector<std::string> ShippedLevelIds() {
     std::vector<std::string> ids;
-    for (const auto& entry : std::filesystem::directory_iterator("data/levels"))
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(TOLLAMIR_TEST_CONTENT) + "/data/levels"))
         ids.push_back(entry.path().stem().string());
     std::sort(ids.begin(), ids.end());
     return ids;
@@ -66,80 +69,94 @@ std::string BrokenInvariant() {
 
 }  // namespace
 
+// The engine headless on the built content, its clock stepping one
+// auto-player frame: the effects a turn waits on advance as they are drawn.
+struct AutoPlayEngine : testsupport::HeadlessEngine {
+    AutoPlayEngine() {
+        // One frame of the main loop sets the clock's step; it keeps it.
+        Prepare(testsupport::Frames(1, fieldplay::kFrameMs / 1000.0f));
+        started = Start([] { return true; });
+        if (started) p_engine::RunMainLoop();
+    }
+    bool started = false;
+};
+
 // Every shipped level played for 500 turns, a found chain each turn: the
 // field always comes back to input, its records stay consistent, puzzles
 // never refill, and a field without moves gets new chips.
-TEST(FieldAutoPlay, EveryShippedLevelPlaysFiveHundredTurns) {
-    testsupport::EngineFixture env;  // in the built content folder
-    ASSERT_TRUE(fieldplay::LoadContentTables());
-    for (const std::string& id : ShippedLevelIds()) {
-        SCOPED_TRACE(id);
-        ASSERT_TRUE(fieldplay::StartShippedLevel(id, 1234));
-        const bool puzzle = _LEVEL_SESSION::levelMode == "puzzle";
-        _G_INT_TIMER::puzzleTurnsLeft = 20;
-        int occupied = OccupiedCells();
-        int turns = 0, replaced = 0;
-        bool stuck = false;
-        for (; turns < kTurns && !stuck; ++turns) {
-            // Each no-moves sequence must end in new chips; several in a row
-            // happen only while items wait at the bottom.
-            int frames = 0, inARow = 0;
-            F::State().chips_replaced = 0;
-            while (!fieldplay::WaitsForInput()) {
-                const bool noMoves = F::State().nomoves_state != 0;
-                fieldplay::QuietFrame();
-                if (noMoves && F::State().chips_replaced) {
-                    ++replaced;
-                    frames = 0;
-                    F::State().chips_replaced = 0;
-                    if (++inARow > 5) {
-                        stuck = true;
-                        break;
-                    }
-                }
-                EXPECT_FALSE(puzzle && F::State().chips_replaced) << "turn " << turns << ": a puzzle got new chips";
-                ASSERT_LE(++frames, kMaxFramesPerTurn)
-                    << "turn " << turns << " does not come back to input: phase " << F::State().turn_phase
-                    << ", settle " << int(F::State().settle_pending) << ", no moves " << F::State().nomoves_state
-                    << ", falling " << F::SomethingFalls();
-            }
-            if (stuck) {
-                EXPECT_TRUE(F::ElementWaitsAtBottom()) << "turn " << turns << ": no moves over and over\n"
-                                                       << BoardToText(F::State().board);
-                break;
-            }
-            const std::string broken = BrokenInvariant();
-            ASSERT_EQ("", broken) << "turn " << turns;
-            if (puzzle) {
-                EXPECT_LE(OccupiedCells(), occupied) << "turn " << turns << ": a puzzle refilled";
-                occupied = OccupiedCells();
-            }
+class FieldAutoPlay : public ::testing::TestWithParam<std::string> {};
 
-            F::FindChains(0);
-            const F::FieldState& f = F::State();
-            // No chain left: a puzzle is done, or items wait at the bottom
-            // for the bottom exits, which this field does not run.
-            if (f.chains_found == 0 || !f.hint_shown) {
-                EXPECT_TRUE(puzzle || F::ElementWaitsAtBottom()) << "turn " << turns << ": stuck without moves";
-                break;
+TEST_P(FieldAutoPlay, PlaysFiveHundredTurns) {
+    AutoPlayEngine env;
+    ASSERT_TRUE(fieldplay::LoadContentTables());
+    const std::string id = GetParam();
+    ASSERT_TRUE(fieldplay::StartShippedLevel(id, 1234));
+    const bool puzzle = _LEVEL_SESSION::levelMode == "puzzle";
+    _G_INT_TIMER::puzzleTurnsLeft = 20;
+    int occupied = OccupiedCells();
+    int turns = 0, replaced = 0;
+    bool stuck = false;
+    for (; turns < kTurns && !stuck; ++turns) {
+        // Each no-moves sequence must end in new chips; several in a row
+        // happen only while items wait at the bottom.
+        int frames = 0, inARow = 0;
+        F::State().chips_replaced = 0;
+        while (!fieldplay::WaitsForInput()) {
+            const bool noMoves = F::State().nomoves_state != 0;
+            fieldplay::QuietFrame();
+            if (noMoves && F::State().chips_replaced) {
+                ++replaced;
+                frames = 0;
+                F::State().chips_replaced = 0;
+                if (++inARow > 5) {
+                    stuck = true;
+                    break;
+                }
             }
-            const std::vector<CellXY> path = fieldplay::PathThroughChain(f.hint_chain);
-            ASSERT_FALSE(path.empty()) << "turn " << turns;
-            fieldplay::DragAndRelease(path);
-            ASSERT_EQ(0, F::State().turn_phase) << "turn " << turns << ": the chain was not taken";
+            EXPECT_FALSE(puzzle && F::State().chips_replaced) << "turn " << turns << ": a puzzle got new chips";
+            ASSERT_LE(++frames, kMaxFramesPerTurn)
+                << "turn " << turns << " does not come back to input: phase " << F::State().turn_phase
+                << ", settle " << int(F::State().settle_pending) << ", no moves " << F::State().nomoves_state
+                << ", falling " << F::SomethingFalls();
         }
-        if (!puzzle) {
-            EXPECT_GE(turns, 20) << "the level ran out of play early";
+        if (stuck) {
+            EXPECT_TRUE(F::ElementWaitsAtBottom()) << "turn " << turns << ": no moves over and over\n"
+                                                   << BoardToText(F::State().board);
+            break;
         }
-        RecordProperty(id + "_turns", turns);
-        RecordProperty(id + "_replaced", replaced);
+        const std::string broken = BrokenInvariant();
+        ASSERT_EQ("", broken) << "turn " << turns;
+        if (puzzle) {
+            EXPECT_LE(OccupiedCells(), occupied) << "turn " << turns << ": a puzzle refilled";
+            occupied = OccupiedCells();
+        }
+
+        F::FindChains(0);
+        const F::FieldState& f = F::State();
+        // No chain left: a puzzle is done, or items wait at the bottom
+        // for the bottom exits, which this field does not run.
+        if (f.chains_found == 0 || !f.hint_shown) {
+            EXPECT_TRUE(puzzle || F::ElementWaitsAtBottom()) << "turn " << turns << ": stuck without moves";
+            break;
+        }
+        const std::vector<CellXY> path = fieldplay::PathThroughChain(f.hint_chain);
+        ASSERT_FALSE(path.empty()) << "turn " << turns;
+        fieldplay::DragAndRelease(path);
+        ASSERT_EQ(0, F::State().turn_phase) << "turn " << turns << ": the chain was not taken";
     }
+    if (!puzzle) {
+        EXPECT_GE(turns, 20) << "the level ran out of play early";
+    }
+    RecordProperty(id + "_turns", turns);
+    RecordProperty(id + "_replaced", replaced);
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, FieldAutoPlay, ::testing::ValuesIn(ShippedLevelIds()));
 
 // One removal in frames: the release, the pass that applies the hits, the
 // pass that finds nothing left, the refill and the end of the turn.
 TEST(FieldTurn, TheRemovalRefillAndEndEachTakeAFrame) {
-    testsupport::EngineFixture env;
+    AutoPlayEngine env;
     ASSERT_TRUE(fieldplay::LoadContentTables());
     ASSERT_TRUE(fieldplay::StartShippedLevel("level_0_basic_01", 7));
     int frames = 0;
@@ -151,13 +168,13 @@ TEST(FieldTurn, TheRemovalRefillAndEndEachTakeAFrame) {
     ASSERT_TRUE(F::State().hint_shown);
     const std::vector<CellXY> path = fieldplay::PathThroughChain(F::State().hint_chain);
     ASSERT_GE(path.size(), 3u);
-    const int scoreBefore = _G_INT_TIMER::score;
+    const int scoreBefore = fieldtest::ReportedScore();
     fieldplay::DragAndRelease(path);
     // The release frame's update ran the first removal pass: the chain is
     // gone and paid.
     const F::FieldState& f = F::State();
     EXPECT_EQ(0, f.turn_phase);
-    EXPECT_GT(_G_INT_TIMER::score, scoreBefore);
+    EXPECT_GT(fieldtest::ReportedScore(), scoreBefore);
     for (const CellXY& c : path) EXPECT_FALSE(f.board.Cell(c.x, c.y).occupied);
     std::vector<int> phases;
     for (int i = 0; i < 3; ++i) {

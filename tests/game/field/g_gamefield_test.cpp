@@ -35,7 +35,8 @@ protected:
         GameConfigState().Reset();
         env.Prepare(testsupport::Frames(3));
         ASSERT_TRUE(env.Start(OnFrame, OnRender));
-        ClearWindowTable();
+        // As the game starts: the shared hit shapes and hover pop-ups first.
+        LoadSharedConfigs();
         ASSERT_TRUE(InitGame());
         ClearWindowTable();
         ModalByte() = false;
@@ -251,7 +252,7 @@ TEST_F(GameField, ALevelThatCannotBeReadGoesBackToTheMenu) {
         env.MarkErrors();
         StartLevel();
         const std::vector<std::string> errors = env.NewErrors();
-        ASSERT_EQ(1u, errors.size()) << c.name;
+        ASSERT_EQ(1u, errors.size()) << c.name << ": " << ::testing::PrintToString(errors);
         EXPECT_NE(std::string::npos, errors[0].find(c.error)) << c.name << ": " << errors[0];
         EXPECT_FALSE(IsWindowOpen(kLevelScreen)) << c.name;
         EXPECT_FALSE(IsWindowOpen(kLevelStartWindow)) << c.name;

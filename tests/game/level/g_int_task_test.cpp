@@ -298,6 +298,7 @@ TEST_F(Tasks, PuzzleTurnsEndOnlyWithATaskOpen) {
 
 TEST_F(Tasks, MedalTaskFollowsTheMedalPiece) {
     Open(Level::Med);
+    _G_INT_MED::medalUnderWay = false;  // whatever the level file placed
     EXPECT_FALSE(K::HasOpenTask(0, 0));
     _G_INT_MED::medalUnderWay = true;
     EXPECT_TRUE(K::HasOpenTask(0, 0));

@@ -80,9 +80,10 @@ protected:
         for (const std::string& e : errors) ADD_FAILURE() << e;
     }
 
-    // The level-start window goes and play begins, as its close does.
+    // The level-start window goes at once and play begins, as its closing
+    // effect's end does.
     void BeginPlay() {
-        game::_A35_LEVELSTART::Close();
+        game::CloseWindow(35);
         game::_LEVEL_SESSION::levelPopup = false;
         game::BeginLevelPlay();
     }
