@@ -25,8 +25,10 @@ namespace {
 
 constexpr int kTurns = 500;
 // Frames a turn may take to come back to input: falls, the removal and the
-// no-moves sequence with its two pauses.
-constexpr int kMaxFramesPerTurn = 300;
+// no-moves sequence with its two pauses, and a combo element's wave over a
+// large group (15 ms per pixel from the combo element: some 6 s across the
+// field).
+constexpr int kMaxFramesPerTurn = 600;
 
 std::vector<std::string> ShippedLevelIds() {
     std::vector<std::string> ids;
@@ -72,6 +74,9 @@ std::string BrokenInvariant() {
 TEST(FieldAutoPlay, EveryShippedLevelPlaysFiveHundredTurns) {
     testsupport::EngineFixture env;  // in the built content folder
     ASSERT_TRUE(fieldplay::LoadContentTables());
+    // Turns in which bolts or bombs went off, and in which combo elements
+    // struck: the shipped schedules bring them in.
+    int specialTurns = 0, comboTurns = 0;
     for (const std::string& id : ShippedLevelIds()) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(fieldplay::StartShippedLevel(id, 1234));
@@ -84,10 +89,13 @@ TEST(FieldAutoPlay, EveryShippedLevelPlaysFiveHundredTurns) {
             // Each no-moves sequence must end in new chips; several in a row
             // happen only while items wait at the bottom.
             int frames = 0, inARow = 0;
+            bool specials = false, combos = false;
             F::State().chips_replaced = 0;
             while (!fieldplay::WaitsForInput()) {
                 const bool noMoves = F::State().nomoves_state != 0;
+                specials = specials || F::State().specials_running;
                 fieldplay::QuietFrame();
+                for (const _G_FIELD_CELL& c : F::State().board.cells) combos = combos || c.combo_marked;
                 if (noMoves && F::State().chips_replaced) {
                     ++replaced;
                     frames = 0;
@@ -108,6 +116,8 @@ TEST(FieldAutoPlay, EveryShippedLevelPlaysFiveHundredTurns) {
                                                        << BoardToText(F::State().board);
                 break;
             }
+            specialTurns += specials;
+            comboTurns += combos;
             const std::string broken = BrokenInvariant();
             ASSERT_EQ("", broken) << "turn " << turns;
             if (puzzle) {
@@ -134,6 +144,10 @@ TEST(FieldAutoPlay, EveryShippedLevelPlaysFiveHundredTurns) {
         RecordProperty(id + "_turns", turns);
         RecordProperty(id + "_replaced", replaced);
     }
+    EXPECT_GT(specialTurns, 0) << "no bolt or bomb went off";
+    EXPECT_GT(comboTurns, 0) << "no combo element struck";
+    RecordProperty("special_turns", specialTurns);
+    RecordProperty("combo_turns", comboTurns);
 }
 
 // One removal in frames: the release, the pass that applies the hits, the
