@@ -87,6 +87,18 @@ TEST_F(Bombs, ChainReactionsCountFromEachElementsOwnTime) {
     EXPECT_EQ(1, Cell(0, 0).lightning_hit);
 }
 
+// A bomb that a hero strike took in keeps its slot 0 free: it goes off at
+// once and its neighbours are hit at 1 ms.
+TEST_F(Bombs, ABombWithoutATimeGoesOffAtOnce) {
+    Use("b\nR");
+    Cell(0, 0).in_chain = 1;
+    G::ExplodeBomb();
+    EXPECT_EQ((std::vector<int>{1}), Hits(0, 1));
+    EXPECT_TRUE(Hits(0, 0).empty());
+    RunDelayed(1);
+    EXPECT_EQ((std::vector<std::string>{"vzriv_bomba vzriv_bomba"}), PoolNodes(F().effect_pool_2));
+}
+
 // A bomb breaks a monolith level, a megabomb only a megamonolith's shell.
 TEST_F(Bombs, BombsAndMegabombsDamageOnlyTheirOwnKindOfMonolith) {
     struct Case {
