@@ -6,6 +6,7 @@
 #include "engine/p_lua.h"
 #include "engine/p_node_factory.h"
 #include "engine/p_sound.h"
+#include "game/field/g_bombs.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_drag.h"
 #include "game/field/g_gamefield.h"
@@ -88,6 +89,7 @@ void ApplyToElement(int x, int y, int k, int t) {
             c.emptied = 0;
         }
     }
+    if (e.kind >= 9 && e.kind <= 19 && !e.is_black) BlowAwayElement(x, y);
     if (e.has_feather && c.lock == 0 && !e.is_black) {
         _G_INT_TIMER::AddGold(8, 1, px, py, 0);
         _G_INT_TASK::AddProgress(6, 1, 0);
@@ -102,7 +104,10 @@ void ApplyToElement(int x, int y, int k, int t) {
         _G_INT_TASK::AddProgress(7, 1, 0);
     }
     if (chip && !e.is_black && c.lock == 0) {
-        if (_G_INT_HERO::CollectChip(e.skin, px, py)) c.blown_away = 0;
+        if (_G_INT_HERO::CollectChip(e.skin, px, py))
+            c.blown_away = 0;
+        else
+            BlowAwayElement(x, y);
         _G_INT_TASK::AddProgress(8, 1, e.skin);
     }
     if (e.kind != EL_STONE && !e.is_black) HitTile(x, y, k, f.mark_group);

@@ -5,6 +5,7 @@
 #include "engine/p_core.h"
 #include "engine/p_input.h"
 #include "engine/p_sound.h"
+#include "game/field/g_bombs.h"
 #include "game/field/g_element_kind.h"
 #include "engine/p_lua.h"
 #include "game/field/g_chain_search.h"
@@ -222,6 +223,7 @@ void ReleaseChain() {
     f.hint_clock = 0;
     ClearHintLinks(false);
     HitNextToChain(0);
+    ExplodeBomb();
     f.monolith_sound_count = 0;
 }
 

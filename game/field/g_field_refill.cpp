@@ -4,6 +4,7 @@
 
 #include "engine/p_lua.h"
 #include "engine/p_node_factory.h"
+#include "game/field/g_bombs.h"
 #include "game/field/g_chain_search.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_gamefield.h"
@@ -294,6 +295,7 @@ void ReplaceChips() {
             e.present = 0;
             c.emptied = 1;
             c.occupied = 0;
+            if (f.blow_old_chips) BlowAwayElement(x, y);
             PlaceElement(x, y, RandomInt(0, f.board.chip_num), true);
         }
     f.blow_old_chips = 0;

@@ -4,6 +4,7 @@
 #include "engine/p_sound.h"
 #include "game/field/g_chain_scoring.h"
 #include "game/field/g_chain_search.h"
+#include "game/field/g_combos.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_obstacles.h"
 #include "game/field/g_field_refill.h"
@@ -119,6 +120,7 @@ void RemovalStep(int frameMs) {
 void SettlePass(int frameMs) {
     FieldState& f = State();
     f.is_idle = 0;
+    FireCombos();
     // The wait the combo pass may have set (176 steps of the frame time, as
     // the wait has always been counted).
     bool over = false;

@@ -256,6 +256,9 @@ void ClearMoveMarks() {
         _G_FIELD_CELL& c = b.cells[i];
         _G_FIELD_ELEMENT& e = b.elements[i];
         c.in_chain = c.lightning_hit = c.blown_away = 0;
+        // A combo's strike is one move's: left set, later bolt hits in the
+        // cell would pay the combo score.
+        c.combo_marked = 0;
         c.monolith_hits = c.lock_hits = 0;
         c.removed_flag = 1;
         for (uint8_t& ok : c.tile_hit_ok) ok = 0;

@@ -28,8 +28,10 @@ namespace {
 
 constexpr int kTurns = 500;
 // Frames a turn may take to come back to input: falls, the removal and the
-// no-moves sequence with its two pauses.
-constexpr int kMaxFramesPerTurn = 300;
+// no-moves sequence with its two pauses, and a combo element's wave over a
+// large group (15 ms per pixel from the combo element: some 6 s across the
+// field).
+constexpr int kMaxFramesPerTurn = 600;
 
 std::vector<std::string> ShippedLevelIds() {
     std::vector<std::string> ids;
@@ -95,15 +97,21 @@ TEST_P(FieldAutoPlay, PlaysFiveHundredTurns) {
     _G_INT_TIMER::puzzleTurnsLeft = 20;
     int occupied = OccupiedCells();
     int turns = 0, replaced = 0;
+    // Turns in which bolts or bombs went off, and in which combo elements
+    // struck.
+    int specialTurns = 0, comboTurns = 0;
     bool stuck = false;
     for (; turns < kTurns && !stuck; ++turns) {
         // Each no-moves sequence must end in new chips; several in a row
         // happen only while items wait at the bottom.
         int frames = 0, inARow = 0;
+        bool specials = false, combos = false;
         F::State().chips_replaced = 0;
         while (!fieldplay::WaitsForInput()) {
             const bool noMoves = F::State().nomoves_state != 0;
+            specials = specials || F::State().specials_running;
             fieldplay::QuietFrame();
+            for (const _G_FIELD_CELL& c : F::State().board.cells) combos = combos || c.combo_marked;
             if (noMoves && F::State().chips_replaced) {
                 ++replaced;
                 frames = 0;
@@ -124,6 +132,8 @@ TEST_P(FieldAutoPlay, PlaysFiveHundredTurns) {
                                                    << BoardToText(F::State().board);
             break;
         }
+        specialTurns += specials;
+        comboTurns += combos;
         const std::string broken = BrokenInvariant();
         ASSERT_EQ("", broken) << "turn " << turns;
         if (puzzle) {
@@ -149,6 +159,11 @@ TEST_P(FieldAutoPlay, PlaysFiveHundredTurns) {
     }
     RecordProperty(id + "_turns", turns);
     RecordProperty(id + "_replaced", replaced);
+    RecordProperty(id + "_special_turns", specialTurns);
+    RecordProperty(id + "_combo_turns", comboTurns);
+    // The levels whose refill brings them in most: played, they go off.
+    if (id == "level_0_basic_01") EXPECT_GT(specialTurns, 0) << "no bolt or bomb went off";
+    if (id == "level_0_reserve_02") EXPECT_GT(comboTurns, 0) << "no combo element struck";
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, FieldAutoPlay, ::testing::ValuesIn(ShippedLevelIds()));
