@@ -290,6 +290,7 @@ levels_man = {
 -- data/game/tables/; each developer's part adds its file to this list.
 local parts = {
     "levels_field",
+    "heroes",
 }
 -- Found beside this file, whatever the working folder (`debug` above is
 -- the switches, so the library is reached through package.loaded).

@@ -11,6 +11,7 @@
 #include "game/field/g_field_drag.h"
 #include "game/field/g_field_obstacles.h"
 #include "game/field/g_gamefield.h"
+#include "game/field/g_hero_powers.h"
 #include "game/level/g_int_view.h"
 #include "game/level/g_level_stat.h"
 #include "game/shell/game_time.h"
@@ -41,16 +42,6 @@ bool Pickable(const _G_FIELD_CELL& c, const _G_FIELD_ELEMENT& e) {
     return c.exists && e.present && !e.falling && !e.is_black && e.door_type == 0;
 }
 
-// The first pickable cell, rows outer, whose hexagon holds the pointer.
-CellXY PickableUnder(int mx, int my) {
-    const FieldBoard& b = State().board;
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x) {
-            const _G_FIELD_CELL& c = b.Cell(x, y);
-            if (Pickable(c, b.Element(x, y)) && HexHolds(c.px, c.py, mx, my)) return {x, y};
-        }
-    return {};
-}
 
 void ClearHintLinks(bool endHint) {
     FieldState& f = State();
@@ -152,10 +143,21 @@ void HoverBlink(const PointerInput& in) {
 
 }  // namespace
 
+CellXY PickableUnder(int mx, int my) {
+    const FieldBoard& b = State().board;
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x) {
+            const _G_FIELD_CELL& c = b.Cell(x, y);
+            if (Pickable(c, b.Element(x, y)) && HexHolds(c.px, c.py, mx, my)) return {x, y};
+        }
+    return {};
+}
+
 int GetMouseX() { return static_cast<int>(p_engine::GetMousePos().x); }
 int GetMouseY() { return static_cast<int>(p_engine::GetMousePos().y); }
 
 void Control() {
+    DebugHeroChords();
     PointerInput in;
     in.down = _KEY_MOUSE_LEFT.IsDown();
     in.released = _KEY_MOUSE_LEFT.IsReleased();
@@ -171,7 +173,10 @@ void ControlWith(const PointerInput& in) {
         !f.is_shown)
         return;
     if (!f.collapse_mode) {
-        if (f.hero_power_active) return;
+        if (f.hero_power_active) {
+            if (HeroTargetingWaits()) HeroTargetInput(in);
+            return;
+        }
         HintClock(in.frameMs);
         if (in.down) Drag(in);
         if (in.released && !f.specials_running) Release();

@@ -368,10 +368,6 @@ void BeginAppearance() {}
 void StartFailDisappearance() {}
 void Hide() {}
 void Show() {}
-bool HasStone() { return false; }
-bool HasMonolithOrLock() { return false; }
-void FireHero(const std::string&, int, int) {}
-void CancelHeroTargeting() {}
 void LaunchCoins(float, float, int) {}
 void DropMedallion() {}
 

@@ -11,6 +11,7 @@
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
 #include "game/field/g_board_text.h"
+#include "game/field/g_field_input.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_level_loader.h"
 #include "support/temp_dir.h"
@@ -139,6 +140,17 @@ inline void PutInField(const LoadedLevel& level) {
         for (F::_G_MARK& m : cell) m.marked = 0;
     for (auto& chain : f.chains)
         for (F::_G_CHAIN_LINK& l : chain) l.used = l.expanded = 0;
+}
+
+// One frame of the field's input with the button and pointer given.
+inline void PointerFrame(bool down, int x, int y, bool released = false) {
+    game::_G_GAMEFIELD::PointerInput in;
+    in.down = down;
+    in.released = released;
+    in.x = x;
+    in.y = y;
+    in.frameMs = 20;
+    game::_G_GAMEFIELD::ControlWith(in);
 }
 
 }  // namespace fieldtest
