@@ -5,17 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "board_fixture.h"
 #include "engine/p_fx.h"
 #include "game/field/g_element_kind.h"
+#include "game/field/g_field_autoplay.h"
 #include "game/field/g_field_update.h"
 #include "game/field/g_gamefield.h"
 #include "game/level/g_int_timer.h"
 #include "game/shell/game_config.h"
 #include "game/shell/level_session.h"
+#include "support/engine/engine_fixture.h"
 
 using namespace game;
 using fieldtest::LevelText;
@@ -426,3 +430,90 @@ TEST_F(HeroPowers, AnUnknownHeroStartsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first cell, rows first, that the aimed hero can be pointed at.
+CellXY AimableCell(int power) {
+    const FieldBoard& b = F::State().board;
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x) {
+            const _G_FIELD_CELL& c = b.Cell(x, y);
+            const _G_FIELD_ELEMENT& e = b.Element(x, y);
+            if (!c.exists || !c.occupied || !e.present || e.is_black || e.falling || c.monolith >= 0) continue;
+            if (IsChipKind(e.kind) && (power == F::POWER_PROMETHEUS || c.lock == 0)) return {x, y};
+        }
+    return {};
+}
+
+// One frame of the level: input, update, and the drawing that lets
+// finished flights go.
+void LevelFrame(const F::PointerInput& in) {
+    fieldplay::PlayFrame(in);
+    F::Render();
+}
+
+void QuietLevelFrame() {
+    F::PointerInput in;
+    in.x = in.y = -100;
+    in.frameMs = fieldplay::kFrameMs;
+    LevelFrame(in);
+}
+
+}  // namespace
+
+// Each hero at each rank on every shipped chapter-0 level, fired when the
+// field waits for input (the aimed ones pointed at the first chip): the
+// power ends and the field comes back to input with no strike left.
+TEST(HeroPowersAutoPlay, EveryPowerEndsOnEveryChapterZeroLevel) {
+    testsupport::EngineFixture env;
+    ASSERT_TRUE(fieldplay::LoadContentTables());
+    F::ResetHeroPanel();
+    std::vector<std::string> ids;
+    for (const auto& entry : std::filesystem::directory_iterator("data/levels"))
+        if (entry.path().stem().string().rfind("level_0_", 0) == 0) ids.push_back(entry.path().stem().string());
+    std::sort(ids.begin(), ids.end());
+    ASSERT_FALSE(ids.empty());
+    const char* heroes[] = {"zeus", "prometheus", "athena", "poseidon", "cyclop", "heracles", "aphrodite"};
+    for (const std::string& id : ids)
+        for (const char* hero : heroes)
+            for (int rank = 1; rank <= 3; ++rank) {
+                SCOPED_TRACE(id + " " + hero + " " + std::to_string(rank));
+                ASSERT_TRUE(fieldplay::StartShippedLevel(id, 99 + rank));
+                _G_INT_TIMER::puzzleTurnsLeft = 20;
+                for (int n = 0; n < 300 && !fieldplay::WaitsForInput(); ++n) QuietLevelFrame();
+                ASSERT_TRUE(fieldplay::WaitsForInput());
+                const std::string name = hero;
+                // The hero panel refuses these without a target.
+                if ((name == "poseidon" && !F::HasStone()) || (name == "cyclop" && !F::HasMonolithOrLock()))
+                    continue;
+                F::FireHero(name, 0, rank);
+                ASSERT_EQ(1, F::State().hero_power_active);
+                if (F::HeroTargetingWaits()) {
+                    const CellXY target = AimableCell(F::State().hero_power);
+                    ASSERT_FALSE(target.IsNone());
+                    const _G_FIELD_CELL& c = F::State().board.Cell(target.x, target.y);
+                    F::PointerInput in;
+                    in.x = c.px;
+                    in.y = c.py - 3;
+                    in.frameMs = fieldplay::kFrameMs;
+                    LevelFrame(in);
+                    in.released = true;
+                    LevelFrame(in);
+                    ASSERT_FALSE(F::HeroTargetingWaits()) << "the release fired";
+                }
+                int frames = 0;
+                while (F::State().hero_power_active && frames++ < 2000) QuietLevelFrame();
+                ASSERT_EQ(0, F::State().hero_power_active) << "the power does not end";
+                EXPECT_EQ(0, F::State().blinks_off);
+                for (int n = 0; n < 600 && !fieldplay::WaitsForInput(); ++n) QuietLevelFrame();
+                EXPECT_TRUE(fieldplay::WaitsForInput()) << "the field does not come back to input";
+                for (int i = 0; i < kCellCount; ++i) {
+                    const _G_FIELD_ELEMENT& e = F::State().board.elements[i];
+                    if (!F::State().board.cells[i].exists) continue;
+                    EXPECT_EQ(0, e.hero_aimed) << "cell " << i;
+                    EXPECT_EQ(0, e.zeus_marked) << "cell " << i;
+                    if (F::State().board.cells[i].occupied) EXPECT_EQ(0, e.hero_struck) << "cell " << i;
+                }
+            }
+}
