@@ -829,7 +829,12 @@ void ResetHeroPanel() {
 }
 
 _NODE_POOL_1000& InterfacePool() {
-    static _NODE_POOL_1000 pool;
+    // Layer 100: above the field and its panels.
+    static _NODE_POOL_1000& pool = [] () -> _NODE_POOL_1000& {
+        static _NODE_POOL_1000 made;
+        made.Reset(100);
+        return made;
+    }();
     return pool;
 }
 

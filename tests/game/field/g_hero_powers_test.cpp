@@ -405,6 +405,10 @@ TEST_F(HeroPowers, PrometheusEndsEarlyOnABomb) {
     EXPECT_EQ(0, F::State().hero_power_active);
     EXPECT_EQ(0, F::State().power_phase);
     EXPECT_EQ(1, F::State().board.Cell(1, 0).in_chain);
+    // The removal pass takes over and brings the field back to input.
+    for (int n = 0; n < 300 && F::State().turn_phase != 3; ++n) F::UpdateWith(20);
+    EXPECT_EQ(3, F::State().turn_phase);
+    EXPECT_EQ(0, F::State().board.Cell(1, 0).in_chain);
 }
 
 // A chip that a hero slot takes is not blown away.
