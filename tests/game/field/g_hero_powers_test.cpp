@@ -390,6 +390,50 @@ TEST_F(HeroPowers, PrometheusStrikesLocksAgainAndEndsOnSurvivors) {
     EXPECT_EQ(1, F::State().board.Element(1, 0).present) << "points stay";
 }
 
+// Prometheus at rank 2 aims at a cell and three neighbours on the side of
+// the pointer: moving to the other half of the cell aims anew.
+TEST_F(HeroPowers, PrometheusAimFollowsTheHalfOfTheCell) {
+    Use("R G B\nY P R\nG B Y");
+    F::FireHero("prometheus", 0, 2);
+    const _G_FIELD_CELL& c = F::State().board.Cell(1, 1);
+    const FieldBoard& b = F::State().board;
+    Frame(false, c.px, c.py - 5);
+    EXPECT_EQ(0, F::State().aim_lower_half);
+    EXPECT_EQ(1, b.Element(1, 2).hero_aimed) << "below";
+    EXPECT_EQ(1, b.Element(0, 1).hero_aimed) << "up-left";
+    EXPECT_EQ(1, b.Element(2, 1).hero_aimed) << "up-right";
+    EXPECT_EQ(0, b.Element(1, 0).hero_aimed);
+    Frame(false, c.px, c.py + 5);
+    EXPECT_EQ(1, F::State().aim_lower_half);
+    EXPECT_EQ(1, b.Element(1, 0).hero_aimed) << "above";
+    EXPECT_EQ(1, b.Element(0, 2).hero_aimed) << "down-left";
+    EXPECT_EQ(1, b.Element(2, 2).hero_aimed) << "down-right";
+    EXPECT_EQ(0, b.Element(1, 2).hero_aimed);
+    EXPECT_EQ(4, Count(Aimed));
+    Frame(true, c.px, c.py + 5);
+    EXPECT_EQ(0, Count(Aimed)) << "the held button hides the aim";
+}
+
+// Firing drops the hint on show at once.
+TEST_F(HeroPowers, FiringDropsTheHint) {
+    Use("R R R G");
+    F::FieldState& f = F::State();
+    f.hint_chain = 0;
+    f.hint_shown = 1;
+    for (int x = 0; x < 3; ++x) {
+        f.chains[0][x].used = 1;
+        f.chains[0][x].x = x;
+        f.chains[0][x].y = 0;
+        f.board.Cell(x, 0).in_hint = 1;
+    }
+    F::FireHero("zeus", 0, 1);
+    EXPECT_EQ(0, f.hint_shown);
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(0, f.board.Cell(x, 0).in_hint);
+        EXPECT_EQ(0, f.chains[0][x].used);
+    }
+}
+
 // A bomb among prometheus' targets starts a removal pass; the power ends
 // at once with it, without its own wait.
 TEST_F(HeroPowers, PrometheusEndsEarlyOnABomb) {
