@@ -42,6 +42,16 @@ bool Pickable(const _G_FIELD_CELL& c, const _G_FIELD_ELEMENT& e) {
     return c.exists && e.present && !e.falling && !e.is_black && e.door_type == 0;
 }
 
+// The first pickable cell, rows outer, whose hexagon holds the pointer.
+CellXY PickableUnder(int mx, int my) {
+    const FieldBoard& b = State().board;
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x) {
+            const _G_FIELD_CELL& c = b.Cell(x, y);
+            if (Pickable(c, b.Element(x, y)) && HexHolds(c.px, c.py, mx, my)) return {x, y};
+        }
+    return {};
+}
 
 void ClearHintLinks(bool endHint) {
     FieldState& f = State();
@@ -143,15 +153,7 @@ void HoverBlink(const PointerInput& in) {
 
 }  // namespace
 
-CellXY PickableUnder(int mx, int my) {
-    const FieldBoard& b = State().board;
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x) {
-            const _G_FIELD_CELL& c = b.Cell(x, y);
-            if (Pickable(c, b.Element(x, y)) && HexHolds(c.px, c.py, mx, my)) return {x, y};
-        }
-    return {};
-}
+CellXY PickableCellAt(int mx, int my) { return PickableUnder(mx, my); }
 
 int GetMouseX() { return static_cast<int>(p_engine::GetMousePos().x); }
 int GetMouseY() { return static_cast<int>(p_engine::GetMousePos().y); }

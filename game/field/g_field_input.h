@@ -18,7 +18,7 @@ struct PointerInput {
 
 // The first pickable cell, rows outer, whose hexagon holds the pointer;
 // (-1, -1) when none does.
-CellXY PickableUnder(int mx, int my);
+CellXY PickableCellAt(int mx, int my);
 // Control's work for a given frame of input (Control reads the engine's).
 void ControlWith(const PointerInput& in);
 // The engine's pointer, truncated toward zero.

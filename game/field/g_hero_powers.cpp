@@ -1002,7 +1002,7 @@ void HeroTargetInput(const PointerInput& in) {
     if (in.down) {
         f.chain_changed = 0;
     } else if (!f.is_appearing && !f.is_disappearing && f.turn_phase > 0) {
-        const CellXY under = PickableUnder(in.x, in.y);
+        const CellXY under = PickableCellAt(in.x, in.y);
         if (!under.IsNone()) {
             noTarget = false;
             const _G_FIELD_CELL& c = b.Cell(under.x, under.y);
