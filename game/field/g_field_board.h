@@ -92,6 +92,8 @@ struct _G_FIELD_ELEMENT {
     uint8_t trigger_hold = 0;
     int trigger_clock = 0, trigger_delay = 0;
     uint8_t hero_aimed = 0;
+    // Hero strikes: the step of the strike on this element and its clock.
+    int strike_state = 0, strike_clock = 0, strike_delay_1 = 0, strike_delay_2 = 0;
     uint8_t hover_blinked = 0, arrow_shown = 0;
     int hover_blink_id = -1;
     uint8_t bounce_pending = 0;

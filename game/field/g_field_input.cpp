@@ -12,6 +12,7 @@
 #include "game/field/g_field_drag.h"
 #include "game/field/g_field_obstacles.h"
 #include "game/field/g_gamefield.h"
+#include "game/field/g_hero_powers.h"
 #include "game/level/g_int_view.h"
 #include "game/level/g_level_stat.h"
 #include "game/shell/game_time.h"
@@ -153,10 +154,13 @@ void HoverBlink(const PointerInput& in) {
 
 }  // namespace
 
+CellXY PickableCellAt(int mx, int my) { return PickableUnder(mx, my); }
+
 int GetMouseX() { return static_cast<int>(p_engine::GetMousePos().x); }
 int GetMouseY() { return static_cast<int>(p_engine::GetMousePos().y); }
 
 void Control() {
+    DebugHeroChords();
     PointerInput in;
     in.down = _KEY_MOUSE_LEFT.IsDown();
     in.released = _KEY_MOUSE_LEFT.IsReleased();
@@ -172,7 +176,10 @@ void ControlWith(const PointerInput& in) {
         !f.is_shown)
         return;
     if (!f.collapse_mode) {
-        if (f.hero_power_active) return;
+        if (f.hero_power_active) {
+            if (HeroTargetingWaits()) HeroTargetInput(in);
+            return;
+        }
         HintClock(in.frameMs);
         if (in.down) Drag(in);
         if (in.released && !f.specials_running) Release();

@@ -3,6 +3,8 @@
 // under the pointer.
 #pragma once
 
+#include "game/field/g_hex_grid.h"
+
 namespace game {
 namespace _G_GAMEFIELD {
 
@@ -14,6 +16,9 @@ struct PointerInput {
     int frameMs = 0;
 };
 
+// The first pickable cell, rows outer, whose hexagon holds the pointer;
+// (-1, -1) when none does.
+CellXY PickableCellAt(int mx, int my);
 // Control's work for a given frame of input (Control reads the engine's).
 void ControlWith(const PointerInput& in);
 // The engine's pointer, truncated toward zero.

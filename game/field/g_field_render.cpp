@@ -2,6 +2,7 @@
 
 #include "game/field/g_element_kind.h"
 #include "game/field/g_gamefield.h"
+#include "game/field/g_hero_powers.h"
 
 namespace game {
 namespace _G_GAMEFIELD {
@@ -41,6 +42,8 @@ void Render() {
     f.effect_pool_1.Update();
     f.effect_pool_2.Update();
     f.effect_pool_5.Update();
+    // Hero strikes fly over the whole field.
+    InterfacePool().Update();
 }
 
 void RenderTiles() {

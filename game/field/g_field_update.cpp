@@ -9,6 +9,7 @@
 #include "game/field/g_field_obstacles.h"
 #include "game/field/g_field_refill.h"
 #include "game/field/g_gamefield.h"
+#include "game/field/g_hero_powers.h"
 #include "game/level/g_int_task.h"
 #include "game/level/g_int_timer.h"
 #include "game/level/g_int_view.h"
@@ -333,6 +334,7 @@ void UpdateWith(int frameMs) {
     } else {
         f.is_idle = 0;
     }
+    if (f.hero_power_active) UpdateHeroFire(frameMs);
     UpdateAttachedEffects();
     if (f.fall_sound_lock) {
         f.fall_sound_clock += frameMs;

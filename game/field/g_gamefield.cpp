@@ -7,6 +7,7 @@
 #include "engine/p_node_factory.h"
 #include "engine/p_sound.h"
 #include "game/field/g_element_kind.h"
+#include "game/field/g_hero_powers.h"
 #include "game/field/g_level_loader.h"
 #include "game/level/g_int_med.h"
 #include "game/shell/game_config.h"
@@ -205,6 +206,7 @@ void ClearNodePools() {
     f.effect_pool_8.RemoveAll();
     f.effect_pool_6.RemoveAll();
     f.effect_pool_7.RemoveAll();
+    InterfacePool().RemoveAll();
 }
 
 void AllocMarkGroup() {
@@ -371,10 +373,6 @@ void BeginAppearance() {}
 void StartFailDisappearance() {}
 void Hide() {}
 void Show() {}
-bool HasStone() { return false; }
-bool HasMonolithOrLock() { return false; }
-void FireHero(const std::string&, int, int) {}
-void CancelHeroTargeting() {}
 void LaunchCoins(float, float, int) {}
 void DropMedallion() {}
 

@@ -140,6 +140,16 @@ struct FieldState {
     uint8_t is_idle = 0, is_shown = 0;
     // The aim marks of a hero power being aimed are shown.
     uint8_t aim_shown = 0;
+    // The running hero power: what the firing read and the strikes use.
+    int hero_power = 0, hero_rank = 0, power_count = 0, power_phase = 0, power_end_wait = 0, power_clock = 0;
+    float hero_slot_x = 0, hero_slot_y = 0;
+    int power_delay_min = 0, power_delay_max = 0, power_pause = 0, athena_pause = 0;
+    uint8_t neighbour_strike_missed = 0, aim_lower_half = 0, fireball_burst = 0;
+    int coin_delay = 0, coin_x = 0, coin_y = 0;
+    float zeus_rate_max = 0, zeus_rate_min = 0, zeus_rate_distance = 0;
+    int fireball_id = -1;
+    float fireball_x = 0, fireball_y = 0;
+    int strike_flights[kCellCount] = {};
 
     p_engine::NodePtr selection_mark_node, selection_mark_node_2;
 

@@ -27,12 +27,17 @@ DebugChord _KEY_DEBUG_3_RIGHT;
 DebugChord _KEY_DEBUG_4_RIGHT;
 DebugChord _KEY_DEBUG_H_RIGHT;
 DebugChord _KEY_DEBUG_R_RIGHT;
+const char* const kDebugHeroNames[kDebugHeroes] = {"zeus",   "prometheus", "athena",   "poseidon",
+                                                    "cyclop", "heracles",   "aphrodite"};
+DebugChord _KEY_DEBUG_HERO[kDebugHeroes][kDebugHeroRanks];
 
 namespace {
 
 constexpr int kShift = 16;
 constexpr int kLeft = 37;
+constexpr int kUp = 38;
 constexpr int kRight = 39;
+constexpr int kDown = 40;
 
 void Fill(p_engine::KeyBinding& binding, std::initializer_list<int> keys) {
     binding = p_engine::KeyBinding();
@@ -74,6 +79,10 @@ void InitKeyBindings() {
     Fill(_KEY_DEBUG_4_RIGHT, '4', kRight);
     Fill(_KEY_DEBUG_H_RIGHT, 'H', kRight);
     Fill(_KEY_DEBUG_R_RIGHT, 'R', kRight);
+    const char heroKeys[kDebugHeroes + 1] = "ZPNOCEF";
+    const int rankArrows[kDebugHeroRanks] = {kRight, kUp, kDown};
+    for (int h = 0; h < kDebugHeroes; ++h)
+        for (int r = 0; r < kDebugHeroRanks; ++r) Fill(_KEY_DEBUG_HERO[h][r], heroKeys[h], rankArrows[r]);
 }
 
 }  // namespace game

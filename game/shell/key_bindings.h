@@ -39,6 +39,14 @@ extern DebugChord _KEY_DEBUG_4_RIGHT;
 extern DebugChord _KEY_DEBUG_H_RIGHT;
 extern DebugChord _KEY_DEBUG_R_RIGHT;
 
+// Hero powers fired without the hero panel: Shift, the hero's letter (Z
+// zeus, P prometheus, N athena, O poseidon, C cyclop, E heracles, F
+// aphrodite) and Right, Up or Down for rank 1, 2 or 3.
+constexpr int kDebugHeroes = 7;
+constexpr int kDebugHeroRanks = 3;
+extern const char* const kDebugHeroNames[kDebugHeroes];
+extern DebugChord _KEY_DEBUG_HERO[kDebugHeroes][kDebugHeroRanks];
+
 // Fills every binding. Run once at start; a second run starts the bindings
 // afresh rather than adding the keys twice.
 void InitKeyBindings();

@@ -10,10 +10,14 @@
 
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "engine/p_core.h"
 #include "game/field/g_board_text.h"
+#include "game/field/g_field_autoplay.h"
+#include "game/field/g_field_input.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_level_loader.h"
 #include "game/level/g_int_timer.h"
+#include "support/engine/headless_engine.h"
 #include "support/temp_dir.h"
 
 namespace fieldtest {
@@ -22,6 +26,18 @@ namespace fieldtest {
 // still waiting to be counted.
 inline int ReportedScore() { return game::_G_INT_TIMER::score + game::_G_INT_TIMER::scorePending; }
 inline void ResetReportedScore() { game::_G_INT_TIMER::score = game::_G_INT_TIMER::scorePending = 0; }
+
+// The engine headless on the built content, its clock stepping one
+// auto-player frame: the effects a turn waits on advance as they are drawn.
+struct AutoPlayEngine : testsupport::HeadlessEngine {
+    AutoPlayEngine() {
+        // One frame of the main loop sets the clock's step; it keeps it.
+        Prepare(testsupport::Frames(1, game::fieldplay::kFrameMs / 1000.0f));
+        started = Start([] { return true; });
+        if (started) p_engine::RunMainLoop();
+    }
+    bool started = false;
+};
 
 // Error and Critical lines logged while a LogWatch lives.
 class LogWatch {
@@ -145,6 +161,17 @@ inline void PutInField(const LoadedLevel& level) {
         for (F::_G_MARK& m : cell) m.marked = 0;
     for (auto& chain : f.chains)
         for (F::_G_CHAIN_LINK& l : chain) l.used = l.expanded = 0;
+}
+
+// One frame of the field's input with the button and pointer given.
+inline void PointerFrame(bool down, int x, int y, bool released = false) {
+    game::_G_GAMEFIELD::PointerInput in;
+    in.down = down;
+    in.released = released;
+    in.x = x;
+    in.y = y;
+    in.frameMs = 20;
+    game::_G_GAMEFIELD::ControlWith(in);
 }
 
 }  // namespace fieldtest

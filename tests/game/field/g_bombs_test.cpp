@@ -7,6 +7,7 @@
 
 #include "game/field/g_element_kind.h"
 #include "game/level/g_int_timer.h"
+#include "game/level/g_level_stat.h"
 #include "specials_fixture.h"
 
 using namespace game;
@@ -192,14 +193,16 @@ TEST_F(Bombs, RemovedCoinsPayGold) {
         bool emptied;
         int gold;
     };
-    const Case cases[] = {{"e35", true, 100}, {"e36", true, 100}, {"e35L1", true, 0}, {"e35", false, 0}};
+    // The gold flies the configured value of its kind.
+    const Case cases[] = {{"e35", true, 100}, {"e36", true, 250}, {"e35L1", true, 0}, {"e35", false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.board);
         Use(c.board);
+        ASSERT_EQ(0, game::GameConfigState().DoString("g_interface = { gold_coin = 100, gold_bunch = 250 }", "gold"));
         Cell(0, 0).emptied = c.emptied;
-        const int before = _G_INT_TIMER::gold;
+        const int before = _G_LEVEL_STAT::gold;
         G::BlowAwayElement(0, 0);
-        EXPECT_EQ(c.gold, _G_INT_TIMER::gold - before);
+        EXPECT_EQ(c.gold, _G_LEVEL_STAT::gold - before);
         EXPECT_TRUE(PoolNodes(F().effect_pool_1).empty()) << "a coin does not fly as a chip";
     }
 }

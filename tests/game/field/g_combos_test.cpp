@@ -95,5 +95,5 @@ TEST_F(Combos, TheComboMarkEndsWithTheMove) {
     F().chain_score_pending = 0;
     F().removal_clock = 150;
     G::ScoreChain();
-    EXPECT_EQ(3, _G_INT_TIMER::score) << "score_flying_bomb";
+    EXPECT_EQ(3, fieldtest::ReportedScore()) << "score_flying_bomb";
 }

@@ -42,13 +42,7 @@ protected:
     }
 
     static void Frame(bool down, int x, int y, bool released = false) {
-        F::PointerInput in;
-        in.down = down;
-        in.released = released;
-        in.x = x;
-        in.y = y;
-        in.frameMs = 20;
-        F::ControlWith(in);
+        fieldtest::PointerFrame(down, x, y, released);
     }
     // Holds the button over each cell in turn, then lets go over the last.
     static void DragOver(const std::vector<CellXY>& cells, bool release = true) {

@@ -71,25 +71,13 @@ std::string BrokenInvariant() {
 
 }  // namespace
 
-// The engine headless on the built content, its clock stepping one
-// auto-player frame: the effects a turn waits on advance as they are drawn.
-struct AutoPlayEngine : testsupport::HeadlessEngine {
-    AutoPlayEngine() {
-        // One frame of the main loop sets the clock's step; it keeps it.
-        Prepare(testsupport::Frames(1, fieldplay::kFrameMs / 1000.0f));
-        started = Start([] { return true; });
-        if (started) p_engine::RunMainLoop();
-    }
-    bool started = false;
-};
-
 // Every shipped level played for 500 turns, a found chain each turn: the
 // field always comes back to input, its records stay consistent, puzzles
 // never refill, and a field without moves gets new chips.
 class FieldAutoPlay : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FieldAutoPlay, PlaysFiveHundredTurns) {
-    AutoPlayEngine env;
+    fieldtest::AutoPlayEngine env;
     ASSERT_TRUE(fieldplay::LoadContentTables());
     const std::string id = GetParam();
     ASSERT_TRUE(fieldplay::StartShippedLevel(id, 1234));
@@ -171,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, FieldAutoPlay, ::testing::ValuesIn(Shipp
 // One removal in frames: the release, the pass that applies the hits, the
 // pass that finds nothing left, the refill and the end of the turn.
 TEST(FieldTurn, TheRemovalRefillAndEndEachTakeAFrame) {
-    AutoPlayEngine env;
+    fieldtest::AutoPlayEngine env;
     ASSERT_TRUE(fieldplay::LoadContentTables());
     ASSERT_TRUE(fieldplay::StartShippedLevel("level_0_basic_01", 7));
     int frames = 0;

@@ -29,7 +29,7 @@ protected:
                          "FX = {} SOUNDS = {}",
                          "tables"));
         game::_LEVEL_SESSION::levelMode = "normal";
-        game::_G_INT_TIMER::score = 0;
+        fieldtest::ResetReportedScore();
     }
     void TearDown() override {
         game::_LEVEL_SESSION::DelayedCalls().Clear();
