@@ -7,6 +7,7 @@
 #include "engine/p_config.h"
 #include "engine/p_cursor.h"
 #include "engine/p_distortion.h"
+#include "engine/p_fnt.h"
 #include "engine/p_input.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
@@ -236,6 +237,7 @@ void EngineShutdown() {
     if (g_gfxStarted) SaveConfig();
     g_gfxStarted = false;
     g_lock.Release();
+    ForgetFonts();
     FreeAllTextures();
     ShutdownSound();  // the audio device closes with the engine, not at static exit
     if (g_gfx) {

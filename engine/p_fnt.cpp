@@ -175,6 +175,8 @@ FontPtr LoadFont(const std::string& id) {
     return font;
 }
 
+void ForgetFonts() { FontTable().clear(); }
+
 FontPtr GetFont(const std::string& id, bool loadIfMissing) {
     auto found = FontTable().find(id);
     if (found != FontTable().end()) return found->second;

@@ -66,6 +66,9 @@ FontPtr LoadFont(const std::string& id);
 // The loaded font; if missing, loaded when loadIfMissing, else a Warning
 // and an empty reference.
 FontPtr GetFont(const std::string& id, bool loadIfMissing);
+// Drops every loaded font: their sprites point into textures that are being
+// freed, and a later start must load them anew.
+void ForgetFonts();
 
 // Conversions up to the first zero; malformed input becomes U+FFFD.
 std::string Utf16ToUtf8(const std::u16string& text);

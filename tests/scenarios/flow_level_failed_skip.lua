@@ -6,8 +6,6 @@ scenario = {
     max_frames = 4000,
     seed = 5,
     storage = "flow_skip_player",
-    -- The level's own file belongs to the field's set of levels.
-    expect_errors = { "level_0_basic_02" },
     steps = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
         { call = "start_transition", arg = 13 },

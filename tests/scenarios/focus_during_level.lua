@@ -11,6 +11,11 @@ scenario = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
         { call = "start_transition", arg = 13 },
         { wait = { { "window_open", 1 }, { "transition_idle", 1 } }, timeout = 400 },
+        -- The level-start window holds the level until its Play button.
+        { check = { window_open = 35 } },
+        { after = 5, click = { 512, 576 } },
+        { wait = { window_closed = 35 }, timeout = 100 },
+        { wait = "level_play_started", timeout = 200 },
         { check = { lua = "not level.timer_paused and not inactive" } },
         { focus_lost = true },
         { check = { lua = { "inactive", "level.timer_paused" } } },

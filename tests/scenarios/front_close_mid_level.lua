@@ -14,6 +14,11 @@ scenario = {
         { wait = { window_open = 20 }, timeout = 20 },
         { after = 30, click = { 512, 334 } },
         { wait = { window_open = 1, transition_idle = 1 }, timeout = 300 },
+        -- The level-start window holds the level until its Play button.
+        { check = { window_open = 35 } },
+        { after = 5, click = { 512, 576 } },
+        { wait = { window_closed = 35 }, timeout = 100 },
+        { wait = "level_play_started", timeout = 200 },
         { check = "level_snapshot_held" },
         { call = "score_points", arg = 500 },
         { check = { profile_score = 500 } },

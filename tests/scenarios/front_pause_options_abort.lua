@@ -17,7 +17,13 @@ scenario = {
         { wait = { window_open = 20 }, timeout = 20 },
         { after = 30, click = { 512, 404 } },
         { wait = { window_open = 1, transition_idle = 1 }, timeout = 300 },
-        { call = "open_pause" },
+        -- The level-start window holds the level until its Play button.
+        { check = { window_open = 35 } },
+        { after = 5, click = { 512, 576 } },
+        { wait = { window_closed = 35 }, timeout = 100 },
+        { wait = "level_play_started", timeout = 200 },
+        -- Escape in the level opens the pause window.
+        { key = "escape" },
         { wait = { window_open = 4 }, timeout = 5 },
         { after = 30, screenshot = "pause", golden = true },
         { click = { 512, 348 } },
