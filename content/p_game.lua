@@ -184,6 +184,7 @@ local parts = {
     "level_screen",
     "level_flow",
     "levels_field",
+    "field_appear",
 }
 for _, name in ipairs(parts) do
     dofile(here .. "data/game/tables/" .. name .. ".lua")

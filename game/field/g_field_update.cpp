@@ -7,6 +7,7 @@
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_obstacles.h"
 #include "game/field/g_field_refill.h"
+#include "game/field/g_field_show.h"
 #include "game/field/g_gamefield.h"
 #include "game/level/g_int_task.h"
 #include "game/level/g_int_timer.h"
@@ -298,8 +299,15 @@ void Update() { UpdateWith(p_engine::GetFrameDeltaMs()); }
 
 void UpdateWith(int frameMs) {
     FieldState& f = State();
-    if (f.is_appearing || f.is_disappearing) {
+    if (f.is_appearing) {
         f.appear_clock += frameMs;
+        UpdateAppearance();
+    }
+    if (f.is_disappearing) {
+        f.appear_clock += frameMs;
+        UpdateFailDisappearance(frameMs);
+    }
+    if (f.is_appearing || f.is_disappearing) {
         for (_G_FIELD_CELL& c : f.board.cells) {
             c.appear_reached = 0;
             c.aim_ring = 20;

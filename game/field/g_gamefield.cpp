@@ -364,10 +364,6 @@ const std::string& GetLevelMode() { return levelMode; }
 
 // The turn, the sequences and the powers below act on the board once the
 // turn logic drives them.
-void BeginAppearance() {}
-void StartFailDisappearance() {}
-void Hide() {}
-void Show() {}
 bool HasStone() { return false; }
 bool HasMonolithOrLock() { return false; }
 void FireHero(const std::string&, int, int) {}

@@ -13,6 +13,7 @@
 #include "game/field/g_gamefield.h"
 #include "game/shell/level_session.h"
 #include "game/field/g_board_text.h"
+#include "autoplay_engine.h"
 #include "board_fixture.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_refill.h"
@@ -69,17 +70,7 @@ std::string BrokenInvariant() {
 
 }  // namespace
 
-// The engine headless on the built content, its clock stepping one
-// auto-player frame: the effects a turn waits on advance as they are drawn.
-struct AutoPlayEngine : testsupport::HeadlessEngine {
-    AutoPlayEngine() {
-        // One frame of the main loop sets the clock's step; it keeps it.
-        Prepare(testsupport::Frames(1, fieldplay::kFrameMs / 1000.0f));
-        started = Start([] { return true; });
-        if (started) p_engine::RunMainLoop();
-    }
-    bool started = false;
-};
+using fieldtest::AutoPlayEngine;
 
 // Every shipped level played for 500 turns, a found chain each turn: the
 // field always comes back to input, its records stay consistent, puzzles
