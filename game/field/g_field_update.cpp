@@ -5,6 +5,7 @@
 #include "game/field/g_chain_scoring.h"
 #include "game/field/g_chain_search.h"
 #include "game/field/g_element_kind.h"
+#include "game/field/g_field_blinks.h"
 #include "game/field/g_field_obstacles.h"
 #include "game/field/g_field_refill.h"
 #include "game/field/g_field_show.h"
@@ -253,6 +254,7 @@ void IdleWork(int frameMs) {
         if (f.tile_hint_clock >= f.tile_hint_pause) f.tile_hint_clock = 0;
         f.blink_clock += frameMs;
         if (f.blink_clock >= f.blink_pause) {
+            BlinkRandomChip();
             f.blink_clock = 0;
             f.blink_pause = RandomInt(InterfaceArrayEntry("effect_chip_flash_time", 1),
                                       InterfaceArrayEntry("effect_chip_flash_time", 2));
@@ -355,6 +357,8 @@ void UpdateWith(int frameMs) {
             f.blink_wave_done = 0;
             ScheduleBlinkWave();
         }
+    } else if (!_G_INT_VIEW::viewMode && !f.blinks_blocked && !f.blinks_off) {
+        UpdateChipBlinks(frameMs);
     }
     if (f.black_chip_pending && !SomethingFalls()) BlackChips();
     NoMoves(frameMs);
