@@ -184,7 +184,7 @@ local parts = {
     "level_screen",
     "level_flow",
     "levels_field",
-    "field_appear",
+    "field_visuals",
 }
 for _, name in ipairs(parts) do
     dofile(here .. "data/game/tables/" .. name .. ".lua")

@@ -1,9 +1,12 @@
 #include "game/field/g_field_blinks.h"
 
 #include <string>
+#include <vector>
 
 #include "game/field/g_chip_blinks.h"
 #include "game/field/g_gamefield.h"
+#include "game/field/g_tile_hints.h"
+#include "game/level/g_int_task.h"
 #include "game/shell/game_time.h"
 
 namespace game {
@@ -62,6 +65,33 @@ void UpdateChipBlinks(int frameMs) {
     if (step.waveDone) {
         f.blink_wave_done = 1;
         f.blink_wave_clock = 0;
+    }
+}
+
+void ShowTileHints() {
+    FieldState& f = State();
+    std::vector<field::TiledCell> tiles;
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x) {
+            const _G_FIELD_CELL& c = f.board.Cell(x, y);
+            if (c.exists && c.tile_layers > 0) tiles.push_back({CellIndex(x, y), c.px, c.py});
+        }
+    field::TileHintTunables t;
+    for (int k = 0; k < 3; ++k) {
+        t.num[k] = InterfaceArrayEntry("tip_tile_num", k + 1);
+        t.wavePause[k] = InterfaceArrayEntry("tip_tile_wavepause", k + 1);
+    }
+    t.flashTime = InterfaceValue("tip_tile_flash_time");
+    t.flashNum = InterfaceValue("tip_tile_flashnum");
+    const field::TileHintPlan plan = field::PlanTileHints(tiles, _G_INT_TASK::HasOpenTask(1, 0), t,
+                                                          [](int lo, int hi) { return RandomInt(lo, hi); });
+    f.tile_hint_pause = plan.nextPauseMs;
+    const char* fx = plan.flash ? "mig_tile_flash" : "mig_tile";
+    for (const field::TileHintGlint& g : plan.glints) {
+        const int id = f.effect_pool_6.AddAt(fx, fx, static_cast<float>(g.px), static_cast<float>(g.py));
+        const int slot = f.effect_pool_6.Find(id);
+        if (g.delayMs > 0 && slot >= 0 && f.effect_pool_6.node[slot]->GetFx())
+            f.effect_pool_6.node[slot]->GetFx()->SetPause(static_cast<float>(g.delayMs), 0);
     }
 }
 

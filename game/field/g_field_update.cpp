@@ -251,7 +251,10 @@ void IdleWork(int frameMs) {
         // The tile hints and the random chip blinks belong to the field's
         // visuals; their clocks run here.
         f.tile_hint_clock += frameMs;
-        if (f.tile_hint_clock >= f.tile_hint_pause) f.tile_hint_clock = 0;
+        if (f.tile_hint_clock >= f.tile_hint_pause) {
+            f.tile_hint_clock = 0;
+            ShowTileHints();
+        }
         f.blink_clock += frameMs;
         if (f.blink_clock >= f.blink_pause) {
             BlinkRandomChip();

@@ -71,3 +71,22 @@ TEST(FieldBlinks, TheRandomGlintAddsOneNode) {
     F::BlinkRandomChip();
     EXPECT_EQ(1, ActiveBlinks());
 }
+
+// Every gold tile left gets its glint in the tile-hint pool, and the next
+// hint waits for one of the configured pauses.
+TEST(FieldTileHints, EveryTileLeftGlints) {
+    fieldtest::AutoPlayEngine env;
+    ASSERT_TRUE(fieldplay::LoadContentTables());
+    ASSERT_TRUE(fieldplay::StartShippedLevel("level_0_basic_02", 3));
+    F::FieldState& f = F::State();
+    int tiles = 0;
+    for (const _G_FIELD_CELL& c : f.board.cells) tiles += c.exists && c.tile_layers > 0;
+    ASSERT_GT(tiles, 0);
+    f.effect_pool_6.RemoveAll();
+    f.tile_hint_pause = 0;
+    F::ShowTileHints();
+    int glints = 0;
+    for (bool a : f.effect_pool_6.active) glints += a;
+    EXPECT_EQ(tiles, glints);
+    EXPECT_GT(f.tile_hint_pause, 0);
+}
