@@ -185,6 +185,7 @@ local parts = {
     "level_flow",
     "levels_field",
     "heroes",
+    "field_visuals",
 }
 for _, name in ipairs(parts) do
     dofile(here .. "data/game/tables/" .. name .. ".lua")

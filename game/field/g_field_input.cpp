@@ -54,6 +54,8 @@ CellXY PickableUnder(int mx, int my) {
     return {};
 }
 
+}  // namespace
+
 void ClearHintLinks(bool endHint) {
     FieldState& f = State();
     if (f.hint_chain < 0 || f.hint_chain >= kMaxChains) return;
@@ -64,6 +66,8 @@ void ClearHintLinks(bool endHint) {
     }
     if (endHint) f.hint_shown = 0;
 }
+
+namespace {
 
 // The hint comes after the level's quiet time; while it shows, its
 // elements return to their cells one by one.

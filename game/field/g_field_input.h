@@ -27,6 +27,9 @@ int GetMouseY();
 // The release of an accepted chain: its links are hit at once, the turn
 // counted, the combo and the statistics updated, and the removal started.
 void ReleaseChain();
+// Takes the marks of the shown hint chain off its cells and links; endHint
+// also ends the hint.
+void ClearHintLinks(bool endHint);
 
 }  // namespace _G_GAMEFIELD
 }  // namespace game

@@ -6,8 +6,10 @@
 #include "game/field/g_chain_search.h"
 #include "game/field/g_combos.h"
 #include "game/field/g_element_kind.h"
+#include "game/field/g_field_blinks.h"
 #include "game/field/g_field_obstacles.h"
 #include "game/field/g_field_refill.h"
+#include "game/field/g_field_show.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_hero_powers.h"
 #include "game/level/g_int_task.h"
@@ -252,9 +254,13 @@ void IdleWork(int frameMs) {
         // The tile hints and the random chip blinks belong to the field's
         // visuals; their clocks run here.
         f.tile_hint_clock += frameMs;
-        if (f.tile_hint_clock >= f.tile_hint_pause) f.tile_hint_clock = 0;
+        if (f.tile_hint_clock >= f.tile_hint_pause) {
+            f.tile_hint_clock = 0;
+            ShowTileHints();
+        }
         f.blink_clock += frameMs;
         if (f.blink_clock >= f.blink_pause) {
+            BlinkRandomChip();
             f.blink_clock = 0;
             f.blink_pause = RandomInt(InterfaceArrayEntry("effect_chip_flash_time", 1),
                                       InterfaceArrayEntry("effect_chip_flash_time", 2));
@@ -301,8 +307,15 @@ void Update() { UpdateWith(p_engine::GetFrameDeltaMs()); }
 
 void UpdateWith(int frameMs) {
     FieldState& f = State();
-    if (f.is_appearing || f.is_disappearing) {
+    if (f.is_appearing) {
         f.appear_clock += frameMs;
+        UpdateAppearance();
+    }
+    if (f.is_disappearing) {
+        f.appear_clock += frameMs;
+        UpdateFailDisappearance(frameMs);
+    }
+    if (f.is_appearing || f.is_disappearing) {
         for (_G_FIELD_CELL& c : f.board.cells) {
             c.appear_reached = 0;
             c.aim_ring = 20;
@@ -351,6 +364,8 @@ void UpdateWith(int frameMs) {
             f.blink_wave_done = 0;
             ScheduleBlinkWave();
         }
+    } else if (!_G_INT_VIEW::viewMode && !f.blinks_blocked && !f.blinks_off) {
+        UpdateChipBlinks(frameMs);
     }
     if (f.black_chip_pending && !SomethingFalls()) BlackChips();
     NoMoves(frameMs);

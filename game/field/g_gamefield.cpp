@@ -369,10 +369,6 @@ const std::string& GetLevelMode() { return levelMode; }
 
 // The turn, the sequences and the powers below act on the board once the
 // turn logic drives them.
-void BeginAppearance() {}
-void StartFailDisappearance() {}
-void Hide() {}
-void Show() {}
 void LaunchCoins(float, float, int) {}
 void DropMedallion() {}
 

@@ -1,3 +1,4 @@
+#include "game/field/g_field_show.h"
 #include "game/field/g_hero_powers.h"
 
 #include <cmath>
@@ -836,14 +837,6 @@ _NODE_POOL_1000& InterfacePool() {
         return made;
     }();
     return pool;
-}
-
-void StopChipBlinks() {
-    FieldState& f = State();
-    f.effect_pool_8.RemoveAll();
-    for (int i = 0; i < kCellCount; ++i)
-        if (f.board.cells[i].exists) f.board.elements[i].blink_pending = 0;
-    f.blinks_off = 1;
 }
 
 void FireHero(const std::string& hero, int, int rank) {

@@ -48,8 +48,6 @@ _NODE_POOL_1000& InterfacePool();
 
 // Athena's strike of entry i (0..5) of the last NB_ALL neighbour list.
 void StrikeNeighbour(int i);
-// Stops every chip blink and suspends the blinks.
-void StopChipBlinks();
 
 // Marks the aim of heracles at (x, y): the chip and the nearest chips of
 // its kind, ring by ring.

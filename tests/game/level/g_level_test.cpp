@@ -48,6 +48,8 @@ protected:
         o.beforeFrame = [this, script](long frame) { script(frame); };
         StartEngine(o);
         if (!lua.empty()) Configure(lua);
+        // The board is drawn: the same chips on every run.
+        p_engine::SeedRandom(1);
         Open(level);
         BeginPlay();
         p_engine::RunMainLoop();

@@ -7,6 +7,9 @@
 #include "engine/p_core.h"
 #include "engine/p_fnt.h"
 #include "engine/p_lua.h"
+#include "game/field/g_chain_search.h"
+#include "game/field/g_field_autoplay.h"
+#include "game/field/g_gamefield.h"
 #include "game/level/g_int_timer.h"
 #include "game/level/g_level.h"
 #include "game/level/g_level_stat.h"
@@ -121,6 +124,57 @@ std::string WinLevel(const ScenarioArg& arg) {
     return "";
 }
 
+// The field as a scenario remembered it, and the hint chain being dragged
+// through the real mouse input, one cell a frame.
+struct FieldWatch {
+    std::vector<int> kinds;
+    int score = 0;
+    std::vector<game::CellXY> path;
+    size_t next = 0;
+};
+FieldWatch& Watch() {
+    static FieldWatch w;
+    return w;
+}
+
+std::vector<int> FieldKinds() {
+    const game::FieldBoard& b = game::_G_GAMEFIELD::State().board;
+    std::vector<int> kinds;
+    for (int i = 0; i < game::kCellCount; ++i)
+        kinds.push_back(b.cells[i].occupied ? b.elements[i].kind * 100 + b.elements[i].skin : -1);
+    return kinds;
+}
+
+int FieldScore() { return game::_G_INT_TIMER::score + game::_G_INT_TIMER::scorePending; }
+
+// Polled once a frame by a wait: asks the field for a hint once it waits for
+// the player, then holds the button down on its first cell, moves over one
+// link a frame and lets go on the last; true in the frame of the release.
+bool DragHint() {
+    namespace F = game::_G_GAMEFIELD;
+    FieldWatch& w = Watch();
+    platform::HeadlessGraphics* h = platform::CurrentHeadless();
+    const F::FieldState& f = F::State();
+    if (w.path.empty()) {
+        if (!f.is_shown || !game::fieldplay::WaitsForInput()) return false;
+        F::FindChains(0);
+        if (!f.hint_shown) return false;
+        w.path = game::fieldplay::PathThroughChain(f.hint_chain);
+        w.next = 0;
+        if (w.path.empty()) return false;
+    }
+    if (w.next < w.path.size()) {
+        const game::_G_FIELD_CELL& c = f.board.Cell(w.path[w.next].x, w.path[w.next].y);
+        h->MoveMouse(static_cast<float>(c.px), static_cast<float>(c.py));
+        if (w.next == 0) h->SetKey(1, true);
+        ++w.next;
+        return false;
+    }
+    h->SetKey(1, false);
+    w.path.clear();
+    return true;
+}
+
 }  // namespace
 
 ScenarioRunOptions GameScenarioOptions() {
@@ -158,6 +212,14 @@ ScenarioRunOptions GameScenarioOptions() {
         {"profile_skips", [](int n) { return game::Profile().skips == n; }},
         {"tip_shown", [](int tip) { return !game::Profile().is_tip[tip]; }},
         {"draw_finished", [](int) { return game::_A7_LEVELSUMMARY::DrawFinished(); }},
+        // Every cell of the field has come into view and it takes input.
+        {"field_shown",
+         [](int) { return game::_G_GAMEFIELD::State().is_shown && !game::_G_GAMEFIELD::State().is_appearing; }},
+        {"field_drag_hint", [](int) { return DragHint(); }},
+        // Against what remember_field saw.
+        {"field_score_grew", [](int) { return FieldScore() > Watch().score; }},
+        {"field_board_changed", [](int) { return FieldKinds() != Watch().kinds; }},
+        {"field_waits_for_input", [](int) { return game::fieldplay::WaitsForInput(); }},
         // Does what the level screen does for the tips each frame (ask for
         // the board's tips, tick the board's queue) until the tip window is
         // open.
@@ -223,6 +285,12 @@ ScenarioRunOptions GameScenarioOptions() {
              return "";
          }},
         {"fail_level", FailLevel},
+        {"remember_field",
+         [](const ScenarioArg&) -> std::string {
+             Watch().kinds = FieldKinds();
+             Watch().score = FieldScore();
+             return "";
+         }},
         {"win_level", WinLevel},
         {"score_points",
          [](const ScenarioArg& arg) -> std::string {
