@@ -17,28 +17,6 @@ int SkinOrNone(int skin) { return skin < 0 ? kNoSkinNumber : skin; }
 
 const char* const kTileSelectNodeId = "videlenniy";
 
-std::string ElementNodeId(const ElementLook& e) {
-    if (e.skin >= 0) return Compose("element_0_%1%", e.skin);
-    switch (e.kind) {
-    case 8: return Compose("kamen_%1%", e.stone_variant);
-    case 7: return Compose(e.gem_alt ? "gem_a_%1%" : "gem_%1%", e.gems_left);
-    case 15: return "time";
-    case 16: return "ochki";
-    case 10: case 11: case 12: return Compose("izumrud_%1%", e.kind - 10);
-    case 26: case 27: case 28: case 29: case 30: return Compose("bon_%1%", e.kind - 26);
-    case 35: return "moneta";
-    case 36: return "moneta_sv";
-    case 31: return "bomba";
-    case 32: return "bomba_mega";
-    case 40: return "sunduk";
-    case 41: return "kombo";
-    case 43: return Compose("klyuch_%1%", e.door_type);
-    case 44: return Compose("dver_%1%", e.door_type);
-    case 46: return Compose("triger_%1%", e.trigger_skin);
-    default: return std::string();
-    }
-}
-
 int DrawStoneVariant() { return RandomInt(0, 5); }
 
 std::string BlackChipNodeId(int skin) { return Compose("element_bl_0_%1%", skin); }

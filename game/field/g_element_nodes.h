@@ -24,20 +24,8 @@ void ForEachCellInScanOrder(F f) {
 // The number used in place of a skin where an element has none.
 constexpr int kNoSkinNumber = 20;
 
-// What the element node is chosen by.
-struct ElementLook {
-    int kind = 0;
-    int skin = -1;           // a chip's picture 0..14, -1 for other elements
-    int stone_variant = -1;  // drawn by DrawStoneVariant before the id is asked
-    int gems_left = 0;
-    int door_type = 0;
-    int trigger_skin = 0;
-    bool gem_alt = false;  // the profile shows the other gem picture (chapter 0, level_common 2)
-};
-
-// The element's node id by kind; empty when the kind has no node of its own
-// (lightning elements, medallion parts): the element keeps the node it has.
-std::string ElementNodeId(const ElementLook& look);
+// Element node ids by kind: ElementNodeId in g_element_kind.h (the kind
+// table).
 // A stone's picture variant, 0..4.
 int DrawStoneVariant();
 

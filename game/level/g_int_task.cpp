@@ -112,7 +112,6 @@ int Progress(const Slot& s) {
     return c >= 0 ? P.counter[c] : s.progress;
 }
 
-void StartTimer(_COUNTDOWN_TIMER& t, int ms) { t.Start(ms); }
 
 bool SlotOpen(int i) { return panel.used[i] && !panel.slots[i].completed && !panel.slots[i].finished; }
 

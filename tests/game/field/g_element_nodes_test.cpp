@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "game/field/g_element_kind.h"
+
 using namespace game::field;
+using game::ElementLook;
+using game::ElementNodeId;
 
 namespace {
 
