@@ -8,6 +8,7 @@
 
 #include "engine/p_core.h"
 #include "platform/graphics.h"
+#include "platform/headless/headless_graphics.h"
 #include "support/engine/headless_engine.h"
 
 namespace testsupport {
@@ -42,8 +43,12 @@ GoldenPicture::GoldenPicture(const std::string& area, const std::string& name)
 
 void GoldenPicture::ExpectMatches(const PictureTolerance& tolerance) const {
     const std::vector<uint32_t> frame = ReadPicture(shot_);
-    if (std::getenv("TOLLAMIR_UPDATE_GOLDEN"))
-        std::filesystem::copy_file(shot_, golden_, std::filesystem::copy_options::overwrite_existing);
+    if (std::getenv("TOLLAMIR_UPDATE_GOLDEN")) {
+        // Stored packed small: shots are written for speed, not size, and a
+        // raw frame would be 3 MB in the repository.
+        platform::Picture picture;
+        if (platform::LoadPicture(shot_, &picture)) platform::SavePicture(golden_, picture);
+    }
     const std::vector<uint32_t> stored = ReadPicture(golden_);
 
     ASSERT_EQ(kGameScreenPixels, static_cast<long>(frame.size())) << "no screenshot at " << shot_;
