@@ -4,6 +4,7 @@
 
 #include "engine/p_core.h"
 #include "engine/p_lua.h"
+#include "engine/p_scene_manager.h"
 #include "game/field/g_field_drag.h"
 #include "game/field/g_field_update.h"
 #include "game/field/g_gamefield.h"
@@ -37,11 +38,15 @@ bool StartShippedLevel(const std::string& id, unsigned seed) {
     return true;
 }
 
-// Drawn as window 1 draws it: the effects a turn waits on advance only when
-// their nodes are drawn.
+// In the main loop's order: input, the level's delayed calls and the field's
+// update, the scene pass, then drawing as window 1 draws. Pool nodes (swap
+// flights, the fireball, arrows, coins) advance in the scene pass; the
+// field's own cell nodes advance by being drawn.
 void PlayFrame(const F::PointerInput& in) {
     F::ControlWith(in);
+    _LEVEL_SESSION::DelayedCalls().Update(kFrameMs / 1000.0f);
     F::UpdateWith(kFrameMs);
+    p_engine::UpdateScene();
     F::Render();
 }
 

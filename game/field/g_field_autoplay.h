@@ -20,7 +20,8 @@ constexpr int kFrameMs = 33;
 bool LoadContentTables();
 // Starts a shipped level with the random generator seeded, and shows it.
 bool StartShippedLevel(const std::string& id, unsigned seed);
-// One frame of the field: its input, then its update.
+// One frame of the field as the main loop runs it: input, the level's
+// delayed calls, the field update, the scene pass, then drawing.
 void PlayFrame(const _G_GAMEFIELD::PointerInput& in);
 // A frame with the button up and the pointer off the field.
 void QuietFrame();

@@ -494,8 +494,8 @@ CellXY AimableCell(int power) {
     return {};
 }
 
-// One frame of the level: input, update, and the drawing that lets
-// finished flights go.
+// One frame of the level as the main loop runs it: the flights advance in
+// the scene pass and their pools let them go when drawn.
 void LevelFrame(const F::PointerInput& in) { fieldplay::PlayFrame(in); }
 
 void QuietLevelFrame() {
@@ -509,11 +509,11 @@ void QuietLevelFrame() {
 
 // Each hero at each rank on every shipped chapter-0 level, fired when the
 // field waits for input (the aimed ones pointed at the first chip): the
-// power ends and the field comes back to input with no strike left.
-// Disabled: with the shipped effects the zeus and prometheus flights never
-// land (their pool nodes keep an unfinished effect), so those powers do not
-// end yet. Open fault of the hero powers; enable once it is mended.
-TEST(HeroPowersAutoPlay, DISABLED_EveryPowerEndsOnEveryChapterZeroLevel) {
+// power ends and the field comes back to input with no strike left. One
+// case a hero, so they run side by side.
+class HeroPowersAutoPlay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HeroPowersAutoPlay, EveryPowerEndsOnEveryChapterZeroLevel) {
     fieldtest::AutoPlayEngine env;
     ASSERT_TRUE(fieldplay::LoadContentTables());
     F::ResetHeroPanel();
@@ -522,46 +522,56 @@ TEST(HeroPowersAutoPlay, DISABLED_EveryPowerEndsOnEveryChapterZeroLevel) {
         if (entry.path().stem().string().rfind("level_0_", 0) == 0) ids.push_back(entry.path().stem().string());
     std::sort(ids.begin(), ids.end());
     ASSERT_FALSE(ids.empty());
-    const char* heroes[] = {"zeus", "prometheus", "athena", "poseidon", "cyclop", "heracles", "aphrodite"};
+    const char* hero = GetParam();
+    int fired = 0;
     for (const std::string& id : ids)
-        for (const char* hero : heroes)
-            for (int rank = 1; rank <= 3; ++rank) {
-                SCOPED_TRACE(id + " " + hero + " " + std::to_string(rank));
-                ASSERT_TRUE(fieldplay::StartShippedLevel(id, 99 + rank));
-                _G_INT_TIMER::puzzleTurnsLeft = 20;
-                for (int n = 0; n < 300 && !fieldplay::WaitsForInput(); ++n) QuietLevelFrame();
-                ASSERT_TRUE(fieldplay::WaitsForInput());
-                const std::string name = hero;
-                // The hero panel refuses these without a target.
-                if ((name == "poseidon" && !F::HasStone()) || (name == "cyclop" && !F::HasMonolithOrLock()))
-                    continue;
-                F::FireHero(name, 0, rank);
-                ASSERT_EQ(1, F::State().hero_power_active);
-                if (F::HeroTargetingWaits()) {
-                    const CellXY target = AimableCell(F::State().hero_power);
-                    ASSERT_FALSE(target.IsNone());
-                    const _G_FIELD_CELL& c = F::State().board.Cell(target.x, target.y);
-                    F::PointerInput in;
-                    in.x = c.px;
-                    in.y = c.py - 3;
-                    in.frameMs = fieldplay::kFrameMs;
-                    LevelFrame(in);
-                    in.released = true;
-                    LevelFrame(in);
-                    ASSERT_FALSE(F::HeroTargetingWaits()) << "the release fired";
-                }
-                int frames = 0;
-                while (F::State().hero_power_active && frames++ < 2000) QuietLevelFrame();
-                ASSERT_EQ(0, F::State().hero_power_active) << "the power does not end";
-                EXPECT_EQ(0, F::State().blinks_off);
-                for (int n = 0; n < 600 && !fieldplay::WaitsForInput(); ++n) QuietLevelFrame();
-                EXPECT_TRUE(fieldplay::WaitsForInput()) << "the field does not come back to input";
-                for (int i = 0; i < kCellCount; ++i) {
-                    const _G_FIELD_ELEMENT& e = F::State().board.elements[i];
-                    if (!F::State().board.cells[i].exists) continue;
-                    EXPECT_EQ(0, e.hero_aimed) << "cell " << i;
-                    EXPECT_EQ(0, e.zeus_marked) << "cell " << i;
-                    if (F::State().board.cells[i].occupied) EXPECT_EQ(0, e.hero_struck) << "cell " << i;
+        for (int rank = 1; rank <= 3; ++rank) {
+            SCOPED_TRACE(id + " " + hero + " " + std::to_string(rank));
+            ASSERT_TRUE(fieldplay::StartShippedLevel(id, 99 + rank));
+            _G_INT_TIMER::puzzleTurnsLeft = 20;
+            for (int n = 0; n < 300 && !fieldplay::WaitsForInput(); ++n) QuietLevelFrame();
+            ASSERT_TRUE(fieldplay::WaitsForInput());
+            const std::string name = hero;
+            // The hero panel refuses these without a target.
+            if ((name == "poseidon" && !F::HasStone()) || (name == "cyclop" && !F::HasMonolithOrLock()))
+                continue;
+            F::FireHero(name, 0, rank);
+            ASSERT_EQ(1, F::State().hero_power_active);
+            ++fired;
+            if (F::HeroTargetingWaits()) {
+                const CellXY target = AimableCell(F::State().hero_power);
+                ASSERT_FALSE(target.IsNone());
+                const _G_FIELD_CELL& c = F::State().board.Cell(target.x, target.y);
+                F::PointerInput in;
+                in.x = c.px;
+                in.y = c.py - 3;
+                in.frameMs = fieldplay::kFrameMs;
+                LevelFrame(in);
+                in.released = true;
+                LevelFrame(in);
+                ASSERT_FALSE(F::HeroTargetingWaits()) << "the release fired";
+            }
+            int frames = 0;
+            while (F::State().hero_power_active && frames++ < 2000) QuietLevelFrame();
+            ASSERT_EQ(0, F::State().hero_power_active) << "the power does not end";
+            EXPECT_EQ(0, F::State().blinks_off);
+            for (int n = 0; n < 600 && !fieldplay::WaitsForInput(); ++n) QuietLevelFrame();
+            EXPECT_TRUE(fieldplay::WaitsForInput()) << "the field does not come back to input";
+            for (int i = 0; i < kCellCount; ++i) {
+                const _G_FIELD_ELEMENT& e = F::State().board.elements[i];
+                if (!F::State().board.cells[i].exists) continue;
+                EXPECT_EQ(0, e.hero_aimed) << "cell " << i;
+                EXPECT_EQ(0, e.zeus_marked) << "cell " << i;
+                if (F::State().board.cells[i].occupied) {
+                    EXPECT_EQ(0, e.hero_struck) << "cell " << i;
                 }
             }
+        }
+    // Poseidon and the cyclop find their targets on some shipped level.
+    EXPECT_LE(3, fired) << "fired on no level";
 }
+
+INSTANTIATE_TEST_SUITE_P(Heroes, HeroPowersAutoPlay,
+                         ::testing::Values("zeus", "prometheus", "athena", "poseidon", "cyclop", "heracles",
+                                           "aphrodite"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
