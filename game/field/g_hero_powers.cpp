@@ -980,6 +980,9 @@ void CancelHeroTargeting() {
     ClearAimFully();
     f.aim_shown = 0;
     f.hero_power_active = 0;
+    // Firing turned the blinks off; a cancelled aim never reaches the end
+    // that turns them back on.
+    f.blinks_off = 0;
 }
 
 bool HeroTargetingWaits() {

@@ -345,6 +345,25 @@ TEST_F(HeroPowers, ReleaseOutsideTheFieldFiresNothing) {
     EXPECT_EQ(0, F::State().aim_shown);
 }
 
+// Cancelling either aimed power gives the chips their blinks back: the
+// power never reaches the end that would.
+TEST_F(HeroPowers, CancelledAimLetsTheBlinksGoOn) {
+    for (const char* hero : {"prometheus", "heracles"}) {
+        SCOPED_TRACE(hero);
+        Use("R G B");
+        F::FireHero(hero, 0, 1);
+        ASSERT_TRUE(F::HeroTargetingWaits());
+        EXPECT_EQ(1, F::State().blinks_off);
+        const _G_FIELD_CELL& c = F::State().board.Cell(1, 0);
+        Frame(false, c.px, c.py - 5);
+        EXPECT_LT(0, Count(Aimed));
+        F::CancelHeroTargeting();
+        EXPECT_EQ(0, F::State().hero_power_active);
+        EXPECT_EQ(0, Count(Aimed));
+        EXPECT_EQ(0, F::State().blinks_off);
+    }
+}
+
 // The fireball comes from the target shifted by fire_dpos ({100, -50}):
 // sideways from the target, at a fixed height.
 TEST_F(HeroPowers, PrometheusFireballStartsFromItsOffset) {
