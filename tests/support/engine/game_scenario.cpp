@@ -1,15 +1,21 @@
 #include "support/engine/game_scenario.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "engine/p_core.h"
 #include "engine/p_fnt.h"
 #include "engine/p_lua.h"
+#include "game/field/g_board_text.h"
 #include "game/field/g_chain_search.h"
+#include "game/field/g_element_kind.h"
 #include "game/field/g_field_autoplay.h"
+#include "game/field/g_field_refill.h"
 #include "game/field/g_gamefield.h"
+#include "game/field/g_hero_powers.h"
 #include "game/level/g_int_timer.h"
 #include "game/level/g_level.h"
 #include "game/level/g_level_stat.h"
@@ -175,6 +181,66 @@ bool DragHint() {
     return true;
 }
 
+
+// The running field starts again on a text board (see g_board_text.h),
+// its colour letters in the level's own colours, and comes into view ring
+// by ring as at a level start.
+std::string UseBoard(const ScenarioArg& arg) {
+    namespace F = game::_G_GAMEFIELD;
+    namespace S = game::_LEVEL_SESSION;
+    if (arg.type != ScenarioArg::kText) return "field_use_board takes a board";
+    if (!game::IsWindowOpen(1) || S::fieldInPlay != 1) return "no level is being played";
+    const game::FieldBoard& b = F::State().board;
+    std::vector<int> skins(b.chip_skins, b.chip_skins + std::max(0, std::min(b.chip_num, game::kMaxChipColours)));
+    std::string error;
+    const std::string source = game::BoardTextToLevelFile(arg.text, skins, "", &error);
+    if (source.empty()) return "field_use_board: " + error;
+    F::ClearNodePools();
+    S::LevelFileState().Reset();
+    if (S::LevelFileState().DoString(source, "board") != 0) return "field_use_board: the board does not run";
+    if (!F::Start(S::levelMode)) return "field_use_board: the board does not load";
+    F::BeginAppearance();
+    return "";
+}
+
+// One element dropped into a cell of the field between turns, as the
+// refill drops one: "x y token", the token a colour letter of the
+// level's colours (R G B Y P C W), "b" a bomb, or "e<kind>" an element
+// kind with a picture of its own (26..30 bolt patterns, 32 a megabomb...).
+std::string PutElement(const ScenarioArg& arg) {
+    namespace F = game::_G_GAMEFIELD;
+    if (arg.type != ScenarioArg::kText) return "field_put takes \"x y token\"";
+    std::istringstream in(arg.text);
+    int x = -1, y = -1;
+    std::string token;
+    if (!(in >> x >> y >> token) || !game::InGrid(x, y)) return "field_put: no cell in [" + arg.text + "]";
+    F::FieldState& f = F::State();
+    // Between turns; elements put a frame before may still be falling.
+    if (!f.is_shown || f.turn_phase != 3 || f.chain_active || f.hero_power_active)
+        return "field_put: the field is busy";
+    const game::_G_FIELD_CELL& c = f.board.Cell(x, y);
+    if (!c.exists || c.monolith != -1) return "field_put: the cell takes no element";
+    if (f.board.Element(x, y).falling) return "field_put: the cell's element is still falling";
+    static const std::string letters = "RGBYPCW";
+    int kind = -1;
+    if (token.size() == 1 && letters.find(token[0]) != std::string::npos) {
+        kind = static_cast<int>(letters.find(token[0]));
+        if (kind >= f.board.chip_num) return "field_put: the level has no colour " + token;
+    } else if (token == "b") {
+        kind = game::EL_BOMB;
+    } else if (token.size() > 1 && token[0] == 'e') {
+        kind = std::atoi(token.c_str() + 1);
+        const game::ElementKindInfo* info = game::FindElementKind(kind);
+        if (!game::IsPlaceableKind(kind) || !info || !*info->nodeId) return "field_put: no element " + token;
+    } else {
+        return "field_put: cannot read token " + token;
+    }
+    F::PlaceElement(x, y, kind, false);
+    // The chains are searched again once it has landed.
+    f.settle_pending = 1;
+    return "";
+}
+
 }  // namespace
 
 ScenarioRunOptions GameScenarioOptions() {
@@ -229,6 +295,13 @@ ScenarioRunOptions GameScenarioOptions() {
              game::_A8_TIPS::Tick(game::_A8_TIPS::kBoard);
              return game::_A8_TIPS::IsOpen();
          }},
+        // A hero power runs (1) or none does (0).
+        {"field_hero_power_active",
+         [](int on) { return (game::_G_GAMEFIELD::State().hero_power_active != 0) == (on != 0); }},
+        // An aimed power waits for its target.
+        {"field_hero_targeting", [](int) { return game::_G_GAMEFIELD::HeroTargetingWaits(); }},
+        // The chips may blink again (no power or sequence holds them off).
+        {"field_blinks_on", [](int) { return !game::_G_GAMEFIELD::State().blinks_off; }},
     };
     o.actions = {
         // One character a frame, as the keyboard gives them.
@@ -304,6 +377,22 @@ ScenarioRunOptions GameScenarioOptions() {
              game::_TRANSITION::Start(arg.number);
              return "";
          }},
+        // The configuration's cheats switch (debug chords) on.
+        {"cheats_on",
+         [](const ScenarioArg&) -> std::string {
+             game::GameConfig().is_cheats = true;
+             return "";
+         }},
+        // The player's next level is reserve level `arg` (0 the first).
+        {"profile_level_reserve",
+         [](const ScenarioArg& arg) -> std::string {
+             if (arg.type != ScenarioArg::kNumber) return "profile_level_reserve takes a number";
+             game::Profile().level_type = 1;
+             game::Profile().level_reserve = static_cast<int>(arg.number);
+             return "";
+         }},
+        {"field_use_board", UseBoard},
+        {"field_put", PutElement},
     };
     return o;
 }

@@ -11,6 +11,21 @@ namespace testsupport {
 
 // Run options for the shipped scenarios; shots and goldens in the runner's
 // default folders for the scenario.
+//
+// Among the actions (`call` steps), for scripts that set the field up:
+//   cheats_on                  the configuration's cheats switch on, so the
+//                              debug chords (hero powers: README) work
+//   profile_level_reserve = n  the player's next level is reserve level n
+//                              (0 the first) of the chapter
+//   field_use_board = "text"   the running field starts again on a text
+//                              board (game/field/g_board_text.h) in the
+//                              level's colours and comes into view
+//   field_put = "x y token"    one element falls into cell (x, y) of the
+//                              field between turns: a colour
+//                              letter R G B Y P C W, "b" a bomb, or
+//                              "e<kind>" an element kind with a picture
+// and conditions: field_hero_power_active = 1|0, field_hero_targeting (an
+// aimed power waits for its target), field_blinks_on.
 ScenarioRunOptions GameScenarioOptions();
 
 // Lua code setting the probe view's globals from the game as it is now:
