@@ -28,6 +28,8 @@ bool StartShippedLevel(const std::string& id, unsigned seed) {
     p_engine::SeedRandom(seed);
     S::levelId = id;
     S::levelMode = GameConfigState().GetGlobal("levels_mode").GetField(id).GetField("name").ToString();
+    // The borders take their tint from the level's background, as in play.
+    S::background = GameConfigState().GetGlobal("levels_back").GetField(id).GetField("name").ToString();
     S::LevelFileState().Reset();
     if (S::LevelFileState().DoFile(LevelFilePath(id)) != 0) return false;
     if (!F::Start(S::levelMode)) return false;

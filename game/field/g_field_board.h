@@ -101,6 +101,7 @@ struct _G_FIELD_ELEMENT {
     uint8_t blink_pending = 0;
     uint8_t chain_marked = 0;
     uint8_t border_shown[6] = {};
+    int border_variant[6] = {};
     p_engine::NodePtr node, feather_node, aim_mark_node, arrow_node;
     p_engine::NodePtr border_nodes[6], border2_nodes[6];
 };

@@ -6,6 +6,7 @@
 #include "engine/p_lua.h"
 #include "engine/p_node_factory.h"
 #include "engine/p_sound.h"
+#include "game/field/g_border_nodes.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_hero_powers.h"
 #include "game/field/g_level_loader.h"
@@ -166,6 +167,7 @@ bool Init() {
     if (!loaded) return false;
     FillChips(f.board, Random());
     CreateSetUpNodes(f);
+    BuildBorders(0, 0);
 
     for (_G_DRAG_LINK& l : f.drag_chain) l = _G_DRAG_LINK{};
     f.chain_length = 0;
