@@ -7,6 +7,7 @@
 #include "engine/p_node_factory.h"
 #include "engine/p_sound.h"
 #include "game/field/g_bombs.h"
+#include "game/field/g_debris_nodes.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_drag.h"
 #include "game/field/g_gamefield.h"
@@ -76,7 +77,10 @@ void ApplyToElement(int x, int y, int k, int t) {
         p_engine::PlaySound("g_lightning_delete", -1000);
     }
     if (chip && c.combo_marked && t > 0) Score(InterfaceValue("score_element_combo"), c);
-    if (e.kind == EL_STONE) _G_INT_TASK::AddProgress(9, 1, 0);
+    if (e.kind == EL_STONE) {
+        BreakStone(x, y);
+        _G_INT_TASK::AddProgress(9, 1, 0);
+    }
     if (e.kind == EL_TIME && c.lock == 0) _G_INT_TIMER::AddTime(2, 100, px, py, 0);
     c.removed_flag = 1;
     if (c.lock == 0 && !e.is_black && e.kind != EL_GEM && e.kind != EL_MEDALLION && e.kind != EL_CHEST &&
@@ -113,6 +117,7 @@ void ApplyToElement(int x, int y, int k, int t) {
     if (e.kind != EL_STONE && !e.is_black) HitTile(x, y, k, f.mark_group);
     if (e.is_black && c.lock == 0 && e.kind != EL_GEM) {
         e.is_black = 0;
+        BreakBlackChip(x, y);
         Score(InterfaceValue("score_blackchip"), c);
         CreateElementNode(x, y);
         PlaceNode(e.node, c.px, c.py);
@@ -243,6 +248,7 @@ void HitLock(int x, int y, int k) {
     FieldState& f = State();
     _G_FIELD_CELL& c = f.board.Cell(x, y);
     if (c.lock <= 0) return;
+    BreakLock(x, y);
     --c.lock;
     if (f.board.Element(x, y).hit_times[k] > 0) Score(InterfaceValue("score_lock"), c);
     if (c.lock > 0)

@@ -1,5 +1,6 @@
 #include "game/field/g_field_obstacles.h"
 
+#include "game/field/g_debris_nodes.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_drag.h"
 #include "game/field/g_gamefield.h"
@@ -43,6 +44,7 @@ void HitNextToChain(int k) {
             if (!monolith && !e.is_black) continue;
             if (!NextToChain(x, y, k)) continue;
             if (monolith) {
+                BreakMonolith(x, y);
                 --c.monolith;
                 PayAt(InterfaceValue("score_monolith"), c);
                 UpdateMonolithNode(x, y);
@@ -54,6 +56,7 @@ void HitNextToChain(int k) {
             }
             if (e.is_black) {
                 e.is_black = 0;
+                BreakBlackChip(x, y);
                 PayAt(InterfaceValue("score_blackchip"), c);
                 CreateElementNode(x, y);
                 PlaceNode(e.node, c.px, c.py);
@@ -74,12 +77,17 @@ void ApplyMonolithHits() {
                 if (e.hit_times[k] < 0) continue;
                 pending = true;
                 if (e.hit_times[k] > f.removal_clock) continue;
-                --c.monolith_hits;
-                e.hit_times[k] = -1;
+                // Broken while its entry still holds the hit's time: a bolt's
+                // or bomb's break always sounds.
                 if (c.megamonolith) {
                     PayAt(InterfaceValue("score_megamonolith"), c);
+                    BreakMegaMonolith(x, y);
                     c.megamonolith = 0;
+                } else {
+                    BreakMonolith(x, y);
                 }
+                --c.monolith_hits;
+                e.hit_times[k] = -1;
                 --c.monolith;
                 PayAt(InterfaceValue("score_monolith"), c);
                 CreateMonolithNode(x, y);

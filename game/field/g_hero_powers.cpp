@@ -10,6 +10,7 @@
 #include "engine/p_node_factory.h"
 #include "engine/p_sound.h"
 #include "game/field/g_chain_scoring.h"
+#include "game/field/g_debris_nodes.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_refill.h"
 #include "game/field/g_gamefield.h"
@@ -401,6 +402,7 @@ void TakeElement(_G_FIELD_CELL& c, _G_FIELD_ELEMENT& e) {
 // One lock level off; the element stays.
 void BreakLockLevel(int x, int y) {
     _G_FIELD_CELL& c = State().board.Cell(x, y);
+    BreakLock(x, y);
     --c.lock;
     if (c.lock > 0) CreateLockNode(x, y);
 }
@@ -712,6 +714,7 @@ void UpdatePoseidon(FieldState& f, int frameMs) {
                     e.strike_state = 0;
                     e.hero_struck = 0;
                     Sound("g_hero_poseidon_fire_expl");
+                    BreakStone(x, y);
                     ShakeWalk(x, y);
                     e.present = 0;
                     c.occupied = 0;
@@ -747,6 +750,7 @@ void UpdateCyclop(FieldState& f, int frameMs) {
                 e.strike_state = 0;
                 e.hero_struck = 0;
                 if (monolithStrike) {
+                    BreakMonolith(x, y);
                     --c.monolith;
                     f.monolith_recount = 1;
                     CreateMonolithNode(x, y);
