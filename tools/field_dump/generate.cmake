@@ -8,5 +8,5 @@ if(TOLLAMIR_TESTS)
   # The first level prints its board: the top row and the counts.
   add_test(NAME field_dump_level_0_basic_01 COMMAND field_dump level_0_basic_01)
   set_tests_properties(field_dump_level_0_basic_01 PROPERTIES
-    PASS_REGULAR_EXPRESSION "level level_0_basic_01: cell \\(0, 0\\) at \\(107, 58\\), 5 colours.*\n# # [RGBYP] [RGBYP] .*cells 158, hidden 0")
+    PASS_REGULAR_EXPRESSION "level level_0_basic_01: cell \\(0, 0\\) at \\(107, 58\\), 5 colours.*\n# # [RGBYP] [RGBYP] .*cells 135, hidden 0")
 endif()

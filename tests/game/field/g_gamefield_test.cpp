@@ -55,6 +55,7 @@ protected:
         namespace S = _LEVEL_SESSION;
         S::levelId = id;
         S::levelMode = LuaToMode(id);
+        S::background = GameConfigState().GetGlobal("levels_back").GetField(id).GetField("name").ToString();
         S::LevelFileState().Reset();
         EXPECT_EQ(0, S::LevelFileState().DoFile(LevelFilePath(id))) << id;
         return F::Start(S::levelMode);
@@ -275,4 +276,44 @@ TEST_F(GameField, NothingOfThePreviousLevelStaysOnItsCells) {
     }
     EXPECT_EQ(0, f.board.monolith_count);
     EXPECT_EQ(0, F::level_totals[TOTAL_MONOLITHS]);
+}
+
+// Every cell a shipped level can show, with its outline, lies between the
+// hero slots' plate and the side bar: the field draws under both.
+TEST_F(GameField, EveryShippedCellIsInSightBetweenTheHeroSlotsAndTheSideBar) {
+    p_engine::Lua::State& engine = *p_engine::Lua::GetEngineLuaState();
+    ASSERT_EQ(0, engine.DoString(R"(
+        local function image(node) return IMAGES[NODES[node].image] end
+        reach_left, reach_right = 0, 0
+        for _, side in ipairs({ "u", "u_r", "d_r", "d", "d_l", "u_l" }) do
+            local im = image("border_" .. side)
+            reach_left = math.max(reach_left, im.hot_spot[1])
+            reach_right = math.max(reach_right, im.w - im.hot_spot[1])
+        end
+        plate_right = NODES.g_int_hero_main.node_data.x + image("g_int_hero_main").w
+        bar_left = NODES.g_int_timer_back.node_data.x
+    )", "reach"));
+    const int left = engine.GetGlobal("plate_right").ToInt() + engine.GetGlobal("reach_left").ToInt();
+    const int right = engine.GetGlobal("bar_left").ToInt() - engine.GetGlobal("reach_right").ToInt();
+    ASSERT_GT(right, left);
+    std::vector<std::string> ids;
+    ASSERT_EQ(0, GameConfigState().DoString(
+                     "shipped_ids = {} for id in pairs(levels_startxy) do shipped_ids[#shipped_ids + 1] = id end "
+                     "table.sort(shipped_ids)",
+                     "ids"));
+    const p_engine::Lua::StackValue list = GameConfigState().GetGlobal("shipped_ids");
+    for (int i = 1; i <= list.Length(); ++i) ids.push_back(list.GetIndex(i).ToString());
+    ASSERT_GE(ids.size(), 12u);
+    for (const std::string& id : ids) {
+        ASSERT_TRUE(StartField(id)) << id;
+        const FieldBoard& b = F::State().board;
+        for (int x = 0; x < kColumns; ++x)
+            for (int y = 0; y < kRows; ++y) {
+                // Cells hidden until a trigger brings them back count too.
+                if (b.Cell(x, y).tile_layers < 0) continue;
+                EXPECT_GE(b.Cell(x, y).px, left) << id << " cell " << x << ", " << y;
+                EXPECT_LE(b.Cell(x, y).px, right) << id << " cell " << x << ", " << y;
+            }
+    }
+    EXPECT_TRUE(env.NewErrors().empty()) << env.NewErrors().front();
 }
