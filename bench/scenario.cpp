@@ -1,10 +1,12 @@
 // Scenario benchmark: plays every shipped scenario (tests/scenarios/*.lua)
 // the way the tests do, on the headless backend, each in a child process of
 // its own as ctest runs them, and prints for each the time the game took to
-// start (to its first frame), then its frames per second and its speed
-// against real time (virtual seconds played per wall-clock second) from the
-// first frame to the end, the best of a few runs (a shared machine's load
-// only ever slows a run down); the last line names the slowest.
+// start (to its first frame), its play from the first frame to the end of
+// its main loop (frames, seconds, frames per second, speed against real
+// time: virtual seconds played per wall-clock second, and the same per
+// processor second), and the time its exit took (saving files), the best
+// of a few runs (a shared machine's load only ever slows a run down); the
+// last line names the slowest by wall-clock speed.
 //
 // Usage: bench_scenario [scenario folder [runs]]   (default: the source
 // tree's scenarios, 3 runs each)
@@ -32,7 +34,7 @@ struct Figure {
 struct Outcome {
     long frames = 0;
     bool passed = false;
-    double startSeconds = 0, playSeconds = 0;
+    double startSeconds = 0, playSeconds = 0, playCpuSeconds = 0, exitSeconds = 0;
 };
 
 // Runs the scenario in a child process; false when the child failed to report.
@@ -45,7 +47,7 @@ bool RunApart(const testsupport::Scenario& sc, Outcome* out) {
         close(fds[0]);
         const testsupport::ScenarioResult r = testsupport::RunScenario(sc, testsupport::GameScenarioOptions());
         if (!r.Passed()) std::fprintf(stderr, "%s", r.Report().c_str());
-        const Outcome o{r.frames, r.Passed(), r.startSeconds, r.playSeconds};
+        const Outcome o{r.frames, r.Passed(), r.startSeconds, r.playSeconds, r.playCpuSeconds, r.exitSeconds};
         const bool sent = write(fds[1], &o, sizeof o) == static_cast<ssize_t>(sizeof o);
         _exit(sent ? 0 : 1);
     }
@@ -73,8 +75,8 @@ int main(int argc, char** argv) {
     }
 
     std::printf("scenario benchmark: %zu scenarios, headless\n", files.size());
-    std::printf("%-28s %8s %7s %8s %10s %12s\n", "scenario", "start s", "frames", "play s", "frames/s",
-                "x real time");
+    std::printf("%-28s %8s %7s %8s %9s %12s %9s %7s\n", "scenario", "start s", "frames", "play s", "frames/s",
+                "x real time", "x per CPU", "exit s");
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     std::vector<Figure> figures;
     bool failed = false;
@@ -99,8 +101,10 @@ int main(int argc, char** argv) {
         const double wall = r.playSeconds;
         const double played = static_cast<double>(r.frames) * sc.frameSeconds;
         const Figure f{sc.name, wall > 0 ? played / wall : 0};
-        std::printf("%-28s %8.3f %7ld %8.3f %10.0f %11.1fx%s\n", sc.name.c_str(), r.startSeconds, r.frames, wall,
-                    wall > 0 ? static_cast<double>(r.frames) / wall : 0, f.speed, r.passed ? "" : "  (failed)");
+        const double cpu = r.playCpuSeconds > 0 ? played / r.playCpuSeconds : 0;
+        std::printf("%-28s %8.3f %7ld %8.3f %9.0f %11.1fx %8.1fx %7.3f%s\n", sc.name.c_str(), r.startSeconds,
+                    r.frames, wall, wall > 0 ? static_cast<double>(r.frames) / wall : 0, f.speed, cpu, r.exitSeconds,
+                    r.passed ? "" : "  (failed)");
         figures.push_back(f);
     }
     const Figure& slowest = *std::min_element(figures.begin(), figures.end(),

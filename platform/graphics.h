@@ -178,6 +178,8 @@ struct HeadlessOptions {
     // Turn every frame into pixels as it ends instead of when it is read
     // (slower; the pictures are the same).
     bool drawEveryFrame = false;
+    // Called once the main loop has ended, before the program's exit work.
+    std::function<void()> loopEnded;
 };
 void UseHeadless(const HeadlessOptions& options);
 void UseWindow();

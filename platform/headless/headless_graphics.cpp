@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "platform/os.h"
 
@@ -34,9 +35,15 @@ bool PutChunk(FILE* f, const char* type, const uint8_t* data, size_t size) {
 // `small` packs hard (stored pictures); else the rows are stored unpacked,
 // which makes a test's shot in a millisecond or two where the image
 // library's default takes tens.
+bool WritePngTo(FILE* f, const uint8_t* pixels, int width, int height, int pitch, bool small);
+
 bool WritePng(const std::string& file, const uint8_t* pixels, int width, int height, int pitch, bool small) {
     FILE* f = std::fopen(NativePath(file).c_str(), "wb");
-    if (!f) return false;
+    return f && WritePngTo(f, pixels, width, height, pitch, small);
+}
+
+// As WritePng into an open file, which it closes.
+bool WritePngTo(FILE* f, const uint8_t* pixels, int width, int height, int pitch, bool small) {
     uint8_t header[13];
     PutBig32(header, static_cast<uint32_t>(width));
     PutBig32(header + 4, static_cast<uint32_t>(height));
@@ -92,10 +99,14 @@ bool WritePng(const std::string& file, const uint8_t* pixels, int width, int hei
 
 HeadlessGraphics* CurrentHeadless() { return g_current; }
 
-HeadlessGraphics::HeadlessGraphics(const HeadlessOptions& options) : options_(options) { g_current = this; }
+HeadlessGraphics::HeadlessGraphics(const HeadlessOptions& options) : options_(options) {
+    g_current = this;
+    SetLazyLoads(true);
+}
 
 HeadlessGraphics::~HeadlessGraphics() {
     Shutdown();
+    WaitForShots();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -121,10 +132,12 @@ bool HeadlessGraphics::Initiate() {
 }
 
 void HeadlessGraphics::Shutdown() {
+    WaitForShots();
     // Nobody reads the last frame any more: freeing its textures need not draw it.
     quads_.clear();
     replayed_ = 0;
     drawn_ = true;
+    kept_.clear();
     FreeAllTextures();
     if (Renderer()) {
         SDL_DestroyRenderer(Renderer());
@@ -141,6 +154,7 @@ void HeadlessGraphics::Pause(uint32_t ms) { paused_ += ms / 1000.0; }
 void HeadlessGraphics::Start() {
     RendererGraphics::Start();
     loopEnded_ = true;
+    if (options_.loopEnded) options_.loopEnded();
 }
 
 // ---- lazy drawing ---------------------------------------------------------
@@ -148,6 +162,7 @@ void HeadlessGraphics::Start() {
 bool HeadlessGraphics::BeginScene() {
     if (!Renderer()) return false;
     quads_.clear();
+    ReleaseKept();
     replayed_ = 0;
     replaying_ = false;
     inScene_ = true;
@@ -190,15 +205,59 @@ void HeadlessGraphics::CloseReplay() {
     Replay();
     RendererGraphics::EndScene();
     if (!shotFile_.empty()) {
-        if (!surface_ || !WritePng(shotFile_, static_cast<const uint8_t*>(surface_->pixels), surface_->w,
-                                   surface_->h, surface_->pitch, false))
+        // Copied now, written while the program goes on.
+        WaitForShots();
+        auto copy = std::make_shared<Picture>();
+        if (surface_) {
+            copy->width = surface_->w;
+            copy->height = surface_->h;
+            copy->pixels.resize(static_cast<size_t>(surface_->w) * surface_->h);
+            for (int y = 0; y < surface_->h; ++y)
+                std::memcpy(&copy->pixels[static_cast<size_t>(y) * surface_->w],
+                            static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
+                            static_cast<size_t>(surface_->w) * 4);
+        }
+        // The file exists from now on, so a search for a free name passes it by.
+        FILE* f = std::fopen(NativePath(shotFile_).c_str(), "wb");
+        if (!f || copy->pixels.empty()) {
+            if (f) std::fclose(f);
             Log("snapshot " + shotFile_ + " failed");
+        } else {
+            shotWriter_ = std::thread([this, copy, f, file = shotFile_] {
+                if (!WritePngTo(f, reinterpret_cast<const uint8_t*>(copy->pixels.data()), copy->width,
+                                copy->height, copy->width * 4, false))
+                    shotFailed_ = file;
+            });
+        }
         shotFile_.clear();
     }
     replaying_ = false;
     snapshotWanted_ = false;
     drawn_ = true;
     ++rasterised_;
+    ReleaseKept();
+}
+
+TextureHandle HeadlessGraphics::TextureLoad(const std::string& file) {
+    WaitForShots();  // it may be a shot being written
+    return RendererGraphics::TextureLoad(file);
+}
+
+void HeadlessGraphics::WaitForShots() {
+    if (!shotWriter_.joinable()) return;
+    shotWriter_.join();
+    if (!shotFailed_.empty()) Log("snapshot " + shotFailed_ + " failed");
+    shotFailed_.clear();
+}
+
+void HeadlessGraphics::ReleaseKept() {
+    std::vector<TextureHandle> kept;
+    kept.swap(kept_);
+    for (TextureHandle tex : kept) RendererGraphics::TextureFree(tex);
+}
+
+int HeadlessGraphics::TextureCount() const {
+    return RendererGraphics::TextureCount() - static_cast<int>(kept_.size());
 }
 
 void HeadlessGraphics::Rasterise() {
@@ -218,17 +277,23 @@ bool HeadlessGraphics::Pending(TextureHandle tex) const {
     return false;
 }
 
-// The recorded frame shows the texture as it is now: draw what uses it
-// before it changes or goes.
+// The recorded frame shows the texture as it is now: a texture it still
+// uses is kept under a handle of its own until the frame is drawn or
+// dropped; one rewritten draws what uses it first.
 void HeadlessGraphics::TextureFree(TextureHandle tex) {
     if (Pending(tex)) {
-        if (inScene_) {
-            Replay();
-        } else if (loopEnded_) {
+        if (!inScene_ && loopEnded_) {
             quads_.clear();
             replayed_ = 0;
             drawn_ = true;
             givenUp_ = true;
+            ReleaseKept();
+        } else if (const TextureHandle kept = TakeOver(tex)) {
+            for (size_t i = replayed_; i < quads_.size(); ++i)
+                if (quads_[i].tex == tex) quads_[i].tex = kept;
+            kept_.push_back(kept);
+        } else if (inScene_) {
+            Replay();
         } else {
             CloseReplay();
         }

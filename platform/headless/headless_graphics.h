@@ -3,13 +3,18 @@
 //
 // Drawing is lazy: a frame's quads are recorded as the engine sends them and
 // turned into pixels only when something reads the frame (a snapshot, a
-// pixel, the draw-call count). Changing or freeing a texture the recorded
-// frame still needs draws it first, so what is read is always the picture
-// the frame would have made.
+// pixel, the draw-call count). A texture the recorded frame still needs is
+// kept, out of the program's sight, when freed until the frame is drawn or
+// the next begins; rewriting one draws the frame first. So what is read is
+// always the picture the frame would have made. Loaded pictures are
+// unpacked only when first drawn or locked, and named snapshots are written
+// by a helper thread (WaitForShots).
+
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/renderer_graphics.h"
@@ -47,7 +52,10 @@ public:
     void RenderQuad(const Quad& quad) override;
     void Snapshot(const std::string& file) override;
     int DrawCallsLastFrame() const override;
+    TextureHandle TextureLoad(const std::string& file) override;
     void TextureFree(TextureHandle tex) override;
+    // Textures the program holds (not those kept for an unread frame).
+    int TextureCount() const override;
     uint32_t* TextureLock(TextureHandle tex, bool readOnly = true, int left = 0, int top = 0, int width = 0,
                           int height = 0) override;
 
@@ -77,6 +85,9 @@ public:
     void Rasterise();
     // Frames turned into pixels since Initiate.
     long RasterisedFrames() const { return rasterised_; }
+    // Returns once every named snapshot taken so far is written (its file
+    // exists from the frame on; loading a texture waits first).
+    void WaitForShots();
 
 protected:
     void PumpEvents() override;
@@ -91,6 +102,8 @@ private:
     void CloseReplay();
     // Whether recorded quads not yet drawn use the texture.
     bool Pending(TextureHandle tex) const;
+    // Frees the textures kept for a frame that is drawn or dropped.
+    void ReleaseKept();
 
     HeadlessOptions options_;
     SDL_Surface* surface_ = nullptr;
@@ -109,6 +122,9 @@ private:
     bool loopEnded_ = false;   // Start has returned
     bool givenUp_ = false;     // the last frame was given up, see PixelAt
     long rasterised_ = 0;
+    std::vector<TextureHandle> kept_;  // freed by the program, still used by the recorded frame
+    std::thread shotWriter_;           // writing the last named snapshot
+    std::string shotFailed_;           // set by the writer when it could not write
 };
 
 // False when the file does not load.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -305,7 +306,7 @@ const RendererGraphics::Slot* RendererGraphics::Find(TextureHandle tex) const {
     return const_cast<RendererGraphics*>(this)->Find(tex);
 }
 
-TextureHandle RendererGraphics::NewSlot(int width, int height) {
+TextureHandle RendererGraphics::NewSlot(int width, int height, bool fill) {
     if (width <= 0 || height <= 0) return 0;
     uint32_t index;
     if (!freeSlots_.empty()) {
@@ -322,14 +323,92 @@ TextureHandle RendererGraphics::NewSlot(int width, int height) {
     slot.writeLocked = false;
     slot.width = width;
     slot.height = height;
-    slot.pixels.assign(static_cast<size_t>(width) * height, 0);
+    if (fill) slot.pixels.assign(static_cast<size_t>(width) * height, 0);
     ++liveTextures_;
     return (static_cast<uint32_t>(slot.generation) << 16) | index;
 }
 
 TextureHandle RendererGraphics::TextureCreate(int width, int height) { return NewSlot(width, height); }
 
+namespace {
+
+uint32_t Big32(const uint8_t* p) {
+    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+           (static_cast<uint32_t>(p[2]) << 8) | p[3];
+}
+
+// A PNG file's bytes and its size from the header; false for anything else.
+bool ReadPng(const std::string& file, std::vector<uint8_t>* bytes, int* width, int* height) {
+    FILE* f = std::fopen(NativePath(file).c_str(), "rb");
+    if (!f) return false;
+    std::fseek(f, 0, SEEK_END);
+    const long size = std::ftell(f);
+    std::fseek(f, 0, SEEK_SET);
+    bool ok = size > 33;
+    if (ok) {
+        bytes->resize(static_cast<size_t>(size));
+        ok = std::fread(bytes->data(), 1, bytes->size(), f) == bytes->size();
+    }
+    std::fclose(f);
+    if (!ok) return false;
+    const uint8_t* b = bytes->data();
+    if (std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
+    const uint32_t w = Big32(b + 16), h = Big32(b + 20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
+}
+
+}  // namespace
+
+void RendererGraphics::Unpack(Slot& slot) {
+    if (!slot.packed) return;
+    const std::shared_ptr<const std::vector<uint8_t>> packed = std::move(slot.packed);
+    slot.pixels.assign(static_cast<size_t>(slot.width) * slot.height, 0);
+    SDL_RWops* rw = SDL_RWFromConstMem(packed->data(), static_cast<int>(packed->size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!argb) return;
+    if (argb->w == slot.width && argb->h == slot.height) {
+        SDL_LockSurface(argb);
+        for (int y = 0; y < argb->h; ++y)
+            std::memcpy(&slot.pixels[static_cast<size_t>(y) * argb->w],
+                        static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
+                        static_cast<size_t>(argb->w) * 4);
+        SDL_UnlockSurface(argb);
+    }
+    SDL_FreeSurface(argb);
+}
+
+TextureHandle RendererGraphics::TakeOver(TextureHandle tex) {
+    if (!Find(tex)) return 0;
+    const TextureHandle taken = NewSlot(Find(tex)->width, Find(tex)->height, false);
+    if (taken == 0) return 0;
+    Slot& from = *Find(tex);  // NewSlot may have moved the slots
+    Slot& to = *Find(taken);
+    if (tex == batchTexture_) Flush();
+    to.pixels.swap(from.pixels);
+    to.packed = std::move(from.packed);
+    to.uploaded = from.uploaded;
+    to.mask = from.mask;
+    to.dirty = from.dirty;
+    to.maskDirty = from.maskDirty;
+    from.uploaded = from.mask = nullptr;
+    return taken;
+}
+
 TextureHandle RendererGraphics::TextureLoad(const std::string& file) {
+    if (lazyLoads_) {
+        auto bytes = std::make_shared<std::vector<uint8_t>>();
+        int width = 0, height = 0;
+        if (ReadPng(file, bytes.get(), &width, &height)) {
+            const TextureHandle tex = NewSlot(width, height, false);
+            if (Slot* slot = Find(tex)) slot->packed = std::move(bytes);
+            return tex;
+        }
+    }
     SDL_Surface* loaded = IMG_Load(NativePath(file).c_str());
     if (!loaded) return 0;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -416,6 +495,7 @@ uint32_t* RendererGraphics::TextureLock(TextureHandle tex, bool readOnly, int le
         top + height > slot->height) {
         return nullptr;
     }
+    Unpack(*slot);
     if (!readOnly) {
         // Quads already queued with this texture show its old pixels.
         if (tex == batchTexture_) Flush();
@@ -433,6 +513,7 @@ void RendererGraphics::TextureUnlock(TextureHandle tex) {
 
 SDL_Texture* RendererGraphics::Upload(Slot& slot) {
     if (!renderer_) return nullptr;
+    Unpack(slot);
     if (!slot.uploaded) {
         slot.uploaded =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, slot.width, slot.height);
@@ -451,6 +532,7 @@ SDL_Texture* RendererGraphics::Upload(Slot& slot) {
 // is drawn through.
 SDL_Texture* RendererGraphics::UploadMask(Slot& slot) {
     if (!renderer_) return nullptr;
+    Unpack(slot);
     if (!slot.mask) {
         slot.mask =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, slot.width, slot.height);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,13 @@ protected:
     void FreeAllTextures();
     // The renderer lost its textures: rebuild them from the pixel buffers.
     void ForgetUploads();
+    // Loaded PNG files keep their packed bytes and are unpacked only when
+    // their pixels are first needed (drawn or locked); for a backend that
+    // seldom draws. Their size comes from the file's header.
+    void SetLazyLoads(bool lazy) { lazyLoads_ = lazy; }
+    // Moves a texture's pixels to a new handle, leaving the old one empty so
+    // that freeing it costs nothing; 0 when no handle is free.
+    TextureHandle TakeOver(TextureHandle tex);
 
     // Input as the backends report it.
     void KeyEvent(int vk, bool down);
@@ -96,11 +104,16 @@ private:
         std::vector<uint32_t> pixels;
         SDL_Texture* uploaded = nullptr;
         SDL_Texture* mask = nullptr;  // for colour-add quads, made on first use
+        // A loaded file's packed bytes while its pixels are not unpacked yet.
+        std::shared_ptr<const std::vector<uint8_t>> packed;
     };
 
     Slot* Find(TextureHandle tex);
     const Slot* Find(TextureHandle tex) const;
-    TextureHandle NewSlot(int width, int height);
+    TextureHandle NewSlot(int width, int height, bool fill = true);
+    // Unpacks a lazily loaded texture's pixels (transparent black when the
+    // bytes do not unpack to its size).
+    void Unpack(Slot& slot);
     SDL_Texture* Upload(Slot& slot);
     SDL_Texture* UploadMask(Slot& slot);
     // One draw call of the batch; blend as the blend bits say.
@@ -114,6 +127,7 @@ private:
     std::vector<uint16_t> freeSlots_;
     SDL_Texture* white_ = nullptr;
     int liveTextures_ = 0;
+    bool lazyLoads_ = false;
 
     std::vector<SDL_Vertex> batch_;
     std::vector<int> batchIndices_;

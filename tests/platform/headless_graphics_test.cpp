@@ -218,6 +218,7 @@ TEST_F(PlatformHeadless, FramesTurnIntoPixelsOnlyWhenRead) {
     ASSERT_TRUE(gfx->BeginScene());
     gfx->EndScene();
     EXPECT_EQ(2, gfx->RasterisedFrames());
+    gfx->WaitForShots();
     EXPECT_TRUE(platform::FileExists(temp.File("shot.png")));
 }
 
@@ -229,20 +230,32 @@ TEST_F(PlatformHeadless, LateReadShowsTheFrameAsItWas) {
         bool drawEveryFrame;
         void (*after)(HeadlessGraphics& g, TextureHandle tex);
         uint32_t left, right;  // pixels at 4,4 and 14,4
+        long drawnBeforeRead;  // frames in pixels right after `after`
+        int texturesLeft;      // as the program sees them
     };
     const Case cases[] = {
-        {"untouched", false, [](HeadlessGraphics&, TextureHandle) {}, 0xFFFF0000u, 0xFF00FF00u},
+        {"untouched", false, [](HeadlessGraphics&, TextureHandle) {}, 0xFFFF0000u, 0xFF00FF00u, 0, 1},
         {"rewritten", false,
          [](HeadlessGraphics& g, TextureHandle tex) {
              uint32_t* p = g.TextureLock(tex, false);
              for (int i = 0; i < 4; ++i) p[i] = 0xFF0000FF;
              g.TextureUnlock(tex);
          },
-         0xFFFF0000u, 0xFF00FF00u},
+         0xFFFF0000u, 0xFF00FF00u, 1, 1},
+        // Kept for the frame, not drawn for it.
         {"freed", false, [](HeadlessGraphics& g, TextureHandle tex) { g.TextureFree(tex); }, 0xFFFF0000u,
-         0xFF00FF00u},
+         0xFF00FF00u, 0, 0},
+        {"freed, then its handle reused", false,
+         [](HeadlessGraphics& g, TextureHandle tex) {
+             g.TextureFree(tex);
+             const TextureHandle blue = g.TextureCreate(2, 2);
+             uint32_t* p = g.TextureLock(blue, false);
+             for (int i = 0; i < 4; ++i) p[i] = 0xFF0000FF;
+             g.TextureUnlock(blue);
+         },
+         0xFFFF0000u, 0xFF00FF00u, 0, 1},
         {"drawn every frame", true, [](HeadlessGraphics& g, TextureHandle tex) { g.TextureFree(tex); },
-         0xFFFF0000u, 0xFF00FF00u},
+         0xFFFF0000u, 0xFF00FF00u, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,6 +268,8 @@ TEST_F(PlatformHeadless, LateReadShowsTheFrameAsItWas) {
         gfx->RenderQuad(RectQuad(10, 0, 8, 8, 0, 0xFF00FF00));
         gfx->EndScene();
         c.after(*gfx, red);
+        EXPECT_EQ(c.drawnBeforeRead, gfx->RasterisedFrames());
+        EXPECT_EQ(c.texturesLeft, gfx->TextureCount());
         EXPECT_EQ(c.left, gfx->PixelAt(4, 4));
         EXPECT_EQ(c.right, gfx->PixelAt(14, 4));
         EXPECT_EQ(1, gfx->RasterisedFrames());
@@ -481,6 +496,7 @@ TEST_F(PlatformHeadless, SnapshotWritesThePictureAsPng) {
     ASSERT_TRUE(gfx->BeginScene());
     gfx->RenderQuad(RectQuad(0, 0, 10, 10, 0, 0xFF00FF00));
     gfx->EndScene();
+    gfx->WaitForShots();
 
     int w = 0, h = 0;
     ASSERT_TRUE(PngSize(testsupport::ReadFile(file), &w, &h));

@@ -14,6 +14,8 @@
 namespace testsupport {
 
 std::vector<uint32_t> ReadPicture(const std::string& file) {
+    // A shot of the headless layer may still be being written.
+    if (platform::HeadlessGraphics* h = platform::CurrentHeadless()) h->WaitForShots();
     platform::Graphics* gfx = p_engine::GetGraphics();
     platform::TextureHandle tex = gfx->TextureLoad(file);
     if (!tex) return {};

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <ctime>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -28,6 +29,9 @@ namespace testsupport {
 namespace {
 
 using p_engine::Lua::StackValue;
+
+// Processor time of the whole process (helper threads included).
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 // Lua messages raised while reading the script; the engine log has no file yet.
 std::vector<std::string>* g_parseLog = nullptr;
@@ -379,7 +383,10 @@ public:
         : sc_(sc), opt_(opt), conditions_(conditions), result_(result) {}
 
     void BeforeFrame(long frame) {
-        if (frame == 0) firstFrame_ = std::chrono::steady_clock::now();
+        if (frame == 0) {
+            firstFrame_ = std::chrono::steady_clock::now();
+            firstFrameCpu_ = CpuSeconds();
+        }
         result_.frames = frame + 1;
         try {
             RunDue(frame);
@@ -399,6 +406,14 @@ public:
     bool AllDone() const { return next_ >= sc_.steps.size(); }
     // When the first frame began; the epoch when none did.
     std::chrono::steady_clock::time_point FirstFrame() const { return firstFrame_; }
+    double FirstFrameCpu() const { return firstFrameCpu_; }
+    // The main loop has ended: what follows is the program's exit.
+    void LoopEnded() {
+        loopEnded_ = std::chrono::steady_clock::now();
+        loopEndedCpu_ = CpuSeconds();
+    }
+    std::chrono::steady_clock::time_point LoopEndedAt() const { return loopEnded_; }
+    double LoopEndedCpu() const { return loopEndedCpu_; }
     const std::vector<GoldenShot>& GoldenShots() const { return shots_; }
     size_t Next() const { return next_; }
 
@@ -519,6 +534,9 @@ private:
             }
             case ScenarioStep::kScreenshot: {
                 std::string file = opt_.shotDir + "/" + s.text + ".png";
+                // A shot left by an earlier run must not stand in for one never taken.
+                std::error_code gone;
+                std::filesystem::remove(file, gone);
                 p_engine::TakeScreenshot(file);  // saved when this frame is drawn
                 result_.screenshots.push_back(file);
                 if (s.golden) {
@@ -574,7 +592,8 @@ private:
     ScenarioResult& result_;
     std::deque<Pending> pending_;
     std::vector<GoldenShot> shots_;
-    std::chrono::steady_clock::time_point firstFrame_;
+    std::chrono::steady_clock::time_point firstFrame_, loopEnded_;
+    double firstFrameCpu_ = 0, loopEndedCpu_ = 0;
     size_t next_ = 0;
     bool scheduled_ = false;
     bool aborted_ = false;
@@ -700,19 +719,17 @@ std::string CompareGolden(const std::string& shot, platform::Picture frame, cons
     if (stored.width != frame.width || stored.height != frame.height)
         return "shot " + shot + " is " + std::to_string(frame.width) + "x" + std::to_string(frame.height) +
                ", the stored picture " + std::to_string(stored.width) + "x" + std::to_string(stored.height);
-    platform::Picture diff = stored;
+    // Most pixels are equal: only the others are weighed.
+    auto isOff = [&](size_t i) {
+        return frame.pixels[i] != stored.pixels[i] && PixelDiff(frame.pixels[i], stored.pixels[i]) > tolerance;
+    };
     long off = 0;
-    for (size_t i = 0; i < stored.pixels.size(); ++i) {
-        const uint32_t a = frame.pixels[i], b = stored.pixels[i];
-        if (PixelDiff(a, b) > tolerance) {
-            ++off;
-            diff.pixels[i] = 0xFFFF0000u;
-        } else {
-            // The golden at a quarter of its brightness.
-            diff.pixels[i] = 0xFF000000u | ((b >> 2) & 0x3F3F3Fu);
-        }
-    }
+    for (size_t i = 0; i < stored.pixels.size(); ++i) off += isOff(i) ? 1 : 0;
     if (off <= kGoldenPixelsOff) return "";
+    // Off pixels red over the golden at a quarter of its brightness.
+    platform::Picture diff = stored;
+    for (size_t i = 0; i < stored.pixels.size(); ++i)
+        diff.pixels[i] = isOff(i) ? 0xFFFF0000u : 0xFF000000u | ((stored.pixels[i] >> 2) & 0x3F3F3Fu);
     *diffFile = diffPath;
     platform::SavePicture(*diffFile, diff);
     return "shot " + shot + " differs from " + golden + " in " + std::to_string(off) + " pixels (tolerance " +
@@ -763,6 +780,7 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& g
     headless.frameSeconds = scenario.frameSeconds;
     headless.maxFrames = scenario.maxFrames;
     headless.beforeFrame = [&player](long frame) { player.BeforeFrame(frame); };
+    headless.loopEnded = [&player] { player.LoopEnded(); };
     platform::UseHeadless(headless);
     p_engine::Settings() = p_engine::EngineSettings();
     if (options.seed) options.seed(scenario.seed);
@@ -773,10 +791,17 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& g
     } catch (const std::exception& e) {
         result.failures.push_back(scenario.name + ": the program ended by an exception: " + e.what());
     }
+    if (platform::HeadlessGraphics* h = platform::CurrentHeadless()) h->WaitForShots();
     if (result.frames > 0) {
         const auto ended = std::chrono::steady_clock::now();
+        const double endedCpu = CpuSeconds();
+        // A program that ends without leaving its loop (an exception) has no exit of its own.
+        const bool left = player.LoopEndedAt() > player.FirstFrame();
+        const auto loopEnd = left ? player.LoopEndedAt() : ended;
         result.startSeconds = std::chrono::duration<double>(player.FirstFrame() - entered).count();
-        result.playSeconds = std::chrono::duration<double>(ended - player.FirstFrame()).count();
+        result.playSeconds = std::chrono::duration<double>(loopEnd - player.FirstFrame()).count();
+        result.playCpuSeconds = (left ? player.LoopEndedCpu() : endedCpu) - player.FirstFrameCpu();
+        result.exitSeconds = std::chrono::duration<double>(ended - loopEnd).count();
     }
     platform::UseHeadless(platform::HeadlessOptions());  // drop the hook into this frame's state
 

@@ -186,7 +186,9 @@ struct ScenarioResult {
     std::vector<std::string> logErrors;    // every Error and Critical line of "game.log"
     long frames = 0;                       // frames begun
     double startSeconds = 0;               // wall-clock time from the entry to the first frame
-    double playSeconds = 0;                // wall-clock time from the first frame to the end
+    double playSeconds = 0;                // wall-clock time from the first frame to the loop's end
+    double playCpuSeconds = 0;             // processor time of the process over the same span
+    double exitSeconds = 0;                // wall-clock time of the program's exit after its loop
     bool endedByItself = false;            // the program quit before the frame limit
     std::string log;                       // the whole "game.log"
     std::string storageDir;                // the program's storage folder in this run
