@@ -20,6 +20,8 @@
 #include "engine/p_gui_factory.h"
 #include "engine/p_input.h"
 #include "engine/p_lua.h"
+#include "game/field/g_gamefield.h"
+#include "game/level/g_int_task.h"
 #include "game/shell/entry.h"
 #include "game/shell/lua_text.h"
 #include "platform/graphics.h"
@@ -331,13 +333,136 @@ TEST(ScenarioRunner, ScriptFaultsAreReportedAtLoad) {
 }
 
 TEST(ScenarioRunner, ProbeNamingWhatTheViewLacksFailsTheRun) {
+    struct Case {
+        const char* expression;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"level.no_such_field == nil", "the probe view has no level.no_such_field"},
+        {"no_such_table == nil", "the probe view has no no_such_table"},
+        {"window[3].no_such_flag == nil", "the probe view has no window[3].no_such_flag"},
+        {"window[50] == nil", "the probe view has no window[50]"},
+        {"field.cell[0][16] == nil", "the probe view has no field.cell[0][16]"},
+        {"field.cell[11] == nil", "the probe view has no field.cell[11]"},
+        {"tasks.counter.no_such_counter == nil", "the probe view has no tasks.counter.no_such_counter"},
+        {"tasks.slot[1].no_such == nil", "the probe view has no tasks.slot[1].no_such"},
+        {"tasks.slot[5] == nil", "the probe view has no tasks.slot[5]"},
+        {"(function() tasks.chip[99] = 1 end)()", "the probe view is read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expression);
+        Scenario sc = Shipped("close_during_logo");
+        ScenarioStep check;
+        check.kind = ScenarioStep::kCheck;
+        check.check = {{testsupport::kLuaCondition, 0, c.expression}};
+        sc.steps.insert(sc.steps.begin() + 1, check);
+        const ScenarioResult r = testsupport::RunScenario(sc, RunnerOptions());
+        EXPECT_TRUE(Mentions(r, c.failure)) << r.Report();
+    }
+}
+
+// The probe view reads the field's cells as board-text tokens and the task
+// panel's counts as they are when the probe runs.
+TEST(ScenarioRunner, FieldAndTaskProbesReadTheGame) {
+    struct Case {
+        const char* expression;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"field.cell[2][5] == 's' and field.cell[0][0] == '#' and field.cell[10][15] == 'R'", true},
+        {"field.cell[2][5] == 'R'", false},
+        {"field.shown == false and field.appearing == false and field.idle == false", true},
+        {"field.skins[0] == 4 and field.skins[1] == 9", true},
+        {"tasks.counter.stone == 2 and tasks.counter.gold == 0 and tasks.chip[9] == 7 and tasks.hero[3] == 1",
+         true},
+        {"tasks.chip[9] == 6", false},
+        {"tasks.slot[2].used and tasks.slot[2].target == 12 and tasks.slot[2].progress == 5 and "
+         "not tasks.slot[1].used",
+         true},
+    };
+    auto& field = game::_G_GAMEFIELD::State();
+    auto& panel = game::_G_INT_TASK::panel;
+    // Set for the view, then put back as they were.
+    const auto keptBoard = std::make_unique<game::FieldBoard>(field.board);
+    const uint8_t keptFlags[3] = {field.is_shown, field.is_appearing, field.is_idle};
+    const auto keptPanel = std::make_unique<game::_G_INT_TASK::Panel>(panel);
+    game::FieldBoard& b = field.board;
+    b = game::FieldBoard();
+    b.chip_num = 2;
+    b.chip_skins[0] = 4;
+    b.chip_skins[1] = 9;
+    b.Cell(5, 2).tile_layers = 0;
+    b.Cell(5, 2).exists = true;
+    b.Cell(5, 2).occupied = true;
+    b.Element(5, 2).present = true;
+    b.Element(5, 2).kind = game::EL_STONE;
+    b.Cell(15, 10).tile_layers = 0;
+    b.Cell(15, 10).exists = true;
+    b.Cell(15, 10).occupied = true;
+    b.Element(15, 10).present = true;
+    b.Element(15, 10).kind = 0;
+    b.Element(15, 10).skin = 4;
+    field.is_shown = field.is_appearing = field.is_idle = 0;
+    panel = game::_G_INT_TASK::Panel();
+    panel.counter[6] = 2;  // stones
+    panel.chip[9] = 7;
+    panel.hero[3] = 1;
+    panel.used[1] = true;
+    panel.slots[1].target = 12;
+    panel.slots[1].progress = 5;
+    const std::string view = testsupport::GameProbeView();
+    field.board = *keptBoard;
+    field.is_shown = keptFlags[0];
+    field.is_appearing = keptFlags[1];
+    field.is_idle = keptFlags[2];
+    panel = *keptPanel;
+
+    testsupport::ScenarioRunOptions o;
+    o.probeView = [&view] { return view; };
+    o.entry = [] {
+        p_engine::SetAppName("Tollamir 2");
+        if (testsupport::InitEngine()) p_engine::RunMainLoop();
+        p_engine::EngineShutdown();
+        return 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expression);
+        Scenario sc;
+        ScenarioStep check;
+        check.kind = ScenarioStep::kCheck;
+        check.check = {{testsupport::kLuaCondition, 0, c.expression}};
+        ScenarioStep close;
+        close.kind = ScenarioStep::kClose;
+        sc.Then(check).Then(close);
+        sc.expectErrors = {"config.lua"};
+        const ScenarioResult r = testsupport::RunScenario(sc, o);
+        EXPECT_EQ(c.holds, r.Passed()) << r.Report();
+    }
+}
+
+// A shot whose frame is never drawn fails, even when a file of its name is
+// left from an earlier run.
+TEST(ScenarioRunner, ShotNeverDrawnFailsDespiteAnOldFile) {
+    testsupport::ScenarioRunOptions o = RunnerOptions();
+    fs::create_directories(o.shotDir);
+    const std::string old = o.shotDir + "/never_drawn.png";
+    std::ofstream(old) << "an old shot";
+    // The program quits in the frame of the shot, before drawing it.
     Scenario sc = Shipped("close_during_logo");
-    ScenarioStep check;
-    check.kind = ScenarioStep::kCheck;
-    check.check = {{testsupport::kLuaCondition, 0, "level.no_such_field == nil"}};
-    sc.steps.insert(sc.steps.begin() + 1, check);
-    const ScenarioResult r = testsupport::RunScenario(sc, RunnerOptions());
-    EXPECT_TRUE(Mentions(r, "the probe view has no level.no_such_field")) << r.Report();
+    ScenarioStep quit, shot;
+    quit.kind = ScenarioStep::kCall;
+    quit.text = "quit_now";
+    shot.kind = ScenarioStep::kScreenshot;
+    shot.text = "never_drawn";
+    sc.steps.resize(1);
+    sc.Then(quit).Then(shot);
+    o.actions["quit_now"] = [](const testsupport::ScenarioArg&) {
+        p_engine::RequestQuit();
+        return std::string();
+    };
+    const ScenarioResult r = testsupport::RunScenario(sc, o);
+    EXPECT_TRUE(Mentions(r, "never_drawn.png] not saved")) << r.Report();
+    EXPECT_EQ(1u, r.failures.size()) << r.Report();
 }
 
 }  // namespace

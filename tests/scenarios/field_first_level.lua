@@ -1,6 +1,36 @@
 -- A returning player continues chapter 0's first level from the main menu:
 -- after Play the board comes into view ring by ring; a chain dragged with
 -- the mouse is paid, goes, and the board refills.
+
+-- Every cell of the board holds a chip (a cell with no place is "#").
+local all_chips = [[(function()
+    for y = 0, 10 do
+        for x = 0, 15 do
+            local t = field.cell[y][x]
+            if t ~= "#" and not t:match("^[RGBYPCW]$") then return false end
+        end
+    end
+    return true
+end)()]]
+
+-- The task panel counted chips of one skin only, at least a chain's three.
+local one_skin_counted = [[(function()
+    local skins, chips = 0, 0
+    for skin = 0, 15 do
+        if tasks.chip[skin] > 0 then skins, chips = skins + 1, chips + tasks.chip[skin] end
+    end
+    return skins == 1 and chips >= 3
+end)()]]
+
+-- The level's score task (type 13) shows the score counted so far.
+local score_task_follows = [[(function()
+    for i = 1, 4 do
+        local slot = tasks.slot[i]
+        if slot.used and slot.type == 13 then return slot.progress == tasks.counter.score end
+    end
+    return false
+end)()]]
+
 scenario = {
     frame_seconds = 0.02,
     max_frames = 6000,
@@ -16,11 +46,17 @@ scenario = {
         { wait = "field_waits_for_input", timeout = 300 },
         -- The appearance's effects have ended.
         { after = 30, screenshot = "field_first_level_shown", golden = true },
+        { check = { lua = { "field.shown and not field.appearing and field.idle", all_chips,
+                            "tasks.active and tasks.counter.score == 0", score_task_follows } } },
         { call = "remember_field" },
         { wait = "field_drag_hint", timeout = 100 },
         { wait = "field_score_grew", timeout = 50 },
         { wait = "field_waits_for_input", timeout = 500 },
         { check = { field_board_changed = 1 } },
+        -- The chain went, its chips were counted, its points went to the
+        -- score task, and the board refilled.
+        { check = { lua = { all_chips, one_skin_counted,
+                            "tasks.counter.score > 0", score_task_follows } } },
         { after = 30, screenshot = "field_first_level_refilled", golden = true },
         { close = true },
         { check = { window_open = 22 } },

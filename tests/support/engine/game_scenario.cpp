@@ -16,6 +16,7 @@
 #include "game/field/g_field_refill.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_hero_powers.h"
+#include "game/level/g_int_task.h"
 #include "game/level/g_int_timer.h"
 #include "game/level/g_level.h"
 #include "game/level/g_level_stat.h"
@@ -43,6 +44,51 @@ namespace testsupport {
 
 namespace {
 const char* Bool(bool b) { return b ? "true" : "false"; }
+
+// The field: its flags, the colour slots' skins and every cell's token,
+// `cell[y][x]` from 0 as the board's own coordinates.
+std::string FieldProbe() {
+    const game::_G_GAMEFIELD::FieldState& f = game::_G_GAMEFIELD::State();
+    const game::FieldBoard& b = f.board;
+    std::ostringstream v;
+    v << "field = { shown = " << Bool(f.is_shown) << ", appearing = " << Bool(f.is_appearing)
+      << ", idle = " << Bool(f.is_idle) << ", skins = {";
+    for (int i = 0; i < b.chip_num && i < game::kMaxChipColours; ++i) v << "[" << i << "] = " << b.chip_skins[i] << ",";
+    v << "}, cell = {";
+    for (int y = 0; y < game::kRows; ++y) {
+        v << "[" << y << "] = {";
+        for (int x = 0; x < game::kColumns; ++x) v << "[" << x << "] = " << game::LuaQuote(game::CellToken(b, x, y)) << ",";
+        v << "},";
+    }
+    v << "} }\n";
+    return v.str();
+}
+
+// The task panel: its counters by name, what it counted per chip skin and
+// per hero (from 0), and its four slots.
+std::string TasksProbe() {
+    namespace T = game::_G_INT_TASK;
+    const T::Panel& p = T::panel;
+    static const char* const kCounters[T::kCounters] = {"tile", "gem",  "monolith", "chest", "phoenix", "coin",
+                                                         "stone", "bomb", "combo",    "score", "gold"};
+    std::ostringstream v;
+    v << "tasks = { active = " << Bool(p.active) << ", counter = {";
+    for (int i = 0; i < T::kCounters; ++i) v << kCounters[i] << " = " << p.counter[i] << ",";
+    v << "}, chip = {";
+    for (int i = 0; i < T::kChipColours; ++i) v << "[" << i << "] = " << p.chip[i] << ",";
+    v << "}, hero = {";
+    for (int i = 0; i < T::kHeroes; ++i) v << "[" << i << "] = " << p.hero[i] << ",";
+    v << "}, slot = {";
+    for (int i = 0; i < T::kSlots; ++i) {
+        const T::Slot& s = p.slots[i];
+        v << "{ used = " << Bool(p.used[i]) << ", type = " << s.type << ", num = " << s.num
+          << ", param = " << s.param << ", all = " << Bool(s.all) << ", optional = " << Bool(s.optional)
+          << ", target = " << s.target << ", progress = " << s.progress << ", finished = " << Bool(s.finished)
+          << ", completed = " << Bool(s.completed) << " },";
+    }
+    v << "} }\n";
+    return v.str();
+}
 }  // namespace
 
 std::string GameProbeView() {
@@ -86,6 +132,7 @@ std::string GameProbeView() {
       << ", timer_paused = " << Bool(timer::paused) << ", score = " << timer::score << ", gold = " << timer::gold
       << ", score_pending = " << timer::scorePending << ", gold_pending = " << timer::goldPending
       << ", time_left = " << timer::panel.time_left << ", turns_left = " << timer::puzzleTurnsLeft << " }\n";
+    v << FieldProbe() << TasksProbe();
     return v.str();
 }
 

@@ -38,8 +38,20 @@ ScenarioRunOptions GameScenarioOptions();
 //   profile      the active profile's fields, as its file names them
 //   level        the level session: id, mode, mode_index, background, music,
 //                popup, snapshot_held, field_in_play, play_started, men_won,
-//                timer_paused, counters { 3 }
+//                timer_paused, score, gold, score_pending, gold_pending,
+//                time_left, turns_left
 //   fullscreen
+//   field        the board in play: shown, appearing, idle (flags);
+//                skins[slot] (the skin of each colour slot, from 0);
+//                cell[y][x] (from 0) each cell as a board-text token
+//                (game/field/g_board_text.h: "R" a chip of slot 0,
+//                "#" no cell, "." a cell without element, "s" a stone…)
+//   tasks        the task panel: active; counter { tile, gem, monolith,
+//                chest, phoenix, coin, stone, bomb, combo, score, gold };
+//                chip[skin] and hero[index] (from 0) as counted;
+//                slot[1..4] { used, type, num, param, all, optional,
+//                target, progress, finished, completed }
+// Every table refuses names it lacks, at any depth.
 std::string GameProbeView();
 
 }  // namespace testsupport

@@ -318,17 +318,26 @@ public:
     }
 
 private:
-    // The view's globals land in a fresh table each time; its top-level
-    // tables, and the table itself, refuse writes and unknown names.
+    // The view's globals land in a fresh table each time; it and every
+    // table in it, at any depth, refuse writes and unknown names.
     static constexpr const char* kHarness = R"lua(
         local base = { math = math, string = string, table = table, pairs = pairs, ipairs = ipairs,
                        type = type, tostring = tostring, tonumber = tonumber, select = select,
                        next = next, unpack = unpack }
-        local function strict(t, what, fallback)
+        -- `path` names the table in messages: "" for the view, "level",
+        -- "window[3]".
+        local function strict(t, path, fallback)
+            local function name(k)
+                if type(k) == "number" then return path .. "[" .. k .. "]" end
+                return path == "" and tostring(k) or path .. "." .. tostring(k)
+            end
+            for k, v in pairs(t) do
+                if type(v) == "table" and getmetatable(v) == nil then strict(v, name(k)) end
+            end
             return setmetatable(t, {
                 __index = function(_, k)
                     if fallback and fallback[k] ~= nil then return fallback[k] end
-                    error("the probe view has no " .. what .. tostring(k), 2)
+                    error("the probe view has no " .. name(k), 2)
                 end,
                 __newindex = function() error("the probe view is read-only", 2) end,
             })
@@ -339,9 +348,6 @@ private:
             if not view then error(err, 0) end
             setfenv(view, env)
             view()
-            for k, v in pairs(env) do
-                if type(v) == "table" then strict(v, k .. ".") end
-            end
             local f, err2 = loadstring("return (" .. expr .. ")", "=lua")
             if not f then error(err2, 0) end
             setfenv(f, strict(env, "", base))
