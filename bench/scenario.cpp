@@ -63,7 +63,9 @@ bool RunApart(const testsupport::Scenario& sc, Outcome* out) {
 
 int main(int argc, char** argv) {
     const std::filesystem::path dir =
-        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(TOLLAMIR_TEST_DATA) / ".." / "scenarios";
+        // Absolute: a run works in the content folder.
+        std::filesystem::absolute(argc > 1 ? std::filesystem::path(argv[1])
+                                           : std::filesystem::path(TOLLAMIR_TEST_DATA) / ".." / "scenarios");
     std::vector<std::string> files;
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(dir, ec))
