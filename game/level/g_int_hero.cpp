@@ -27,6 +27,7 @@ void Hide() { main.Hide(); }
 void Close() { main.Release(); }
 bool IsCollecting() { return false; }
 bool IsPowerActive() { return false; }
+LevelHeroSlotFact SlotFact(int) { return LevelHeroSlotFact(); }
 
 _COVERNODE_MANAGER& Covers() {
     static _COVERNODE_MANAGER covers;

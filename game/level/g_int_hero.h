@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/shell/cover_node.h"
+#include "game/windows/level/level_facts.h"
 
 namespace game {
 namespace _G_INT_HERO {
@@ -29,6 +30,8 @@ void Close();
 bool IsCollecting();
 // A hero power is in target selection or firing.
 bool IsPowerActive();
+// What the tips and the level-flow windows read of slot 0, 1 or 2.
+LevelHeroSlotFact SlotFact(int slot);
 // The hover descriptions of the slots.
 _COVERNODE_MANAGER& Covers();
 

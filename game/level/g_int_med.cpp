@@ -1,6 +1,7 @@
 #include "game/level/g_int_med.h"
 
 #include "game/shell/level_session.h"
+#include "game/windows/level/a7_levelsummary.h"
 
 namespace game {
 namespace _G_INT_MED {
@@ -15,6 +16,10 @@ void AddPart(float, float) {
     medalUnderWay = false;
     partCollected = true;
 }
+
+// Until the medal has its show, a won medal level goes straight on to the
+// level summary.
+void StartMedalShow() { _A7_LEVELSUMMARY::Open(); }
 
 bool Init() {
     active = _LEVEL_SESSION::levelMode == "med";

@@ -19,6 +19,10 @@ extern bool active;
 // A piece left the field at (x, y).
 void AddPart(float x, float y);
 
+// The medal sequence of a won medal level; it opens the level summary
+// when it ends.
+void StartMedalShow();
+
 // The level screen's passes over the panel.
 bool Init();
 void Control();

@@ -37,9 +37,31 @@ bool IsIdle();
 
 // The start-of-play sequence, begun when the level-start window has gone.
 void PlayStartSequence();
-// Once a frame after the field's update: steps the medal panel and the
-// start-of-play countdown.
+// Once a frame after the field's update: steps the medal panel, begins the
+// won or failed sequence when one is due (a requested win wins over a
+// requested fail) and steps the sequence that runs.
 void UpdateLevelEnd();
+// The first steps of the two end sequences.
+void BeginLevelWon();
+void BeginLevelFailed();
+// A hero power aims or strikes: board tips are not asked for meanwhile, as
+// a tip queued then would hold the input the power waits for.
+bool HeroPowerRuns();
+
+// The gold a won level pays at its end, by kind.
+struct WinPrizes {
+    int score = 0;  // kind 11: the score prize factor times the level score
+    int chest = 0;  // kind 12: bonus levels, per chest opened
+    int rank = 0;   // kind 9: normal and med levels, the time rank's prize
+};
+// `scoreK` is the factor of the player's difficulty, `rankGold` the prize of
+// the rank held (0 without one).
+WinPrizes ComputeWinPrizes(const std::string& mode, float scoreK, int levelScore, float chestK, int bonusChests,
+                           int rankGold);
+// The volume the level music dips to when a level is won: a third of the
+// sound volume, only while both are on and the music is louder than that;
+// -1 for no dip.
+int MusicDipVolume(int soundVolume, int musicVolume);
 
 // The level screen's own state.
 struct Record {

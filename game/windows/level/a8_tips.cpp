@@ -701,6 +701,7 @@ void Close() {
 bool IsOpen() { return IsWindowOpen(kWindowId); }
 int ArrowCount() { return wnd.arrowCount; }
 bool IsShowing(int tip) { return IsOpen() && wnd.tip == tip; }
+bool TakesKeys() { return IsOpen() && !wnd.appearing && !wnd.disappearing && wnd.closeMode == 0; }
 
 bool Control() {
     if (wnd.appearing || wnd.disappearing || wnd.closeMode != 0) return true;

@@ -51,6 +51,8 @@ void Open(int tip, bool hasPosition, float x, float y);
 void Close();
 bool IsOpen();
 bool IsShowing(int tip);
+// The tip window is open, has come in and is not going: Escape closes it.
+bool TakesKeys();
 
 // What a rule decides.
 enum class Verdict { kRefuse, kAccept, kQueueNow };
