@@ -162,6 +162,10 @@ picture("g_int_view.png", 40, 28, {
     { "disc", cx = 20, cy = 14, r = 12, color = 0xFFF4E8C8 }, { "disc", cx = 20, cy = 14, r = 6, color = 0xFF3050A0 },
     { "disc", cx = 20, cy = 14, r = 3, color = ink },
 })
+picture("g_int_help.png", 34, 34, {
+    { "disc", cx = 17, cy = 17, r = 16, color = stone_dark }, { "ring", cx = 17, cy = 17, r = 15, width = 2, color = gold },
+    { "text", text = "?", x = 17, y = 17, align = "center", valign = "middle", size = 18, color = 0xFFF4E8C8 },
+})
 picture("g_int_up.png", 300, 26, {
     { "gradient", from = stone_light, to = stone_dark }, { "outline", w = 300, h = 26, width = 2, color = gold },
 })

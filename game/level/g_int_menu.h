@@ -1,4 +1,6 @@
-// The menu panel of the level screen: the way to the pause window.
+// The menu panel of the level screen: the menu button and Escape lead to
+// the pause window, from which the level can be left; the "?" button opens
+// the game help.
 #pragma once
 
 namespace game {

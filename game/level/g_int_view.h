@@ -1,5 +1,6 @@
-// The view panel of the level screen: the background seen with the
-// interface hidden.
+// The view panel of the level screen: its button hides the interface and
+// the board so that the background can be seen; Escape or a click of
+// either mouse button brings them back.
 #pragma once
 
 namespace game {
@@ -14,6 +15,8 @@ void Control();
 void Render();
 void Show();
 void Hide();
+// The view button's click.
+void EnterViewMode();
 
 }  // namespace _G_INT_VIEW
 }  // namespace game

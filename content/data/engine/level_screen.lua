@@ -263,9 +263,42 @@ image("g_int_menu", "g_int_menu")
 image("g_int_view", "g_int_view")
 image("g_int_up", "g_int_up")
 node("g_int_hero_main", "g_int_hero_slots", 4, 140)
-node("g_int_menu_main", "g_int_menu", 6, 724)
-node("g_int_view_main", "g_int_view", 34, 686)
 node("g_int_up_main", "g_int_up", 290, 2)
+-- The menu plate is the menu button's face; the help button sits beside it
+-- and the view button is the eye above. The holders draw their buttons.
+node("g_int_menu_main", nil, 0, 0)
+node("g_int_menu_back", nil, 0, 0)
+node("g_int_view_main", nil, 0, 0)
+node("g_int_view_back", nil, 0, 0)
+node("g_int_up_back", nil, 0, 0)
+text("nt_g_int_up_text", "font_small", 440, 15, 1, { 255, 244, 232, 200 })
+centred("g_int_menu_face", "g_int_menu")
+centred("g_int_help_face", "g_int_help")
+centred("g_int_view_face", "g_int_view")
+FX.g_int_btn_keep = { stopflags = 1, lifetime = 0, pos = { 0, 0, -1000, -1000 } }
+FX.g_int_btn_show = { stopflags = 1, lifetime = 120, pos = { 0, 0, -1000, -1000 }, color_a = ramp(120, 0, 255) }
+FX.g_int_btn_hide = { stopflags = 1, lifetime = 250, pos = { 0, 0, -1000, -1000 }, color_a = ramp(250, 255, 0) }
+-- A button whose look is one picture: brighter under the mouse, a pixel
+-- lower while pressed.
+local function face_button(id, face, x, y, w, h)
+    node(id .. "_normal", face, 0, 0)
+    node(id .. "_cover", face, 0, 0, { node_data = data(0, 0, { color = { 255, 255, 255, 255 }, hscale = 1.06,
+                                                               vscale = 1.06 }) })
+    node(id .. "_pressed", face, 0, 1, { node_data = data(0, 1, { color = { 255, 210, 200, 190 } }) })
+    GUI[id] = {
+        type = 1, id = id, name = id, node_data = data(x, y), width = w, height = h,
+        cover_sound = "button_cover", up_sound = "button_click",
+        normal_visual = id .. "_normal", cover_visual = id .. "_cover", pressed_visual = id .. "_pressed",
+        normal_text = "nt_notext", cover_text = "nt_notext", pressed_text = "nt_notext", text = "",
+        fx_normal_cover = "g_int_btn_keep", fx_normal_uncover = "g_int_btn_keep",
+        fx_txt_normal_cover = "g_int_btn_keep", fx_txt_normal_uncover = "g_int_btn_keep",
+        fx_cover_cover = "g_int_btn_show", fx_cover_uncover = "g_int_btn_hide",
+        fx_txt_cover_cover = "g_int_btn_keep", fx_txt_cover_uncover = "g_int_btn_keep",
+    }
+end
+face_button("g_menu", "g_int_menu_face", 54, 742, 96, 36)
+face_button("g_help", "g_int_help_face", 124, 742, 34, 34)
+face_button("g_view", "g_int_view_face", 54, 700, 40, 28)
 for _, panel in ipairs({ "g_int_hero", "g_int_menu", "g_int_view", "g_int_up" }) do
     fade(panel .. "_show", 500, 0, 255)
     fade(panel .. "_hide", 500, 255, 0)
@@ -289,6 +322,25 @@ for id, s in pairs({
     sound(id, s[1], s[2])
 end
 
+-- The level's end: the texts over the board and their sounds ------------------
+
+-- Shown while the won or failed sequence runs, then gone.
+local function end_text(id, caption, color, ms)
+    text(id, "font_title", 430, 330, 1, color, { fx = id, text = caption })
+    FX[id] = { stopflags = 1, lifetime = ms,
+               color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, ms - 600, 255, 255, ms, 0, 0 } },
+               hscale = { type = 1, param = 0, data = { 0, 2.5, 2.5, 300, 1, 1 } } }
+end
+end_text("nt_g_int_failed_normal", "Out of time!", { 255, 255, 120, 90 }, 5200)
+end_text("nt_g_int_failed_puzzle", "Out of turns!", { 255, 255, 120, 90 }, 5200)
+end_text("nt_g_int_level_win", "Level complete!", { 255, 255, 230, 120 }, 3000)
+-- The field's own sounds serve as the end jingles.
+for id, file in pairs({ g_level_failed = "g_no_moves", g_level_win = "g_chain_5", g_level_win_music = "g_chest_prize" }) do
+    sound(id, file, 90)
+end
+sound("g_view_hide", "button_cover", 60)
+sound("g_view_show", "button_cover", 60)
+
 -- Texts -------------------------------------------------------------------------
 
 texts.g_int_common = {
@@ -297,6 +349,8 @@ texts.g_int_common = {
     coins_monolith = "%1% coins", gold_task = "+%1% gold", gold_box = "+%1% gold", gold_monolith = "+%1% gold",
     man_task = "+%1% settlers", time_task = "+%1% s", time_box = "+%1% s", time_monolith = "+%1% s",
     combo = "Combo x%1%!", time_add = "+%1% s", phoenix_task = "+%1% phoenix",
+    normal_mode = "normal", bonus_mode = "bonus", puzzle_mode = "puzzle", med_mode = "medal",
+    up_text = "Chapter %1%, level %2% (%3%)",
 }
 
 texts.g_int_task_desc = {

@@ -11,6 +11,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/stand_in.h"
 
+#include "game/shell/level_session.h"
 #include "game/shell/new_game.h"
 #include "game/shell/window_state.h"
 
@@ -18,6 +19,7 @@ namespace game {
 namespace _A44_GAMEHELP {
 namespace {
 constexpr int kWindowId = 44;
+constexpr int kLevelScreen = 1;
 }  // namespace
 
 // Until the window is built: a plain panel with a way on.
@@ -30,8 +32,15 @@ bool Control() { return Panel().Control(); }
 bool Update() { return true; }
 bool Render() { return Panel().Render(); }
 
-void Open() { OpenWindow(kWindowId); }
-void Close() { CloseWindow(kWindowId); }
+// Over the level, the level stands still while the help is read.
+void Open() {
+    OpenWindow(kWindowId);
+    if (IsWindowOpen(kLevelScreen)) _LEVEL_SESSION::levelPopup = true;
+}
+void Close() {
+    CloseWindow(kWindowId);
+    if (IsWindowOpen(kLevelScreen)) _LEVEL_SESSION::levelPopup = false;
+}
 
 void UnlockPages(const std::string& levelId) {
     try {

@@ -10,14 +10,20 @@
 
 #include "engine/p_core.h"
 #include "engine/p_input.h"
+#include "game/field/g_gamefield.h"
 #include "game/level/g_int_task.h"
 #include "game/level/g_int_timer.h"
+#include "game/level/g_int_up.h"
+#include "game/level/g_int_view.h"
 #include "game/level/g_level_stat.h"
 #include "game/level/level_counters.h"
 #include "game/shell/level_session.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
+#include "game/windows/city/a44_gamehelp.h"
+#include "game/windows/front/a4_pause.h"
+#include "game/windows/level/a8_tips.h"
 #include "level_screen_fixture.h"
 #include "platform/headless/headless_graphics.h"
 #include "support/engine/golden.h"
@@ -32,6 +38,7 @@ namespace {
 constexpr int kPause = 4;
 constexpr int kTips = 8;
 constexpr int kEscape = 27;
+constexpr int kHelp = 44;
 
 class LevelScreen : public levelscreen::LevelScreenTest {
 protected:
@@ -48,6 +55,8 @@ protected:
         o.beforeFrame = [this, script](long frame) { script(frame); };
         StartEngine(o);
         if (!lua.empty()) Configure(lua);
+        // These runs are about the panels and sequences, not the tips.
+        for (bool& tip : Profile().is_tip) tip = false;
         // The board is drawn: the same chips on every run.
         p_engine::SeedRandom(1);
         Open(level);
@@ -138,6 +147,8 @@ TEST_F(LevelScreen, MayEndWaitsForEverythingInFlight) {
              _G_INT_TASK::panel.slots[0].finished = false;
          }},
         {"the tip window", [] { OpenWindow(kTips); }},
+        {"a tip waiting in the queue", [] { _A8_TIPS::RequestTip(0, _A8_TIPS::kBoard); }},
+        {"a hero power", [] { _G_GAMEFIELD::State().hero_power_active = 1; }},
     };
     for (const Case& c : cases) {
         Open(Level::Normal);
@@ -147,6 +158,8 @@ TEST_F(LevelScreen, MayEndWaitsForEverythingInFlight) {
         c.set();
         EXPECT_FALSE(_G_LEVEL::MayEnd()) << c.name;
         CloseWindow(kTips);
+        _A8_TIPS::ClearQueue();
+        _G_GAMEFIELD::State().hero_power_active = 0;
     }
 }
 
@@ -255,6 +268,309 @@ TEST_F(LevelScreen, PuzzlePanelMidLevel) {
     EXPECT_EQ(7, T::puzzleTurnsLeft);
     EXPECT_FLOAT_EQ(175.0f, T::panel.puzzle_fill_shown) << "the column has come down to 7 of 12";
     picture.ExpectMatches({testsupport::kGameScreenPixels / 200, 2.0});
+}
+
+// Both ends requested in one frame, and each alone: a win begins only in a
+// frame in which the level may end, and a requested win keeps the fail
+// from beginning.
+TEST_F(LevelScreen, AWinRequestedOverridesAFail) {
+    struct Case {
+        const char* name;
+        bool win, fail, mayEnd;
+        bool won, failed;
+    } cases[] = {
+        {"both in one frame", true, true, true, true, false},
+        {"a win alone", true, false, true, true, false},
+        {"a fail alone", false, true, true, false, true},
+        {"a win while the field is busy", true, false, false, false, false},
+        {"both while the field is busy", true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        Open(Level::Normal);
+        BeginPlay();
+        _G_LEVEL::Level().stepTimer.Finish();
+        _G_LEVEL::UpdateLevelEnd();
+        ASSERT_TRUE(S::playStarted) << c.name;
+        _G_LEVEL_STAT::fieldIdle = c.mayEnd;
+        _G_LEVEL::Level().winRequested = c.win;
+        _G_LEVEL::Level().failRequested = c.fail;
+        _G_LEVEL::UpdateLevelEnd();
+        EXPECT_EQ(c.won, _G_LEVEL::Level().won) << c.name;
+        EXPECT_EQ(c.failed, _G_LEVEL::Level().failed) << c.name;
+        EXPECT_EQ(!c.won && !c.failed, S::playStarted) << c.name << ": play stops when a sequence begins";
+    }
+}
+
+TEST_F(LevelScreen, WinPrizesByMode) {
+    struct Case {
+        const char* mode;
+        int score, chest, rank;
+    } cases[] = {
+        // 0.04 x 3010 = 120.4; 10 x 3 chests; the rank's 50.
+        {"normal", 120, 0, 50},
+        {"med", 120, 0, 50},
+        {"bonus", 120, 30, 0},
+        {"puzzle", 120, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const _G_LEVEL::WinPrizes w = _G_LEVEL::ComputeWinPrizes(c.mode, 0.04f, 3010, 10.0f, 3, 50);
+        EXPECT_EQ(c.score, w.score) << c.mode;
+        EXPECT_EQ(c.chest, w.chest) << c.mode;
+        EXPECT_EQ(c.rank, w.rank) << c.mode;
+    }
+    EXPECT_EQ(0, _G_LEVEL::ComputeWinPrizes("normal", 0.05f, 19, 10, 0, 0).score) << "0.95 is truncated";
+}
+
+TEST_F(LevelScreen, MusicDipsOnlyWhenLouderThanAThirdOfTheSound) {
+    struct Case {
+        int sound, music, dip;
+    } cases[] = {
+        {90, 50, 30}, {90, 31, 30}, {90, 30, -1}, {0, 50, -1}, {90, 0, -1}, {2, 1, 0}, {100, 100, 33},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.dip, _G_LEVEL::MusicDipVolume(c.sound, c.music)) << c.sound << ", " << c.music;
+}
+
+// A short clock runs out after the first chain: the failed sequence waits
+// 1.5 s, shows its text for 3.5 s, hides the panels for 2 s and opens
+// window 36; the level's score goes back to its start.
+TEST_F(LevelScreen, FailedSequenceLeadsToTheFailedWindow) {
+    long beganAt = -1, openedAt = -1;
+    Run(
+        900,
+        [&](long frame) {
+            _G_LEVEL_STAT::SetFieldIdle();
+            if (frame == 110) {
+                _G_LEVEL_STAT::AddTurn();
+                T::AddScore(5, 300, 400, 300);
+            }
+            if (beganAt < 0 && _G_LEVEL::Level().failed) beganAt = frame;
+            if (openedAt < 0 && IsWindowOpen(36)) openedAt = frame;
+        },
+        Level::Normal, "levels_timer.level_0_basic_01 = { ttime = 4, rank_expert_per = 90, rank_master_per = 80 }");
+    ASSERT_GT(beganAt, 110);
+    ASSERT_GT(openedAt, beganAt);
+    EXPECT_NEAR(350, openedAt - beganAt, 3) << "7 s of 20-ms frames";
+    EXPECT_FALSE(_G_LEVEL::Level().failed) << "cleared when window 36 opens";
+    EXPECT_TRUE(S::levelPopup);
+    EXPECT_EQ(LevelStartSnapshot().score, Profile().score);
+    EXPECT_EQ(0, T::scorePending);
+}
+
+// The first level's tasks done through the field's reports: the win text,
+// the time-bonus count (finished at once by a click, or left to run), the
+// prizes and window 7.
+TEST_F(LevelScreen, WonSequenceCountsTheBonusThenOpensTheSummary) {
+    struct Case {
+        const char* name;
+        bool click;
+        long minFrames, maxFrames;  // from the win's begin to window 7
+    } cases[] = {
+        {"the count left to run", false, 150, 600},
+        {"a click finishes the count", true, 105, 120},
+    };
+    for (const Case& c : cases) {
+        long beganAt = -1, openedAt = -1;
+        int levelScore = 0;
+        Run(
+            1100,
+            [&](long frame) {
+                _G_LEVEL_STAT::SetFieldIdle();
+                if (frame == 110) {
+                    _G_LEVEL_STAT::AddTurn();
+                    _G_INT_TASK::AddProgress(8, 30, 0);
+                    T::AddScore(5, 3000, 400, 300);
+                }
+                if (beganAt < 0 && _G_LEVEL::Level().won) beganAt = frame;
+                // The click in the count's first frames.
+                if (c.click && beganAt >= 0 && frame == beganAt + 55)
+                    platform::CurrentHeadless()->SetKey(1, true);
+                if (c.click && beganAt >= 0 && frame == beganAt + 56)
+                    platform::CurrentHeadless()->SetKey(1, false);
+                if (openedAt < 0 && IsWindowOpen(7)) {
+                    openedAt = frame;
+                    levelScore = T::score;
+                }
+            },
+            Level::Normal);
+        ASSERT_GT(beganAt, 110) << c.name;
+        ASSERT_GT(openedAt, beganAt) << c.name;
+        EXPECT_GE(openedAt - beganAt, c.minFrames) << c.name;
+        EXPECT_LE(openedAt - beganAt, c.maxFrames) << c.name;
+        EXPECT_EQ(5, _G_LEVEL::Level().endStep) << c.name;
+        EXPECT_TRUE(_G_LEVEL::Level().won) << c.name << ": stays set";
+        EXPECT_EQ(3000, levelScore) << c.name;
+        // Difficulty 1: 0.04 of the level score.
+        EXPECT_EQ(120, T::scorePart) << c.name;
+        EXPECT_GT(T::timePrize, 0) << c.name << ": the time left paid gold";
+        EXPECT_EQ(1, _G_LEVEL_STAT::rankHero) << c.name << ": won in hero time";
+    }
+}
+
+// A tip queued while a hero power aims or strikes would hold the input the
+// power waits for: window 1 asks for no board tip meanwhile.
+TEST_F(LevelScreen, NoBoardTipIsAskedForWhileAHeroPowerRuns) {
+    struct Case {
+        const char* name;
+        uint8_t targeting, firing;
+        bool queued;
+    } cases[] = {
+        {"no power", 0, 0, true},
+        {"a target being chosen", 1, 1, false},
+        {"a strike", 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        Open(Level::Normal);
+        BeginPlay();
+        _G_GAMEFIELD::State().hero_targeting = c.targeting;
+        _G_GAMEFIELD::State().hero_power_active = c.firing;
+        _G_LEVEL::Update();
+        EXPECT_EQ(c.queued, _A8_TIPS::QueuedCount() > 0) << c.name << ": the first level's chain tip";
+        EXPECT_EQ(!c.queued && c.firing, _G_LEVEL::HeroPowerRuns()) << c.name;
+        _G_GAMEFIELD::State().hero_targeting = _G_GAMEFIELD::State().hero_power_active = 0;
+    }
+}
+
+// Window 1 in play on the first level, its input driven one frame at a
+// time: the mouse and keys set, the input read, window 1's control run.
+class LevelPanels : public LevelScreen {
+protected:
+    void SetUp() override {
+        LevelScreen::SetUp();
+        for (bool& tip : Profile().is_tip) tip = false;
+    }
+    void Play(const std::string& lua = "") {
+        if (!lua.empty()) Configure(lua);
+        Open(Level::Normal);
+        BeginPlay();
+        _G_LEVEL::Level().stepTimer.Finish();
+        _G_LEVEL::UpdateLevelEnd();
+        ASSERT_TRUE(S::playStarted);
+        _G_LEVEL_STAT::fieldIdle = true;
+    }
+    void Frame(float x, float y, int key = 0, bool down = false) {
+        platform::HeadlessGraphics* h = platform::CurrentHeadless();
+        h->MoveMouse(x, y);
+        if (key) h->SetKey(key, down);
+        p_engine::UpdateInput();
+        _G_LEVEL::Control();
+        // Drawing places the buttons where the next step tests the mouse.
+        _G_LEVEL::Render();
+    }
+public:
+    // Over the point, down and up: a click as the buttons take one.
+    void Click(float x, float y, int button = 1) {
+        // A button tests the mouse against the place its last step saw.
+        Frame(x, y);
+        Frame(x, y);
+        Frame(x, y, button, true);
+        Frame(x, y, button, false);
+    }
+    void Press(int vk) {
+        Frame(kAside, kAside, vk, true);
+        Frame(kAside, kAside, vk, false);
+    }
+protected:
+    static constexpr float kViewX = 54, kViewY = 700;
+    static constexpr float kMenuX = 54, kMenuY = 742;
+    static constexpr float kHelpX = 124, kHelpY = 742;
+    static constexpr float kAside = 500;  // over the board, on no button
+};
+
+// The click that enters view mode does not also leave it; Escape, the left
+// and the right button each leave it, Escape without opening the pause
+// window, and leaving starts the clock though no chain has been made.
+TEST_F(LevelPanels, ViewModeIsLeftByTheNextEscapeOrClick) {
+    struct Case {
+        const char* name;
+        int key;
+    } cases[] = {{"Escape", kEscape}, {"the left button", 1}, {"the right button", 2}};
+    for (const Case& c : cases) {
+        Play();
+        ASSERT_FALSE(T::panel.clock_running);
+        Click(kViewX, kViewY);
+        ASSERT_TRUE(_G_INT_VIEW::viewMode) << c.name;
+        EXPECT_FALSE(T::panel.clock_running);
+        Frame(kAside, kAside);
+        EXPECT_TRUE(_G_INT_VIEW::viewMode) << c.name << ": the entering click is seen once";
+        Frame(kAside, kAside, c.key, true);
+        Frame(kAside, kAside, c.key, false);
+        EXPECT_FALSE(_G_INT_VIEW::viewMode) << c.name;
+        EXPECT_FALSE(IsWindowOpen(kPause)) << c.name;
+        EXPECT_TRUE(T::panel.clock_running) << c.name << ": leaving starts the clock";
+    }
+}
+
+TEST_F(LevelPanels, InViewModeTheMenuAndItsButtonsRest) {
+    struct Case {
+        const char* name;
+        std::function<void(LevelPanels*)> act;
+        int window;
+    } cases[] = {
+        {"Escape", [](LevelPanels* t) { t->Press(kEscape); }, kPause},
+        {"the menu button", [](LevelPanels* t) { t->Click(kMenuX, kMenuY); }, kPause},
+        {"the help button", [](LevelPanels* t) { t->Click(kHelpX, kHelpY); }, kHelp},
+    };
+    for (const Case& c : cases) {
+        for (bool view : {false, true}) {
+            Play();
+            _G_INT_VIEW::viewMode = view;
+            c.act(this);
+            EXPECT_EQ(!view, IsWindowOpen(c.window)) << c.name << (view ? " in view mode" : " in play");
+            if (IsWindowOpen(kPause)) _A4_PAUSE::Close();
+            if (IsWindowOpen(kHelp)) _A44_GAMEHELP::Close();
+            EXPECT_FALSE(S::levelPopup) << c.name;
+        }
+    }
+}
+
+// The help window stops the level while it is read and lets it go on.
+TEST_F(LevelPanels, TheHelpWindowHoldsTheLevel) {
+    Play();
+    Click(kHelpX, kHelpY);
+    ASSERT_TRUE(IsWindowOpen(kHelp));
+    EXPECT_TRUE(S::levelPopup);
+    _A44_GAMEHELP::Close();
+    EXPECT_FALSE(S::levelPopup);
+    EXPECT_TRUE(IsWindowOpen(1));
+}
+
+TEST_F(LevelPanels, TheViewButtonWaitsForAnIdleLevelWithoutAnEnd) {
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        bool enters;
+    } cases[] = {
+        {"idle", [] {}, true},
+        {"the field busy", [] { _G_LEVEL_STAT::fieldIdle = false; }, false},
+        {"a gold flight", [] { T::panel.gold_fly_active[0] = true; }, false},
+        {"a win requested", [] { _G_LEVEL::Level().winRequested = true; }, false},
+        {"a fail requested", [] { _G_LEVEL::Level().failRequested = true; }, false},
+    };
+    for (const Case& c : cases) {
+        Play();
+        c.set();
+        Frame(kViewX, kViewY);
+        Frame(kViewX, kViewY);
+        c.set();
+        Frame(kViewX, kViewY, 1, true);
+        c.set();
+        Frame(kViewX, kViewY, 1, false);
+        EXPECT_EQ(c.enters, _G_INT_VIEW::viewMode) << c.name;
+        T::panel.gold_fly_active[0] = false;
+    }
+}
+
+TEST_F(LevelPanels, TheUpCaptionShowsOnlyWithTheDebugSwitch) {
+    EXPECT_EQ("Chapter 1, level 5 (normal)", _G_INT_UP::Caption("Chapter %1%, level %2% (%3%)", 0, 4, "normal"));
+    EXPECT_EQ("3/8", _G_INT_UP::Caption("%1%/%2%", 2, 7, "")) << "a format may leave values out";
+    EXPECT_EQ("bad %", _G_INT_UP::Caption("bad %", 0, 0, "")) << "a broken format stands as it is";
+    EXPECT_EQ("", _G_INT_UP::ModeCaptionKey("arcade"));
+    EXPECT_EQ("med_mode", _G_INT_UP::ModeCaptionKey("med"));
+    Play();
+    EXPECT_FALSE(_G_INT_UP::CaptionShown());
+    Play("debug.gamefield_up_panel = true");
+    EXPECT_TRUE(_G_INT_UP::CaptionShown());
 }
 
 }  // namespace
