@@ -23,6 +23,8 @@ local board = table.concat(rows, "\n")
 
 local steps = {
     { wait = { window_open = 2, transition_idle = 1 }, timeout = 600 },
+    -- A player who has read every tip.
+    { call = "all_tips_seen" },
     { call = "start_transition", arg = 13 },
     { wait = { window_open = 35, transition_idle = 1 }, timeout = 200 },
     { click = { 512, 576 } },

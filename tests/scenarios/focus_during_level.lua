@@ -9,6 +9,8 @@ scenario = {
     storage = "returning_player",
     steps = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
+        -- A player who has read every tip.
+        { call = "all_tips_seen" },
         { call = "start_transition", arg = 13 },
         { wait = { { "window_open", 1 }, { "transition_idle", 1 } }, timeout = 400 },
         -- The level-start window holds the level until its Play button.

@@ -19,6 +19,8 @@ scenario = {
         { wait = { window_open = 1, transition_idle = 1 }, timeout = 300 },
         -- The level-start window holds the level until its Play button.
         { check = { window_open = 35 } },
+        -- A player who has read every tip.
+        { call = "all_tips_seen" },
         { after = 5, click = { 512, 576 } },
         { wait = { window_closed = 35 }, timeout = 100 },
         { wait = "level_play_started", timeout = 200 },

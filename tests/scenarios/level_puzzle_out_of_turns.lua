@@ -4,6 +4,8 @@
 -- board itself is not played; the field's reports are made by name.
 local steps = {
     { wait = { window_open = 2, transition_idle = 1 }, timeout = 200 },
+    -- A player who has read every tip.
+    { call = "all_tips_seen" },
     { call = "profile_level_basic", arg = 5 },
     { call = "start_transition", arg = 13 },
     { wait = { window_open = 35, transition_idle = 1 }, timeout = 100 },

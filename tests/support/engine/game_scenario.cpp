@@ -13,6 +13,7 @@
 #include "game/field/g_chain_search.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_autoplay.h"
+#include "game/field/g_field_drag.h"
 #include "game/field/g_field_refill.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_hero_powers.h"
@@ -288,6 +289,113 @@ std::string PutElement(const ScenarioArg& arg) {
     return "";
 }
 
+// A turn played as a player plays it, polled once a frame by a wait: the
+// chosen chain is dragged through the real mouse one cell a frame and let
+// go on its last cell. The step is done when the field has taken the chain
+// (a turn counted) or the level asks to end; a chain the field let go of
+// without taking it (its input held back mid-drag) is dragged again. A tip
+// that comes up is closed with Escape.
+struct ChainPlay {
+    std::vector<game::CellXY> path;
+    size_t next = 0;
+    bool released = false;
+    int turnsBefore = 0;
+    int settleFrames = 0;
+    bool escapeDown = false;
+};
+ChainPlay& Play() {
+    static ChainPlay p;
+    return p;
+}
+
+// The chip skin of the first chip on a path; -1 without one.
+int PathSkin(const std::vector<game::CellXY>& path) {
+    const game::FieldBoard& b = game::_G_GAMEFIELD::State().board;
+    for (const game::CellXY& c : path) {
+        const game::_G_FIELD_ELEMENT& e = b.Element(c.x, c.y);
+        if (game::_G_GAMEFIELD::IsChipOrTrigger(e.kind)) return e.skin;
+    }
+    return -1;
+}
+
+// The hint chain the field shows, or (for a task) the longest chain of a
+// colour an open chip task still counts, else the longest at all.
+std::vector<game::CellXY> ChooseChain(bool forTask) {
+    namespace F = game::_G_GAMEFIELD;
+    F::FindChains(0);
+    const F::FieldState& f = F::State();
+    if (!forTask) return f.hint_shown ? game::fieldplay::PathThroughChain(f.hint_chain) : std::vector<game::CellXY>();
+    std::vector<game::CellXY> best, bestAny;
+    for (int c = 0; c < F::kMaxChains; ++c) {
+        std::vector<game::CellXY> p = game::fieldplay::PathThroughChain(c);
+        if (p.size() < 3) continue;
+        if (p.size() > bestAny.size()) bestAny = p;
+        const int skin = PathSkin(p);
+        if (skin >= 0 && game::_G_INT_TASK::HasOpenTask(8, skin) && p.size() > best.size()) best = p;
+    }
+    return best.empty() ? bestAny : best;
+}
+
+bool LevelAsksToEnd() {
+    const game::_G_LEVEL::Record& L = game::_G_LEVEL::Level();
+    return L.winRequested || L.failRequested || L.won || L.failed || !game::IsWindowOpen(1);
+}
+
+bool PlayChain(bool forTask) {
+    namespace F = game::_G_GAMEFIELD;
+    ChainPlay& p = Play();
+    platform::HeadlessGraphics* h = platform::CurrentHeadless();
+    constexpr int kEscape = 27, kMouseLeft = 1;
+    // Escape goes down in one frame and up in the next, while the tip
+    // window listens (not while it comes in or goes).
+    if (p.escapeDown) {
+        h->SetKey(kEscape, false);
+        p.escapeDown = false;
+        return false;
+    }
+    if (game::_A8_TIPS::TakesKeys()) {
+        if (!p.path.empty()) h->SetKey(kMouseLeft, false);
+        p = ChainPlay();
+        h->SetKey(kEscape, true);
+        p.escapeDown = true;
+        return false;
+    }
+    if (LevelAsksToEnd()) {
+        if (!p.path.empty()) h->SetKey(kMouseLeft, false);
+        p = ChainPlay();
+        return true;
+    }
+    if (p.released) {
+        if (game::_G_LEVEL_STAT::turns != p.turnsBefore) {
+            p = ChainPlay();
+            return true;
+        }
+        // Not taken: once the field waits again, the chain is dragged anew.
+        if (game::fieldplay::WaitsForInput() && ++p.settleFrames > 2) p = ChainPlay();
+        return false;
+    }
+    const F::FieldState& f = F::State();
+    if (p.path.empty()) {
+        if (!f.is_shown || f.is_appearing || !game::_LEVEL_SESSION::playStarted || game::_A8_TIPS::IsOpen() ||
+            game::_A8_TIPS::HasQueuedFor(game::_A8_TIPS::kBoard) || !game::fieldplay::WaitsForInput())
+            return false;
+        p.path = ChooseChain(forTask);
+        p.next = 0;
+        if (p.path.empty()) return false;
+    }
+    if (p.next < p.path.size()) {
+        const game::_G_FIELD_CELL& c = f.board.Cell(p.path[p.next].x, p.path[p.next].y);
+        h->MoveMouse(static_cast<float>(c.px), static_cast<float>(c.py));
+        if (p.next == 0) h->SetKey(kMouseLeft, true);
+        ++p.next;
+        return false;
+    }
+    h->SetKey(kMouseLeft, false);
+    p.released = true;
+    p.turnsBefore = game::_G_LEVEL_STAT::turns;
+    return false;
+}
+
 }  // namespace
 
 ScenarioRunOptions GameScenarioOptions() {
@@ -333,15 +441,6 @@ ScenarioRunOptions GameScenarioOptions() {
         {"field_score_grew", [](int) { return FieldScore() > Watch().score; }},
         {"field_board_changed", [](int) { return FieldKinds() != Watch().kinds; }},
         {"field_waits_for_input", [](int) { return game::fieldplay::WaitsForInput(); }},
-        // Does what the level screen does for the tips each frame (ask for
-        // the board's tips, tick the board's queue) until the tip window is
-        // open.
-        {"board_tip_open",
-         [](int) {
-             game::_A8_TIPS::RequestBoardTips();
-             game::_A8_TIPS::Tick(game::_A8_TIPS::kBoard);
-             return game::_A8_TIPS::IsOpen();
-         }},
         // A hero power runs (1) or none does (0).
         {"field_hero_power_active",
          [](int on) { return (game::_G_GAMEFIELD::State().hero_power_active != 0) == (on != 0); }},
@@ -349,6 +448,12 @@ ScenarioRunOptions GameScenarioOptions() {
         {"field_hero_targeting", [](int) { return game::_G_GAMEFIELD::HeroTargetingWaits(); }},
         // The chips may blink again (no power or sequence holds them off).
         {"field_blinks_on", [](int) { return !game::_G_GAMEFIELD::State().blinks_off; }},
+        // The level screen asks for the board's tips itself.
+        {"board_tip_open", [](int) { return game::_A8_TIPS::IsOpen(); }},
+        // A turn played by mouse (see PlayChain); true once the level asks
+        // to end, so a script may repeat it up to a bound.
+        {"field_play_chain", [](int) { return PlayChain(false); }},
+        {"field_play_task_chain", [](int) { return PlayChain(true); }},
     };
     o.actions = {
         // One character a frame, as the keyboard gives them.
@@ -416,6 +521,14 @@ ScenarioRunOptions GameScenarioOptions() {
          [](const ScenarioArg& arg) -> std::string {
              if (arg.type != ScenarioArg::kNumber) return "score_points takes a number";
              game::Profile().score += arg.number;
+             return "";
+         }},
+        // The player has read every tip: none is asked for again, and any
+        // waiting in the queue goes.
+        {"all_tips_seen",
+         [](const ScenarioArg&) -> std::string {
+             for (int t = 0; t < game::_A8_TIPS::kTipCount; ++t) game::Profile().is_tip[t] = false;
+             game::_A8_TIPS::ClearQueue();
              return "";
          }},
         {"start_transition",
