@@ -11,6 +11,7 @@
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_drag.h"
 #include "game/field/g_gamefield.h"
+#include "game/field/g_triggers.h"
 #include "game/level/g_int_hero.h"
 #include "game/level/g_int_task.h"
 #include "game/level/g_int_timer.h"
@@ -81,6 +82,7 @@ void ApplyToElement(int x, int y, int k, int t) {
         BreakStone(x, y);
         _G_INT_TASK::AddProgress(9, 1, 0);
     }
+    if (e.kind == EL_TRIGGER) FireTrigger(x, y);
     if (e.kind == EL_TIME && c.lock == 0) _G_INT_TIMER::AddTime(2, 100, px, py, 0);
     c.removed_flag = 1;
     if (c.lock == 0 && !e.is_black && e.kind != EL_GEM && e.kind != EL_MEDALLION && e.kind != EL_CHEST &&

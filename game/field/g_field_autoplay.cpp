@@ -61,7 +61,10 @@ void QuietFrame() {
 
 bool WaitsForInput() {
     const F::FieldState& f = F::State();
-    return f.turn_phase == 3 && !f.settle_pending && f.nomoves_state == 0 && !F::SomethingFalls();
+    // Keys in flight, opening doors, landing coins and acting triggers hold
+    // input back as well.
+    return f.turn_phase == 3 && !f.settle_pending && f.nomoves_state == 0 && !F::SomethingFalls() &&
+           !f.doors_pending && !f.door_wait && !f.coins_landing && !f.trigger_pending && !f.hero_power_active;
 }
 
 std::vector<CellXY> PathThroughChain(int chain) {

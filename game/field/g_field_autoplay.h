@@ -26,7 +26,8 @@ void PlayFrame(const _G_GAMEFIELD::PointerInput& in);
 // A frame with the button up and the pointer off the field.
 void QuietFrame();
 // The field waits for the player: the turn is over, nothing falls, no
-// settle pass and no no-moves sequence is due.
+// settle pass and no no-moves sequence is due, and nothing holds input
+// back (keys, doors, coins, a trigger, a hero power).
 bool WaitsForInput();
 // A path of 3 to 6 adjacent cells through the cells of found chain
 // `chain`, holding a chip; empty when there is none.

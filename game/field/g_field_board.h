@@ -91,6 +91,9 @@ struct _G_FIELD_ELEMENT {
     uint8_t zeus_marked = 0;
     uint8_t trigger_hold = 0;
     int trigger_clock = 0, trigger_delay = 0;
+    // What the trigger holding this element does to it: each target keeps
+    // the action of its own trigger.
+    int trigger_action = 0, trigger_new_element = 0, trigger_group = 0;
     uint8_t hero_aimed = 0;
     // Hero strikes: the step of the strike on this element and its clock.
     int strike_state = 0, strike_clock = 0, strike_delay_1 = 0, strike_delay_2 = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/p_core.h"
 #include "engine/p_input.h"
+#include "engine/p_node_factory.h"
 #include "engine/p_sound.h"
 #include "game/field/g_bombs.h"
 #include "game/field/g_element_kind.h"
@@ -156,6 +157,79 @@ void HoverBlink(const PointerInput& in) {
         for (_G_FIELD_ELEMENT& e : b.elements) e.hover_blinked = 0;
 }
 
+// Bonus levels played by clicking: the found chain under the pointer is
+// shown, and a press takes it whole.
+void Collapse(const PointerInput& in) {
+    FieldState& f = State();
+    FieldBoard& b = f.board;
+    HintClock(in.frameMs);
+    if (!OpenForInput(f)) {
+        ClearElementMarks();
+        return;
+    }
+    bool hovered = false;
+    CellXY under;
+    for (int y = 0; y < kRows && under.IsNone(); ++y)
+        for (int x = 0; x < kColumns && under.IsNone(); ++x) {
+            const _G_FIELD_CELL& c = b.Cell(x, y);
+            if (Pickable(c, b.Element(x, y)) && c.occupied && HexHolds(c.px, c.py, in.x, in.y)) under = {x, y};
+        }
+    if (!under.IsNone()) {
+        if (b.Element(under.x, under.y).chain_marked) {
+            hovered = true;
+        } else {
+            ClearElementMarks();
+            for (int k = 0; k < kMaxChains && !hovered; ++k) {
+                bool holds = false;
+                for (const _G_CHAIN_LINK& l : f.chains[k])
+                    if (l.used && l.x == under.x && l.y == under.y && !b.Element(l.x, l.y).falling) holds = true;
+                if (!holds) continue;
+                hovered = true;
+                bool falls = false;
+                for (const _G_CHAIN_LINK& l : f.chains[k])
+                    if (l.used && InGrid(l.x, l.y) && b.Element(l.x, l.y).falling) falls = true;
+                if (falls) break;
+                for (const _G_CHAIN_LINK& l : f.chains[k]) {
+                    if (!l.used) break;
+                    if (!InGrid(l.x, l.y)) continue;
+                    _G_FIELD_CELL& c = b.Cell(l.x, l.y);
+                    _G_FIELD_ELEMENT& e = b.Element(l.x, l.y);
+                    e.chain_marked = 1;
+                    if (!c.lock) {
+                        StartFxOn(e.node, "Droj_ot_Geroya");
+                        if (e.has_feather) StartFxOn(e.feather_node, "Droj_ot_Geroya");
+                    } else {
+                        c.lock_node = p_engine::GetNode((boost::format("zamok_select_%1%") % (c.lock - 1)).str());
+                        PlaceNode(c.lock_node, c.px, c.py);
+                    }
+                }
+            }
+        }
+    }
+    if (!hovered) ClearElementMarks();
+    if (!in.pressed || !hovered) return;
+    f.chain_length = 0;
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x) {
+            _G_FIELD_CELL& c = b.Cell(x, y);
+            _G_FIELD_ELEMENT& e = b.Element(x, y);
+            if (!c.exists || !c.occupied || !e.chain_marked) continue;
+            e.chain_marked = 0;
+            c.in_chain = 1;
+            if (IsChipKind(e.kind)) {
+                f.chain_skin = e.skin;
+                f.chain_kind = e.kind;
+            }
+            f.drag_chain[f.chain_length] = {1, 0, x, y};
+            ++f.chain_length;
+        }
+    // A hovered chain with a falling element was not marked: nothing to take.
+    if (f.chain_length == 0) return;
+    f.collapse_taken = 1;
+    ReleaseChain();
+    FindChains(1);
+}
+
 }  // namespace
 
 CellXY PickableCellAt(int mx, int my) { return PickableUnder(mx, my); }
@@ -168,6 +242,7 @@ void Control() {
     PointerInput in;
     in.down = _KEY_MOUSE_LEFT.IsDown();
     in.released = _KEY_MOUSE_LEFT.IsReleased();
+    in.pressed = _KEY_MOUSE_LEFT.IsPressed();
     in.x = GetMouseX();
     in.y = GetMouseY();
     in.frameMs = p_engine::GetFrameDeltaMs();
@@ -179,6 +254,7 @@ void ControlWith(const PointerInput& in) {
     if (_G_INT_VIEW::viewMode || f.coins_landing || f.doors_pending || f.door_wait || f.trigger_pending ||
         !f.is_shown)
         return;
+    if (f.collapse_mode && !f.hero_power_active) Collapse(in);
     if (!f.collapse_mode) {
         if (f.hero_power_active) {
             if (HeroTargetingWaits()) HeroTargetInput(in);

@@ -12,6 +12,7 @@ namespace _G_GAMEFIELD {
 struct PointerInput {
     bool down = false;      // held
     bool released = false;  // went up in this frame
+    bool pressed = false;   // went down in this frame
     int x = 0, y = 0;       // the pointer, truncated to whole pixels
     int frameMs = 0;
 };

@@ -8,10 +8,12 @@
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_blinks.h"
 #include "game/field/g_field_obstacles.h"
+#include "game/field/g_field_prizes.h"
 #include "game/field/g_field_refill.h"
 #include "game/field/g_field_show.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_hero_powers.h"
+#include "game/field/g_triggers.h"
 #include "game/level/g_int_task.h"
 #include "game/level/g_int_timer.h"
 #include "game/level/g_int_view.h"
@@ -63,6 +65,7 @@ bool UpdateFalls() {
                 StartFxOn(e.node, "nofx");
                 const _G_FIELD_CELL& c = f.board.Cell(x, y);
                 PlaceNode(e.node, c.px, c.py);
+                CollectAtBottom(x, y);
             }
         }
     }
@@ -320,6 +323,7 @@ void UpdateWith(int frameMs) {
             c.appear_reached = 0;
             c.aim_ring = 20;
         }
+        if (f.prizes_falling) UpdateFallingPrizes();
         return;
     }
     f.is_idle = 1;
@@ -334,7 +338,14 @@ void UpdateWith(int frameMs) {
     }
     if (TurnMayRun(f)) {
         const bool busy = UpdateFalls();
-        if (f.settle_pending && f.bottom_check_pending) f.bottom_check_pending = 0;
+        if (f.settle_pending && f.bottom_check_pending) {
+            for (int y = 0; y < kRows; ++y)
+                for (int x = 0; x < kColumns; ++x) {
+                    const _G_FIELD_ELEMENT& e = f.board.Element(x, y);
+                    if (f.board.Cell(x, y).exists && e.present && !e.falling) CollectAtBottom(x, y);
+                }
+            f.bottom_check_pending = 0;
+        }
         const bool puzzleBlocked = IsPuzzle() && (f.hero_power_active || f.doors_pending || f.door_wait ||
                                                   f.coins_landing || f.trigger_pending);
         if (!busy && f.settle_pending && !puzzleBlocked) SettlePass(frameMs);
@@ -348,6 +359,12 @@ void UpdateWith(int frameMs) {
         f.is_idle = 0;
     }
     if (f.hero_power_active) UpdateHeroFire(frameMs);
+    if (f.chests_pending) UpdateChests();
+    if (f.doors_pending) UpdateDoors();
+    if (f.door_wait) WaitForDoors();
+    if (f.coins_landing) LandCoins();
+    if (f.trigger_pending) ApplyTriggerAction(frameMs);
+    LaunchQueuedCoins();
     UpdateAttachedEffects();
     if (f.fall_sound_lock) {
         f.fall_sound_clock += frameMs;
@@ -370,6 +387,7 @@ void UpdateWith(int frameMs) {
     if (f.black_chip_pending && !SomethingFalls()) BlackChips();
     NoMoves(frameMs);
     if (!_G_INT_VIEW::viewMode && !f.trigger_pending) IdleWork(frameMs);
+    if (f.prizes_falling) UpdateFallingPrizes();
 }
 
 void ScheduleBlinkWave() {

@@ -126,6 +126,8 @@ void SetStartValues(FieldState& f) {
     f.coins_pending = f.coins_to_launch = 0;
     f.coin_launch_pending = 0;
     f.coin_launch_count = 0;
+    f.coin_queue = 0;
+    f.prize_counts = PrizeCounts{};
     f.collapse_taken = f.monolith_recount = 0;
     f.monolith_sound_count = 0;
     // Only bonus levels are played by clicking; every other level drags,
@@ -136,6 +138,7 @@ void SetStartValues(FieldState& f) {
     for (_G_FLIGHT_SLOT& s : f.door_slots) s.used = 0;
     for (_G_FLIGHT_SLOT& s : f.coin_slots) s.used = 0;
     for (_G_ATTACHED_EFFECT& s : f.attached_effects) s.used = 0;
+    for (_G_FALLING_PRIZE& p : f.falling_prizes) p.in_use = 0;
     for (_G_EMPTY_CELL& s : f.empty_cells) s.used = 0;
 }
 
@@ -368,11 +371,6 @@ void CreateLockNode(int x, int y) {
 }
 
 const std::string& GetLevelMode() { return levelMode; }
-
-// The turn, the sequences and the powers below act on the board once the
-// turn logic drives them.
-void LaunchCoins(float, float, int) {}
-void DropMedallion() {}
 
 CellInfo GetCellInfo(int index) {
     CellInfo info;

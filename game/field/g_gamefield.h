@@ -62,7 +62,22 @@ struct _G_ATTACHED_EFFECT {
 struct _G_FLIGHT_SLOT {
     uint8_t used = 0;
     int flight_id = -1;
+    // A chest's prize (kind -1: a chest without weights pays nothing); a
+    // key's door type.
     int prize_kind = 0, prize_min = 0, prize_max = 0;
+    int type = 0;
+    // The landing cell of a coin; the cell a chest or key left from.
+    int x = 0, y = 0;
+    int px = 0, py = 0;
+};
+
+// Every prize item the field made and every one that reached its end; a
+// level's counts must meet once the field is at rest.
+struct PrizeCounts {
+    int coins_asked = 0, coins_landed = 0;
+    int chests_out = 0, chests_paid = 0;
+    int keys_out = 0, keys_arrived = 0;
+    int pieces_dropped = 0, pieces_landed = 0;
 };
 
 constexpr int kMaxChains = 58;
@@ -126,6 +141,10 @@ struct FieldState {
     int coins_pending = 0, coins_to_launch = 0;
     uint8_t coin_launch_pending = 0;
     int coin_launch_count = 0;
+    // Coins asked for that could not be thrown yet (a hero power, too few
+    // plain chips, every flight slot busy); thrown once the field allows.
+    int coin_queue = 0;
+    PrizeCounts prize_counts;
     uint8_t collapse_taken = 0, monolith_recount = 0;
     int monolith_sound_count = 0;
     // Bonus levels are played by clicking while this is set.

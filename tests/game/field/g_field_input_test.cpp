@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "game/field/g_chain_search.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_drag.h"
 #include "game/field/g_gamefield.h"
 #include "game/level/g_int_timer.h"
 #include "game/level/g_level_stat.h"
 #include "game/shell/game_config.h"
+#include "game/shell/level_session.h"
 
 using namespace game;
 using fieldtest::LevelText;
@@ -292,4 +294,74 @@ TEST_F(FieldInput, AChipBlinksOnceWhenThePointerComesOntoIt) {
     Frame(false, -200, -200);
     EXPECT_FALSE(f.board.Element(0, 0).hover_blinked) << "off the grid";
     f.effect_pool_8.RemoveAll();
+}
+
+namespace {
+
+// A bonus level played by clicking: the found chain under the pointer is
+// shown, a press takes it.
+class CollapseInput : public FieldInput {
+protected:
+    // Bonus levels keep every chain the search found.
+    void UseCollapse(const std::string& board) {
+        _LEVEL_SESSION::levelMode = "bonus";
+        Use(board);
+        F::FindChains(1);
+        F::State().collapse_mode = 1;
+    }
+    void TearDown() override { _LEVEL_SESSION::levelMode = "normal"; }
+    static void Pointer(const CellXY& c, bool pressed = false) {
+        F::PointerInput in;
+        in.x = Px(c);
+        in.y = Py(c);
+        in.down = pressed;
+        in.pressed = pressed;
+        in.frameMs = 20;
+        F::ControlWith(in);
+    }
+    static int Marked() {
+        int n = 0;
+        for (const _G_FIELD_ELEMENT& e : F::State().board.elements) n += e.chain_marked;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(CollapseInput, HoverShowsTheChainAndAPressTakesItInGridOrder) {
+    UseCollapse("R R R Y\nG B G B");
+    Pointer({3, 0});
+    EXPECT_EQ(0, Marked()) << "a lone chip is in no found chain";
+    Pointer({3, 0}, true);
+    EXPECT_EQ(3, F::State().turn_phase) << "nothing to take";
+    Pointer({1, 0});
+    const int marked = Marked();
+    EXPECT_EQ(3, marked);
+    // Onto another element of the same chain: the marks stay.
+    Pointer({0, 0});
+    EXPECT_EQ(marked, Marked());
+    Pointer({0, 0}, true);
+    const F::FieldState& f = F::State();
+    EXPECT_EQ(0, f.turn_phase);
+    EXPECT_EQ(1, f.collapse_taken);
+    ASSERT_EQ(marked, f.chain_length);
+    for (int i = 1; i < f.chain_length; ++i) {
+        const F::_G_DRAG_LINK& a = f.drag_chain[i - 1];
+        const F::_G_DRAG_LINK& b = f.drag_chain[i];
+        EXPECT_TRUE(a.y < b.y || (a.y == b.y && a.x < b.x)) << "grid order, rows first";
+    }
+}
+
+// A chain with a falling element is not shown, but its element counts as
+// hovered: a press then takes nothing and starts no turn.
+TEST_F(CollapseInput, APressOnAnUnmarkedHoveredChainDoesNothing) {
+    UseCollapse("R R R\nG G G");
+    F::State().board.Element(2, 0).falling = 1;
+    const int turns = _G_LEVEL_STAT::turns;
+    Pointer({0, 0});
+    EXPECT_EQ(0, Marked());
+    Pointer({0, 0}, true);
+    EXPECT_EQ(3, F::State().turn_phase);
+    EXPECT_EQ(0, F::State().chain_length);
+    EXPECT_EQ(turns, _G_LEVEL_STAT::turns) << "no turn counted";
 }

@@ -131,13 +131,17 @@ TEST_F(Refill, NoMovesEndsInNewChips) {
     Use("R G B R\nG B R G");
     F::FieldState& f = F::State();
     f.settle_pending = 1;
-    f.chips_replaced = 0;
     std::vector<int> states;
-    for (int frame = 0; frame < 12 && !f.chips_replaced; ++frame) {
+    // The replacement ends the sequence (its flag lives only until the
+    // falling-prize pass of the same frame).
+    bool replaced = false;
+    for (int frame = 0; frame < 12 && !replaced; ++frame) {
         F::UpdateWith(33);
         states.push_back(f.nomoves_state);
+        replaced = states.size() >= 2 && states[states.size() - 2] == 2 && f.nomoves_state == 0;
     }
-    EXPECT_TRUE(f.chips_replaced);
+    EXPECT_TRUE(replaced);
+    EXPECT_TRUE(F::SomethingFalls()) << "new chips fall in";
     ASSERT_GE(states.size(), 2u);
     EXPECT_EQ(1, states.front()) << "the settle pass found no chain";
     EXPECT_EQ(2, states[states.size() - 2]);

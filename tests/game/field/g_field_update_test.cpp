@@ -69,6 +69,23 @@ std::string BrokenInvariant() {
     return "";
 }
 
+// Every prize item the field made has reached its end, once nothing is
+// under way; empty when so.
+std::string LostPrize() {
+    const F::FieldState& f = F::State();
+    const F::PrizeCounts& n = f.prize_counts;
+    if (!f.coins_landing && n.coins_asked != n.coins_landed + f.coin_queue)
+        return "coins asked " + std::to_string(n.coins_asked) + ", landed " + std::to_string(n.coins_landed) +
+               ", waiting " + std::to_string(f.coin_queue);
+    if (!f.chests_pending && n.chests_out != n.chests_paid)
+        return "chests out " + std::to_string(n.chests_out) + ", paid " + std::to_string(n.chests_paid);
+    if (!f.doors_pending && n.keys_out != n.keys_arrived)
+        return "keys out " + std::to_string(n.keys_out) + ", arrived " + std::to_string(n.keys_arrived);
+    if (!f.prizes_falling && n.pieces_dropped != n.pieces_landed)
+        return "pieces dropped " + std::to_string(n.pieces_dropped) + ", landed " + std::to_string(n.pieces_landed);
+    return "";
+}
+
 }  // namespace
 
 // Every shipped level played for 500 turns, a found chain each turn: the
@@ -100,7 +117,8 @@ TEST_P(FieldAutoPlay, PlaysFiveHundredTurns) {
             specials = specials || F::State().specials_running;
             fieldplay::QuietFrame();
             for (const _G_FIELD_CELL& c : F::State().board.cells) combos = combos || c.combo_marked;
-            if (noMoves && F::State().chips_replaced) {
+            // The sequence ended in new chips (puzzles end it otherwise).
+            if (noMoves && F::State().nomoves_state == 0 && !puzzle) {
                 ++replaced;
                 frames = 0;
                 F::State().chips_replaced = 0;
@@ -124,6 +142,7 @@ TEST_P(FieldAutoPlay, PlaysFiveHundredTurns) {
         comboTurns += combos;
         const std::string broken = BrokenInvariant();
         ASSERT_EQ("", broken) << "turn " << turns;
+        ASSERT_EQ("", LostPrize()) << "turn " << turns;
         if (puzzle) {
             EXPECT_LE(OccupiedCells(), occupied) << "turn " << turns << ": a puzzle refilled";
             occupied = OccupiedCells();
@@ -131,8 +150,8 @@ TEST_P(FieldAutoPlay, PlaysFiveHundredTurns) {
 
         F::FindChains(0);
         const F::FieldState& f = F::State();
-        // No chain left: a puzzle is done, or items wait at the bottom
-        // for the bottom exits, which this field does not run.
+        // No chain left: a puzzle is done, or an item waits at the bottom
+        // for a free slot.
         if (f.chains_found == 0 || !f.hint_shown) {
             EXPECT_TRUE(puzzle || F::ElementWaitsAtBottom()) << "turn " << turns << ": stuck without moves";
             break;
@@ -144,6 +163,23 @@ TEST_P(FieldAutoPlay, PlaysFiveHundredTurns) {
     }
     if (!puzzle) {
         EXPECT_GE(turns, 20) << "the level ran out of play early";
+    }
+    // The last flights end.
+    const F::FieldState& f = F::State();
+    for (int frames = 0; frames < kMaxFramesPerTurn && (f.chests_pending || f.coins_landing || f.doors_pending ||
+                                                         f.door_wait || f.prizes_falling || f.trigger_pending);
+         ++frames)
+        fieldplay::QuietFrame();
+    EXPECT_EQ("", LostPrize());
+    EXPECT_EQ(0, f.chests_pending + f.coins_landing + f.doors_pending + f.door_wait + f.trigger_pending)
+        << "a flight never ended";
+    RecordProperty(id + "_coins", f.prize_counts.coins_landed);
+    RecordProperty(id + "_chests", f.prize_counts.chests_paid);
+    RecordProperty(id + "_keys", f.prize_counts.keys_arrived);
+    // The prize level's key and chest reach the bottom in play.
+    if (id == "level_0_prizes_01") {
+        EXPECT_GE(f.prize_counts.keys_arrived, 1) << "the key never left";
+        EXPECT_GE(f.prize_counts.chests_paid, 1) << "the chest never paid";
     }
     RecordProperty(id + "_turns", turns);
     RecordProperty(id + "_replaced", replaced);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -12,12 +13,14 @@
 #include "game/field/g_board_text.h"
 #include "game/field/g_chain_search.h"
 #include "game/field/g_element_kind.h"
+#include "game/field/g_field_drag.h"
 #include "game/field/g_field_autoplay.h"
 #include "game/field/g_field_drag.h"
 #include "game/field/g_field_refill.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_hero_powers.h"
 #include "game/level/g_int_task.h"
+#include "game/level/g_int_med.h"
 #include "game/level/g_int_timer.h"
 #include "game/level/g_level.h"
 #include "game/level/g_level_stat.h"
@@ -396,6 +399,140 @@ bool PlayChain(bool forTask) {
     return false;
 }
 
+// A drag through the real mouse, one cell a frame; true in the frame of the
+// release.
+struct MouseDrag {
+    std::vector<game::CellXY> path;
+    size_t next = 0;
+
+    bool Step() {
+        platform::HeadlessGraphics* h = platform::CurrentHeadless();
+        const game::FieldBoard& b = game::_G_GAMEFIELD::State().board;
+        if (next < path.size()) {
+            const game::_G_FIELD_CELL& c = b.Cell(path[next].x, path[next].y);
+            h->MoveMouse(static_cast<float>(c.px), static_cast<float>(c.py));
+            if (next == 0) h->SetKey(1, true);
+            ++next;
+            return false;
+        }
+        h->SetKey(1, false);
+        path.clear();
+        return true;
+    }
+};
+MouseDrag& Drag() {
+    static MouseDrag d;
+    return d;
+}
+
+// The cells of the group the chain search would find around `start` (its
+// chip colour, a trigger's colour), in search order.
+std::vector<game::CellXY> GroupAround(const game::CellXY& start) {
+    namespace F = game::_G_GAMEFIELD;
+    F::FieldState& f = F::State();
+    const game::_G_FIELD_ELEMENT& e = f.board.Element(start.x, start.y);
+    int colour = e.kind;
+    if (e.kind == game::EL_TRIGGER) colour = F::TriggerSlot(e.trigger_skin);
+    if (colour < 0 || colour > 6 || e.is_black || !f.board.Cell(start.x, start.y).occupied) return {};
+    std::vector<game::CellXY> group{start};
+    for (size_t i = 0; i < group.size(); ++i) {
+        F::GetNeighbours(group[i].x, group[i].y, colour, game::NB_SEARCH);
+        for (const game::CellXY& n : f.neighbours)
+            if (!n.IsNone() && std::find(group.begin(), group.end(), n) == group.end()) group.push_back(n);
+    }
+    return group;
+}
+
+// 3 to 6 adjacent cells of the group around `end`, ending there (a drag
+// then starts on a chip and reaches it last); empty when there are none.
+std::vector<game::CellXY> PathEndingAt(const game::CellXY& end) {
+    const std::vector<game::CellXY> cells = GroupAround(end);
+    auto has = [](const std::vector<game::CellXY>& v, const game::CellXY& c) {
+        return std::find(v.begin(), v.end(), c) != v.end();
+    };
+    std::vector<game::CellXY> path{end}, best;
+    std::function<void()> walk = [&] {
+        if (path.size() > best.size()) best = path;
+        if (best.size() >= 6) return;
+        for (int d = 0; d < game::kDirections && best.size() < 6; ++d) {
+            const game::CellXY n = game::StepInDirection(path.back().x, path.back().y, d);
+            if (n.IsNone() || !has(cells, n) || has(path, n)) continue;
+            path.push_back(n);
+            walk();
+            path.pop_back();
+        }
+    };
+    if (!cells.empty()) walk();
+    if (best.size() < 3) return {};
+    std::reverse(best.begin(), best.end());
+    return best;
+}
+
+// A drag through the first cell (rows first) that `wanted` accepts and
+// whose group is long enough.
+std::vector<game::CellXY> ChainThrough(const std::function<bool(const game::CellXY&)>& wanted) {
+    for (int y = 0; y < game::kRows; ++y)
+        for (int x = 0; x < game::kColumns; ++x) {
+            if (!game::_G_GAMEFIELD::State().board.Cell(x, y).exists || !wanted({x, y})) continue;
+            std::vector<game::CellXY> path = PathEndingAt({x, y});
+            if (!path.empty()) return path;
+        }
+    return {};
+}
+
+// Drags a chain through a trigger of the effect; true on its release.
+bool FireTrigger(int effect) {
+    namespace F = game::_G_GAMEFIELD;
+    MouseDrag& d = Drag();
+    if (!d.path.empty()) return d.Step();
+    if (!game::fieldplay::WaitsForInput()) return false;
+    const game::FieldBoard& b = F::State().board;
+    d.path = ChainThrough([&](const game::CellXY& c) {
+        const game::_G_FIELD_ELEMENT& e = b.Element(c.x, c.y);
+        return e.present && e.kind == game::EL_TRIGGER && e.trigger_effect == effect;
+    });
+    d.next = 0;
+    return false;
+}
+
+// How many items of a kind have left at the bottom.
+int ItemsOut(int kind) {
+    const game::_G_GAMEFIELD::PrizeCounts& n = game::_G_GAMEFIELD::State().prize_counts;
+    if (kind == game::EL_KEY) return n.keys_out;
+    if (kind == game::EL_CHEST) return n.chests_out;
+    return game::_G_INT_MED::partCollected ? 1 : 0;
+}
+
+// Plays chains under the first item of a kind (key, chest, medallion part)
+// until it leaves at the bottom; true then.
+bool PlayOut(int kind) {
+    namespace F = game::_G_GAMEFIELD;
+    static int outBefore = -1;
+    if (outBefore < 0) outBefore = ItemsOut(kind);
+    if (ItemsOut(kind) > outBefore) {
+        outBefore = -1;
+        return true;
+    }
+    MouseDrag& d = Drag();
+    if (!d.path.empty()) {
+        d.Step();
+        return false;
+    }
+    if (!game::fieldplay::WaitsForInput()) return false;
+    F::FindChains(0);
+    const F::FieldState& f = F::State();
+    game::CellXY item;
+    for (int y = 0; y < game::kRows && item.IsNone(); ++y)
+        for (int x = 0; x < game::kColumns && item.IsNone(); ++x)
+            if (f.board.Cell(x, y).occupied && f.board.Element(x, y).present && f.board.Element(x, y).kind == kind)
+                item = {x, y};
+    if (item.IsNone()) return false;
+    d.path = ChainThrough([&](const game::CellXY& c) { return c.x == item.x && c.y > item.y; });
+    if (d.path.empty() && f.hint_shown) d.path = game::fieldplay::PathThroughChain(f.hint_chain);
+    d.next = 0;
+    return false;
+}
+
 }  // namespace
 
 ScenarioRunOptions GameScenarioOptions() {
@@ -454,6 +591,14 @@ ScenarioRunOptions GameScenarioOptions() {
         // to end, so a script may repeat it up to a bound.
         {"field_play_chain", [](int) { return PlayChain(false); }},
         {"field_play_task_chain", [](int) { return PlayChain(true); }},
+        // Prize level: a chain dragged through a trigger of an effect; the
+        // trigger acting; items played out at the bottom; doors opening and
+        // a chest flying.
+        {"field_fire_trigger", FireTrigger},
+        {"field_trigger_acts", [](int on) { return game::_G_GAMEFIELD::State().trigger_pending == on; }},
+        {"field_play_out", PlayOut},
+        {"field_doors_open", [](int on) { return (game::_G_GAMEFIELD::State().door_wait != 0) == (on != 0); }},
+        {"field_chest_flies", [](int on) { return (game::_G_GAMEFIELD::State().chests_pending != 0) == (on != 0); }},
     };
     o.actions = {
         // One character a frame, as the keyboard gives them.
@@ -529,6 +674,16 @@ ScenarioRunOptions GameScenarioOptions() {
          [](const ScenarioArg&) -> std::string {
              for (int t = 0; t < game::_A8_TIPS::kTipCount; ++t) game::Profile().is_tip[t] = false;
              game::_A8_TIPS::ClearQueue();
+             return "";
+         }},
+        // The next level started is this one, whatever the profile's
+        // progress would choose: a level type the launcher does not count
+        // keeps the level it is given.
+        {"choose_level",
+         [](const ScenarioArg& arg) -> std::string {
+             if (arg.type != ScenarioArg::kText) return "choose_level takes a level id";
+             game::Profile().level_type = 3;
+             game::_LEVEL_SESSION::levelId = arg.text;
              return "";
          }},
         {"start_transition",

@@ -22,6 +22,7 @@ levels_startxy = {
     level_0_reserve_02 = { 107, 58 },
     level_0_reserve_03 = { 107, 58 },
     level_0_med_01 = { 107, 58 },
+    level_0_prizes_01 = { 107, 58 },
     level_extra_bonus_chapter0_01 = { 107, 58 },
     level_extra_bonus_chapter0_02 = { 107, 58 },
 }
@@ -37,6 +38,7 @@ levels_chips = {
     level_0_reserve_02 = { num = 4, skin = { 0, 1, 2, 4 } },
     level_0_reserve_03 = { num = 4, skin = { 2, 3, 5, 6 } },
     level_0_med_01 = { num = 5, skin = { 0, 1, 2, 3, 5 } },
+    level_0_prizes_01 = { num = 5, skin = { 0, 1, 2, 3, 4 } },
     level_extra_bonus_chapter0_01 = { num = 4, skin = { 0, 2, 4, 6 } },
     level_extra_bonus_chapter0_02 = { num = 4, skin = { 1, 3, 5, 7 } },
 }
@@ -90,6 +92,8 @@ levels_ver = {
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
         kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
     },
+    -- Triggers, a key and its doors, a chest; chips only fall in.
+    level_0_prizes_01 = {},
     level_extra_bonus_chapter0_01 = {
         moneta = { 1, 10, 1, 2, 30 },
         sunduk = { 2, 2, 6, 10, 0, 2, 3, 25 },
@@ -132,5 +136,6 @@ local falling_chest = {
 levels_chests = {
     level_0_basic_04 = falling_chest,
     level_0_reserve_03 = falling_chest,
+    level_0_prizes_01 = falling_chest,
     level_extra_bonus_chapter0_01 = falling_chest,
 }
