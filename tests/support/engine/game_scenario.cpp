@@ -504,7 +504,8 @@ int ItemsOut(int kind) {
 }
 
 // Plays chains under the first item of a kind (key, chest, medallion part)
-// until it leaves at the bottom; true then.
+// until it leaves at the bottom; true then, or when none is left on the
+// field and one has left before.
 bool PlayOut(int kind) {
     namespace F = game::_G_GAMEFIELD;
     static int outBefore = -1;
@@ -526,7 +527,12 @@ bool PlayOut(int kind) {
         for (int x = 0; x < game::kColumns && item.IsNone(); ++x)
             if (f.board.Cell(x, y).occupied && f.board.Element(x, y).present && f.board.Element(x, y).kind == kind)
                 item = {x, y};
-    if (item.IsNone()) return false;
+    // Gone already while others were played out.
+    if (item.IsNone()) {
+        const bool gone = ItemsOut(kind) > 0;
+        if (gone) outBefore = -1;
+        return gone;
+    }
     d.path = ChainThrough([&](const game::CellXY& c) { return c.x == item.x && c.y > item.y; });
     if (d.path.empty() && f.hint_shown) d.path = game::fieldplay::PathThroughChain(f.hint_chain);
     d.next = 0;

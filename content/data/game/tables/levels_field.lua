@@ -128,6 +128,10 @@ g_interface.tip_chest_num = 3
 g_interface.tip_stone_time = 20000
 g_interface.tip_stone_num = 3
 
+-- Coins thrown onto the field wait this long (from, to; ms) before they
+-- fly in, so that they come one after another.
+g_interface.coin_fly_pause = { 100, 700 }
+
 -- Prizes of the chests that fall in during play: { weight, min, max } for
 -- score, gold, phoenix ("spec"), time and coins.
 local falling_chest = {
