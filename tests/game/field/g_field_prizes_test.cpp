@@ -333,3 +333,33 @@ TEST_F(Prizes, TheTurnWaitsForKeysDoorsCoinsAndTriggers) {
         EXPECT_EQ(0, F().is_idle) << c.name;
     }
 }
+
+// In the frame update an item leaves at the bottom when its fall ends
+// there, or in the bottom check of a settle pass; not while it rests and
+// no check is due.
+TEST_F(Prizes, TheFrameUpdateLetsItemsOutAtTheBottom) {
+    struct Case {
+        const char* name;
+        bool falling, settle, check;
+        bool out;
+    };
+    const Case cases[] = {
+        {"its fall ends", true, false, false, true},
+        {"the settle pass checks", false, true, true, true},
+        {"no check due", false, true, false, false},
+        {"resting", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        UseWith("k1 R R R\nR G B Y", "");
+        _G_FIELD_ELEMENT& key = Element(0, 0);
+        key.node = nullptr;
+        Cell(0, 1).exists = 0;
+        key.falling = c.falling;
+        key.bounce_pending = 0;
+        F().settle_pending = c.settle;
+        F().bottom_check_pending = c.check;
+        G::UpdateWith(20);
+        EXPECT_EQ(c.out, F().prize_counts.keys_out == 1) << c.name;
+        EXPECT_EQ(c.out, !Stays(0, 0, EL_KEY)) << c.name;
+    }
+}

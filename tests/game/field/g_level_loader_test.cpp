@@ -260,5 +260,5 @@ TEST(ShippedLevelFiles, EachLoadsCleanly) {
             EXPECT_TRUE(c.occupied || c.monolith >= 0 || board->no_element_marks[i]) << id << " cell " << i;
         }
     }
-    EXPECT_EQ(12, files);
+    EXPECT_EQ(13, files);
 }

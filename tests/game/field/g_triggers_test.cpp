@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/field/g_element_kind.h"
+#include "game/field/g_field_update.h"
 #include "engine/p_node_factory.h"
 #include "game/shell/intersects.h"
 #include "prizes_fixture.h"
@@ -176,4 +177,27 @@ TEST_F(Triggers, MissingTargetsAndAFullListEndTheAction) {
     for (int j = 0; j < kCellCount; ++j) EXPECT_EQ(-1, Element(0, 0).trigger_cell_x[j]);
     G::ApplyTriggerAction(10000);
     EXPECT_EQ(0, F().trigger_pending);
+}
+
+// A removal that reaches a trigger fires it; the refill waits until the
+// trigger's last target is done, then fills the destroyed cell.
+TEST_F(Triggers, ARemovalFiresTheTriggerAndTheRefillWaitsForIt) {
+    UseWith(". R R\nG B G", Trigger(0, 0, 2, 0, {{2, 0}}));
+    Cell(0, 0).in_chain = 1;
+    Element(0, 0).hit_times[0] = 0;
+    F().turn_phase = 0;
+    G::UpdateWith(20);
+    EXPECT_EQ(1, F().trigger_pending);
+    EXPECT_TRUE(Held(2, 0));
+    EXPECT_FALSE(Element(0, 0).present) << "the trigger left";
+    G::UpdateWith(20);
+    EXPECT_EQ(1, F().turn_phase) << "the removal is over";
+    G::UpdateWith(20);
+    EXPECT_EQ(1, F().turn_phase) << "no refill while the trigger acts";
+    G::UpdateWith(3000);
+    EXPECT_EQ(0, F().trigger_pending);
+    EXPECT_FALSE(Cell(2, 0).occupied) << "destroyed";
+    G::UpdateWith(20);
+    EXPECT_EQ(2, F().turn_phase) << "refilled";
+    EXPECT_TRUE(Cell(2, 0).occupied);
 }
