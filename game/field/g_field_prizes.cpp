@@ -55,10 +55,6 @@ int PlainChips() {
     return n;
 }
 
-bool LeavesAtBottom(int kind) {
-    return kind == EL_GEM || kind == EL_STONE || kind == EL_MEDALLION || kind == EL_CHEST || kind == EL_KEY;
-}
-
 bool AtBottom(int x, int y) { return y == kRows - 1 || !State().board.Cell(x, y + 1).exists; }
 
 int FreeSlot(const _G_FLIGHT_SLOT* slots, int count) {

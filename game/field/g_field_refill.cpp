@@ -24,10 +24,6 @@ RandomSource EngineRandom() {
     return [](int lo, int hi) { return RandomInt(lo, hi); };
 }
 
-bool LeavesAtBottom(int kind) {
-    return kind == EL_GEM || kind == EL_STONE || kind == EL_MEDALLION || kind == EL_CHEST || kind == EL_KEY;
-}
-
 // The level's chest prizes for a chest that has just fallen in.
 void ReadChestPrizes(_G_FIELD_ELEMENT& e) {
     try {
@@ -150,6 +146,10 @@ FieldCounts CountOnField() {
 }
 
 }  // namespace
+
+bool LeavesAtBottom(int kind) {
+    return kind == EL_GEM || kind == EL_STONE || kind == EL_MEDALLION || kind == EL_CHEST || kind == EL_KEY;
+}
 
 bool ElementWaitsAtBottom() {
     const FieldBoard& b = State().board;

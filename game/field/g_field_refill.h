@@ -17,6 +17,9 @@ void StartElementFall(int x, int fromY, int toY);
 void PlaceFeather();
 // The end of the no-moves sequence: every plain chip is replaced.
 void ReplaceChips();
+// Gems, stones, medallion parts, chests and keys leave the field at the
+// bottom of their column.
+bool LeavesAtBottom(int kind);
 // Some settled element of a kind that leaves at the bottom (gem, stone,
 // medallion, chest, key) stands in the bottom row or above a hole.
 bool ElementWaitsAtBottom();
