@@ -1,9 +1,12 @@
 #include "game/field/g_triggers.h"
 
 #include <boost/format.hpp>
+#include <vector>
 
 #include "engine/p_sound.h"
+#include "game/field/g_border_nodes.h"
 #include "game/field/g_chain_scoring.h"
+#include "game/field/g_debris_nodes.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_prize_roll.h"
@@ -84,6 +87,7 @@ void Destroy(int x, int y) {
     }
     e.present = 0;
     // The whole lock goes at once, without its score.
+    if (c.lock > 0) BreakLock(x, y);
     c.lock = 0;
     if (c.occupied) {
         c.occupied = 0;
@@ -97,6 +101,7 @@ void Destroy(int x, int y) {
         RollPrize(x, y);
         f.monolith_recount = 1;
     } else if (c.megamonolith) {
+        BreakMegaMonolith(x, y);
         c.megamonolith = 0;
         c.monolith = -1;
         _G_INT_TIMER::AddScore(5, InterfaceValue("score_megamonolith") * f.combo, px, py);
@@ -157,6 +162,7 @@ void FireTrigger(int x, int y) {
     Sound("g_trigger_activate");
     const int effect = t.trigger_effect;
     if (effect == kDestroy) AllocMarkGroup();
+    std::vector<RevivedCell> revived;
     for (int j = 0; j < kCellCount && t.trigger_cell_x[j] != -1; ++j) {
         const int tx = t.trigger_cell_x[j], ty = t.trigger_cell_y[j];
         if (!InGrid(tx, ty)) continue;
@@ -165,6 +171,7 @@ void FireTrigger(int x, int y) {
         const int delay = TriggerDelay(IntDistance(c.px, c.py, p.px, p.py));
         if (effect == kRevive) {
             Revive(tx, ty, delay);
+            revived.push_back({tx, ty, delay});
             continue;
         }
         // A target outside the field would be held for ever.
@@ -178,6 +185,8 @@ void FireTrigger(int x, int y) {
         e.trigger_delay = delay;
         if (effect == kReplace) e.is_black = 0;
     }
+    // The outline now runs round the cells that came back.
+    if (effect == kRevive) RebuildBordersAfterRevive(x, y, revived);
     t.present = 0;
     t.kind = -1;
     if (c.occupied) {

@@ -20,14 +20,23 @@ tiles = {
 }
 
 predefined_element = {
-    -- The medallion part, in the middle.
-    { element = 300, pos = { 7, 5 } },
-    -- The key, low on the left, and its two doors.
-    { element = 43, pos = { 3, 7 }, tip_dver = 1 },
+    -- The medallion part, low in the middle, over a green group.
+    { element = 300, pos = { 7, 9 } },
+    { element = 1, pos = { 7, 10 } },
+    { element = 1, pos = { 8, 10 } },
+    { element = 1, pos = { 8, 9 } },
+    -- The key, low on the left over a yellow row, and its two doors.
+    { element = 43, pos = { 3, 9 }, tip_dver = 1 },
+    { element = 3, pos = { 2, 10 } },
+    { element = 3, pos = { 3, 10 } },
+    { element = 3, pos = { 4, 10 } },
     { element = 44, pos = { 5, 3 }, tip_dver = 1 },
     { element = 44, pos = { 9, 3 }, tip_dver = 1 },
-    -- A chest paying coins or gold.
-    { element = 40, pos = { 12, 7 }, score = { 0, 0, 0 }, gold = { 40, 10, 20 }, spec = { 0, 0, 0 },
+    -- A chest paying coins or gold, over a purple row.
+    { element = 4, pos = { 11, 10 } },
+    { element = 4, pos = { 12, 10 } },
+    { element = 4, pos = { 13, 10 } },
+    { element = 40, pos = { 12, 9 }, score = { 0, 0, 0 }, gold = { 40, 10, 20 }, spec = { 0, 0, 0 },
       time = { 0, 0, 0 }, coin = { 60, 3, 6 } },
     -- Red trigger: the right wing comes back.
     { element = 46, pos = { 6, 8 }, cvet = 0, effect = 1, el_vozd = 0, kol_el = 15,
@@ -48,5 +57,5 @@ predefined_element = {
     { element = 46, pos = { 10, 9 }, cvet = 2, effect = 3, el_vozd = 31, kol_el = 3,
       cell = { { 8, 0 }, { 9, 0 }, { 10, 0 } } },
     { element = 2, pos = { 10, 10 } },
-    { element = 2, pos = { 11, 10 } },
+    { element = 2, pos = { 9, 10 } },
 }

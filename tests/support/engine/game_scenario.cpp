@@ -533,8 +533,19 @@ bool PlayOut(int kind) {
         if (gone) outBefore = -1;
         return gone;
     }
-    d.path = ChainThrough([&](const game::CellXY& c) { return c.x == item.x && c.y > item.y; });
-    if (d.path.empty() && f.hint_shown) d.path = game::fieldplay::PathThroughChain(f.hint_chain);
+    // A chain under it; else the nearest one below it beside its way down,
+    // so that a group forms under it.
+    int best = 1 << 30;
+    for (int y = 0; y < game::kRows; ++y)
+        for (int x = 0; x < game::kColumns; ++x) {
+            if (!f.board.Cell(x, y).exists) continue;
+            const int cost = x == item.x && y > item.y ? 0 : 2 * std::abs(x - item.x) + (y < item.y ? 30 : 10 - y);
+            if (cost >= best) continue;
+            std::vector<game::CellXY> path = PathEndingAt({x, y});
+            if (path.empty()) continue;
+            best = cost;
+            d.path = path;
+        }
     d.next = 0;
     return false;
 }
