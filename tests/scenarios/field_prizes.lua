@@ -14,6 +14,8 @@ scenario = {
         { wait = { window_open = 20 }, timeout = 20 },
         { after = 30, click = { 512, 334 } },
         { call = "choose_level", arg = "level_0_prizes_01" },
+        -- A player who has read every tip.
+        { call = "all_tips_seen" },
         { wait = { window_open = 35, transition_idle = 1 }, timeout = 300 },
         { check = { lua = "level.id == 'level_0_prizes_01'" } },
         { after = 5, click = { 512, 576 } },
@@ -25,7 +27,6 @@ scenario = {
         { wait = { field_trigger_acts = 1 }, timeout = 50 },
         { wait = { field_trigger_acts = 0 }, timeout = 400 },
         { wait = "field_waits_for_input", timeout = 300 },
-        { after = 20, screenshot = "field_prizes_wing_back", golden = true },
 
         { wait = { field_fire_trigger = 2 }, timeout = 200 },
         { wait = { field_trigger_acts = 1 }, timeout = 50 },
@@ -35,6 +36,7 @@ scenario = {
         { wait = { field_trigger_acts = 1 }, timeout = 50 },
         { wait = { field_trigger_acts = 0 }, timeout = 400 },
         { wait = "field_waits_for_input", timeout = 300 },
+        -- The wing is back, the top left broken, the top right row bombs.
         { after = 20, screenshot = "field_prizes_triggers_done", golden = true },
 
         { wait = { field_play_out = 43 }, timeout = 3000 },
