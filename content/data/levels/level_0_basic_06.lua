@@ -19,9 +19,14 @@ tiles = {
 }
 
 predefined_element = {
-    -- Rows of one colour each, so that the first chains are there to find.
+    -- Rows of one colour each, so that the first chains are there to find;
+    -- nothing falls in, so these nine of each are all the tasks can count on.
     { element = 0, pos = { 4, 2 } }, { element = 0, pos = { 5, 2 } }, { element = 0, pos = { 6, 2 } },
+    { element = 0, pos = { 4, 3 } }, { element = 0, pos = { 5, 3 } }, { element = 0, pos = { 6, 3 } },
+    { element = 0, pos = { 4, 6 } }, { element = 0, pos = { 5, 6 } }, { element = 0, pos = { 6, 6 } },
     { element = 2, pos = { 9, 2 } }, { element = 2, pos = { 10, 2 } }, { element = 2, pos = { 11, 2 } },
+    { element = 2, pos = { 9, 3 } }, { element = 2, pos = { 10, 3 } }, { element = 2, pos = { 11, 3 } },
+    { element = 2, pos = { 9, 6 } }, { element = 2, pos = { 10, 6 } }, { element = 2, pos = { 11, 6 } },
     { element = 3, pos = { 4, 7 } }, { element = 3, pos = { 5, 7 } }, { element = 3, pos = { 6, 7 } },
     { element = 5, pos = { 9, 7 } }, { element = 5, pos = { 10, 7 } }, { element = 5, pos = { 11, 7 } },
     -- A bonus pattern that fires up and down.

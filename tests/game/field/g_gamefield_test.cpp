@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/p_lua.h"
 #include "game/field/g_element_kind.h"
+#include "game/level/g_int_task.h"
 #include "game/level/g_int_med.h"
 #include "game/shell/entry.h"
 #include "game/shell/game_config.h"
@@ -315,5 +318,105 @@ TEST_F(GameField, EveryShippedCellIsInSightBetweenTheHeroSlotsAndTheSideBar) {
                 EXPECT_LE(b.Cell(x, y).px, right) << id << " cell " << x << ", " << y;
             }
     }
+}
+
+namespace {
+
+constexpr int kUnbounded = 1 << 30;
+
+// Chips of a skin the level file places itself: a puzzle never refills,
+// so only these are sure to be on its board.
+int PlacedChips(p_engine::Lua::State& file, int skin) {
+    const p_engine::Lua::StackValue list = file.GetGlobal("predefined_element");
+    int n = 0;
+    for (int i = 1; list.IsTable() && i <= list.Length(); ++i)
+        n += list.GetIndex(i).GetField("element").ToInt() == skin;
+    return n;
+}
+
+// Whether a refill may bring in an element of this kind.
+bool RefillsBring(const FieldBoard& b, int kind) {
+    const ElementKindInfo* info = FindElementKind(kind);
+    if (!info || info->scheduleSlot < 0) return false;
+    const int slot = info->scheduleSlot;
+    if (b.schedule.schedule_max_on_field[slot] <= 0) return false;
+    for (int p = 0; p < b.schedule.schedule_count[slot]; ++p)
+        if (b.schedule.schedule_weight[slot][p] > 0) return true;
+    return false;
+}
+
+// How much of what a task counts the started level can give: what stands on
+// its board, or no bound when its refills bring more.
+int Available(const _G_INT_TASK::Slot& task, bool puzzle, p_engine::Lua::State& file) {
+    const FieldBoard& b = F::State().board;
+    auto onBoard = [&](std::initializer_list<int> kinds) {
+        int n = 0;
+        for (int i = 0; i < kCellCount; ++i)
+            for (int k : kinds) n += b.elements[i].present && b.elements[i].kind == k && !b.elements[i].is_black;
+        for (int k : kinds)
+            if (!puzzle && RefillsBring(b, k)) return kUnbounded;
+        return n;
+    };
+    switch (task.type) {
+        case 1: {
+            int layers = 0;
+            for (const _G_FIELD_CELL& c : b.cells) layers += c.exists && c.tile_layers > 0 ? c.tile_layers : 0;
+            return layers;
+        }
+        case 2: return F::level_totals[TOTAL_GEMS];
+        case 3: return F::level_totals[TOTAL_MONOLITHS];
+        case 5: return std::max(F::level_totals[TOTAL_CHESTS], onBoard({EL_CHEST}));
+        case 6: {
+            int feathers = 0;
+            for (const _G_FIELD_ELEMENT& e : b.elements) feathers += e.present && e.has_feather;
+            const bool refills = !puzzle && b.schedule.schedule_max_on_field[kSlotFeather] > 0;
+            return refills ? kUnbounded : feathers;
+        }
+        case 7: return onBoard({EL_COIN, EL_COIN_BUNDLE});
+        case 8: {
+            bool colour = false;
+            for (int i = 0; i < b.chip_num; ++i) colour |= b.chip_skins[i] == task.param;
+            if (!colour) return 0;
+            return puzzle ? PlacedChips(file, task.param) : kUnbounded;
+        }
+        case 9: return onBoard({EL_STONE});
+        case 11:
+            return onBoard({EL_BON_U_R_D_L, EL_BON_U_D, EL_BON_D_R_U_L, EL_BON_KREST, EL_BON_VSE, EL_BOMB,
+                            EL_MEGABOMB});
+        case 12: return onBoard({EL_COMBO});
+        default: return kUnbounded;  // the medal, heroes, score and gold
+    }
+}
+
+}  // namespace
+
+// Every shipped level with tasks: no task is done before the first move, and
+// each asks for what the board holds or its refills bring; a puzzle, which
+// never refills, has the chips its tasks count placed on its board.
+TEST_F(GameField, EveryShippedTaskFitsItsBoard) {
+    const p_engine::Lua::StackValue all = GameConfigState().GetGlobal("levels_task");
+    ASSERT_TRUE(all.IsTable());
+    int levels = 0;
+    for (const std::string& id : all.GetKeys()) {
+        if (all.GetField(id).Length() == 0) continue;
+        ++levels;
+        ASSERT_TRUE(StartField(id)) << id;
+        ASSERT_TRUE(_G_INT_TASK::LoadTasks());
+        const bool puzzle = _LEVEL_SESSION::levelMode == "puzzle";
+        int chipsNeeded[_G_INT_TASK::kChipColours] = {};
+        for (int i = 0; i < _G_INT_TASK::kSlots; ++i) {
+            if (!_G_INT_TASK::panel.used[i]) continue;
+            const _G_INT_TASK::Slot& task = _G_INT_TASK::panel.slots[i];
+            SCOPED_TRACE(id + " task " + std::to_string(i + 1) + " of type " + std::to_string(task.type));
+            EXPECT_GT(task.target, 0) << "done before the first move";
+            if (task.type == 8) {
+                chipsNeeded[task.param] += task.target;
+                EXPECT_LE(chipsNeeded[task.param], Available(task, puzzle, _LEVEL_SESSION::LevelFileState()));
+            } else {
+                EXPECT_LE(task.target, Available(task, puzzle, _LEVEL_SESSION::LevelFileState()));
+            }
+        }
+    }
+    EXPECT_GE(levels, 9);
     EXPECT_TRUE(env.NewErrors().empty()) << env.NewErrors().front();
 }

@@ -113,20 +113,23 @@ for id, row in pairs({
         { type = 1, num = 0, prize = { 1, 60 } },
         { type = 8, num = 40, param = 2, prize = { 0, 500 } },
     },
+    -- Its board has no tiles: the task is its monoliths.
     level_0_basic_03 = {
-        { type = 1, num = 0, prize = { 1, 60 } },
+        { type = 3, num = 0, prize = { 1, 60 } },
         { type = 13, num = 5000, prize = { 4, 5 } },
     },
     level_0_basic_04 = {
         { type = 5, num = 3, optional = true, prize = { 1, 50 } },
     },
+    -- Neither tiles nor gems here: its bombs, and chips of one colour.
     level_0_basic_05 = {
-        { type = 1, num = 0, prize = { 1, 80 } },
-        { type = 2, num = 3, prize = { 5, 2 } },
+        { type = 11, num = 3, prize = { 1, 80 } },
+        { type = 8, num = 35, param = 4, prize = { 5, 2 } },
     },
+    -- A puzzle never refills: no more than its board places of each colour.
     level_0_basic_06 = {
-        { type = 8, num = 20, param = 0, prize = { 0, 300 } },
-        { type = 8, num = 20, param = 2, prize = { 1, 30 } },
+        { type = 8, num = 9, param = 0, prize = { 0, 300 } },
+        { type = 8, num = 9, param = 2, prize = { 1, 30 } },
     },
     level_0_reserve_01 = {
         { type = 8, num = 40, param = 1, prize = { 1, 40 } },
