@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "flow_window_fixture.h"
 
 using namespace game;
@@ -58,6 +60,39 @@ TEST_F(A36Window, WithoutSkipsTheSkipDoesNothing) {
     EXPECT_EQ(0, Profile().skips);
     EXPECT_EQ(1, Profile().level_common);
     EXPECT_FALSE(_TRANSITION::IsRunning());
+}
+
+// Mean brightness (0..255) of a box of the last finished frame.
+double Brightness(int cx, int cy, int half) {
+    double sum = 0;
+    int n = 0;
+    for (int y = cy - half; y <= cy + half; ++y)
+        for (int x = cx - half; x <= cx + half; ++x, ++n) {
+            const uint32_t p = platform::CurrentHeadless()->PixelAt(x, y);
+            sum += ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) / 3.0;
+        }
+    return sum / n;
+}
+
+TEST_F(A36Window, WithoutSkipsTheSkipButtonIsGreyed) {
+    struct Look {
+        double restart, skip;
+    };
+    auto look = [this](int skips) {
+        Lose("normal", 1, skips);
+        Look l{};
+        Play([&](long f) {
+            if (f == 39) l = {Brightness(512, 484, 12), Brightness(677, 484, 12)};
+        });
+        A36::Close();
+        TearDown();
+        SetUp();
+        return l;
+    };
+    const Look withSkips = look(2), without = look(0);
+    ASSERT_GT(withSkips.skip, 20.0) << "the skip button is drawn";
+    EXPECT_NEAR(withSkips.restart, without.restart, 1.0) << "the other buttons look the same";
+    EXPECT_LT(without.skip, withSkips.skip * 0.8);
 }
 
 TEST_F(A36Window, APuzzleSkipsForFreeAndALevelWithoutSkipCannot) {

@@ -159,6 +159,36 @@ TEST_F(A7Window, APuzzleIsBookedOnceWhenItsDrawEnds) {
     EXPECT_TRUE(env.NewErrors().empty());
 }
 
+TEST_F(A7Window, APuzzleWithoutItsPrizesPaysNothingAndIsStillBooked) {
+    Win("level_0_basic_06", "puzzle", 5, 600, "levels_puzzleprizes.level_0_basic_06 = nil");
+    Profile().level_type = 1;  // a replayed level: the win itself brings no men
+    const int gold = Profile().gold, men = _LEVEL_SESSION::menWon;
+    Play([&](long f) {
+        if (f == 20) A7::OnTwist();
+    });
+    ASSERT_TRUE(A7::DrawFinished());
+    const std::vector<std::string> errors = env.NewErrors();
+    ASSERT_EQ(1u, errors.size()) << ::testing::PrintToString(errors);
+    EXPECT_NE(std::string::npos, errors[0].find("levels_puzzleprizes")) << errors[0];
+    EXPECT_EQ(6, Profile().level_common);
+    EXPECT_EQ(gold, Profile().gold);
+    EXPECT_EQ(men, _LEVEL_SESSION::menWon);
+    A7::OnContinue();
+    EXPECT_EQ(55, _TRANSITION::GetCode());
+}
+
+TEST_F(A7Window, WithoutItsLayoutTheSummaryStillLeadsOn) {
+    Win("level_0_basic_01", "normal", 0, 300, "a7_levelsummary = nil");
+    EXPECT_FALSE(env.NewErrors().empty()) << "the missing layout is logged";
+    EXPECT_TRUE(IsWindowOpen(7));
+    EXPECT_EQ(1, Profile().level_common);
+    Play([](long) {});
+    A7::OnContinue();  // shows what is still to come
+    A7::OnContinue();
+    EXPECT_TRUE(_TRANSITION::IsRunning());
+    EXPECT_EQ(A7::ContinueCode(false, false, 0, 1), _TRANSITION::GetCode());
+}
+
 TEST_F(A7Window, CloseLetsTheLevelGo) {
     Win("level_0_basic_01", "normal", 0, 5);
     EXPECT_TRUE(_LEVEL_SESSION::levelPopup);
