@@ -231,7 +231,7 @@ text("nt_a35_bonus_level", "font_large", 0, -124, cream)
 
 -- Captions inside the windows.
 text("a35_cap_tasks", "font_large", 0, -160, ink, { text = "Tasks" })
-text("a35_cap_prize", "font_small", 200, -160, ink, { text = "Prize" })
+text("a35_cap_prize", "font_small", 170, -160, ink, { text = "Prize" })
 text("a35_cap_ranks", "font_large", 0, 30, ink, { text = "Win within" })
 text("a35_cap_ranks_med", "font_large", 0, -90, ink, { text = "Win within" })
 text("a35_cap_bonus", "font_small", 0, -50, ink,
@@ -349,13 +349,14 @@ image("a7_icon_levelresult_gold", "lf_icon_gold", 0, 0)
 image("a7_button_gem_m1", "lf_icon_gem", -110, 192)
 image("a7_button_gem_m2", "lf_icon_gem", -86, 110)
 
--- Short effects beside a value, and the rank marks.
+-- Short effects beside a value, and the rank marks (in the gap left of the
+-- rank name, which they would hide).
 IMAGES.lf_glow = { name = "lf_glow", tex = "spark", texture_bounded = true, hot_spot = { 0.5, 0.5 },
                    hot_stop_relative = true, blend_mode = 0 }
 image("a7_app_effect_test_point", "lf_glow", 0, 0, { fx = "lf_burst", die_with_fx_stop = true })
 image("a7_app_effect_test2", "lf_glow", 0, 0, { fx = "lf_burst", die_with_fx_stop = true })
-text("a7_rank_hero_text", "font_title", 0, 0, goldc, { text = "Hero!" })
-text("a7_rank_expert_text", "font_title", 0, 0, goldc, { text = "Expert!" })
+text("a7_rank_hero_text", "font_title", -172, 0, goldc, { text = "Hero!" })
+text("a7_rank_expert_text", "font_title", -172, 0, goldc, { text = "Expert!" })
 group("a7_rank_hero", 0, 0, { "a7_rank_hero_text" }, { fx = "lf_rank_mark", die_with_fx_stop = true })
 group("a7_rank_expert", 0, 0, { "a7_rank_expert_text" }, { fx = "lf_rank_mark", die_with_fx_stop = true })
 
@@ -376,7 +377,7 @@ text("nt_a7_puzzle_text_1", "font_large", 24, 50, ink, { text = "Spin the reels 
 -- Shown by an effect that leaves it white: the outlined title font keeps it
 -- readable on the parchment.
 text("nt_a7_puzzle_text_2", "font_title", 24, 50, white, { text = "The prizes are yours!" })
-text("nt_a7_puzzle_prize", "font_large", 0, 0, goldc)
+text("nt_a7_puzzle_prize", "font_small", 0, 0, goldc)
 button("a7_twist", 24, 110, "Spin")
 button("a7_puzzle_ok", 24, 185, "Continue")
 GUI.a7_levelsummary_puzzle = { type = 6, id = "a7_levelsummary_puzzle", node_data = data(0, 0), "a7_twist",

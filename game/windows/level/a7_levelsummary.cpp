@@ -356,7 +356,10 @@ void Pay(int icon, float x, float y) {
         Profile().gold += amount;
         Profile().stat[kStatGold] += amount;
     }
-    s.effects.AddCopyFromTo(s.prizeText[icon - 1], "a7_puzzle_prize_text", x, y, 0, 0);
+    // Below the stopped icon, inside its reel: over the icon it hid it and
+    // spilled onto the next reel.
+    constexpr float kPrizeTextBelow = 60.0f;
+    s.effects.AddCopyFromTo(s.prizeText[icon - 1], "a7_puzzle_prize_text", x, y + kPrizeTextBelow, 0, 0);
     s.effects.AddAt("empty", icon <= 2 ? "a7_puzzle_effect_man" : "a7_puzzle_effect_gold", x, y);
     p_engine::PlaySound("ls_puzzle_win", -1);
 }

@@ -54,14 +54,14 @@ do
         prize_num_dposy = -2,
         normal_task_icon_pos = rows(-260, -122, 38),
         normal_task_desc_pos = rows(-228, -122, 38),
-        normal_prize_icon_pos = rows(150, -122, 38),
-        normal_prize_num_pos = rows(194, -122, 38),
-        normal_prize_desc_pos = rows(236, -122, 38),
+        normal_prize_icon_pos = rows(120, -122, 38),
+        normal_prize_num_pos = rows(170, -122, 38),
+        normal_prize_desc_pos = rows(212, -122, 38),
         puzzle_task_icon_pos = rows(-260, -110, 50),
         puzzle_task_desc_pos = rows(-228, -110, 50),
-        puzzle_prize_icon_pos = rows(150, -110, 50),
-        puzzle_prize_num_pos = rows(194, -110, 50),
-        puzzle_prize_desc_pos = rows(236, -110, 50),
+        puzzle_prize_icon_pos = rows(120, -110, 50),
+        puzzle_prize_num_pos = rows(170, -110, 50),
+        puzzle_prize_desc_pos = rows(212, -110, 50),
     }
 end
 
