@@ -4,10 +4,13 @@
 // the gold, task progress, the clock running). Prints the CPU time per
 // frame of window 1's passes (update, and render submission up to the
 // backend), and the geometry calls per frame. The board itself is drawn by
-// the field, which is not part of this measure.
+// the field, which is not part of this measure. Every tip counts as read,
+// so no tip holds the clock. Targets: 1.0 ms and 60 geometry calls.
 //
 // Usage: bench_level_panels [content folder]   (default: "content" beside the program)
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -113,6 +116,9 @@ int main(int argc, char** argv) {
     Profile().chapter = 0;
     Profile().level_type = 0;
     Profile().level_basic = 0;
+    // Every tip read: a tip on show holds the clock, which is part of the
+    // measure.
+    std::fill(std::begin(Profile().is_tip), std::end(Profile().is_tip), false);
     _G_LEVEL::Open();
     _A35_LEVELSTART::Close();
     _LEVEL_SESSION::levelPopup = false;
@@ -127,8 +133,8 @@ int main(int argc, char** argv) {
                 _LEVEL_SESSION::levelId.c_str(), kFrames);
     std::printf("score %d, gold %d, time left %.0f ms\n", _G_INT_TIMER::score, _G_INT_TIMER::gold,
                 static_cast<double>(_G_INT_TIMER::panel.time_left));
-    std::printf("level panels: %.3f ms update + %.3f ms render submission = %.3f ms per frame, %.1f geometry calls "
-                "per frame\n",
+    std::printf("level panels: %.3f ms update + %.3f ms render submission = %.3f ms per frame (target 1.0), "
+                "%.1f geometry calls per frame (target 60)\n",
                 u, r, u + r, static_cast<double>(drawCalls) / static_cast<double>(measured));
     return 0;
 }
