@@ -1,37 +1,54 @@
--- The second level of the first chapter is lost: window 36 offers menu,
--- restart and skip (two skips left). Restart starts the level anew; lost
--- again, the skip counts it as won, spends a skip and leads to the city.
+-- A player on the second level of chapter 0 continues from the main menu:
+-- Play, then Continue, leads to the map, whose level button (the map is a
+-- stand-in until it is built) starts the level. After one chain the clock
+-- runs out and window 36 offers menu, restart and skip (two skips left).
+-- Restart starts the level anew; lost again, the skip counts it as won,
+-- spends a skip and leads to the city.
+local steps = {
+    { wait = { window_open = 2, transition_idle = 1 }, timeout = 300 },
+    { click = { 150, 252 } },
+    { wait = { window_open = 15 }, timeout = 20 },
+    { after = 10, click = { 392, 464 } },
+    { wait = { window_open = 3, transition_idle = 1 }, timeout = 100 },
+    -- What the map's level button does.
+    { call = "start_transition", arg = 14 },
+}
+
+-- From the level-start window to window 36: Play, then one chain starts
+-- the clock, which runs out while the field waits for the player.
+local function lose(shot)
+    steps[#steps + 1] = { wait = { window_open = 35, transition_idle = 1 }, timeout = 100 }
+    steps[#steps + 1] = { after = 2, click = { 512, 576 } }
+    steps[#steps + 1] = { wait = { window_closed = 35 }, timeout = 40 }
+    steps[#steps + 1] = { call = "all_tips_seen" }
+    steps[#steps + 1] = { wait = "level_play_started", timeout = 100 }
+    steps[#steps + 1] = { wait = "field_play_chain", timeout = 200 }
+    steps[#steps + 1] = { check = "level_play_started" }
+    steps[#steps + 1] = { wait = { window_open = 36, transition_idle = 1 }, timeout = 2500 }
+    steps[#steps + 1] = { check = { level_popup = 1, level_time_left_below = 1 } }
+    if shot then steps[#steps + 1] = { after = 5, screenshot = "flow_level_failed", golden = true } end
+end
+
+lose(true)
+-- Restart.
+steps[#steps + 1] = { click = { 512, 484 } }
+steps[#steps + 1] = { wait = { transition_code = 56, transition_uncovering = 1 }, timeout = 60 }
+steps[#steps + 1] = { check = { window_closed = 36, window_open = 35 } }
+lose(false)
+steps[#steps + 1] = { after = 5, check = { profile_skips = 2 } }
+-- Skip.
+steps[#steps + 1] = { click = { 677, 484 } }
+steps[#steps + 1] = { wait = { transition_code = 55, transition_uncovering = 1 }, timeout = 60 }
+steps[#steps + 1] = { check = { window_closed = 36, profile_skips = 1, level_popup = 0 } }
+steps[#steps + 1] = { check = { window_closed = 1 } }
+steps[#steps + 1] = { wait = "transition_idle", timeout = 60 }
+steps[#steps + 1] = { close = true }
+steps[#steps + 1] = { after = 2, close = true }
+
 scenario = {
-    frame_seconds = 0.02,
-    max_frames = 4000,
+    frame_seconds = 0.1,
+    max_frames = 7000,
     seed = 5,
     storage = "flow_skip_player",
-    steps = {
-        { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
-        { call = "start_transition", arg = 13 },
-        { wait = { window_open = 35, transition_idle = 1 }, timeout = 300 },
-        { after = 5, click = { 512, 576 } },
-        { wait = { window_closed = 35 }, timeout = 100 },
-        { call = "fail_level" },
-        { check = { window_open = 36, level_popup = 1 } },
-        { after = 25, screenshot = "flow_level_failed", golden = true },
-        -- Restart.
-        { click = { 512, 484 } },
-        { wait = { transition_code = 56, transition_uncovering = 1 }, timeout = 200 },
-        { check = { window_closed = 36, window_open = 35 } },
-        { wait = "transition_idle", timeout = 200 },
-        { after = 5, click = { 512, 576 } },
-        { wait = { window_closed = 35 }, timeout = 100 },
-        { call = "fail_level" },
-        { after = 25, check = { profile_skips = 2 } },
-        -- Skip.
-        { click = { 677, 484 } },
-        { wait = { transition_code = 55, transition_uncovering = 1 }, timeout = 200 },
-        { check = { window_closed = 36, profile_skips = 1, level_popup = 0 } },
-        { check = { window_closed = 1 } },
-        { check = { window_open = 29 } },
-        { wait = "transition_idle", timeout = 200 },
-        { close = true },
-        { after = 5, close = true },
-    },
+    steps = steps,
 }

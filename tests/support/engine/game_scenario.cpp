@@ -24,9 +24,7 @@
 #include "game/level/g_int_timer.h"
 #include "game/level/g_level.h"
 #include "game/level/g_level_stat.h"
-#include "game/level/level_counters.h"
 #include "game/windows/level/a35_levelstart.h"
-#include "game/windows/level/a36_levelfailed.h"
 #include "game/windows/level/a7_levelsummary.h"
 #include "game/windows/level/a8_tips.h"
 #include "game/shell/entry.h"
@@ -156,29 +154,6 @@ int SavedMusicVolume() {
         if (std::sscanf(line.c_str(), "music_volume = %d;", &volume) == 1) return volume;
     }
     return -1;
-}
-
-// The level's end as the level screen books it, for the windows that follow:
-// a lost level gives its counters back and opens window 36; a won one
-// leaves its results on the timer panel and opens window 7.
-std::string FailLevel(const ScenarioArg&) {
-    game::RestoreLevelStartCounters();
-    game::_A36_LEVELFAILED::Open();
-    return "";
-}
-
-std::string WinLevel(const ScenarioArg& arg) {
-    namespace T = game::_G_INT_TIMER;
-    T::gold = 120;
-    T::score = 4350;
-    T::scorePart = 43;
-    T::timePrize = 35;
-    T::timeRemainingMs = 95000;
-    T::rank = arg.type == ScenarioArg::kNumber ? arg.number : 0;
-    T::rankPrize = 50;
-    T::chestPart = 0;
-    game::_A7_LEVELSUMMARY::Open();
-    return "";
 }
 
 // The field as a scenario remembered it, and the hint chain being dragged
@@ -616,6 +591,15 @@ ScenarioRunOptions GameScenarioOptions() {
         {"field_play_out", PlayOut},
         {"field_doors_open", [](int on) { return (game::_G_GAMEFIELD::State().door_wait != 0) == (on != 0); }},
         {"field_chest_flies", [](int on) { return (game::_G_GAMEFIELD::State().chests_pending != 0) == (on != 0); }},
+        {"profile_level_common", [](int n) { return game::Profile().level_common == n; }},
+        // How many of the summary's staged values are on show.
+        {"summary_values_shown",
+         [](int n) {
+             int shown = 0;
+             for (int v = 0; v < game::_A7_LEVELSUMMARY::kStageCount; ++v)
+                 shown += game::_A7_LEVELSUMMARY::IsValueShown(v) ? 1 : 0;
+             return shown == n;
+         }},
     };
     o.actions = {
         // One character a frame, as the keyboard gives them.
@@ -671,14 +655,12 @@ ScenarioRunOptions GameScenarioOptions() {
              Idle::Report();
              return "";
          }},
-        {"fail_level", FailLevel},
         {"remember_field",
          [](const ScenarioArg&) -> std::string {
              Watch().kinds = FieldKinds();
              Watch().score = FieldScore();
              return "";
          }},
-        {"win_level", WinLevel},
         {"score_points",
          [](const ScenarioArg& arg) -> std::string {
              if (arg.type != ScenarioArg::kNumber) return "score_points takes a number";
