@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -361,5 +363,36 @@ TEST_F(Prizes, TheFrameUpdateLetsItemsOutAtTheBottom) {
         G::UpdateWith(20);
         EXPECT_EQ(c.out, F().prize_counts.keys_out == 1) << c.name;
         EXPECT_EQ(c.out, !Stays(0, 0, EL_KEY)) << c.name;
+    }
+}
+
+// What leaves at the bottom at the end of its fall counts for the task of
+// its kind: a gem for the gem task, a stone and a chest for theirs, and
+// no other counter moves.
+TEST_F(Prizes, ItemsOutAtTheBottomCountForTheirTasks) {
+    struct Case {
+        const char* name;
+        const char* token;
+        int counter;  // the task panel's counter that moves
+    };
+    const Case cases[] = {
+        {"gem", "g2", 1},
+        {"stone", "s", 6},
+        {"chest", "c", 3},
+    };
+    for (const Case& c : cases) {
+        UseWith(std::string(c.token) + " R R R\nR G B Y", "");
+        _G_FIELD_ELEMENT& e = Element(0, 0);
+        e.node = nullptr;
+        Cell(0, 1).exists = 0;
+        e.falling = 1;
+        e.bounce_pending = 0;
+        int before[_G_INT_TASK::kCounters];
+        std::copy(std::begin(_G_INT_TASK::panel.counter), std::end(_G_INT_TASK::panel.counter), before);
+        const int kind = e.kind;
+        G::UpdateWith(20);
+        EXPECT_FALSE(Stays(0, 0, kind)) << c.name << " left";
+        for (int i = 0; i < _G_INT_TASK::kCounters; ++i)
+            EXPECT_EQ(before[i] + (i == c.counter ? 1 : 0), _G_INT_TASK::panel.counter[i]) << c.name << ", counter " << i;
     }
 }

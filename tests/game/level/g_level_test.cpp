@@ -10,6 +10,10 @@
 
 #include "engine/p_core.h"
 #include "engine/p_input.h"
+#include "game/field/g_chain_search.h"
+#include "game/field/g_field_autoplay.h"
+#include "game/field/g_field_drag.h"
+#include "game/field/g_field_update.h"
 #include "game/field/g_gamefield.h"
 #include "game/level/g_int_task.h"
 #include "game/level/g_int_timer.h"
@@ -268,6 +272,92 @@ TEST_F(LevelScreen, PuzzlePanelMidLevel) {
     EXPECT_EQ(7, T::puzzleTurnsLeft);
     EXPECT_FLOAT_EQ(175.0f, T::panel.puzzle_fill_shown) << "the column has come down to 7 of 12";
     picture.ExpectMatches({testsupport::kGameScreenPixels / 200, 2.0});
+}
+
+// The puzzle, cut to 5 turns, played by the mouse with chains of three its
+// tasks do not count, and when none is left one of the colour whose task
+// still needs the most (so no task completes), until no turn is left: the
+// board settles, the fail is asked for and the failed sequence opens
+// window 36.
+TEST_F(LevelScreen, PuzzleLostOnItsTurnsEndsByRealChains) {
+    namespace F = _G_GAMEFIELD;
+    std::vector<CellXY> path;
+    size_t next = 0;
+    int turnsBefore = -1;
+    long lastTurnAt = -1, failAt = -1, windowAt = -1;
+    auto skinOf = [](const std::vector<CellXY>& p) {
+        for (const CellXY& c : p) {
+            const _G_FIELD_ELEMENT& e = F::State().board.Element(c.x, c.y);
+            if (F::IsChipOrTrigger(e.kind)) return e.skin;
+        }
+        return -1;
+    };
+    auto choose = [&]() {
+        F::FindChains(0);
+        std::vector<CellXY> free, spare;
+        int spareNeeds = -1;
+        for (int c = 0; c < F::kMaxChains; ++c) {
+            std::vector<CellXY> p = fieldplay::PathThroughChain(c);
+            if (p.size() < 3) continue;
+            p.resize(3);  // the least a chain takes off
+            const int skin = skinOf(p);
+            const int needs = skin >= 0 ? _G_INT_TASK::OpenTaskRemaining(8, skin) : 0;
+            if (needs <= 0) {
+                if (free.empty()) free = p;
+            } else if (needs > spareNeeds) {
+                spare = p;
+                spareNeeds = needs;
+            }
+        }
+        return free.empty() ? spare : free;
+    };
+    Run(
+        3000,
+        [&](long frame) {
+            platform::HeadlessGraphics* h = platform::CurrentHeadless();
+            const _G_LEVEL::Record& L = _G_LEVEL::Level();
+            if (lastTurnAt < 0 && T::puzzleTurnsLeft == 0) lastTurnAt = frame;
+            if (failAt < 0 && L.failRequested) failAt = frame;
+            if (windowAt < 0 && IsWindowOpen(36)) {
+                windowAt = frame;
+                p_engine::RequestQuit();
+            }
+            if (lastTurnAt >= 0 && frame - lastTurnAt > 1500) p_engine::RequestQuit();
+            if (L.failRequested || L.winRequested || T::puzzleTurnsLeft == 0) {
+                if (!path.empty()) h->SetKey(1, false);
+                path.clear();
+                return;
+            }
+            if (turnsBefore >= 0) {
+                // Released: the next chain once the turn has counted.
+                if (_G_LEVEL_STAT::turns != turnsBefore) turnsBefore = -1;
+                return;
+            }
+            if (path.empty()) {
+                if (!S::playStarted || !F::State().is_shown || F::State().is_appearing || !fieldplay::WaitsForInput())
+                    return;
+                path = choose();
+                next = 0;
+                if (path.empty()) return;
+            }
+            if (next < path.size()) {
+                const _G_FIELD_CELL& c = F::State().board.Cell(path[next].x, path[next].y);
+                h->MoveMouse(static_cast<float>(c.px), static_cast<float>(c.py));
+                if (next == 0) h->SetKey(1, true);
+                ++next;
+                return;
+            }
+            h->SetKey(1, false);
+            path.clear();
+            turnsBefore = _G_LEVEL_STAT::turns;
+        },
+        Level::Puzzle, "levels_timer.level_0_basic_06 = { ttime = 5 }");
+    ASSERT_GT(lastTurnAt, 0) << "every turn played; turns left " << T::puzzleTurnsLeft;
+    EXPECT_FALSE(_G_LEVEL::Level().winRequested) << "the tasks stay open";
+    ASSERT_GT(failAt, lastTurnAt) << "the fail is asked for once the board has settled";
+    EXPECT_LT(failAt - lastTurnAt, 300) << "within 6 s of the last turn";
+    ASSERT_GT(windowAt, failAt) << "window 36 opens";
+    EXPECT_NEAR(350, windowAt - failAt, 5) << "the failed sequence's 7 s";
 }
 
 // Both ends requested in one frame, and each alone: a win begins only in a

@@ -314,6 +314,33 @@ std::vector<game::CellXY> ChooseChain(bool forTask) {
     return best.empty() ? bestAny : best;
 }
 
+// Three cells of a chain no open chip task counts, else of the colour whose
+// task still needs the most: a turn that leaves the tasks open.
+std::vector<game::CellXY> ChainAwayFromTasks() {
+    namespace F = game::_G_GAMEFIELD;
+    F::FindChains(0);
+    std::vector<game::CellXY> free, spare;
+    int spareNeeds = -1;
+    for (int c = 0; c < F::kMaxChains; ++c) {
+        std::vector<game::CellXY> p = game::fieldplay::PathThroughChain(c);
+        if (p.size() < 3) continue;
+        p.resize(3);  // the least a chain takes off
+        const int skin = PathSkin(p);
+        const int needs = skin >= 0 ? game::_G_INT_TASK::OpenTaskRemaining(8, skin) : 0;
+        if (needs <= 0) {
+            if (free.empty()) free = p;
+        } else if (needs > spareNeeds) {
+            spare = p;
+            spareNeeds = needs;
+        }
+    }
+    return free.empty() ? spare : free;
+}
+bool& AwayFromTasks() {
+    static bool away = false;
+    return away;
+}
+
 bool LevelAsksToEnd() {
     const game::_G_LEVEL::Record& L = game::_G_LEVEL::Level();
     return L.winRequested || L.failRequested || L.won || L.failed || !game::IsWindowOpen(1);
@@ -357,7 +384,7 @@ bool PlayChain(bool forTask) {
         if (!f.is_shown || f.is_appearing || !game::_LEVEL_SESSION::playStarted || game::_A8_TIPS::IsOpen() ||
             game::_A8_TIPS::HasQueuedFor(game::_A8_TIPS::kBoard) || !game::fieldplay::WaitsForInput())
             return false;
-        p.path = ChooseChain(forTask);
+        p.path = AwayFromTasks() ? ChainAwayFromTasks() : ChooseChain(forTask);
         p.next = 0;
         if (p.path.empty()) return false;
     }
@@ -600,6 +627,15 @@ ScenarioRunOptions GameScenarioOptions() {
                  shown += game::_A7_LEVELSUMMARY::IsValueShown(v) ? 1 : 0;
              return shown == n;
          }},
+        // A turn played by mouse (as field_play_chain) with a chain that
+        // leaves the chip tasks open.
+        {"field_play_other_chain",
+         [](int) {
+             AwayFromTasks() = true;
+             const bool ended = PlayChain(false);
+             AwayFromTasks() = false;
+             return ended;
+         }},
     };
     o.actions = {
         // One character a frame, as the keyboard gives them.
@@ -707,6 +743,15 @@ ScenarioRunOptions GameScenarioOptions() {
          }},
         {"field_use_board", UseBoard},
         {"field_put", PutElement},
+        // Lua run into the game configuration, as a level's tables are read
+        // when it starts (e.g. a puzzle given fewer turns).
+        {"game_config_lua",
+         [](const ScenarioArg& arg) -> std::string {
+             if (arg.type != ScenarioArg::kText) return "game_config_lua takes Lua text";
+             if (game::GameConfigState().DoString(arg.text, "scenario configuration") != 0)
+                 return "game_config_lua: the Lua failed";
+             return "";
+         }},
     };
     return o;
 }
