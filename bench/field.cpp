@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/content_folder.h"
 #include "engine/p_core.h"
 #include "engine/p_lua.h"
 #include "engine/p_scene_manager.h"
@@ -161,16 +162,9 @@ struct Player {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path content = argc > 1
-                                              ? std::filesystem::path(argv[1])
-                                              : std::filesystem::absolute(argv[0]).parent_path() / "content";
-    std::error_code ec;
-    std::filesystem::current_path(content, ec);
-    if (ec) {
-        std::fprintf(stderr, "no content folder at %s\n", content.string().c_str());
-        return 1;
-    }
+    if (!bench::EnterContentFolder(argc, argv)) return 1;
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "tollamir_bench_field";
+    std::error_code ec;
     std::filesystem::create_directories(scratch, ec);
 
     platform::HeadlessOptions opt;

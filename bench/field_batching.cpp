@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/content_folder.h"
 #include "engine/p_core.h"
 #include "engine/p_lua.h"
 #include "engine/p_node.h"
@@ -131,15 +132,7 @@ struct Tally {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path content = argc > 1
-                                              ? std::filesystem::path(argv[1])
-                                              : std::filesystem::absolute(argv[0]).parent_path() / "content";
-    std::error_code ec;
-    std::filesystem::current_path(content, ec);
-    if (ec) {
-        std::fprintf(stderr, "no content folder at %s\n", content.string().c_str());
-        return 1;
-    }
+    if (!bench::EnterContentFolder(argc, argv)) return 1;
     platform::HeadlessOptions opt;
     opt.frameSeconds = 1.0f / 60;
     opt.maxFrames = 2 * kFrames + 1;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/content_folder.h"
 #include "engine/p_log.h"
 #include "game/field/g_chain_search.h"
 #include "game/field/g_field_autoplay.h"
@@ -26,13 +27,7 @@ int g_errors = 0;
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     namespace F = game::_G_GAMEFIELD;
-    const fs::path content = argc > 1 ? fs::path(argv[1]) : fs::path(argv[0]).parent_path() / "content";
-    std::error_code ec;
-    fs::current_path(content, ec);
-    if (ec) {
-        std::fprintf(stderr, "bench_field_turns: no content folder [%s]\n", content.string().c_str());
-        return 2;
-    }
+    if (!bench::EnterContentFolder(argc, argv)) return 2;
     // The first error lines go to standard error (sounds not yet made, for one).
     p_engine::SetLogObserver([](int level, const std::string& line) {
         if (level >= p_engine::LOG_ERROR && g_errors++ < 5) std::fprintf(stderr, "%s\n", line.c_str());

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/content_folder.h"
 #include "engine/p_core.h"
 #include "engine/p_scene_manager.h"
 #include "engine/p_texture.h"
@@ -59,15 +60,7 @@ void Play(long frame) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path content = argc > 1
-                                              ? std::filesystem::path(argv[1])
-                                              : std::filesystem::absolute(argv[0]).parent_path() / "content";
-    std::error_code ec;
-    std::filesystem::current_path(content, ec);
-    if (ec) {
-        std::fprintf(stderr, "no content folder at %s\n", content.string().c_str());
-        return 1;
-    }
+    if (!bench::EnterContentFolder(argc, argv)) return 1;
 
     platform::HeadlessOptions opt;
     opt.frameSeconds = 1.0f / 60;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/content_folder.h"
 #include "engine/p_core.h"
 #include "engine/p_image_node.h"
 #include "engine/p_lua.h"
@@ -52,15 +53,7 @@ struct Totals {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path content = argc > 1
-                                              ? std::filesystem::path(argv[1])
-                                              : std::filesystem::absolute(argv[0]).parent_path() / "content";
-    std::error_code ec;
-    std::filesystem::current_path(content, ec);
-    if (ec) {
-        std::fprintf(stderr, "no content folder at %s\n", content.string().c_str());
-        return 1;
-    }
+    if (!bench::EnterContentFolder(argc, argv)) return 1;
 
     platform::HeadlessOptions opt;
     opt.frameSeconds = 1.0f / 60;
