@@ -27,7 +27,7 @@ local parts = {
     "textures", "images", "sounds", "fonts", "counters", "cursors", "fx",
     "nodes", "gui", "texts", "transitions", "special_nodes", "ambient", "shell",
     "gui_demo_nodes", "field", "field_nodes", "field_fx", "field_sounds", "front",
-    "level_screen", "backgrounds",
+    "level_screen", "hero_slots", "backgrounds",
     "level_flow_texts", "level_flow", "stand_in",
 }
 for _, name in ipairs(parts) do

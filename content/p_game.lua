@@ -189,6 +189,7 @@ local parts = {
     "level_flow",
     "levels_field",
     "heroes",
+    "hero_slots",
     "field_visuals",
 }
 for _, name in ipairs(parts) do

@@ -147,13 +147,8 @@ picture("g_int_fly_time.png", 24, 24, {
 })
 picture("g_int_flash.png", 64, 64, { { "radial", cx = 32, cy = 32, r = 32, from = 0xC0FFFFFF, to = 0x00FFFFFF } })
 
--- Panels of the other sides: hero slots on the left, the menu plate and
--- the view eye below them, the caption plank at the top.
-picture("g_int_hero_slots.png", 100, 330, {
-    { "ring", cx = 50, cy = 50, r = 40, width = 6, color = 0xC0F2C14E },
-    { "ring", cx = 50, cy = 165, r = 40, width = 6, color = 0xC0F2C14E },
-    { "ring", cx = 50, cy = 280, r = 40, width = 6, color = 0xC0F2C14E },
-})
+-- Panels of the other sides: the menu plate and the view eye at the
+-- bottom left, the caption plank at the top.
 picture("g_int_menu.png", 96, 36, {
     { "gradient", from = stone_light, to = stone_dark }, { "outline", w = 96, h = 36, width = 2, color = gold },
     { "text", text = "Esc – menu", x = 48, y = 18, align = "center", valign = "middle", size = 13, color = 0xFFF4E8C8 },

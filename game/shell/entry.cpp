@@ -10,6 +10,7 @@
 #include "engine/p_scene_manager.h"
 #include "game/city/m_man_info.h"
 #include "game/city/m_map.h"
+#include "game/level/g_int_hero.h"
 #include "game/level/g_int_timer.h"
 #include "game/level/g_level.h"
 #include "game/level/level_counters.h"
@@ -306,7 +307,8 @@ bool OnFocusLost() {
 
 bool OnFocusGained() {
     g_inactive = false;
-    if (LevelTimerFollowsFocus()) _G_INT_TIMER::paused = false;
+    // A hero's strike holds the clock until it ends, focus or not.
+    if (LevelTimerFollowsFocus()) _G_INT_TIMER::paused = _G_INT_HERO::IsFiring();
     return true;
 }
 

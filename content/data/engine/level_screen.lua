@@ -258,11 +258,9 @@ FX.g_int_task_glow_pulse = { stopflags = 1, lifetime = 1200, restarts = 5,
 
 -- The other panels' plates ----------------------------------------------------
 
-image("g_int_hero_slots", "g_int_hero_slots")
 image("g_int_menu", "g_int_menu")
 image("g_int_view", "g_int_view")
 image("g_int_up", "g_int_up")
-node("g_int_hero_main", "g_int_hero_slots", 4, 140)
 node("g_int_up_main", "g_int_up", 290, 2)
 -- The menu plate is the menu button's face; the help button sits beside it
 -- and the view button is the eye above. The holders draw their buttons.
@@ -299,7 +297,7 @@ end
 face_button("g_menu", "g_int_menu_face", 54, 742, 96, 36)
 face_button("g_help", "g_int_help_face", 124, 742, 34, 34)
 face_button("g_view", "g_int_view_face", 54, 700, 40, 28)
-for _, panel in ipairs({ "g_int_hero", "g_int_menu", "g_int_view", "g_int_up" }) do
+for _, panel in ipairs({ "g_int_menu", "g_int_view", "g_int_up" }) do
     fade(panel .. "_show", 500, 0, 255)
     fade(panel .. "_hide", 500, 255, 0)
 end

@@ -42,6 +42,26 @@ do
     end
 end
 
+-- Hero slots of the level screen: a description per hero and state, on the
+-- shape of the slot that holds the hero (the slot sets it).
+covernodes.g_heroes = {
+    default_ttime = 500,
+    default_win = "ambient_popup",
+    default_intersect_group = "g_int",
+    default_fx_app = "fx_fade_in",
+    default_fx_dis = "fx_fade_out",
+    sound_app_name = "button_cover",
+    sound_dis_name = "button_cover",
+}
+local hero_covers = {}
+for _, hero in ipairs({ "zeus", "prometheus", "athena", "poseidon", "cyclop", "heracles", "odysseus",
+                        "aphrodite" }) do
+    for _, state in ipairs({ "_cover_0", "_cover_1", "_cover_2", "_cover_3", "_click", "_click_notarget" }) do
+        covernodes.g_heroes[hero .. state] = { node = "g_hero_cover_" .. hero .. state, intersect = "hero_slot_1" }
+        hero_covers[#hero_covers + 1] = { "g_heroes", hero .. state }
+    end
+end
+
 -- The panel is 250 x 72; each quarter puts it away from the screen's edges.
 windows = {
     ambient_popup = {
@@ -66,4 +86,5 @@ managers = {
     g_interface_bonus = {},
     g_interface_puzzle = {},
     ambient_demo = { { "ambient_demo", "evening_star" }, { "ambient_demo", "hill" } },
+    g_heroes = hero_covers,
 }

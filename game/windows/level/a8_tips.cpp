@@ -11,6 +11,7 @@
 #include "engine/p_sound.h"
 #include "engine/p_texture.h"
 #include "game/field/g_gamefield.h"
+#include "game/level/g_int_hero.h"
 #include "game/level/g_int_timer.h"
 #include "game/level/g_level.h"
 #include "game/level/g_level_stat.h"
@@ -433,7 +434,8 @@ void OnClosed() {
     if (!wnd.showAlways && wnd.tip >= 0 && wnd.tip < kTipCount) Profile().is_tip[wnd.tip] = false;
     if (!IsWindowOpen(kMapMessageWindow)) MapInput(true);
     CloseWindow(kWindowId);
-    _G_INT_TIMER::paused = false;
+    // A hero's strike holds the clock until it ends.
+    _G_INT_TIMER::paused = _G_INT_HERO::IsFiring();
 }
 
 }  // namespace
