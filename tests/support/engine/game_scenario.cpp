@@ -19,6 +19,7 @@
 #include "game/field/g_field_refill.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_hero_powers.h"
+#include "game/level/g_int_hero.h"
 #include "game/level/g_int_task.h"
 #include "game/level/g_int_med.h"
 #include "game/level/g_int_timer.h"
@@ -635,6 +636,29 @@ ScenarioRunOptions GameScenarioOptions() {
              const bool ended = PlayChain(false);
              AwayFromTasks() = false;
              return ended;
+         }},
+        // Hero slot n (1..3) holds a charged hero.
+        {"hero_slot_charged",
+         [](int n) { return n >= 1 && n <= 3 && game::_G_INT_HERO::panel.slots[n - 1].rank >= 1; }},
+        // A hero aims or strikes.
+        {"hero_power_active", [](int) { return game::_G_INT_HERO::IsPowerActive(); }},
+        // Neither a slot nor the field runs a hero power.
+        {"hero_power_over",
+         [](int) {
+             return !game::_G_INT_HERO::IsPowerActive() && !game::_G_GAMEFIELD::State().hero_power_active;
+         }},
+        // Plays turns by mouse (as field_play_chain) until hero slot n
+        // (1..3) is charged and its chips have landed.
+        {"field_play_until_hero_charged",
+         [](int n) {
+             if (n < 1 || n > 3) return false;
+             const ChainPlay& p = Play();
+             const bool idle = p.path.empty() && !p.released && !p.escapeDown;
+             const bool charged = game::_G_INT_HERO::panel.slots[n - 1].rank >= 1;
+             if (idle && charged && !game::_G_INT_HERO::IsCollecting() && game::fieldplay::WaitsForInput())
+                 return true;
+             if (!charged || !idle) PlayChain(false);
+             return false;
          }},
     };
     o.actions = {
