@@ -475,7 +475,7 @@ void _G_INT_HERO_SLOT::Control() {
         remind_cycle_timer.Restart();
         but_active->StartFx("g_int_hero_active_app");
     }
-    if (firing && fire_timer.Update()) EndFire();
+    if (firing) StepFire(p_engine::GetFrameDeltaMs());
 }
 
 void _G_INT_HERO_SLOT::Activate() {
