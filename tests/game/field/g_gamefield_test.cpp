@@ -13,6 +13,7 @@
 #include "game/field/g_element_kind.h"
 #include "game/level/g_int_task.h"
 #include "game/level/g_int_med.h"
+#include "game/level/level_tables.h"
 #include "game/shell/entry.h"
 #include "game/shell/game_config.h"
 #include "game/shell/init_game.h"
@@ -293,10 +294,15 @@ TEST_F(GameField, EveryShippedCellIsInSightBetweenTheHeroSlotsAndTheSideBar) {
             reach_left = math.max(reach_left, im.hot_spot[1])
             reach_right = math.max(reach_right, im.w - im.hot_spot[1])
         end
-        plate_right = NODES.g_int_hero_main.node_data.x + image("g_int_hero_main").w
+        slot_half = image("g_hero_back").w / 2
         bar_left = NODES.g_int_timer_back.node_data.x
     )", "reach"));
-    const int left = engine.GetGlobal("plate_right").ToInt() + engine.GetGlobal("reach_left").ToInt();
+    // The hero slots' right edge: the farthest shown slot's centre plus half its picture.
+    int slotsRight = 0;
+    for (int i = 1; i <= 3; ++i)
+        slotsRight = std::max(slotsRight, static_cast<int>(InterfacePoint("pos_show_hero_slot_" + std::to_string(i)).x) +
+                                              engine.GetGlobal("slot_half").ToInt());
+    const int left = slotsRight + engine.GetGlobal("reach_left").ToInt();
     const int right = engine.GetGlobal("bar_left").ToInt() - engine.GetGlobal("reach_right").ToInt();
     ASSERT_GT(right, left);
     std::vector<std::string> ids;
