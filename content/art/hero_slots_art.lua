@@ -131,7 +131,6 @@ pic("g_med", "g_med_frame", mw, mw, {
 })
 pic("g_med", "g_med_ring", mw, mw, {
     { "ring", cx = 130, cy = 130, r = 104, width = 6, color = gold },
-    { "ring", cx = 130, cy = 130, r = 24, width = 4, color = gold },
 })
 pic("g_med", "g_med_zeus_part_0", mw, mw, {
     { "polygon", points = part_points(130, 130, 0), color = 0xFF3C78F0 },

@@ -20,6 +20,7 @@
 #include "game/field/g_gamefield.h"
 #include "game/field/g_hero_powers.h"
 #include "game/level/g_int_hero.h"
+#include "game/level/g_int_med.h"
 #include "game/level/g_int_task.h"
 #include "game/level/g_int_med.h"
 #include "game/level/g_int_timer.h"
@@ -647,6 +648,9 @@ ScenarioRunOptions GameScenarioOptions() {
          [](int) {
              return !game::_G_INT_HERO::IsPowerActive() && !game::_G_GAMEFIELD::State().hero_power_active;
          }},
+        // The medal show runs and has reached step n (0..4).
+        {"medal_show_step",
+         [](int n) { return game::_G_INT_MED::Panel().show_running && game::_G_INT_MED::Panel().show_step == n; }},
         // Plays turns by mouse (as field_play_chain) until hero slot n
         // (1..3) is charged and its chips have landed.
         {"field_play_until_hero_charged",
