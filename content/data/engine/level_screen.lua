@@ -227,8 +227,10 @@ node("g_int_task_progress", "g_int_task_progress", 54, 46)
 node("g_int_task_complete_effect", "g_int_task_glow", 0, 0, { fx = "g_int_task_glow_pulse" })
 node("g_task_complete_effect", "g_int_task_glow", 0, 0, { fx = "g_int_flash_once",
      node_data = data(0, 0, { hscale = 2, vscale = 2 }) })
-text("nt_g_int_task_desc", "font_small", 54, 20, 0, { 255, 244, 232, 200 }, { max_width = 236 })
-text("nt_g_int_task_desc_med", "font_small", 54, 20, 0, { 255, 255, 220, 120 }, { max_width = 236 })
+-- A closed slot shows its left 150 pixels beside the board: the description
+-- wraps into the 94 pixels right of the icon, two lines above the bar.
+text("nt_g_int_task_desc", "font_small", 52, 23, 0, { 255, 244, 232, 200 }, { max_width = 94 })
+text("nt_g_int_task_desc_med", "font_small", 52, 23, 0, { 255, 255, 220, 120 }, { max_width = 94 })
 text("nt_g_int_task_prize_num", "font_small", 262, 48, 2, { 255, 150, 240, 130 })
 
 local icons = { "med", "tile", "gem", "monolith", "chest", "phoenix", "coin", "stone", "bomb", "combo", "score",
@@ -352,34 +354,49 @@ texts.g_int_common = {
 }
 
 texts.g_int_task_desc = {
-    task_med_all_desc = "Bring the medal piece down",
+    -- Short enough for two lines beside the icon of a closed slot.
+    task_med_all_desc = "Bring down the medal",
     task_tile_all_desc = "Clear every tile", task_tile_num_desc = "Clear %1% tiles",
     task_gem_all_desc = "Bring down every gem", task_gem_num_desc = "Bring down %1% gems",
-    task_monolith_all_desc = "Break every monolith", task_monolith_num_desc = "Break %1% monoliths",
+    task_monolith_all_desc = "Break all monoliths", task_monolith_num_desc = "Break %1% monoliths",
     task_chest_all_desc = "Open every chest", task_chest_num_desc = "Open %1% chests",
-    task_phoenix_all_desc = "Catch every phoenix", task_phoenix_num_desc = "Catch %1% phoenixes",
+    task_phoenix_all_desc = "Catch all phoenixes", task_phoenix_num_desc = "Catch %1% phoenixes",
     task_coin_num_desc = "Collect %1% coins",
-    task_stone_all_desc = "Bring down every stone", task_stone_num_desc = "Bring down %1% stones",
-    task_bomb_all_desc = "Set off every bomb", task_bomb_num_desc = "Set off %1% bombs",
+    task_stone_all_desc = "Bring down all stones", task_stone_num_desc = "Bring down %1% stones",
+    task_bomb_all_desc = "Set off all bombs", task_bomb_num_desc = "Set off %1% bombs",
     task_combo_all_desc = "Make every combo", task_combo_num_desc = "Make %1% combos",
-    task_score_num_desc = "Score %1% points", task_gold_num_desc = "Earn %1% gold",
+    task_score_num_desc = "Get %1% points", task_gold_num_desc = "Earn %1% gold",
     task_prize_score_num = "%1%", task_prize_gold_num = "%1%", task_prize_phoenix_num = "%1%",
     task_prize_time_num = "%1% s", task_prize_coin_num_1 = "%1% coin", task_prize_coin_num_2 = "%1% coins",
     task_prize_man_num_1 = "%1% settler", task_prize_man_num_2 = "%1% settlers", task_prize_man_num_3 = "%1% settlers",
 }
 local chip_names = { "red", "green", "blue", "yellow", "purple", "cyan", "black", "orange" }
 for i = 1, 16 do
-    texts.g_int_task_desc["task_chip_" .. i .. "_num_desc"] = "Remove %1% " .. chip_names[(i - 1) % 8 + 1] .. " chips"
+    texts.g_int_task_desc["task_chip_" .. i .. "_num_desc"] = "%1% " .. chip_names[(i - 1) % 8 + 1] .. " chips"
 end
-local hero_names = { "Zeus", "Prometheus", "Athena", "Poseidon", "the Cyclops", "Heracles", "Odysseus", "Aphrodite" }
+local hero_names = { "Zeus", "Prometheus", "Athena", "Poseidon", "The Cyclops", "Heracles", "Odysseus", "Aphrodite" }
 for i = 1, 8 do
-    texts.g_int_task_desc["task_hero_" .. i .. "_num_desc_1"] = "Call on " .. hero_names[i] .. " once"
-    texts.g_int_task_desc["task_hero_" .. i .. "_num_desc_2"] = "Call on " .. hero_names[i] .. " %1% times"
-    texts.g_int_task_desc["task_hero_" .. i .. "_num_desc_3"] = "Call on " .. hero_names[i] .. " %1% times"
+    texts.g_int_task_desc["task_hero_" .. i .. "_num_desc_1"] = hero_names[i] .. " once"
+    texts.g_int_task_desc["task_hero_" .. i .. "_num_desc_2"] = hero_names[i] .. " %1% times"
+    texts.g_int_task_desc["task_hero_" .. i .. "_num_desc_3"] = hero_names[i] .. " %1% times"
 end
 
--- The hint of a closed task slot.
-text("g_task_tip_title", "font_large", 125, 26, "Task", { 255, 255, 226, 160 })
-text("g_task_tip_line", "font_small", 125, 54, "Click the slot to read it in full")
-NODES.g_task_tip = { type = 0, id = "g_task_tip", node_data = data(0, 0),
-                     children = { "g_task_tip_title", "g_task_tip_line" } }
+-- The hint of a closed task slot, one per task kind (the names of the
+-- cover nodes): what the task asks for, and that a click shows its prize.
+do
+    local titles = { med = "Medal piece", tile = "Tiles", gem = "Gems", monolith = "Monoliths", chest = "Chests",
+                     phoenix = "Phoenixes", coin = "Coins", stone = "Stones", bomb = "Bombs", combo = "Combos",
+                     score = "Points", gold = "Gold" }
+    for i = 1, 16 do
+        local c = chip_names[(i - 1) % 8 + 1]
+        titles["chip_" .. i] = c:sub(1, 1):upper() .. c:sub(2) .. " chips"
+    end
+    local hero_ids = { "zeus", "prometheus", "athena", "poseidon", "cyclop", "heracles", "odysseus", "aphrodite" }
+    for i, id in ipairs(hero_ids) do titles["hero_" .. id] = hero_names[i] end
+    text("g_task_tip_line", "font_small", 125, 54, 1, nil, { text = "Click the slot to see its prize" })
+    for name, title in pairs(titles) do
+        local id = "g_task_tip_" .. name
+        text(id .. "_title", "font_large", 125, 26, 1, { 255, 255, 226, 160 }, { text = title })
+        NODES[id] = { type = 0, id = id, node_data = data(0, 0), children = { id .. "_title", "g_task_tip_line" } }
+    end
+end

@@ -18,8 +18,8 @@ covernodes = {
     },
 }
 
--- Task slots of the level screen: the hint of a closed slot's task, on the
--- slot's own shape (the slot sets it).
+-- Task slots of the level screen: the hint of a closed slot's task kind, on
+-- the slot's own shape (the slot sets it).
 covernodes.g_task = {
     default_ttime = 700,
     default_win = "ambient_popup",
@@ -38,7 +38,7 @@ do
         names[#names + 1] = "hero_" .. hero
     end
     for _, name in ipairs(names) do
-        covernodes.g_task[name] = { node = "g_task_tip", intersect = "task_slot_1" }
+        covernodes.g_task[name] = { node = "g_task_tip_" .. name, intersect = "task_slot_1" }
     end
 end
 

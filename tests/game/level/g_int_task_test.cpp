@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/p_core.h"
+#include "engine/p_image_node.h"
 #include "engine/p_text_node.h"
 #include "game/field/g_gamefield.h"
 #include "game/level/g_int_med.h"
@@ -93,7 +98,7 @@ TEST_F(Tasks, LoadTakesFourTasksAndTheirTexts) {
     EXPECT_TRUE(P.active);
     EXPECT_TRUE(P.used[3]);
     EXPECT_EQ(2, P.slots[3].type) << "the fifth task is dropped";
-    EXPECT_EQ("Remove 30 red chips", P.slots[0].description);
+    EXPECT_EQ("30 red chips", P.slots[0].description);
     EXPECT_TRUE(P.slots[2].optional);
     auto text = [](const p_engine::NodePtr& n) {
         std::string out;
@@ -294,6 +299,70 @@ TEST_F(Tasks, PuzzleTurnsEndOnlyWithATaskOpen) {
     P.slots[0].completed = P.slots[0].finished = false;
     _G_INT_TIMER::ExhaustPuzzleTurns();
     EXPECT_EQ(0, _G_INT_TIMER::puzzleTurnsLeft);
+}
+
+// Where a text's laid-out lines lie about its node's place, by its alignment.
+struct Extent {
+    float left, top, right, bottom;
+};
+Extent TextExtent(const p_engine::TextNode& t) {
+    const hgeVector at = t.GetPosition();
+    const float w = t.GetWidth(), h = t.GetHeight();
+    const float left = t.GetHAlign() == 1 ? at.x - w / 2 : t.GetHAlign() == 2 ? at.x - w : at.x;
+    const float top = t.GetVAlign() == 1 ? at.y - h / 2 : t.GetVAlign() == 2 ? at.y - h : at.y;
+    return {left, top, left + w, top + h};
+}
+
+// A closed slot shows only its part left of the screen's edge: every task's
+// description must be read there in full, above the progress bar; the hover
+// box over it must say something and keep it inside its panel.
+TEST_F(Tasks, DescriptionsFitTheClosedSlotAndTheHoverBoxHasText) {
+    OpenWithTasks("{ type = 1, num = 5, prize = { 0, 10 } }");
+    struct Case {
+        int type, num, param;
+    };
+    std::vector<Case> cases = {{0, 1, 0},  {1, 0, 0},  {1, 120, 0}, {2, 0, 0},     {2, 40, 0},     {3, 0, 0},
+                               {3, 40, 0}, {5, 0, 0},  {5, 40, 0},  {6, 0, 0},     {6, 40, 0},     {7, 40, 0},
+                               {9, 0, 0},  {9, 40, 0}, {11, 0, 0},  {11, 40, 0},   {12, 0, 0},     {12, 40, 0},
+                               {13, 0, 0}, {13, 30000, 0}, {14, 30000, 0}};
+    for (int colour = 0; colour < 16; ++colour) cases.push_back({8, 300, colour});
+    for (int hero = 0; hero < 8; ++hero)
+        for (int n : {1, 3, 40}) cases.push_back({10, n, hero});
+    const int totals[8] = {30, 4, 2, 3, 5, 6, 7, 8};
+    K::Slot& slot = P.slots[0];
+    for (const Case& c : cases) {
+        slot.Init(0, false, c.type, K::TaskTarget(c.type, c.num, totals), c.num == 0, c.param, 0, 10);
+        const std::string what = std::to_string(c.type) + "/" + std::to_string(c.num) + "/" +
+                                 std::to_string(c.param) + " \"" + slot.description + "\"";
+        auto desc = std::dynamic_pointer_cast<p_engine::TextNode>(slot.desc_text);
+        ASSERT_TRUE(desc) << what;
+        EXPECT_FALSE(slot.description.empty()) << what;
+        const Extent e = TextExtent(*desc);
+        const float shown = static_cast<float>(p_engine::Settings().screenWidth) - slot.pos_show.x;
+        EXPECT_GE(e.left, 0.0f) << what;
+        EXPECT_LE(e.right, shown) << what << " runs past the screen's edge";
+        EXPECT_GE(e.top, 0.0f) << what;
+        EXPECT_LE(e.bottom, slot.progress_node->GetPosition().y) << what << " runs into the progress bar";
+
+        // The hover box: its panel first, then what the task puts in it.
+        ASSERT_TRUE(slot.cover.IsLoaded()) << what;
+        auto panelImage = std::dynamic_pointer_cast<p_engine::ImageNode>(slot.cover.window->GetChild(0));
+        ASSERT_TRUE(panelImage) << what;
+        const float boxW = panelImage->GetSprite().GetWidth(), boxH = panelImage->GetSprite().GetHeight();
+        int texts = 0;
+        for (const p_engine::NodePtr& child : slot.cover.content->GetChildren()) {
+            auto t = std::dynamic_pointer_cast<p_engine::TextNode>(child);
+            if (!t) continue;
+            ++texts;
+            EXPECT_GT(t->GetLength(), 0) << what << ": an empty line in the hover box";
+            const Extent b = TextExtent(*t);
+            EXPECT_GE(b.left, 0.0f) << what;
+            EXPECT_LE(b.right, boxW) << what << ": hover text wider than its box";
+            EXPECT_GE(b.top, 0.0f) << what;
+            EXPECT_LE(b.bottom, boxH) << what;
+        }
+        EXPECT_GT(texts, 0) << what << ": the hover box holds no text";
+    }
 }
 
 TEST_F(Tasks, MedalTaskFollowsTheMedalPiece) {
