@@ -43,6 +43,8 @@ scenario = {
         { call = "start_transition", arg = 13 },
         { wait = { window_open = 35, transition_idle = 1 }, timeout = 300 },
         { click = { 512, 576 } },
+        -- The start-of-play text while the board comes into view.
+        { after = 30, screenshot = "field_first_level_go", golden = true },
         { wait = "level_play_started", timeout = 300 },
         { wait = "field_shown", timeout = 300 },
         { wait = "field_waits_for_input", timeout = 300 },
