@@ -73,7 +73,9 @@ TEST_F(Prizes, CoinsLeaveFivePlainChipsAndKeepTheRest) {
         EXPECT_EQ(3 - c.thrown, F().coin_queue) << c.chips << ": no coin is lost";
         EXPECT_EQ(1, F().prizes_falling);
         for (const G::_G_FLIGHT_SLOT& s : F().coin_slots)
-            if (s.used) EXPECT_TRUE(IsChipKind(Element(s.x, s.y).kind));
+            if (s.used) {
+                EXPECT_TRUE(IsChipKind(Element(s.x, s.y).kind));
+            }
     }
 }
 
