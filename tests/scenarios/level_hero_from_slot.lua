@@ -5,6 +5,8 @@
 -- takes chains again.
 local steps = {
     { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
+    { call = "all_tips_seen" },
+    { call = "profile_level_basic", arg = 1 },
     { call = "start_transition", arg = 13 },
     { wait = { window_open = 35, transition_idle = 1 }, timeout = 300 },
     { click = { 512, 576 } },
@@ -32,6 +34,6 @@ scenario = {
     frame_seconds = 0.02,
     max_frames = 9000,
     seed = 7,
-    storage = "hero_player",
+    storage = "returning_player",
     steps = steps,
 }
