@@ -1,6 +1,7 @@
 #include "game/city/m_man_info.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -24,4 +25,13 @@ void Open() { OpenWindow(kWindowId); }
 void Close() { CloseWindow(kWindowId); }
 
 }  // namespace _M_MAN_INFO
+
+namespace {
+// The passes do not act on this window's results.
+const WindowRegistration kRegistration(30, {[] { return _M_MAN_INFO::Control(), true; },
+                                            [] { return _M_MAN_INFO::Update(), true; },
+                                            [] { return _M_MAN_INFO::Render(), true; },
+                                            _M_MAN_INFO::Open, _M_MAN_INFO::Close});
+}  // namespace
+
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -67,4 +68,13 @@ void CountPower() {
 }
 
 }  // namespace _M_MAP
+
+namespace {
+// The passes do not act on this window's results.
+const WindowRegistration kRegistration(29, {[] { return _M_MAP::Control(), true; },
+                                            [] { return _M_MAP::Update(), true; },
+                                            [] { return _M_MAP::Render(), true; },
+                                            _M_MAP::Open, _M_MAP::Close});
+}  // namespace
+
 }  // namespace game

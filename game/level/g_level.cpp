@@ -23,6 +23,7 @@
 #include "game/shell/options.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/level/a36_levelfailed.h"
 #include "game/windows/level/a7_levelsummary.h"
@@ -455,5 +456,10 @@ int MusicDipVolume(int soundVolume, int musicVolume) {
 }  // namespace _G_LEVEL
 
 void BeginLevelPlay() { _G_LEVEL::PlayStartSequence(); }
+
+namespace {
+const WindowRegistration kRegistration(1, {_G_LEVEL::Control, _G_LEVEL::Update, _G_LEVEL::Render,
+                                           _G_LEVEL::Open, _G_LEVEL::Close});
+}  // namespace
 
 }  // namespace game

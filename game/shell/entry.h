@@ -3,8 +3,9 @@
 // render) visit the open windows in fixed orders of their own.
 #pragma once
 
-#include <functional>
 #include <vector>
+
+#include "game/shell/window_registry.h"
 
 namespace game {
 
@@ -41,13 +42,7 @@ const std::vector<int>& ControlOrder();
 const std::vector<int>& UpdateOrder();
 const std::vector<int>& RenderOrder();
 
-// The operations the passes call for one window id.
-struct WindowOps {
-    std::function<bool()> control, update, render;
-};
-// The entry of an id 0 to 49 (a do-nothing entry for others). Tests replace
-// entries to watch the passes; ResetWindowOps puts the game's modules back.
-WindowOps& WindowOpsOf(int id);
-void ResetWindowOps();
+// The ids that have a window: every id of the orders but 19.
+const std::vector<int>& WindowIds();
 
 }  // namespace game

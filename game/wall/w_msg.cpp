@@ -1,6 +1,7 @@
 #include "game/wall/w_msg.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -31,4 +32,10 @@ void Close() {
 }
 
 }  // namespace _W_MSG
+
+namespace {
+const WindowRegistration kRegistration(42, {_W_MSG::Control, _W_MSG::Update, _W_MSG::Render,
+                                            _W_MSG::Open, _W_MSG::Close});
+}  // namespace
+
 }  // namespace game

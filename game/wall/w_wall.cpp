@@ -5,6 +5,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/stand_in.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -50,4 +51,10 @@ void Close() {
 }
 
 }  // namespace _W_WALL
+
+namespace {
+const WindowRegistration kRegistration(21, {_W_WALL::Control, _W_WALL::Update, _W_WALL::Render,
+                                            nullptr, _W_WALL::Close});
+}  // namespace
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/shell/stand_in.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -40,4 +41,10 @@ void OnOk() {
 }
 
 }  // namespace _A26_CASTLE
+
+namespace {
+const WindowRegistration kRegistration(26, {_A26_CASTLE::Control, _A26_CASTLE::Update, _A26_CASTLE::Render,
+                                            nullptr, _A26_CASTLE::Close});
+}  // namespace
+
 }  // namespace game

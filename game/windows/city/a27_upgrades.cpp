@@ -1,6 +1,7 @@
 #include "game/windows/city/a27_upgrades.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -31,4 +32,10 @@ void Close() {
 }
 
 }  // namespace _A27_UPGRADES
+
+namespace {
+const WindowRegistration kRegistration(27, {_A27_UPGRADES::Control, _A27_UPGRADES::Update, _A27_UPGRADES::Render,
+                                            _A27_UPGRADES::Open, _A27_UPGRADES::Close});
+}  // namespace
+
 }  // namespace game

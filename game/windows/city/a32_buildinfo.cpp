@@ -1,6 +1,7 @@
 #include "game/windows/city/a32_buildinfo.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -31,4 +32,10 @@ void Close() {
 }
 
 }  // namespace _A32_BUILDINFO
+
+namespace {
+const WindowRegistration kRegistration(32, {_A32_BUILDINFO::Control, _A32_BUILDINFO::Update, _A32_BUILDINFO::Render,
+                                            _A32_BUILDINFO::Open, _A32_BUILDINFO::Close});
+}  // namespace
+
 }  // namespace game

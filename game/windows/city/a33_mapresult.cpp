@@ -2,6 +2,7 @@
 
 #include "engine/p_sound.h"
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a39_newman.h"
 #include "game/windows/city/a3_map.h"
@@ -32,4 +33,10 @@ void Close() { CloseWindow(kWindowId); }
 void ComputeResult() {}
 
 }  // namespace _A33_MAPRESULT
+
+namespace {
+const WindowRegistration kRegistration(33, {_A33_MAPRESULT::Control, _A33_MAPRESULT::Update, _A33_MAPRESULT::Render,
+                                            _A33_MAPRESULT::Open, _A33_MAPRESULT::Close});
+}  // namespace
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/windows/city/a34_happypeople.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -31,4 +32,10 @@ void Close() {
 }
 
 }  // namespace _A34_HAPPYPEOPLE
+
+namespace {
+const WindowRegistration kRegistration(34, {_A34_HAPPYPEOPLE::Control, _A34_HAPPYPEOPLE::Update,
+                                            _A34_HAPPYPEOPLE::Render, _A34_HAPPYPEOPLE::Open, _A34_HAPPYPEOPLE::Close});
+}  // namespace
+
 }  // namespace game

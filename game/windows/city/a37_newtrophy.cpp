@@ -1,6 +1,7 @@
 #include "game/windows/city/a37_newtrophy.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -31,4 +32,10 @@ void Close() {
 }
 
 }  // namespace _A37_NEWTROPHY
+
+namespace {
+const WindowRegistration kRegistration(37, {_A37_NEWTROPHY::Control, _A37_NEWTROPHY::Update, _A37_NEWTROPHY::Render,
+                                            _A37_NEWTROPHY::Open, _A37_NEWTROPHY::Close});
+}  // namespace
+
 }  // namespace game

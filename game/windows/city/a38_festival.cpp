@@ -1,6 +1,7 @@
 #include "game/windows/city/a38_festival.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -31,4 +32,10 @@ void Close() {
 }
 
 }  // namespace _A38_FESTIVAL
+
+namespace {
+const WindowRegistration kRegistration(38, {_A38_FESTIVAL::Control, _A38_FESTIVAL::Update, _A38_FESTIVAL::Render,
+                                            _A38_FESTIVAL::Open, _A38_FESTIVAL::Close});
+}  // namespace
+
 }  // namespace game

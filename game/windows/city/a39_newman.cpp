@@ -3,6 +3,7 @@
 #include "game/shell/game_config.h"
 #include "game/shell/profile.h"
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -32,4 +33,10 @@ void Open() {
 void Close() { CloseWindow(kWindowId); }
 
 }  // namespace _A39_NEWMAN
+
+namespace {
+const WindowRegistration kRegistration(39, {_A39_NEWMAN::Control, _A39_NEWMAN::Update, _A39_NEWMAN::Render,
+                                            _A39_NEWMAN::Open, _A39_NEWMAN::Close});
+}  // namespace
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/p_sound.h"
 #include "game/shell/stand_in.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -41,4 +42,10 @@ void UpdateUpgradeMarks() {}
 void UpdateCoverTexts() {}
 
 }  // namespace _A3_MAP
+
+namespace {
+const WindowRegistration kRegistration(3, {_A3_MAP::Control, _A3_MAP::Update, _A3_MAP::Render,
+                                           _A3_MAP::Open, _A3_MAP::Close});
+}  // namespace
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/city/m_map.h"
 #include "game/shell/stand_in.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -35,4 +36,10 @@ void OnClosed() {
 }
 
 }  // namespace _A40_MESSAGE
+
+namespace {
+const WindowRegistration kRegistration(40, {_A40_MESSAGE::Control, _A40_MESSAGE::Update, _A40_MESSAGE::Render,
+                                            _A40_MESSAGE::Open, _A40_MESSAGE::Close});
+}  // namespace
+
 }  // namespace game

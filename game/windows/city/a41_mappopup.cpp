@@ -1,6 +1,7 @@
 #include "game/windows/city/a41_mappopup.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -31,4 +32,10 @@ void Close() {
 }
 
 }  // namespace _A41_MAPPOPUP
+
+namespace {
+const WindowRegistration kRegistration(41, {_A41_MAPPOPUP::Control, _A41_MAPPOPUP::Update, _A41_MAPPOPUP::Render,
+                                            _A41_MAPPOPUP::Open, _A41_MAPPOPUP::Close});
+}  // namespace
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/windows/city/a43_maphelp.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -31,4 +32,10 @@ void Close() {
 }
 
 }  // namespace _A43_MAPHELP
+
+namespace {
+const WindowRegistration kRegistration(43, {_A43_MAPHELP::Control, _A43_MAPHELP::Update, _A43_MAPHELP::Render,
+                                            _A43_MAPHELP::Open, _A43_MAPHELP::Close});
+}  // namespace
+
 }  // namespace game

@@ -13,6 +13,7 @@
 
 #include "game/shell/level_session.h"
 #include "game/shell/new_game.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -67,4 +68,10 @@ void UnlockPages(const std::string& levelId) {
 int GetPageIndex(const std::string& pageName) { return GamehelpPageIndex(pageName); }
 
 }  // namespace _A44_GAMEHELP
+
+namespace {
+const WindowRegistration kRegistration(44, {_A44_GAMEHELP::Control, _A44_GAMEHELP::Update, _A44_GAMEHELP::Render,
+                                            _A44_GAMEHELP::Open, _A44_GAMEHELP::Close});
+}  // namespace
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/windows/city/a45_status.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a3_map.h"
 
@@ -31,4 +32,10 @@ void Close() {
 }
 
 }  // namespace _A45_STATUS
+
+namespace {
+const WindowRegistration kRegistration(45, {_A45_STATUS::Control, _A45_STATUS::Update, _A45_STATUS::Render,
+                                            _A45_STATUS::Open, _A45_STATUS::Close});
+}  // namespace
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/windows/city/a46_levelpopup.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -31,4 +32,10 @@ void Close() {
 }
 
 }  // namespace _A46_LEVELPOPUP
+
+namespace {
+const WindowRegistration kRegistration(46, {_A46_LEVELPOPUP::Control, _A46_LEVELPOPUP::Update, _A46_LEVELPOPUP::Render,
+                                            _A46_LEVELPOPUP::Open, _A46_LEVELPOPUP::Close});
+}  // namespace
+
 }  // namespace game

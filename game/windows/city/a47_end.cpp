@@ -1,6 +1,7 @@
 #include "game/windows/city/a47_end.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -31,4 +32,10 @@ void Close() {
 }
 
 }  // namespace _A47_END
+
+namespace {
+const WindowRegistration kRegistration(47, {_A47_END::Control, _A47_END::Update, _A47_END::Render,
+                                            _A47_END::Open, _A47_END::Close});
+}  // namespace
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/p_node_factory.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_registry.h"
 #include "game/windows/front/a2_mainmenu.h"
 
 namespace game {
@@ -91,4 +92,10 @@ bool Render() {
 }
 
 }  // namespace _A10_EXIT
+
+namespace {
+const WindowRegistration kRegistration(10, {_A10_EXIT::Control, _A10_EXIT::Update, _A10_EXIT::Render,
+                                            _A10_EXIT::Open, _A10_EXIT::Close});
+}  // namespace
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/windows/front/a11_message.h"
 
 #include "game/city/m_map.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a15_continue.h"
 #include "game/windows/front/a20_difficulty.h"
@@ -105,4 +106,10 @@ bool Render() {
 }
 
 }  // namespace _A11_MESSAGE
+
+namespace {
+const WindowRegistration kRegistration(11, {_A11_MESSAGE::Control, _A11_MESSAGE::Update, _A11_MESSAGE::Render,
+                                            nullptr, _A11_MESSAGE::Close});
+}  // namespace
+
 }  // namespace game

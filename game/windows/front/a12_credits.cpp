@@ -1,6 +1,7 @@
 #include "game/windows/front/a12_credits.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -24,4 +25,10 @@ void Open() { OpenWindow(kWindowId); }
 void Close() { CloseWindow(kWindowId); }
 
 }  // namespace _A12_CREDITS
+
+namespace {
+const WindowRegistration kRegistration(12, {_A12_CREDITS::Control, _A12_CREDITS::Update, _A12_CREDITS::Render,
+                                            _A12_CREDITS::Open, _A12_CREDITS::Close});
+}  // namespace
+
 }  // namespace game

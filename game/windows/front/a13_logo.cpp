@@ -22,6 +22,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -248,4 +249,10 @@ void Close() {
 }
 
 }  // namespace _A13_LOGO
+
+namespace {
+const WindowRegistration kRegistration(13, {_A13_LOGO::Control, _A13_LOGO::Update, _A13_LOGO::Render,
+                                            _A13_LOGO::Open, _A13_LOGO::Close});
+}  // namespace
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/shell/gameplay_log.h"
 #include "game/shell/level_session.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_registry.h"
 #include "game/windows/front/a4_pause.h"
 
 namespace game {
@@ -69,4 +70,10 @@ bool Render() {
 }
 
 }  // namespace _A14_ABORT
+
+namespace {
+const WindowRegistration kRegistration(14, {_A14_ABORT::Control, _A14_ABORT::Update, _A14_ABORT::Render,
+                                            _A14_ABORT::Open, _A14_ABORT::Close});
+}  // namespace
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/shell/level_session.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a11_message.h"
 #include "game/windows/front/a2_mainmenu.h"
@@ -77,4 +78,10 @@ bool Render() {
 }
 
 }  // namespace _A15_CONTINUE
+
+namespace {
+const WindowRegistration kRegistration(15, {_A15_CONTINUE::Control, _A15_CONTINUE::Update, _A15_CONTINUE::Render,
+                                            nullptr, _A15_CONTINUE::Close});
+}  // namespace
+
 }  // namespace game

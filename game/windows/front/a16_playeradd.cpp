@@ -4,6 +4,7 @@
 #include "engine/p_sound.h"
 #include "game/shell/player_list.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a9_playerselect.h"
 
@@ -112,4 +113,10 @@ bool Render() {
 std::string EditText() { return g_edit ? g_edit->GetText() : std::string(); }
 
 }  // namespace _A16_PLAYERADD
+
+namespace {
+const WindowRegistration kRegistration(16, {_A16_PLAYERADD::Control, _A16_PLAYERADD::Update, _A16_PLAYERADD::Render,
+                                            nullptr, nullptr});
+}  // namespace
+
 }  // namespace game

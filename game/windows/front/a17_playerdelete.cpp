@@ -1,6 +1,7 @@
 #include "game/windows/front/a17_playerdelete.h"
 
 #include "game/shell/player_list.h"
+#include "game/shell/window_registry.h"
 #include "game/windows/front/a9_playerselect.h"
 
 namespace game {
@@ -53,4 +54,11 @@ bool Render() {
 }
 
 }  // namespace _A17_PLAYERDELETE
+
+namespace {
+const WindowRegistration kRegistration(17, {_A17_PLAYERDELETE::Control, _A17_PLAYERDELETE::Update,
+                                            _A17_PLAYERDELETE::Render, _A17_PLAYERDELETE::Open,
+                                            _A17_PLAYERDELETE::Close});
+}  // namespace
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/shell/stand_in.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -33,4 +34,10 @@ void OnClosed() {
 }
 
 }  // namespace _A18_SHOWHELP
+
+namespace {
+const WindowRegistration kRegistration(18, {_A18_SHOWHELP::Control, _A18_SHOWHELP::Update, _A18_SHOWHELP::Render,
+                                            _A18_SHOWHELP::Open, _A18_SHOWHELP::Close});
+}  // namespace
+
 }  // namespace game

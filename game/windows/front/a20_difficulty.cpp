@@ -1,6 +1,7 @@
 #include "game/windows/front/a20_difficulty.h"
 
 #include "game/shell/profile.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a11_message.h"
 #include "game/windows/front/a2_mainmenu.h"
@@ -66,4 +67,10 @@ bool Render() {
 }
 
 }  // namespace _A20_DIFFICULTY
+
+namespace {
+const WindowRegistration kRegistration(20, {_A20_DIFFICULTY::Control, _A20_DIFFICULTY::Update, _A20_DIFFICULTY::Render,
+                                            _A20_DIFFICULTY::Open, _A20_DIFFICULTY::Close});
+}  // namespace
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/p_core.h"
 #include "engine/p_sound.h"
 #include "game/level/level_counters.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -57,4 +58,10 @@ bool Render() {
 }
 
 }  // namespace _A22_EXIT
+
+namespace {
+const WindowRegistration kRegistration(22, {_A22_EXIT::Control, _A22_EXIT::Update, _A22_EXIT::Render,
+                                            _A22_EXIT::Open, _A22_EXIT::Close});
+}  // namespace
+
 }  // namespace game

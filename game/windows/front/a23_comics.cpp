@@ -17,6 +17,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/window_frame.h"
 
@@ -326,4 +327,10 @@ bool SkipShown() { return g_skipShown; }
 int ReelPictures() { return g_reel ? g_reel->GetChildCount() : 0; }
 
 }  // namespace _A23_COMICS
+
+namespace {
+const WindowRegistration kRegistration(23, {_A23_COMICS::Control, _A23_COMICS::Update, _A23_COMICS::Render,
+                                            nullptr, _A23_COMICS::Close});
+}  // namespace
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/shell/stand_in.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -24,4 +25,10 @@ void Open() { OpenWindow(kWindowId); }
 void Close() { CloseWindow(kWindowId); }
 
 }  // namespace _A24_STATISTICS
+
+namespace {
+const WindowRegistration kRegistration(24, {_A24_STATISTICS::Control, _A24_STATISTICS::Update, _A24_STATISTICS::Render,
+                                            _A24_STATISTICS::Open, _A24_STATISTICS::Close});
+}  // namespace
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/p_sound.h"
 #include "game/shell/stand_in.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -56,4 +57,10 @@ int BackTransition() {
 void OnBack() { _TRANSITION::Start(BackTransition()); }
 
 }  // namespace _A25_TREASURES
+
+namespace {
+const WindowRegistration kRegistration(25, {_A25_TREASURES::Control, _A25_TREASURES::Update, _A25_TREASURES::Render,
+                                            _A25_TREASURES::Open, _A25_TREASURES::Close});
+}  // namespace
+
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a10_exit.h"
 #include "game/windows/front/a15_continue.h"
@@ -281,4 +282,10 @@ bool PlayHighlightShown() { return g_highlight && g_highlight->IsVisible(); }
 const p_engine::NodePtr& Panel(int index) { return g_panels[index]; }
 
 }  // namespace _A2_MAINMENU
+
+namespace {
+const WindowRegistration kRegistration(2, {_A2_MAINMENU::Control, _A2_MAINMENU::Update, _A2_MAINMENU::Render,
+                                           nullptr, _A2_MAINMENU::Close});
+}  // namespace
+
 }  // namespace game

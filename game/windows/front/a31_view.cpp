@@ -1,6 +1,7 @@
 #include "game/windows/front/a31_view.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a3_map.h"
 
@@ -33,4 +34,10 @@ void Close() {
 }
 
 }  // namespace _A31_VIEW
+
+namespace {
+const WindowRegistration kRegistration(31, {_A31_VIEW::Control, _A31_VIEW::Update, _A31_VIEW::Render,
+                                            nullptr, _A31_VIEW::Close});
+}  // namespace
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/level/level_counters.h"
 #include "game/shell/level_session.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_registry.h"
 #include "game/windows/city/a44_gamehelp.h"
 #include "game/windows/front/a14_abort.h"
 #include "game/windows/front/a5_options.h"
@@ -76,4 +77,10 @@ bool Render() {
 }
 
 }  // namespace _A4_PAUSE
+
+namespace {
+const WindowRegistration kRegistration(4, {_A4_PAUSE::Control, _A4_PAUSE::Update, _A4_PAUSE::Render,
+                                           _A4_PAUSE::Open, _A4_PAUSE::Close});
+}  // namespace
+
 }  // namespace game

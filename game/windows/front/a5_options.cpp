@@ -10,6 +10,7 @@
 #include "game/shell/options.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a11_message.h"
 #include "game/windows/front/a12_credits.h"
@@ -146,4 +147,10 @@ bool Render() {
 }
 
 }  // namespace _A5_OPTIONS
+
+namespace {
+const WindowRegistration kRegistration(5, {_A5_OPTIONS::Control, _A5_OPTIONS::Update, _A5_OPTIONS::Render,
+                                           _A5_OPTIONS::Open, _A5_OPTIONS::Close});
+}  // namespace
+
 }  // namespace game

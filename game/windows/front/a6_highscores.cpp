@@ -1,6 +1,7 @@
 #include "game/windows/front/a6_highscores.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
@@ -25,4 +26,10 @@ void Close() { CloseWindow(kWindowId); }
 void RecordGameResult() {}
 
 }  // namespace _A6_HIGHSCORES
+
+namespace {
+const WindowRegistration kRegistration(6, {_A6_HIGHSCORES::Control, _A6_HIGHSCORES::Update, _A6_HIGHSCORES::Render,
+                                           _A6_HIGHSCORES::Open, _A6_HIGHSCORES::Close});
+}  // namespace
+
 }  // namespace game

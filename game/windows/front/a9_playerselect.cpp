@@ -15,6 +15,7 @@
 #include "game/shell/player_list.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a16_playeradd.h"
 #include "game/windows/front/a17_playerdelete.h"
@@ -193,4 +194,10 @@ std::string SlotText(int slot) {
 }
 
 }  // namespace _A9_PLAYERSELECT
+
+namespace {
+const WindowRegistration kRegistration(9, {_A9_PLAYERSELECT::Control, _A9_PLAYERSELECT::Update,
+                                           _A9_PLAYERSELECT::Render, nullptr, _A9_PLAYERSELECT::Close});
+}  // namespace
+
 }  // namespace game

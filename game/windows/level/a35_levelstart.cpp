@@ -17,6 +17,7 @@
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a2_mainmenu.h"
 #include "game/windows/level/flow_config.h"
@@ -367,4 +368,10 @@ bool Render() {
 }
 
 }  // namespace _A35_LEVELSTART
+
+namespace {
+const WindowRegistration kRegistration(35, {_A35_LEVELSTART::Control, _A35_LEVELSTART::Update, _A35_LEVELSTART::Render,
+                                            _A35_LEVELSTART::Open, _A35_LEVELSTART::Close});
+}  // namespace
+
 }  // namespace game

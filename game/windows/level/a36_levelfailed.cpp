@@ -16,6 +16,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/level/flow_config.h"
 
@@ -166,4 +167,10 @@ void OnSkip() {
 }
 
 }  // namespace _A36_LEVELFAILED
+
+namespace {
+const WindowRegistration kRegistration(36, {_A36_LEVELFAILED::Control, _A36_LEVELFAILED::Update,
+                                            _A36_LEVELFAILED::Render, _A36_LEVELFAILED::Open, _A36_LEVELFAILED::Close});
+}  // namespace
+
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/level/flow_config.h"
 
@@ -639,4 +640,10 @@ bool Render() {
 }
 
 }  // namespace _A7_LEVELSUMMARY
+
+namespace {
+const WindowRegistration kRegistration(7, {_A7_LEVELSUMMARY::Control, _A7_LEVELSUMMARY::Update,
+                                           _A7_LEVELSUMMARY::Render, _A7_LEVELSUMMARY::Open, _A7_LEVELSUMMARY::Close});
+}  // namespace
+
 }  // namespace game

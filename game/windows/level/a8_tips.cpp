@@ -22,6 +22,7 @@
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/level/flow_config.h"
 #include "game/windows/level/level_facts.h"
@@ -751,4 +752,10 @@ bool Render() {
 }
 
 }  // namespace _A8_TIPS
+
+namespace {
+const WindowRegistration kRegistration(8, {_A8_TIPS::Control, _A8_TIPS::Update, _A8_TIPS::Render,
+                                           nullptr, _A8_TIPS::Close});
+}  // namespace
+
 }  // namespace game

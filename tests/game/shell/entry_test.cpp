@@ -61,8 +61,11 @@ protected:
     }
 
     void Record(int id) {
-        WindowOpsOf(id) = WindowOps{[this, id] { return Call('C', id); }, [this, id] { return Call('U', id); },
-                                    [this, id] { return Call('R', id); }};
+        // The passes are watched; Open and Close stay the window's own.
+        WindowOps& ops = WindowOpsOf(id);
+        ops.control = [this, id] { return Call('C', id); };
+        ops.update = [this, id] { return Call('U', id); };
+        ops.render = [this, id] { return Call('R', id); };
     }
 
     bool Call(char pass, int id) {
