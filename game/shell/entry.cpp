@@ -109,7 +109,7 @@ bool QuitOnFalse(bool ok) {
 // themselves). The level session's pop-up flag joins this test when the
 // level launcher brings it.
 bool LevelTimerFollowsFocus() {
-    return IsWindowOpen(kLevelScreen) && !_LEVEL_SESSION::levelPopup && IsWindowOpen(kTips);
+    return IsWindowOpen(kLevelScreen) && !_LEVEL_SESSION::levelPopup && !IsWindowOpen(kTips);
 }
 
 }  // namespace
