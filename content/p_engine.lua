@@ -23,18 +23,15 @@ texts_format = {
     nums_rule_2 = { 5 },
 }
 
+-- Every part must be there: a missing or damaged one ends the start with
+-- its name (and line).
 local parts = {
     "textures", "images", "sounds", "fonts", "counters", "cursors", "fx",
-    "nodes", "gui", "texts", "transitions", "special_nodes", "ambient", "shell",
+    "nodes", "gui", "transitions", "special_nodes", "ambient",
     "gui_demo_nodes", "field", "field_nodes", "field_fx", "field_sounds", "front",
     "level_screen", "hero_slots", "backgrounds",
     "level_flow_texts", "level_flow", "stand_in",
 }
 for _, name in ipairs(parts) do
-    local path = "data/engine/" .. name .. ".lua"
-    local file = io.open(path, "r")
-    if file then
-        file:close()
-        dofile(path)
-    end
+    dofile("data/engine/" .. name .. ".lua")
 end

@@ -32,8 +32,9 @@ void LoadConfig() {
         case Lua::DataRead::kRead:
             break;
         case Lua::DataRead::kMissing:
-            Lua::State::Failed(path, "cannot open " + path);
-            break;
+            // The normal first start, not an error.
+            P_LOG(LOG_NOTICE, "p_config", boost::format("no settings file [%1%] yet") % path);
+            return;
         case Lua::DataRead::kRefused:
             Lua::MoveFileAside(path, error, "p_config");
             break;

@@ -73,12 +73,31 @@ bool g_gfxStarted = false;  // the window (or headless screen) was made
 bool StartEngine() {
     EngineSettings& s = Settings();
 
-    s.storageDir = s.localStorage ? std::string("./userdata") : platform::ChooseStorageFolder(s.appName);
+    std::string folderError;
+    if (s.localStorage) {
+        s.storageDir = "./userdata";
+        if (!platform::MakeFolder(s.storageDir)) folderError = "[./userdata] can't be made";
+    } else {
+        s.storageDir = platform::ChooseStorageFolder(s.appName, &folderError);
+    }
     // The lock lives with the files it protects, and is taken before the
-    // log, which belongs to the instance already running.
-    const platform::InstanceLock::Result lock = g_lock.Acquire(s.storageDir, s.appName);
+    // log, which belongs to the instance already running. Without a lock we
+    // hold, this run must not touch the player's files: another run may
+    // write them too, or nothing could be kept at all.
+    platform::InstanceLock::Result lock = platform::InstanceLock::Result::kFailed;
+    if (folderError.empty()) {
+        lock = g_lock.Acquire(s.storageDir, s.appName);
+        folderError = g_lock.Error();
+    }
     if (lock == platform::InstanceLock::Result::kBusy) {
         platform::ShowMessageBox(s.appName, s.appName + " is already running.", platform::MessageIcon::Info);
+        return false;
+    }
+    if (lock != platform::InstanceLock::Result::kAcquired) {
+        platform::ShowMessageBox(s.appName,
+                                 s.appName + " can't use its storage folder [" + s.storageDir + "]: " + folderError +
+                                     ". Nothing could be saved there, so the game does not start.",
+                                 platform::MessageIcon::Error);
         return false;
     }
     g_gfx = platform::CreateGraphics();
@@ -87,9 +106,6 @@ bool StartEngine() {
         return false;
     }
     SetLogFile(s.storageDir + "/game.log");
-    if (lock == platform::InstanceLock::Result::kFailed)
-        P_LOG(LOG_WARNING, "p_core", boost::format("single-instance lock not taken (%1%); running without it") %
-                                         g_lock.Error());
 
     LoadConfig();
 
@@ -104,7 +120,7 @@ bool StartEngine() {
         return false;
     }
     if (Lua::GetEngineLuaState()->DoFile(s.engineScript) != 0) {
-        P_LOG_TEXT(LOG_CRITICAL, "p_core", "can't load engine config file");
+        FailStart("engine start", "the game's data is damaged: " + Lua::State::LastFailure());
         return false;
     }
     P_LOG_TEXT(LOG_DEBUG, "p_core", "storage dir : " + s.storageDir);
@@ -147,9 +163,14 @@ bool StartEngine() {
 
 }  // namespace
 
+namespace {
+bool g_startFailed = false;
+}
+
 bool EngineInit(void* parentWindow) {
     (void)parentWindow;  // no parent windows on this platform
     g_gfxStarted = false;
+    g_startFailed = false;
     return GuardStart("engine start", StartEngine);
 }
 
@@ -164,12 +185,18 @@ bool GuardStart(const std::string& what, const std::function<bool()>& step) {
     } catch (...) {
         failure = "unknown exception";
     }
-    P_LOG(LOG_CRITICAL, "p_core", boost::format("%1% failed: %2%") % what % failure);
-    if (g_gfxStarted)
-        platform::ShowMessageBox("Error", "The game could not start (" + what + ": " + failure + ").",
-                                 platform::MessageIcon::Error);
+    FailStart(what, failure);
     return false;
 }
+
+void FailStart(const std::string& what, const std::string& why) {
+    g_startFailed = true;
+    P_LOG(LOG_CRITICAL, "p_core", boost::format("%1% failed: %2%") % what % why);
+    platform::ShowMessageBox(Settings().appName, "The game could not start (" + what + ": " + why + ").",
+                             platform::MessageIcon::Error);
+}
+
+bool StartFailed() { return g_startFailed; }
 
 bool QuitSignalled() { return platform::QuitSignalled(); }
 
@@ -263,16 +290,18 @@ void SetFullscreen(bool fullscreen) {
 }
 
 namespace {
-// The first free "shot%03d.png" in the storage folder: the working folder
-// may be the installed content, which the player cannot write.
+// The first "shot%03d.png" of the storage folder that nothing takes (a
+// link or a pipe of that name is passed by like a picture); empty when all
+// are taken. The working folder may be the installed content, which the
+// player cannot write.
 std::string FreeShotPath() {
     char name[32];
     for (int i = 0; i < 1000; ++i) {
         std::snprintf(name, sizeof name, "shot%03d.png", i);
         const std::string path = GetStorageDir() + "/" + name;
-        if (!platform::FileExists(path)) return path;
+        if (!platform::PathTaken(path)) return path;
     }
-    return GetStorageDir() + "/shot999.png";
+    return std::string();
 }
 }  // namespace
 
@@ -280,6 +309,10 @@ void TakeScreenshot(const std::string& file) {
     if (!g_gfx) return;
     if (!file.empty()) return g_gfx->Snapshot(file);
     const std::string path = FreeShotPath();
+    if (path.empty()) {
+        P_LOG_TEXT(LOG_ERROR, "p_core", "no screenshot taken: shot000.png to shot999.png are all taken");
+        return;
+    }
     P_LOG_TEXT(LOG_NOTICE, "p_core", "screenshot saved to " + path);
     g_gfx->Snapshot(path);
 }

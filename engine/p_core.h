@@ -56,9 +56,14 @@ void SetDefaultSettings();
 // False when the start failed; an exception thrown during it is logged as
 // Critical (with a message box once the window exists) and also gives false.
 bool EngineInit(void* parentWindow = nullptr);
-// Runs a start-up step the same way: its result, or false after logging
-// what was thrown.
+// Runs a start-up step the same way: its result, or false after failing
+// the start with what was thrown.
 bool GuardStart(const std::string& what, const std::function<bool()>& step);
+// A start that cannot go on (damaged content, a step that threw): a
+// Critical line, and the player told in a message box and on standard
+// error. The program then ends with a non-zero status (StartFailed).
+void FailStart(const std::string& what, const std::string& why);
+bool StartFailed();
 // SIGTERM, SIGINT or SIGHUP arrived: the game ends through its exit path.
 // The frame wrapper then ends the loop after the frame in any case.
 bool QuitSignalled();

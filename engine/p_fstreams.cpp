@@ -8,39 +8,16 @@
 
 namespace p_engine {
 
-OutputFile::OutputFile(const std::string& path) : path_(platform::NativePath(path)), tempPath_(path_ + ".new") {
-    file_ = std::fopen(tempPath_.c_str(), "w");
-    if (!file_) P_LOG(LOG_ERROR, "p_fstreams", boost::format("can't open file [%1%] for writing") % path);
-}
-
-OutputFile::~OutputFile() { Abandon(); }
-
-bool OutputFile::Write(const void* data, size_t size) {
-    if (!file_) return false;
-    if (size == 0) return true;
-    bool ok = std::fwrite(data, size, 1, file_) == 1;
-    if (!ok) failed_ = true;
-    return ok;
+OutputFile::OutputFile(const std::string& path) : file_(platform::NativePath(path)) {
+    if (!file_.IsOpen())
+        P_LOG(LOG_ERROR, "p_fstreams", boost::format("can't open file [%1%] for writing: %2%") % path % file_.Error());
 }
 
 bool OutputFile::Commit() {
-    if (!file_) return false;
-    bool ok = !failed_ && std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
-    ok = (std::fclose(file_) == 0) && ok;
-    file_ = nullptr;
-    if (ok) ok = std::rename(tempPath_.c_str(), path_.c_str()) == 0;
-    if (!ok) {
-        std::remove(tempPath_.c_str());
-        P_LOG(LOG_ERROR, "p_fstreams", boost::format("can't write file [%1%]") % path_);
-    }
-    return ok;
-}
-
-void OutputFile::Abandon() {
-    if (!file_) return;
-    std::fclose(file_);
-    file_ = nullptr;
-    std::remove(tempPath_.c_str());
+    if (!file_.IsOpen()) return false;
+    if (file_.Commit()) return true;
+    P_LOG(LOG_ERROR, "p_fstreams", boost::format("can't write file: %1%") % file_.Error());
+    return false;
 }
 
 InputFile::InputFile(const std::string& path) {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/os.h"
+
 namespace p_engine {
 
 class OutputStream {
@@ -25,27 +27,24 @@ public:
 
 // Writes go to "<path>.new", which Commit renames over the path; a file that
 // is destroyed without Commit leaves the old file as it was. So a crash or a
-// full disk never leaves a half-written data file.
+// full disk never leaves a half-written data file. The temporary file is
+// made new, never through a link or into a special file; a failure is one
+// Error line naming what blocked it.
 class OutputFile : public OutputStream {
 public:
     explicit OutputFile(const std::string& path);
-    ~OutputFile() override;
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    bool Write(const void* data, size_t size) override;
+    bool Write(const void* data, size_t size) override { return file_.Write(data, size); }
     bool Write(const std::string& text) { return Write(text.data(), text.size()); }
-    bool IsOpen() const override { return file_ != nullptr; }
+    bool IsOpen() const override { return file_.IsOpen(); }
     // Flushes, syncs and renames over the target; false (old file kept) when
     // any write or step failed.
     bool Commit();
 
 private:
-    void Abandon();
-
-    std::string path_, tempPath_;
-    FILE* file_ = nullptr;
-    bool failed_ = false;
+    platform::AtomicFile file_;
 };
 
 class InputFile : public InputStream {

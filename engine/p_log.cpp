@@ -49,7 +49,10 @@ void WriteLogFormat(int level, const std::string& source, int line, const boost:
 void WriteLogRaw(const std::string& text) { Emit(text); }
 
 void SetLogFile(const std::string& path) {
-    if (platform::Graphics* gfx = GetGraphics()) gfx->SetLogFile(path);
+    platform::Graphics* gfx = GetGraphics();
+    if (!gfx) return;
+    const std::string note = gfx->SetLogFile(path);
+    if (!note.empty()) WriteLog(LOG_ERROR, "p_log", __LINE__, "log file: " + note);
 }
 
 void SetLogObserver(LogObserver observer) { g_observer = observer; }

@@ -248,10 +248,17 @@ void State::Reset() {
     Open();
 }
 
+namespace {
+std::string g_lastFailure;
+}
+
 int State::Failed(const std::string& shownName, const std::string& error) {
+    g_lastFailure = error.find(shownName) == std::string::npos ? shownName + ": " + error : error;
     P_LOG(LOG_ERROR, "p_lua", boost::format("can't do lua file [%1%]. error: %2%") % shownName % error);
     return 1;
 }
+
+const std::string& State::LastFailure() { return g_lastFailure; }
 
 int State::Run(const std::string& code, const std::string& chunkName, const std::string& shownName) {
     const char* error = nullptr;

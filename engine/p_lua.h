@@ -80,6 +80,9 @@ public:
     // The Error line of a file that could not be done ("can't do lua file
     // [path]. error: ..."); returns 1, DoFile's result for it.
     static int Failed(const std::string& shownName, const std::string& error);
+    // The error of the last file or text that could not be done (it names
+    // the file and line where Lua does), for a message to the player.
+    static const std::string& LastFailure();
 
     // Closes the interpreter and opens a fresh one (same sandbox).
     void Reset();

@@ -381,19 +381,9 @@ std::set<std::string>& HeldFiles() {
     return held;
 }
 
-// A free "<path>.bad-<n>" name, or empty when none of the first 999 is.
-std::string AsideName(const std::string& native) {
-    for (int n = 1; n < 1000; ++n) {
-        const std::string aside = native + ".bad-" + std::to_string(n);
-        struct stat st;
-        if (lstat(aside.c_str(), &st) != 0 && errno == ENOENT) return aside;
-    }
-    return std::string();
-}
-
 std::string KeepAside(const std::string& path, const std::string& why, const char* source, bool copy) {
     const std::string native = platform::NativePath(path);
-    const std::string aside = AsideName(native);
+    const std::string aside = platform::FreeAsideName(native);
     bool done = false;
     if (!aside.empty()) {
         if (copy) {

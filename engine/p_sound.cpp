@@ -154,8 +154,8 @@ bool LoadSound(const std::string& id) {
     case SOUND_MUSIC_SAMPLE: {
         r.sample = s.audio->SampleLoad(platform::NativePath(file), kPlaybacksPerSample, loop);
         if (!r.sample) {
-            LogError(boost::format("sample load failed: %1%. Sound [%2%] has not been loaded") %
-                     s.audio->LastError() % id);
+            LogError(boost::format("sample load failed: %1%. Sound [%2%] from [%3%] has not been loaded") %
+                     s.audio->LastError() % id % file);
             return false;
         }
         platform::SampleInfo info;
@@ -167,8 +167,8 @@ bool LoadSound(const std::string& id) {
     case SOUND_MUSIC_MODULE:
         r.music = s.audio->MusicLoad(platform::NativePath(file));
         if (!r.music) {
-            LogError(boost::format("music load failed: %1%. Sound [%2%] has not been loaded") %
-                     s.audio->LastError() % id);
+            LogError(boost::format("music load failed: %1%. Sound [%2%] from [%3%] has not been loaded") %
+                     s.audio->LastError() % id % file);
             return false;
         }
         r.channel = r.music;

@@ -1,6 +1,7 @@
 #include "engine/p_texture.h"
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/p_core.h"
@@ -16,6 +17,9 @@ const char* const kNullTexture = "null_texture";
 const char* const kDefaultTexture = "default_texture";
 
 std::unordered_map<std::string, TextureRecord> g_textures;
+// Textures that could not be loaded: told once, not tried again for every
+// picture drawn from them (a broken atlas holds hundreds).
+std::unordered_set<std::string> g_failed;
 TextureHandle g_defaultTexture = 0;
 
 }  // namespace
@@ -23,6 +27,7 @@ TextureHandle g_defaultTexture = 0;
 void InitTextures() {
     // Handles of a graphics layer that was shut down mean nothing to the new one.
     g_textures.clear();
+    g_failed.clear();
     g_textures[kNullTexture] = TextureRecord{kNullTexture, 0, kBuiltinTextureGroup};
 
     TextureHandle tex = 0;
@@ -45,9 +50,11 @@ void InitTextures() {
 TextureHandle LoadTexture(const std::string& id) {
     auto found = g_textures.find(id);
     if (found != g_textures.end()) return found->second.handle;
+    if (g_failed.count(id)) return 0;
 
     Lua::StackValue textures = Lua::GetEngineLuaState()->GetGlobal("TEXTURES");
     if (!textures.IsTable() || !textures.GetField(id).IsTable()) {
+        g_failed.insert(id);
         P_LOG(LOG_ERROR, kSource, boost::format("no such texture descriptor [%1%]") % id);
         return 0;
     }
@@ -58,6 +65,7 @@ TextureHandle LoadTexture(const std::string& id) {
     platform::Graphics* gfx = GetGraphics();
     TextureHandle tex = gfx ? gfx->TextureLoad(file) : 0;
     if (tex == 0) {
+        g_failed.insert(id);
         P_LOG(LOG_ERROR, kSource, boost::format("can't load texture [%1%]") % file);
         return 0;
     }

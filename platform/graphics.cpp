@@ -24,9 +24,11 @@ Graphics::~Graphics() {
 
 // The file stays open for the program's life; each line is flushed, so a
 // crash loses nothing that was logged.
-void Graphics::SetLogFile(const std::string& path) {
+std::string Graphics::SetLogFile(const std::string& path) {
     if (logFile_) std::fclose(logFile_);
-    logFile_ = std::fopen(path.c_str(), "w");
+    std::string note;
+    logFile_ = OpenLogFile(path, &note);
+    return note;
 }
 
 // A line that cannot be written is lost: logging never stops the program.

@@ -109,9 +109,10 @@ public:
     virtual void Start() = 0;
     virtual void Shutdown() = 0;
 
-    // Log file: SetLogFile truncates it and keeps it open; Log appends the
-    // text and a line break.
-    void SetLogFile(const std::string& path);
+    // Log file: SetLogFile starts it afresh (OpenLogFile) and keeps it open;
+    // what stood in its way, or why there is no log, comes back as text
+    // (empty when all went well). Log appends the text and a line break.
+    std::string SetLogFile(const std::string& path);
     void Log(const std::string& text);
 
     // Window mode at run time.

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 
@@ -33,6 +34,31 @@ bool IsFolder(const std::string& path) {
 
 bool HoldsEngineScript(const std::string& folder) { return FileExists(folder + "/p_engine.lua"); }
 
+const char* KindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISREG(mode)) return "a regular file";
+    return "not a regular file";
+}
+
+// Why an open of the path failed: what is in the way when something is,
+// else the system's reason.
+std::string OpenFailure(const std::string& path, int err) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return "[" + path + "] is " + KindOf(st.st_mode);
+    return "[" + path + "] can't be opened: " + std::strerror(err);
+}
+
+std::string WhyNotAFolder(const std::string& path) {
+    const int err = errno;
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return std::string("is ") + KindOf(st.st_mode) + ", not a folder";
+    return std::string("can't be made: ") + std::strerror(err);
+}
+
 }  // namespace
 
 std::string NativePath(const std::string& path) {
@@ -43,20 +69,31 @@ std::string NativePath(const std::string& path) {
     return out;
 }
 
-std::string ChooseStorageFolder(const std::string& appName) {
+std::string ChooseStorageFolder(const std::string& appName, std::string* error) {
     std::string folder = Env("XDG_DATA_HOME");
+    std::vector<std::string> parts;
     if (folder.empty() || folder[0] != '/') {
-        const std::string home = Env("HOME");
-        if (home.empty()) return "./userdata";
-        folder = home + "/.local";
-        if (!MakeFolder(folder)) return "./userdata";
-        folder += "/share";
+        folder = Env("HOME");
+        if (folder.empty() || folder[0] != '/') {
+            if (error) *error = "neither XDG_DATA_HOME nor HOME names a folder";
+            return "";
+        }
+        parts = {"/.local", "/share"};
+    } else {
+        parts = {""};
     }
-    for (const std::string& part : {std::string(), std::string("/PellimorGames"), "/" + appName}) {
-        folder += part;
-        if (!MakeFolder(folder)) return "./userdata";
+    parts.push_back("/PellimorGames");
+    parts.push_back("/" + appName);
+    std::string made = folder;
+    bool ok = true;
+    for (const std::string& part : parts) {
+        made += part;
+        if (ok && !MakeFolder(made)) {
+            ok = false;
+            if (error) *error = "[" + made + "] " + WhyNotAFolder(made);
+        }
     }
-    return folder;
+    return made;
 }
 
 bool MakeFolder(const std::string& path) {
@@ -70,25 +107,122 @@ bool FileExists(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& data) {
-    const std::string temp = path + ".new";
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = true;
+bool PathTaken(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+std::string FreeAsideName(const std::string& path) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = path + ".bad-" + std::to_string(n);
+        if (!PathTaken(aside)) return aside;
+    }
+    return std::string();
+}
+
+int CreateFileToWrite(const std::string& path, std::string* error) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            if (error) *error = "[" + path + "] is " + KindOf(st.st_mode) + "; nothing is written through it";
+            return -1;
+        }
+        unlink(path.c_str());
+    }
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error) *error = OpenFailure(path, errno);
+        return -1;
+    }
+    // Writes to a regular file never wait; the flag only guarded the open.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+FILE* CreateStreamToWrite(const std::string& path, std::string* error) {
+    const int fd = CreateFileToWrite(path, error);
+    if (fd < 0) return nullptr;
+    FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        if (error) *error = "can't write [" + path + "]: " + std::strerror(errno);
+        close(fd);
+        unlink(path.c_str());
+    }
+    return f;
+}
+
+AtomicFile::AtomicFile(const std::string& path) : path_(path), temp_(path + ".new") {
+    fd_ = CreateFileToWrite(temp_, &error_);
+}
+
+AtomicFile::~AtomicFile() { Abandon(); }
+
+bool AtomicFile::Write(const void* data, size_t size) {
+    if (fd_ < 0 || failed_) return false;
+    const char* bytes = static_cast<const char*>(data);
     size_t done = 0;
-    while (ok && done < data.size()) {
-        const ssize_t n = write(fd, data.data() + done, data.size() - done);
+    while (done < size) {
+        const ssize_t n = write(fd_, bytes + done, size - done);
         if (n > 0) {
             done += static_cast<size_t>(n);
         } else if (n < 0 && errno != EINTR) {
-            ok = false;
+            error_ = "can't write [" + temp_ + "]: " + std::strerror(errno);
+            failed_ = true;
+            return false;
         }
     }
-    ok = ok && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) unlink(temp.c_str());
+    return true;
+}
+
+bool AtomicFile::Commit() {
+    if (fd_ < 0) return false;
+    bool ok = !failed_;
+    if (ok && fsync(fd_) != 0) {
+        error_ = "can't sync [" + temp_ + "]: " + std::strerror(errno);
+        ok = false;
+    }
+    if (close(fd_) != 0 && ok) {
+        error_ = "can't write [" + temp_ + "]: " + std::strerror(errno);
+        ok = false;
+    }
+    fd_ = -1;
+    if (ok && std::rename(temp_.c_str(), path_.c_str()) != 0) {
+        error_ = "can't rename [" + temp_ + "] over [" + path_ + "]: " + std::strerror(errno);
+        ok = false;
+    }
+    if (!ok) unlink(temp_.c_str());
     return ok;
+}
+
+void AtomicFile::Abandon() {
+    if (fd_ < 0) return;
+    close(fd_);
+    fd_ = -1;
+    unlink(temp_.c_str());
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& data, std::string* error) {
+    AtomicFile file(path);
+    const bool ok = file.IsOpen() && file.Write(data.data(), data.size()) && file.Commit();
+    if (!ok && error) *error = file.Error();
+    return ok;
+}
+
+FILE* OpenLogFile(const std::string& path, std::string* note) {
+    note->clear();
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        const std::string aside = FreeAsideName(path);
+        if (aside.empty() || std::rename(path.c_str(), aside.c_str()) != 0) {
+            *note = "[" + path + "] is " + KindOf(st.st_mode) + " and could not be moved aside; no log is kept";
+            return nullptr;
+        }
+        *note = "[" + path + "] was " + KindOf(st.st_mode) + "; kept as [" + aside + "] and a new log started";
+    }
+    std::string error;
+    FILE* f = CreateStreamToWrite(path, &error);
+    if (!f) *note = error;
+    return f;
 }
 
 bool IsReadOnlyFile(const std::string& path) {
@@ -113,14 +247,14 @@ InstanceLock::Result InstanceLock::Acquire(const std::string& folder, const std:
     Release();
     error_.clear();
     const std::string path = LockPath(folder, name);
-    const int fd = open(path.c_str(), O_CREAT | O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    const int fd = open(path.c_str(), O_CREAT | O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd < 0) {
-        error_ = "cannot open [" + path + "]: " + std::strerror(errno);
+        error_ = OpenFailure(path, errno);
         return Result::kFailed;
     }
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error_ = "[" + path + "] is not a regular file";
+        error_ = "[" + path + "] is " + KindOf(st.st_mode) + ", not a lock file";
         close(fd);
         return Result::kFailed;
     }
@@ -168,8 +302,8 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
     Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
     if (icon == MessageIcon::Error) flags = SDL_MESSAGEBOX_ERROR;
     if (icon == MessageIcon::Warning) flags = SDL_MESSAGEBOX_WARNING;
-    if (canShow && SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr) == 0) return;
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    if (canShow) SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr);
 }
 
 uint32_t SystemMs() {

@@ -2,7 +2,9 @@
 // boxes, clock, and the one place where data paths are made native.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace platform {
@@ -13,17 +15,64 @@ std::string NativePath(const std::string& path);
 
 // Per-user storage folder: $XDG_DATA_HOME (else ~/.local/share), then
 // "PellimorGames", then the application name, each created when missing.
-// Returns "./userdata" when none of these can be used.
-std::string ChooseStorageFolder(const std::string& appName);
+// When the folder cannot be made, `error` says why; the path returned is
+// still the folder meant (empty when no base folder is known), so that the
+// player can be told where it is.
+std::string ChooseStorageFolder(const std::string& appName, std::string* error = nullptr);
 
 // Creates the folder (one level) when missing; true when it exists afterwards.
 bool MakeFolder(const std::string& path);
 bool FileExists(const std::string& path);
+// True when anything at all is at the path, a dangling link too.
+bool PathTaken(const std::string& path);
+// "<path>.bad-<n>" for the first n from 1 that nothing takes; empty when
+// none of the first 999 is free.
+std::string FreeAsideName(const std::string& path);
+
+// Every file the program writes in the storage folder is made by this: a
+// new file, opened without following a link and without waiting on a
+// special file (O_CREAT|O_EXCL|O_NOFOLLOW). A regular file already at the
+// path is a leftover of ours and is removed first; anything else there (a
+// link, a named pipe, a folder...) is refused. -1 on failure, with `error`
+// naming the path and why.
+int CreateFileToWrite(const std::string& path, std::string* error);
+// The same as a stream ("wb"); null on failure.
+FILE* CreateStreamToWrite(const std::string& path, std::string* error);
+
+// A file written whole or not at all: the data goes to "path.new" (made by
+// CreateFileToWrite) and Commit syncs it and renames it over the path. A
+// file destroyed without Commit removes its "path.new" and leaves the old
+// file as it was.
+class AtomicFile {
+public:
+    explicit AtomicFile(const std::string& path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    bool IsOpen() const { return fd_ >= 0; }
+    bool Write(const void* data, size_t size);
+    // False (old file kept) when any write or step failed.
+    bool Commit();
+    // Why the open or the commit failed, naming the file.
+    const std::string& Error() const { return error_; }
+
+private:
+    void Abandon();
+    std::string path_, temp_, error_;
+    int fd_ = -1;
+    bool failed_ = false;
+};
 
 // Writes data to "path.new", syncs it and renames it over path, so a crash or
 // a full disk never leaves a half-written file. False when any step failed
-// (the old file is then untouched).
-bool WriteFileAtomic(const std::string& path, const std::string& data);
+// (the old file is then untouched; `error` says why).
+bool WriteFileAtomic(const std::string& path, const std::string& data, std::string* error = nullptr);
+
+// Opens the log afresh. Anything at the path that is not a regular file (a
+// link, a named pipe, a folder) is renamed aside first, and `note` says
+// what and where to; a regular file is replaced. Null when no log could be
+// made (`note` says why).
+FILE* OpenLogFile(const std::string& path, std::string* note);
 
 // A regular file that this process may not write (no write permission, or
 // no write bit at all, which even the superuser's runs respect).
@@ -31,7 +80,8 @@ bool IsReadOnlyFile(const std::string& path);
 
 // Single-instance lock: a lock file in the storage folder named after the
 // application, held with flock, so that two runs never share player files.
-// The file is opened without following links.
+// The file is opened without following links or waiting on a special file;
+// anything but a regular file there fails.
 class InstanceLock {
 public:
     enum class Result {
@@ -62,7 +112,8 @@ bool QuitSignalled();
 void ClearQuitSignal();
 
 enum class MessageIcon { Error, Warning, Info };
-// SDL's message box, or standard error when no display can show one.
+// The text on standard error, and in SDL's message box when a display can
+// show one.
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon icon);
 
 // Milliseconds of a monotonic system clock, and sleep.

@@ -978,10 +978,15 @@ void AddGold(int kind, int amount, float x, float y, int gemType) {
     }
     const GoldFlight* f = FindGoldFlight(kind);
     if (!f) return;
-    _G_LEVEL_STAT::AddGold(InterfaceInt(f->amountKey));
+    const int value = InterfaceInt(f->amountKey);
+    _G_LEVEL_STAT::AddGold(value);
     if (StartGoldFlight(kind, x, y, gemType)) return;
-    // Every slot flies: the flight waits for one.
-    if (P.queued_gold_count < kQueuedGold) P.queued_gold[P.queued_gold_count++] = {kind, x, y, gemType};
+    // Every slot flies: the flight waits for one; with the queue full too,
+    // the gold is paid without a flight rather than lost.
+    if (P.queued_gold_count < kQueuedGold)
+        P.queued_gold[P.queued_gold_count++] = {kind, x, y, gemType};
+    else
+        goldPending += value;
 }
 
 void AddMen(int source, int amount, float x, float y) {

@@ -257,7 +257,9 @@ int GameMain() {
         }
     }
     EngineShutdown();
-    return 0;
+    // A start that failed (damaged content, no usable storage folder,
+    // another run) is not a normal end.
+    return engineStarted && !StartFailed() ? 0 : 1;
 }
 
 }  // namespace game

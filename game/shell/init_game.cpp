@@ -48,7 +48,8 @@ bool InitGame() {
     const bool read = ReadGameConfig(GameConfigState(), *p_engine::Lua::GetEngineLuaState(), GameConfig());
     if (!ran || !read) {
         // Playing on half a configuration would fail later in stranger ways.
-        P_LOG_TEXT(p_engine::LOG_CRITICAL, "init_game", "the game configuration could not be read; the game ends");
+        p_engine::FailStart("game start", std::string("the game configuration could not be read") +
+                                              (ran ? "" : ": " + p_engine::Lua::State::LastFailure()));
         return false;
     }
 

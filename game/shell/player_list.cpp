@@ -195,11 +195,12 @@ bool _PROFILE_LIST::AddPlayer(const std::string& playerName) {
     is_live[position] = true;
     slot[position] = file;
     active_num = position;
-    Profile().uin = next_uin;
-    Profile().NewGame(true);
+    _PROFILE& p = Profile();
+    p.uin = TakeUin();
+    p.NewGame(true);
+    p.file_number = file;
     _M_MAP::CountPower();
-    Profile().SaveTo(ActiveProfilePath());
-    next_uin = next_uin + 1 >= 10000 ? 0 : next_uin + 1;
+    p.Save();
     return true;
 }
 
@@ -211,8 +212,25 @@ bool _PROFILE_LIST::RenameActive(const std::string& playerName) {
 }
 
 std::string _PROFILE_LIST::ActiveProfilePath() const {
-    if (active_num < 0 || active_num >= kMaxPlayers) return std::string();
-    return ProfilePath(slot[active_num]);
+    const int file = ActiveFileNumber();
+    return file < 0 ? std::string() : ProfilePath(file);
+}
+
+int _PROFILE_LIST::ActiveFileNumber() const {
+    if (active_num < 0 || active_num >= kMaxPlayers || !is_live[active_num]) return -1;
+    return slot[active_num];
+}
+
+bool _PROFILE_LIST::IsLiveFile(int file) const {
+    for (int k = 0; k < kMaxPlayers; ++k)
+        if (is_live[k] && slot[k] == file) return true;
+    return false;
+}
+
+int _PROFILE_LIST::TakeUin() {
+    const int taken = next_uin;
+    next_uin = next_uin + 1 >= 10000 ? 0 : next_uin + 1;
+    return taken;
 }
 
 void LoadPlayers() {

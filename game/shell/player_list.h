@@ -61,6 +61,12 @@ public:
 
     // The profile file of the active player; empty when there is none.
     std::string ActiveProfilePath() const;
+    // Its file number; -1 when there is none.
+    int ActiveFileNumber() const;
+    // Whether a live player owns profile file `file`.
+    bool IsLiveFile(int file) const;
+    // next_uin for a new player's record; the list moves on to the next.
+    int TakeUin();
 
     static std::string Path();
 };

@@ -215,26 +215,33 @@ std::vector<std::string> _PROFILE::ReadFrom(p_engine::Lua::State& state, int num
 // this one, whatever the file holds or lacks; the city's power block follows
 // the player whose file is loaded.
 void _PROFILE::Load() {
-    uin = ProfileList().next_uin;
+    _PROFILE_LIST& list = ProfileList();
+    uin = list.next_uin;
     NewGame(true);
-    LoadFrom(ProfileList().ActiveProfilePath());
+    file_number = list.ActiveFileNumber();
+    if (!LoadFrom(list.ActiveProfilePath()) && file_number >= 0) list.TakeUin();
     if (this == &Profile()) _M_MAP::CountPower();
 }
 
-bool _PROFILE::Save() const { return SaveTo(ProfileList().ActiveProfilePath()); }
+bool _PROFILE::Save() const {
+    if (!ProfileList().IsLiveFile(file_number)) return false;
+    return SaveTo(ProfilePath(file_number));
+}
 
-void _PROFILE::LoadFrom(const std::string& path) {
-    if (path.empty()) return;
+bool _PROFILE::LoadFrom(const std::string& path) {
+    if (path.empty()) return false;
     p_engine::Lua::State state(p_engine::Lua::Sandbox::DataOnly);
-    if (RunPlayerFile(state, path) != PlayerFileRead::Read) return;
+    if (RunPlayerFile(state, path) != PlayerFileRead::Read) return false;
     const std::vector<std::string> missing = ReadFrom(state, ReadNumHouses(GameConfigState()), Options(), path);
-    if (missing.empty()) return;
+    const bool gaveUin = std::find(missing.begin(), missing.end(), "uin") == missing.end();
+    if (missing.empty()) return gaveUin;
     // The next save writes what was read; the file as it was stays beside it.
     std::string keys;
     for (size_t i = 0; i < missing.size() && i < 5; ++i) keys += (i ? ", " : "") + missing[i];
     if (missing.size() > 5) keys += ", ...";
     p_engine::Lua::CopyFileAside(
         path, (boost::format("%1% key(s) missing or malformed: %2%") % missing.size() % keys).str(), "profile");
+    return gaveUin;
 }
 
 bool _PROFILE::SaveTo(const std::string& path) const {

@@ -98,14 +98,22 @@ public:
     // full reset), then reads the active player's file into it: without an
     // active player or a file those values stay; a refused file is moved
     // aside; keys the file lacks keep their new-game values, and a copy of
-    // such a file is kept aside.
+    // such a file is kept aside. A player whose file gave no uin takes
+    // next_uin for good (the list advances it). The record then belongs to
+    // that player's file.
     void Load();
-    // Writes the active player's file in one piece over the old one. False
-    // when there is no active player or the write failed.
+    // Writes the record in one piece over the file it belongs to. The active
+    // player may have changed since (player select waits for OK): the record
+    // still goes to its own file, and to none once its player was deleted.
+    // False when it belongs to no live player or the write failed.
     bool Save() const;
-    // Reads a given file over the record as it is; an empty path does nothing.
-    void LoadFrom(const std::string& path);
+    // Reads a given file over the record as it is; an empty path does
+    // nothing. True when the file was read and gave the record its uin.
+    bool LoadFrom(const std::string& path);
     bool SaveTo(const std::string& path) const;
+    // The profile file number the record was loaded from or made for; -1
+    // for none.
+    int file_number = -1;
 
     // The 66 statements of the file; key is_map_house has numHouses elements
     // and the three options_ keys come from the options.

@@ -38,7 +38,8 @@ bool PutChunk(FILE* f, const char* type, const uint8_t* data, size_t size) {
 bool WritePngTo(FILE* f, const uint8_t* pixels, int width, int height, int pitch, bool small);
 
 bool WritePng(const std::string& file, const uint8_t* pixels, int width, int height, int pitch, bool small) {
-    FILE* f = std::fopen(NativePath(file).c_str(), "wb");
+    std::string error;
+    FILE* f = CreateStreamToWrite(NativePath(file), &error);
     return f && WritePngTo(f, pixels, width, height, pitch, small);
 }
 
@@ -218,10 +219,11 @@ void HeadlessGraphics::CloseReplay() {
                             static_cast<size_t>(surface_->w) * 4);
         }
         // The file exists from now on, so a search for a free name passes it by.
-        FILE* f = std::fopen(NativePath(shotFile_).c_str(), "wb");
+        std::string error;
+        FILE* f = CreateStreamToWrite(NativePath(shotFile_), &error);
         if (!f || copy->pixels.empty()) {
             if (f) std::fclose(f);
-            Log("snapshot " + shotFile_ + " failed");
+            Log("snapshot " + shotFile_ + " failed" + (error.empty() ? "" : ": " + error));
         } else {
             shotWriter_ = std::thread([this, copy, f, file = shotFile_] {
                 if (!WritePngTo(f, reinterpret_cast<const uint8_t*>(copy->pixels.data()), copy->width,

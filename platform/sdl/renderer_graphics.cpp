@@ -287,8 +287,13 @@ SDL_Surface* RendererGraphics::ReadFrame() {
 void RendererGraphics::SaveSnapshot() {
     const std::string file = NativePath(snapshotFile_);
     SDL_Surface* shot = ReadFrame();
-    if (!shot || IMG_SavePNG(shot, file.c_str()) != 0) {
-        Log("snapshot " + file + " failed: " + SDL_GetError());
+    std::string error;
+    FILE* f = shot ? CreateStreamToWrite(file, &error) : nullptr;
+    SDL_RWops* out = f ? SDL_RWFromFP(f, SDL_TRUE) : nullptr;
+    if (f && !out) std::fclose(f);
+    // The image library closes `out` in either case.
+    if (!out || IMG_SavePNG_RW(shot, out, 1) != 0) {
+        Log("snapshot " + file + " failed: " + (error.empty() ? std::string(SDL_GetError()) : error));
     }
     SDL_FreeSurface(shot);
 }

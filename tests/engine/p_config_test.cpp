@@ -83,7 +83,9 @@ TEST(ConfigFile, MissingOrBrokenFileKeepsSettings) {
         EXPECT_EQ(1024, Settings().screenWidth);
         EXPECT_TRUE(Settings().fullscreen);
     }
-    EXPECT_EQ(3, env.CountLines("| Warning   | something wrong with config file."));
+    // A first start without the file is normal: a Notice, not a warning.
+    EXPECT_EQ(1, env.CountLines("| Notice    | no settings file [" + dir.File("config.lua") + "] yet."));
+    EXPECT_EQ(2, env.CountLines("| Warning   | something wrong with config file."));
 }
 
 // Sizes beyond any window keep the start values, so that neither this start

@@ -114,13 +114,11 @@ TEST(EngineLifecycle, StartRunShutdownWritesLogAndConfig) {
     // The banner follows the settings file's lines, unstamped.
     size_t banner = log.find("\nTollamir 2 v.0.1.0\npowered by p_engine v.0.1\nCopyright");
     ASSERT_NE(std::string::npos, banner);
-    EXPECT_LT(log.find("something wrong with config file"), banner);
+    EXPECT_LT(log.find("| Notice    | no settings file ["), banner);
     EXPECT_NE(std::string::npos, log.find("| Debug     | storage dir : " + run.env.StorageDir() + ". | at p_core:"));
     EXPECT_EQ(1, run.env.CountLines("average update time: "));
     EXPECT_EQ(1, run.env.CountLines("average FPS: "));
-    EXPECT_TRUE(run.env.Errors().size() == 1u &&
-                run.env.Errors()[0].find("config.lua") != std::string::npos)
-        << "only the missing config.lua of a first start may be an error";
+    EXPECT_TRUE(run.env.Errors().empty()) << "a first start without its settings file is normal";
 
     EXPECT_EQ(
         "CONFIG = {\nscreen_width = 1024;\nscreen_heigth = 768;\nscreen_bpp = 32;\nfullscreen = 1;\n"
@@ -181,26 +179,32 @@ TEST(EngineLifecycle, SecondInstanceEndsWithoutTouchingItsFiles) {
     EXPECT_FALSE(platform::FileExists(storage + "/game.log"));
 }
 
-// Only a lock another process holds stops the start: an unusable lock file
-// or runtime folder is a Warning and the game runs.
-TEST(EngineLifecycle, UnusableLockOrRuntimeFolderIsAWarning) {
+// An unusable runtime folder is no matter; a lock file that is not ours to
+// hold (here a folder in its place) stops the start like another run, and
+// says where and why.
+TEST(EngineLifecycle, UnusableLockStopsTheStartUnusableRuntimeFolderDoesNot) {
     {
         HeadlessRun run;
         setenv("XDG_RUNTIME_DIR", "/nonexistent/runtime", 1);
         EXPECT_TRUE(run.Init(2));
         unsetenv("XDG_RUNTIME_DIR");
         EngineShutdown();
-        EXPECT_EQ(0, run.env.CountLines("single-instance lock"));
+        EXPECT_EQ(0, run.env.CountLines("lock"));
     }
     {
         HeadlessRun run;
         const std::string storage = platform::ChooseStorageFolder("Tollamir 2");
-        ASSERT_TRUE(platform::MakeFolder(platform::InstanceLock::LockPath(storage, "Tollamir 2")));
-        EXPECT_TRUE(run.Init(2));
-        RunMainLoop();
+        const std::string lock = platform::InstanceLock::LockPath(storage, "Tollamir 2");
+        ASSERT_TRUE(platform::MakeFolder(lock));
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(run.Init(2));
+        const std::string err = testing::internal::GetCapturedStderr();
         EngineShutdown();
-        EXPECT_EQ(2, run.frames);
-        EXPECT_EQ(1, run.env.CountLines("| Warning   | single-instance lock not taken ("));
+        EXPECT_EQ("Tollamir 2: Tollamir 2 can't use its storage folder [" + storage + "]: [" + lock +
+                      "] is a folder. Nothing could be saved there, so the game does not start.\n",
+                  err);
+        EXPECT_FALSE(platform::FileExists(storage + "/game.log"));
+        EXPECT_FALSE(platform::FileExists(storage + "/config.lua"));
     }
 }
 

@@ -460,12 +460,13 @@ TEST_F(Sound, BadDescriptors) {
         EXPECT_EQ(0, CountLog("sound not found")) << c.id;
     }
 
-    // A file that fails is tried again on the next use.
+    // A file that fails is tried again on the next use; the line names the
+    // file, which is what the content author must mend.
     dev->failing.insert("broken.wav");
     g_log.clear();
     PlaySound("broken");
     PlaySound("broken");
-    EXPECT_EQ(2, CountLog("Sound [broken] has not been loaded"));
+    EXPECT_EQ(2, CountLog("Sound [broken] from [broken.wav] has not been loaded"));
     dev->failing.clear();
     PlaySound("broken");
     EXPECT_EQ(1, dev->PlayingCount("broken.wav"));

@@ -117,9 +117,10 @@ TEST_F(TextureTest, MissingOrUnloadableTexturesFallBackToTheDefault) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(0u, LoadTexture(c.id));
         EXPECT_EQ(def, GetTextureHandle(c.id, true));
-        // Nothing is recorded, so each request tries (and logs) again.
+        // Told once: every picture of a broken atlas asks for its texture.
         EXPECT_FALSE(Loaded(c.id));
-        EXPECT_EQ(2, Count(c.error));
+        EXPECT_EQ(def, GetTextureHandle(c.id, true));
+        EXPECT_EQ(1, Count(c.error));
     }
     EXPECT_EQ(2, LoadedTextureCount());
 }

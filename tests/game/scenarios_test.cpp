@@ -152,7 +152,7 @@ TEST(ScenarioRunner, ExpectedErrorThatNeverAppearsFails) {
     sc.expectErrors.push_back("no such error line");
     const ScenarioResult r = testsupport::RunScenario(sc, RunnerOptions());
     EXPECT_TRUE(Mentions(r, "expected log line [no such error line] never appeared")) << r.Report();
-    EXPECT_EQ(1u, r.failures.size()) << r.Report() << "the expected config.lua error did appear";
+    EXPECT_EQ(1u, r.failures.size()) << r.Report();
 }
 
 TEST(ScenarioRunner, BlackenedScreenFailsItsGolden) {
@@ -207,7 +207,6 @@ TEST(ScenarioRunner, TypedCyrillicArrivesInAnEdit) {
 
     Scenario sc;
     sc.name = "typing";
-    sc.expectErrors = {"config.lua"};  // a first start has no settings file
     ScenarioStep type;
     type.kind = ScenarioStep::kType;
     type.after = 2;
@@ -244,7 +243,7 @@ TEST(ScenarioRunner, HeldKeysAndRightClicksReachTheFrames) {
     };
     testsupport::TempDir dir;
     const std::string file = dir.path() + "/input.lua";
-    std::ofstream(file) << R"(scenario = { expect_errors = { "config.lua" }, steps = {
+    std::ofstream(file) << R"(scenario = { steps = {
         { hold = "shift", frames = 7 },
         { check = { lua = "shift_frames == 7 and right_presses == 0" } },
         { right_click = { 40, 30 } },
@@ -294,7 +293,6 @@ TEST(ScenarioRunner, ConditionListsKeepEveryEntryAndProbesReadTheView) {
         ScenarioStep close;
         close.kind = ScenarioStep::kClose;
         sc.Then(close);
-        sc.expectErrors = {"config.lua"};
         o.entry = [] {
             p_engine::SetAppName("Tollamir 2");
             if (testsupport::InitEngine()) p_engine::RunMainLoop();
@@ -434,7 +432,6 @@ TEST(ScenarioRunner, FieldAndTaskProbesReadTheGame) {
         ScenarioStep close;
         close.kind = ScenarioStep::kClose;
         sc.Then(check).Then(close);
-        sc.expectErrors = {"config.lua"};
         const ScenarioResult r = testsupport::RunScenario(sc, o);
         EXPECT_EQ(c.holds, r.Passed()) << r.Report();
     }

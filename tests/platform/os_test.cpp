@@ -72,18 +72,28 @@ TEST(PlatformStorageFolder, CreatesPellimorGamesAndAppFolderUnderXdgDataHome) {
     EXPECT_EQ(platform::ChooseStorageFolder("Tollamir 2"), folder);
 }
 
-TEST(PlatformStorageFolder, FallsBackToHomeThenToLocalFolder) {
+// Without a usable folder the game must say where it looked and why: the
+// folder meant comes back with the reason, never a stand-in elsewhere.
+TEST(PlatformStorageFolder, FallsBackToHomeAndNamesAFolderItCannotMake) {
     testsupport::TempDir dir;
+    std::string error;
     {
         ScopedEnv xdg("XDG_DATA_HOME", "relative/not/allowed");
         ScopedEnv home("HOME", dir.path().c_str());
-        EXPECT_EQ(platform::ChooseStorageFolder("app"), dir.path() + "/.local/share/PellimorGames/app");
+        EXPECT_EQ(platform::ChooseStorageFolder("app", &error), dir.path() + "/.local/share/PellimorGames/app");
+        EXPECT_EQ("", error);
     }
     {
-        // A file where a folder should be.
         testsupport::WriteFile(dir.File("blocked"), "x");
         ScopedEnv xdg("XDG_DATA_HOME", dir.File("blocked").c_str());
-        EXPECT_EQ(platform::ChooseStorageFolder("app"), "./userdata");
+        EXPECT_EQ(platform::ChooseStorageFolder("app", &error), dir.File("blocked") + "/PellimorGames/app");
+        EXPECT_EQ("[" + dir.File("blocked") + "] is a regular file, not a folder", error);
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "");
+        ScopedEnv home("HOME", "");
+        EXPECT_EQ(platform::ChooseStorageFolder("app", &error), "");
+        EXPECT_EQ("neither XDG_DATA_HOME nor HOME names a folder", error);
     }
 }
 
@@ -157,7 +167,8 @@ TEST(PlatformInstanceLock, RefusesSecondHolderUntilReleased) {
 }
 
 // Only a lock held by another process means another instance; a lock file
-// that cannot be used is a failure the game runs past.
+// that cannot be used is a failure of its own (the game then does not run
+// on those files either).
 TEST(PlatformInstanceLock, UnusableLockFileIsAFailureNotAnotherInstance) {
     using Result = platform::InstanceLock::Result;
     testsupport::TempDir dir;
@@ -182,7 +193,9 @@ TEST(PlatformInstanceLock, UnusableLockFileIsAFailureNotAnotherInstance) {
     // never taken for another instance.
     testsupport::WriteFile(lockPath, "");
     ASSERT_EQ(0, chmod(lockPath.c_str(), 0600));
-    if (geteuid() == 0) ASSERT_EQ(0, chown(lockPath.c_str(), 65534, 65534));
+    if (geteuid() == 0) {
+        ASSERT_EQ(0, chown(lockPath.c_str(), 65534, 65534));
+    }
     EXPECT_NE(Result::kBusy, lock.Acquire(dir.path(), "app"));
 }
 

@@ -4,7 +4,6 @@ scenario = {
     frame_seconds = 0.02,
     max_frames = 200,
     seed = 3,
-    expect_errors = { "config.lua" },  -- a first start has no settings file yet
     expect_files = { "options.lua", "profile_list.lua", "config.lua" },
     after_run = { window_closed = 22, window_open = 13 },
     steps = {

@@ -7,7 +7,6 @@ scenario = {
     max_frames = 1000,
     seed = 7,
     -- A first start has no settings file yet.
-    expect_errors = { "config.lua" },
     expect_files = { "options.lua", "profile_list.lua", "config.lua" },
     after_run = { window_open = 23, window_closed = 22 },
     steps = {

@@ -7,7 +7,6 @@ scenario = {
     frame_seconds = 0.02,
     max_frames = 2400,
     seed = 5,
-    expect_errors = { "config.lua" },  -- a first start has no settings file yet
     steps = {
         { wait = { window_open = 13, transition_idle = 1 }, timeout = 100 },
         { after = 40, screenshot = "logo", golden = true },

@@ -56,9 +56,12 @@ void OnOptions() { _A5_OPTIONS::Open(); }
 void OnTreasures() { _TRANSITION::Start(60); }
 void OnHelp() { _A44_GAMEHELP::Open(); }
 
+// As the abort window's Yes: a transition already running refuses this
+// one, and the level then goes on with its counters.
 void OnRestart() {
-    RestoreLevelStartCounters();
+    if (_TRANSITION::IsRunning()) return;
     _TRANSITION::Start(56);
+    RestoreLevelStartCounters();
 }
 
 bool Control() {

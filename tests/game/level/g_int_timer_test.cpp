@@ -307,6 +307,20 @@ TEST_F(Timer, BusyFlightSlotsLoseNoGold) {
     EXPECT_EQ(6, P.gold_fly_kind[7]);
 }
 
+// With every slot flying and the queue full, gold recorded as earned is
+// still paid: what the level statistics count, the player gets.
+TEST_F(Timer, GoldBeyondFlightsAndQueueIsPaid) {
+    Open(Level::Normal);
+    const int stat = _G_LEVEL_STAT::gold;
+    for (int i = 0; i < T::kGoldFlights + T::kQueuedGold + 3; ++i) T::AddGold(6, 0, 100, 100, 0);
+    EXPECT_EQ(T::kQueuedGold, P.queued_gold_count);
+    int flying = 0;
+    for (int i = 0; i < T::kGoldFlights; ++i) flying += P.gold_fly_amount[i];
+    const int queued = T::kQueuedGold * 5;  // gold_coin
+    EXPECT_EQ(3 * 5, T::goldPending) << "the three beyond the queue";
+    EXPECT_EQ(_G_LEVEL_STAT::gold - stat, flying + queued + T::goldPending);
+}
+
 TEST_F(Timer, FlightSpeedByLength) {
     EXPECT_FLOAT_EQ(1.6f, T::FlightSpeed(100, 100, 700, 1.6f, 0.8f));
     EXPECT_FLOAT_EQ(0.8f, T::FlightSpeed(700, 100, 700, 1.6f, 0.8f));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <regex>
 #include <string>
 
 #include "engine/p_core.h"
@@ -96,17 +98,32 @@ TEST_F(InitGameTest, StartsAReturningPlayerAndOpensTheLogo) {
     EXPECT_FALSE(p_engine::Settings().quit);
 }
 
-// The content with a "p_game.lua" that has no `debug` table.
+// The built content through links, with one file replaced (removed when
+// there is no text); by default a "p_game.lua" that has no `debug` table.
 class BrokenContent {
 public:
-    BrokenContent() {
-        for (const auto& e : fs::directory_iterator(TOLLAMIR_TEST_CONTENT)) {
-            if (e.path().filename() == "p_game.lua") continue;
-            fs::create_symlink(e.path(), fs::path(dir.path()) / e.path().filename());
-        }
-        testsupport::WriteFile(dir.File("p_game.lua"), "m_castle = { max_upgrades = 3 }\n");
+    explicit BrokenContent(const std::string& file = "p_game.lua",
+                           const std::optional<std::string>& text = "m_castle = { max_upgrades = 3 }\n") {
+        LinkAllBut(TOLLAMIR_TEST_CONTENT, dir.path(), file);
+        if (text) testsupport::WriteFile(dir.File(file), *text);
     }
     testsupport::TempDir dir;
+
+private:
+    // Links every entry of `from` into `to` but the first part of `file`,
+    // whose folder is made and filled the same way one level down.
+    static void LinkAllBut(const fs::path& from, const fs::path& to, const fs::path& file) {
+        const fs::path head = *file.begin();
+        const fs::path rest = file.lexically_relative(head);
+        for (const auto& e : fs::directory_iterator(from)) {
+            if (e.path().filename() != head) {
+                fs::create_symlink(e.path(), to / e.path().filename());
+            } else if (rest != ".") {
+                fs::create_directory(to / head);
+                LinkAllBut(e.path(), to / head, rest);
+            }
+        }
+    }
 };
 
 TEST_F(InitGameTest, BrokenConfigurationEndsTheStartBeforeAnyPlayerFile) {
@@ -135,13 +152,51 @@ TEST_F(InitGameTest, BrokenConfigurationLeavesThePlayerFilesAsTheyWere) {
     opt.beforeFrame = [&frames](long) { ++frames; };
     platform::UseHeadless(opt);
     p_engine::Settings() = p_engine::EngineSettings();
-    EXPECT_EQ(0, GameMain());
+    testing::internal::CaptureStderr();
+    EXPECT_NE(0, GameMain());
+    testing::internal::GetCapturedStderr();
     platform::UseHeadless(platform::HeadlessOptions());
 
     EXPECT_EQ(1, frames) << "the loop ends after its first frame";
     EXPECT_EQ(options, Read(dir + "options.lua"));
     EXPECT_EQ(list, Read(dir + "profile_list.lua"));
     EXPECT_EQ(profile, Read(dir + "profile_0.lua"));
+}
+
+// Damaged content ends the start at once with a non-zero status, and the
+// player is told (on standard error, and in a message box where a screen
+// can show one) which file and line is at fault.
+TEST_F(InitGameTest, DamagedContentEndsTheStartLoudly) {
+    const std::string front = Read(std::string(TOLLAMIR_TEST_CONTENT) + "/data/engine/front.lua");
+    const struct {
+        const char* file;
+        std::optional<std::string> text;  // none: the file is missing
+        const char* told;                 // a regular expression
+    } cases[] = {
+        {"data/engine/front.lua", front.substr(0, front.size() / 2), "data/engine/front\\.lua:[0-9]+: "},
+        {"gen/art/atlas_field.lua", std::string("ATLAS = { field = { file = \"x\", pictures = {{ 1, 2 ,, } } } }"),
+         "gen/art/atlas_field\\.lua:1: "},
+        {"data/engine/images.lua", std::nullopt, "cannot open data/engine/images\\.lua"},
+        {"p_game.lua", std::string("m_castle = { max_upgrades = 3 }\n"), "the game configuration could not be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const int criticalBefore = env.CountLines("| Critical  | ");
+        BrokenContent content(c.file, c.text);
+        fs::current_path(content.dir.path());
+        platform::UseHeadless(testsupport::Frames(100));
+        p_engine::Settings() = p_engine::EngineSettings();
+        testing::internal::CaptureStderr();
+        const int code = GameMain();
+        const std::string err = testing::internal::GetCapturedStderr();
+        platform::UseHeadless(platform::HeadlessOptions());
+        fs::current_path(TOLLAMIR_TEST_CONTENT);
+
+        EXPECT_NE(0, code);
+        EXPECT_TRUE(std::regex_search(err, std::regex("The game could not start \\(.*" + std::string(c.told))))
+            << err;
+        EXPECT_EQ(criticalBefore + 1, env.CountLines("| Critical  | ")) << "the same told in the log";
+    }
 }
 
 }  // namespace

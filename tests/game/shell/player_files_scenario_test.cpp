@@ -4,6 +4,7 @@
 // through the game's own quit path and its exit saves.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -20,6 +21,8 @@
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a13_logo.h"
+#include "platform/graphics.h"
+#include "support/engine/game_scenario.h"
 #include "support/engine/scenario.h"
 #include "support/temp_dir.h"
 
@@ -214,6 +217,66 @@ TEST(PlayerFilesScenario, HostileNameProfileAndOptionsComeBackOnTheNextStart) {
     EXPECT_EQ(WithoutLine(rewritten.at("profile_0.lua"), "stat_playtime = "),
               WithoutLine(written.at("profile_0.lua"), "stat_playtime = "));
     EXPECT_EQ(LeftOvers(second.storageDir), std::vector<std::string>());
+}
+
+// Player select changes the active player at once and the record only on
+// OK; deleting the active player likewise. Ended from there by the quit
+// signal or by the window's close and Leave, the exit save writes Ann's
+// record into Ann's file (or, once she is deleted, nowhere): Bob's file
+// keeps his 4242.
+TEST(PlayerFilesScenario, ExitWhileAnotherPlayerIsChosenSavesEachRecordToItsOwnFile) {
+    const struct {
+        const char* script;
+        const char* profile0;  // what Ann's file holds afterwards; null: not checked
+        const char* list;      // the list's player names afterwards
+    } paths[] = {
+        {"switch_player.lua", "\nscore = 1111;", "name = { \"Ann\",\"Bob\",\"\",\"\",\"\",\"\" };"},
+        {"delete_player.lua", nullptr, "name = { \"Bob\",\"\",\"\",\"\",\"\",\"\" };"},
+    };
+    for (const auto& path : paths) {
+        for (const bool signal : {true, false}) {
+            SCOPED_TRACE(std::string(path.script) + (signal ? ", quit signal" : ", close and Leave"));
+            testsupport::TempDir home;
+            testsupport::Scenario sc;
+            std::string error;
+            ASSERT_TRUE(testsupport::LoadScenario(kScripts + "/" + path.script, &sc, &error)) << error;
+            testsupport::ScenarioStep end;
+            if (signal) {
+                end.kind = testsupport::ScenarioStep::kCall;
+                end.text = "sigterm";
+                sc.Then(end);
+            } else {
+                end.kind = testsupport::ScenarioStep::kClose;
+                sc.Then(end);
+                testsupport::ScenarioStep leave;
+                leave.kind = testsupport::ScenarioStep::kClick;
+                leave.wait = {{"window_open", 22}};
+                leave.timeout = 5;
+                leave.after = 30;
+                leave.x = 622;
+                leave.y = 364;
+                leave.key = platform::kKeyLButton;
+                sc.Then(leave);
+            }
+            testsupport::ScenarioRunOptions o = testsupport::GameScenarioOptions();
+            o.storageHome = home.path();
+            o.actions["sigterm"] = [](const ScenarioArg&) {
+                std::raise(SIGTERM);
+                return std::string();
+            };
+            const testsupport::ScenarioResult r = testsupport::RunScenario(sc, o);
+            ASSERT_TRUE(r.Passed()) << r.Report() << "--- game.log ---\n" << r.log;
+            EXPECT_TRUE(r.endedByItself);
+
+            const std::string dir = r.storageDir + "/";
+            EXPECT_NE(std::string::npos, testsupport::ReadFile(dir + "profile_1.lua").find("\nscore = 4242;"));
+            if (path.profile0) {
+                EXPECT_NE(std::string::npos, testsupport::ReadFile(dir + "profile_0.lua").find(path.profile0));
+            }
+            EXPECT_EQ(path.list, Line(testsupport::ReadFile(dir + "profile_list.lua"), "name = "));
+            EXPECT_EQ(LeftOvers(r.storageDir), std::vector<std::string>());
+        }
+    }
 }
 
 }  // namespace

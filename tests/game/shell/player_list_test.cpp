@@ -327,3 +327,28 @@ TEST_F(PlayerList, DamagedListThenNewPlayerKeepsTheEarlierProfile) {
             if (e.path().filename().string().find(".bad-") != std::string::npos) std::filesystem::remove(e.path());
     }
 }
+
+// A player whose file is missing or refused gets next_uin for good: a
+// player added later never shares it (player select tells players apart
+// by it).
+TEST_F(PlayerList, PlayerWithoutAReadableFileKeepsAUinOfItsOwn) {
+    const struct {
+        const char* name;
+        const char* file;  // profile_0.lua; null for none
+    } cases[] = {{"missing", nullptr}, {"refused", "uin = {"}, {"without uin", "gold = 20;\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        _PROFILE_LIST& list = game::ProfileList();
+        list = WithPlayers({"A"});
+        list.active_num = 0;
+        list.next_uin = 5;
+        std::filesystem::remove(dir.File("profile_0.lua"));
+        if (c.file) testsupport::WriteFile(dir.File("profile_0.lua"), c.file);
+        game::Profile().Load();
+        EXPECT_EQ(5, game::Profile().uin);
+        ASSERT_TRUE(list.AddPlayer("B"));
+        EXPECT_EQ(6, game::Profile().uin);
+        EXPECT_EQ(7, list.next_uin);
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove(e.path());
+    }
+}

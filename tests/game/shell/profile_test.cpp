@@ -137,7 +137,8 @@ TEST_F(ProfileFile, WrittenInExactForm) {
     _PROFILE p;
     FillGoldenRecord(p, game::Options());
     EXPECT_EQ(Golden(), p.ToText(12, game::Options()));
-    ASSERT_TRUE(p.Save());  // the active player's file, houses from the configuration
+    p.file_number = 3;
+    ASSERT_TRUE(p.Save());  // the player's file, houses from the configuration
     EXPECT_EQ(Golden(), testsupport::ReadFile(ProfileFilePath()));
 }
 
@@ -330,6 +331,7 @@ TEST_F(ProfileFile, LoadingAnotherPlayerStartsFromAFreshRecord) {
     p.gold = 999;
     p.uin = 3;
     p.is_trophy[5] = true;
+    p.file_number = 3;
     ASSERT_TRUE(p.Save());  // player A's file
     list.active_num = 1;    // player B: no file yet
     p.Load();
@@ -356,4 +358,43 @@ TEST_F(ProfileFile, NoActivePlayerNoFile) {
     p.Load();  // nothing to read: a fresh record
     EXPECT_EQ(150, p.gold);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// The active player changes at once in player select, the record only on
+// OK: until then (and at an exit in between) the record is saved to the
+// file it was loaded from, and to none once its player is deleted.
+TEST_F(ProfileFile, SavedOnlyToTheFileItWasLoadedFrom) {
+    const struct {
+        const char* name;
+        void (*change)(game::_PROFILE_LIST&);
+        bool saved;
+    } cases[] = {
+        {"another player chosen", [](game::_PROFILE_LIST& l) { l.active_num = 1; }, true},
+        {"its player deleted", [](game::_PROFILE_LIST& l) { l.DeleteSlot(0); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::_PROFILE_LIST& list = game::ProfileList();
+        list.is_live[1] = true;
+        list.name[1] = "B";
+        list.slot[1] = 4;
+        list.active_num = 0;
+        _PROFILE other;
+        other.score = 4242;
+        ASSERT_TRUE(other.SaveTo(dir.File("profile_4.lua")));
+        const std::string otherText = testsupport::ReadFile(dir.File("profile_4.lua"));
+        std::filesystem::remove(ProfileFilePath());
+
+        _PROFILE& p = game::Profile();
+        p.Load();  // A's: no file yet
+        p.score = 1111;
+        c.change(list);
+        EXPECT_EQ(c.saved, p.Save());
+        EXPECT_EQ(otherText, testsupport::ReadFile(dir.File("profile_4.lua")));
+        EXPECT_EQ(c.saved, std::filesystem::exists(ProfileFilePath()));
+        if (c.saved) {
+            EXPECT_NE(std::string::npos, testsupport::ReadFile(ProfileFilePath()).find("\nscore = 1111;"));
+        }
+        SetUp();
+    }
 }

@@ -5,6 +5,9 @@
 
 #include <lua.hpp>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -51,6 +54,13 @@ ScenarioStep Call(const std::string& action, int arg = 0) {
     s.text = action;
     s.arg.type = ScenarioArg::kNumber;
     s.arg.number = arg;
+    return s;
+}
+
+ScenarioStep Key(int key) {
+    ScenarioStep s;
+    s.kind = ScenarioStep::kKey;
+    s.key = key;
     return s;
 }
 
@@ -228,5 +238,102 @@ TEST(StartGuards, QuitSignalEndsThroughTheExitSaves) {
         EXPECT_NE(std::string::npos, testsupport::ReadFile(storage + "/options.lua").find("mouse_sen = 9;"));
         EXPECT_NE(std::string::npos, testsupport::ReadFile(storage + "/profile_list.lua").find("next_uin = 77;"));
         EXPECT_NE(std::string::npos, testsupport::ReadFile(storage + "/config.lua").find("custom_cursor = 1;"));
+    }
+}
+
+// A link, a named pipe and a folder planted where the game writes: the
+// temporary file of each player file, the log, the lock and the next
+// screenshot. Nothing is written through the link into its target, nothing
+// waits on the pipe, the run ends within a bound, the old file stays as it
+// was, and one Error line (for the lock, the message on standard error)
+// names the path in the way. A shot passes the taken name by.
+TEST(StartGuards, LinksPipesAndFoldersInTheStorageFolderBlockNothing) {
+    enum class Place { kPlayerFile, kLog, kLock, kShot };
+    const struct {
+        const char* name;  // the file the game writes
+        Place place;
+    } places[] = {
+        {"config.lua", Place::kPlayerFile}, {"options.lua", Place::kPlayerFile},
+        {"profile_list.lua", Place::kPlayerFile}, {"profile_0.lua", Place::kPlayerFile},
+        {"game.log", Place::kLog}, {"Tollamir_2.lock", Place::kLock}, {"shot000.png", Place::kShot},
+    };
+    enum class Kind { kLink, kPipe, kFolder };
+    const Kind kinds[] = {Kind::kLink, Kind::kPipe, Kind::kFolder};
+    const char* const kKindNames[] = {"a symbolic link", "a named pipe", "a folder"};
+
+    for (const auto& place : places) {
+        for (const Kind kind : kinds) {
+            const char* kindName = kKindNames[static_cast<int>(kind)];
+            SCOPED_TRACE(std::string(place.name) + " blocked by " + kindName);
+            testsupport::TempDir home, outside;
+            const std::string storage = StorageOf(home.path());
+            fs::create_directories(storage);
+            fs::copy(kReturningPlayer, storage, fs::copy_options::recursive);
+            const bool playerFile = place.place == Place::kPlayerFile;
+            const std::string file = storage + "/" + place.name;
+            const std::string blocked = playerFile ? file + ".new" : file;
+            const std::string old = playerFile ? testsupport::ReadFile(file) : "";
+            const std::string victim = outside.File("victim");
+            testsupport::WriteFile(victim, "victim");
+            switch (kind) {
+                case Kind::kLink: ASSERT_EQ(0, symlink(victim.c_str(), blocked.c_str())); break;
+                case Kind::kPipe: ASSERT_EQ(0, mkfifo(blocked.c_str(), 0644)); break;
+                case Kind::kFolder: ASSERT_TRUE(fs::create_directory(blocked)); break;
+            }
+
+            Scenario sc;
+            sc.name = "blocked storage file";
+            sc.frameSeconds = 0.02f;
+            sc.maxFrames = 100;
+            if (playerFile) sc.expectErrors = {place.name};
+            if (place.place == Place::kLog) sc.expectErrors = {"game.log"};
+            sc.Then(Wait({{"window_open", kLogo}}, 10));
+            if (place.place == Place::kShot) sc.Then(Key(113));  // F2
+            sc.Then(Close(2));
+            testsupport::ScenarioRunOptions o = GameOptions(home.path());
+            int exitCode = -1;
+            o.entry = [&exitCode] { return exitCode = game::GameMain(); };
+
+            testing::internal::CaptureStderr();
+            const auto start = std::chrono::steady_clock::now();
+            const testsupport::ScenarioResult r = testsupport::RunScenario(sc, o);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const std::string err = testing::internal::GetCapturedStderr();
+
+            EXPECT_LT(seconds, 5.0);
+            EXPECT_EQ("victim", testsupport::ReadFile(victim));
+            std::vector<std::string> naming = Matching(r.logErrors, "[" + blocked + "]");
+            switch (place.place) {
+                case Place::kPlayerFile:
+                    EXPECT_TRUE(r.Passed()) << r.Report();
+                    EXPECT_EQ(old, testsupport::ReadFile(file));
+                    EXPECT_TRUE(fs::is_symlink(blocked) || fs::exists(blocked)) << "left as it was";
+                    break;
+                case Place::kLog:
+                    // Set aside whole; a fresh log holds this run.
+                    EXPECT_TRUE(r.Passed()) << r.Report();
+                    EXPECT_TRUE(fs::is_symlink(file + ".bad-1") || fs::exists(file + ".bad-1"));
+                    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+                    break;
+                case Place::kLock:
+                    // Not run on these files at all: no log, no save.
+                    EXPECT_NE(0, exitCode);
+                    EXPECT_EQ(0, r.frames);
+                    EXPECT_FALSE(fs::exists(storage + "/game.log"));
+                    EXPECT_NE(std::string::npos, err.find("can't use its storage folder [" + storage + "]")) << err;
+                    naming = Matching({err}, "[" + blocked + "] is " + kindName);
+                    break;
+                case Place::kShot:
+                    EXPECT_TRUE(r.Passed()) << r.Report();
+                    EXPECT_TRUE(fs::is_regular_file(storage + "/shot001.png"));
+                    naming = {"(a taken name is passed by)"};
+                    break;
+            }
+            EXPECT_EQ(1u, naming.size()) << r.log << err;
+            if (place.place != Place::kLock && place.place != Place::kShot) {
+                EXPECT_EQ(1u, r.logErrors.size()) << r.log;
+            }
+        }
     }
 }

@@ -21,7 +21,7 @@ protected:
             ASSERT_TRUE(Profile().Save());
         }
         ProfileList().active_num = 1;
-        Profile().uin = 11;
+        Profile().Load();
         _A2_MAINMENU::Open(-1);
         _A9_PLAYERSELECT::Open(false);
         Settle(_A9_PLAYERSELECT::Frame());

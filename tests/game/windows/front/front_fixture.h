@@ -57,7 +57,8 @@ protected:
     // The next frame's input, with nothing pressed or released.
     void NextFrame() { p_engine::UpdateInput(); }
 
-    // A live player at the first free position, active.
+    // A live player at the first free position, active; the record in
+    // memory is theirs.
     static void AddLivePlayer(const std::string& name) {
         game::_PROFILE_LIST& list = game::ProfileList();
         const int k = list.FreePosition();
@@ -65,6 +66,7 @@ protected:
         list.is_live[k] = true;
         list.name[k] = name;
         list.active_num = k;
+        game::Profile().file_number = list.slot[k];
     }
 
     platform::HeadlessGraphics* gfx = nullptr;
