@@ -250,7 +250,7 @@ TEST(PlayerFilesScenario, ExitWhileAnotherPlayerIsChosenSavesEachRecordToItsOwnF
                 sc.Then(end);
                 testsupport::ScenarioStep leave;
                 leave.kind = testsupport::ScenarioStep::kClick;
-                leave.wait = {{"window_open", 22}};
+                leave.wait = {{"window_open", 22, ""}};
                 leave.timeout = 5;
                 leave.after = 30;
                 leave.x = 622;

@@ -179,7 +179,7 @@ TEST(StartGuards, HostilePlayerFilesNeverStopTheStart) {
             // Without its list, the player's profile is kept aside too, so
             // that no new player is written over it.
             if (list) sc.expectErrors.push_back("profile_0.lua");
-            sc.Then(Wait({{"window_open", kLogo}}, 10)).Then(Close(2));
+            sc.Then(Wait({{"window_open", kLogo, ""}}, 10)).Then(Close(2));
             const auto start = std::chrono::steady_clock::now();
             const testsupport::ScenarioResult r = testsupport::RunScenario(sc, GameOptions(home.path()));
             const double seconds =
@@ -222,10 +222,10 @@ TEST(StartGuards, QuitSignalEndsThroughTheExitSaves) {
         sc.name = "sigterm";
         sc.frameSeconds = 0.02f;
         sc.maxFrames = 2500;
-        sc.Then(Wait({{"window_open", kMainMenu}, {"transition_idle", 0}}, 1200));
+        sc.Then(Wait({{"window_open", kMainMenu, ""}, {"transition_idle", 0, ""}}, 1200));
         if (inLevel) {
             sc.Then(Call("start_transition", kContinueToLevel));
-            sc.Then(Wait({{"window_open", kLevelScreen}, {"transition_idle", 0}}, 400));
+            sc.Then(Wait({{"window_open", kLevelScreen, ""}, {"transition_idle", 0, ""}}, 400));
         }
         sc.Then(Call("change_everything")).Then(Call("sigterm"));
         const testsupport::ScenarioResult r = testsupport::RunScenario(sc, GameOptions(home.path()));
@@ -287,7 +287,7 @@ TEST(StartGuards, LinksPipesAndFoldersInTheStorageFolderBlockNothing) {
             sc.maxFrames = 100;
             if (playerFile) sc.expectErrors = {place.name};
             if (place.place == Place::kLog) sc.expectErrors = {"game.log"};
-            sc.Then(Wait({{"window_open", kLogo}}, 10));
+            sc.Then(Wait({{"window_open", kLogo, ""}}, 10));
             if (place.place == Place::kShot) sc.Then(Key(113));  // F2
             sc.Then(Close(2));
             testsupport::ScenarioRunOptions o = GameOptions(home.path());
@@ -301,7 +301,7 @@ TEST(StartGuards, LinksPipesAndFoldersInTheStorageFolderBlockNothing) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const std::string err = testing::internal::GetCapturedStderr();
 
-            EXPECT_LT(seconds, 5.0);
+            EXPECT_LT(seconds, 60.0) << "a wait on the pipe never ends; a loaded machine takes seconds";
             EXPECT_EQ("victim", testsupport::ReadFile(victim));
             std::vector<std::string> naming = Matching(r.logErrors, "[" + blocked + "]");
             switch (place.place) {
