@@ -93,6 +93,31 @@ void TextNode::Layout(const std::u16string& text) {
     if (maxWidth_ > 0 && font_) {
         std::u16string line, word, result;
         auto overflows = [&] { return MeasureLine(line, 0, false) + MeasureLine(word, 0, true) > maxWidth_; };
+        // The paragraph's last line, then its last word, on a line of its own
+        // when it overflows. A word alone on a paragraph's last line takes
+        // the line's last word along when both fit and the line keeps one.
+        auto endParagraph = [&] {
+            const bool over = overflows();
+            const std::u16string kept = WithoutLeadingSpace(line);
+            if (over && !word.empty()) {
+                size_t end = kept.size();
+                while (end > 0 && IsWhiteSpace(kept[end - 1])) --end;
+                size_t start = end;
+                while (start > 0 && !IsWhiteSpace(kept[start - 1])) --start;
+                const std::u16string moved = kept.substr(start);
+                if (start > 0 && end > start &&
+                    MeasureLine(moved, 0, true) + MeasureLine(word, 0, true) <= maxWidth_) {
+                    result += kept.substr(0, start);
+                    result += u'\n';
+                    result += moved;
+                    result += word;
+                    return;
+                }
+            }
+            result += kept;
+            if (over) result += u'\n';
+            result += word;
+        };
         for (char16_t c : text_) {
             if (!IsWhiteSpace(c)) {
                 word += c;
@@ -100,9 +125,7 @@ void TextNode::Layout(const std::u16string& text) {
             }
             const bool over = overflows();
             if (c == u'\n') {
-                result += WithoutLeadingSpace(line);
-                if (over) result += u'\n';
-                result += word;
+                endParagraph();
                 result += u'\n';
                 line.clear();
             } else if (!over) {
@@ -116,10 +139,7 @@ void TextNode::Layout(const std::u16string& text) {
             }
             word.clear();
         }
-        const bool over = overflows();
-        result += WithoutLeadingSpace(line);
-        if (over) result += u'\n';
-        result += word;
+        endParagraph();
         text_ = result;
     }
     BuildGlyphs();

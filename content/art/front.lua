@@ -31,6 +31,9 @@ end
 picture("front_frame_normal.png", 560, 380, panel(560, 380))
 picture("front_frame_small.png", 480, 260, panel(480, 260))
 picture("front_frame_tall.png", 680, 560, panel(680, 560))
+-- The pause menu's, five and six buttons high.
+picture("front_frame_pause.png", 560, 432, panel(560, 432))
+picture("front_frame_pause_p.png", 560, 494, panel(560, 494))
 
 -- Buttons: a gem-blue face, lighter when covered, darker when pressed.
 local function button(file, w, h, top, bottom, rim)
@@ -47,11 +50,12 @@ button("front_play_normal.png", 260, 76, 0xFFE0A040, 0xFF9A5A14, 0xFFFFE7A0)
 button("front_play_hover.png", 260, 76, 0xFFF8C468, 0xFFBC7420, 0xFFFFF4CC)
 button("front_play_pressed.png", 260, 76, 0xFF9A5A14, 0xFF6E3E0C, 0xFFD8B060)
 
--- The light on the selected player slot.
+-- The light under the selected player slot: a bright gold plate with a
+-- dark rim, so that the chosen name stands out rather than fades.
 picture("front_slot_light.png", 320, 48, {
-    { "gradient", x = 0, y = 0, w = 320, h = 48, from = 0x00FFF0B0, to = 0x00FFF0B0 },
-    { "radial", cx = 160, cy = 24, r = 150, from = 0x50FFE890, to = 0x00FFE890 },
-    { "outline", w = 320, h = 48, width = 2, color = 0xFFF0C050 },
+    { "gradient", x = 0, y = 0, w = 320, h = 48, from = 0xFFFBE6A6, to = 0xFFE9BE5C },
+    { "radial", cx = 160, cy = 24, r = 150, from = 0x60FFFFFF, to = 0x00FFFFFF },
+    { "outline", w = 320, h = 48, width = 3, color = 0xFF8A5A18 },
 })
 
 -- Main menu: a stone column for the buttons, a banner for the player line,
@@ -187,7 +191,8 @@ local function comic_panel(file, sky, ground, shapes, caption)
 end
 comic_panel("comic_intro_1.png", { 0xFF3060A0, 0xFFA0C8F0 }, 0xFF587840, {
     { "polygon", points = { 180, 300, 308, 200, 436, 300 }, color = 0xFFE8DCC0 },
-    { "radial", cx = 500, cy = 90, r = 40, from = 0xFFFFF4A0, to = 0xFFFFC040 },
+    -- The sun stays clear of the caption along the top.
+    { "radial", cx = 516, cy = 150, r = 40, from = 0xFFFFF4A0, to = 0xFFFFC040 },
 }, "Long ago, a city stood in peace")
 comic_panel("comic_intro_2.png", { 0xFF202030, 0xFF505070 }, 0xFF303828, {
     { "polygon", points = { 60, 300, 140, 180, 220, 300 }, color = 0xFF1A1A20 },

@@ -125,7 +125,8 @@ local function part_points(cx, cy, k)
 end
 pic("g_med", "g_med_frame", mw, mw, {
     { "disc", cx = 130, cy = 130, r = 128, color = 0xFF3A2A18 },
-    { "radial", cx = 130, cy = 116, r = 122, from = 0xFF6A5034, to = 0xFF2E2214 },
+    -- The light sits a little high, its circle kept inside the disc.
+    { "radial", cx = 130, cy = 122, r = 118, from = 0xFF6A5034, to = 0xFF2E2214 },
     { "ring", cx = 130, cy = 130, r = 127, width = 4, color = gold },
     { "ring", cx = 130, cy = 130, r = 102, width = 2, color = 0x80F2C14E },
 })

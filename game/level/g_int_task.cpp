@@ -1,6 +1,7 @@
 #include "game/level/g_int_task.h"
 
 #include <algorithm>
+#include <boost/algorithm/string/replace.hpp>
 #include <boost/format.hpp>
 
 #include "engine/p_core.h"
@@ -563,6 +564,12 @@ void Show() {
 void Hide() {
     for (int i = 0; i < kSlots; ++i)
         if (panel.used[i]) panel.slots[i].Hide();
+}
+
+std::string OptionalDescription(const std::string& description) {
+    const std::string format = TaskText("optional_desc");
+    if (format.empty() || description.empty()) return description;
+    return boost::replace_all_copy(format, "%1%", description);
 }
 
 }  // namespace _G_INT_TASK

@@ -105,6 +105,10 @@ int TaskTarget(int type, int num, const int levelTotals[8]);
 std::string DescriptionKey(int type, bool all, int param, int target);
 // The key of a prize's text; empty for a kind without text.
 std::string PrizeTextKey(int kind, int amount);
+// A task the level is won without says so in the level-start window: the
+// description in `optional_desc` ("%1% (optional)"). Its slot in the panel
+// carries an "optional" tag (too little room for the words).
+std::string OptionalDescription(const std::string& description);
 
 }  // namespace _G_INT_TASK
 }  // namespace game

@@ -60,7 +60,10 @@ bool Init() {
 }
 bool CaptionShown() { return captionShown; }
 void Control() {}
-void Render() { main.Render(); }
+// Without its caption the plank is an empty plate over the board's border.
+void Render() {
+    if (captionShown) main.Render();
+}
 void Show() { main.Show(); }
 void Hide() { main.Hide(); }
 

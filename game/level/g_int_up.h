@@ -1,5 +1,6 @@
 // The up panel of the level screen: the plank over the board and, with the
-// debug switch `gamefield_up_panel`, the level's caption on it.
+// debug switch `gamefield_up_panel`, the level's caption on it; without the
+// caption nothing is drawn.
 #pragma once
 
 #include <string>

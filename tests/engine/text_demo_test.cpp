@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "engine/p_core.h"
+#include "engine/p_fnt.h"
 #include "engine/p_lua.h"
 #include "engine/p_node_factory.h"
 #include "engine/p_scene_manager.h"
+#include "engine/p_sprite.h"
 #include "engine/p_text_node.h"
 #include "platform/graphics.h"
 #include "support/engine/golden.h"
@@ -123,4 +125,37 @@ TEST(TextDemo, MatchesTheStoredPicture) {
     nodes.clear();
     env.Shutdown();
     ClearScene();
+}
+
+// A glyph drawn between pixels or scaled samples the texels around its cell:
+// a cell whose glyph reaches its right or bottom edge marks its neighbour (an
+// underscore's foot showed above the "o" below it). Every cell of every font
+// ends in an empty column and an empty row.
+TEST(TextDemo, GlyphCellsEndInEmptyTexels) {
+    testsupport::HeadlessEngine env;
+    env.Prepare(testsupport::Frames(1));
+    ASSERT_TRUE(env.Start());
+    platform::Graphics* gfx = GetGraphics();
+    for (const char* id : {"font_small", "font_large", "font_title"}) {
+        SCOPED_TRACE(id);
+        FontPtr font = GetFont(id, true);
+        ASSERT_TRUE(font);
+        const Sprite& sheet = font->GetSprite();
+        const platform::TextureHandle tex = sheet.GetTexture();
+        const int texW = gfx->TextureWidth(tex), texH = gfx->TextureHeight(tex);
+        const int cellW = static_cast<int>(sheet.GetWidth()), cellH = static_cast<int>(sheet.GetHeight());
+        ASSERT_GT(cellW, 0);
+        ASSERT_GT(cellH, 0);
+        const uint32_t* pixels = gfx->TextureLock(tex);
+        ASSERT_NE(nullptr, pixels);
+        int marked = 0;
+        for (int top = 0; top + cellH <= texH; top += cellH)
+            for (int left = 0; left + cellW <= texW; left += cellW) {
+                for (int y = top; y < top + cellH; ++y) marked += (pixels[y * texW + left + cellW - 1] >> 24) != 0;
+                for (int x = left; x < left + cellW; ++x) marked += (pixels[(top + cellH - 1) * texW + x] >> 24) != 0;
+            }
+        gfx->TextureUnlock(tex);
+        EXPECT_EQ(0, marked) << "texels on the cells' last column or row";
+    }
+    env.Shutdown();
 }

@@ -7,7 +7,11 @@
 // Symbol 0 is an empty cell whose width is the space's advance: the engine
 // advances by it for every character the font lacks (the space included).
 // Each other symbol's cell holds the glyph with its pen origin k pixels from
-// the cell's left edge, and w - k is its advance. "fonts.lua" is written
+// the cell's left edge, and w - k is its advance. Every cell ends in empty
+// columns on its right and empty rows at its bottom, so a glyph drawn between
+// pixels or scaled samples nothing of its neighbours (an underscore's foot
+// showed as a mark above the "o" below it); the glyph keeps its place at the
+// cell's top left. "fonts.lua" is written
 // last, so a failed run renders again at the next build.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -29,6 +33,7 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxSymbols = 300;  // what the engine's font holds
 constexpr int kColumns = 16;
+constexpr int kCellPadding = 2;  // empty columns right, empty rows below each cell
 
 class FontError : public std::runtime_error {
 public:
@@ -126,8 +131,8 @@ struct Sheet {
 Sheet DrawSheet(const std::vector<Glyph>& glyphs, int lineHeight, int outline) {
     Sheet s;
     for (const Glyph& g : glyphs) s.cellW = std::max(s.cellW, g.width);
-    s.cellW += 2 * outline;
-    s.cellH = lineHeight + 2 * outline;
+    s.cellW += 2 * outline + kCellPadding;
+    s.cellH = lineHeight + 2 * outline + kCellPadding;
     const int cells = static_cast<int>(glyphs.size()) + 1;
     const int rows = (cells + kColumns - 1) / kColumns;
     s.width = kColumns * s.cellW;
@@ -144,8 +149,8 @@ Sheet DrawSheet(const std::vector<Glyph>& glyphs, int lineHeight, int outline) {
             if (x < 0 || y < 0 || x >= g.width || y >= g.height) return 0.0f;
             return g.alpha[static_cast<size_t>(y) * g.width + x] / 255.0f;
         };
-        for (int cy = 0; cy < s.cellH; ++cy) {
-            for (int cx = 0; cx < s.cellW; ++cx) {
+        for (int cy = 0; cy < s.cellH - kCellPadding; ++cy) {
+            for (int cx = 0; cx < s.cellW - kCellPadding; ++cx) {
                 const int gx = cx - outline, gy = cy - outline;
                 const float fa = face(gx, gy);
                 float oa = 0;

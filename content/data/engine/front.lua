@@ -184,8 +184,19 @@ button("a20_dif_2", "a20_dif_2", 0, 20, "Normal")
 button("a20_dif_3", "a20_dif_3", 0, 90, "Hard")
 menu("a20_dif", { "a20_dif_1", "a20_dif_2", "a20_dif_3" })
 
--- Window 4: the pause menu; puzzle levels add a restart.
-dialog("a4_win", "tall", "Pause")
+-- Window 4: the pause menu; puzzle levels add a restart. Each frame ends
+-- a margin below its last button (the title and buttons keep the places of
+-- the tall dialog's).
+local function pause_frame(id, picture, bottom)
+    local top = -frame_h.tall / 2
+    pic(id .. "_frame", picture, 0, (top + bottom) / 2)
+    text(id .. "_title", "font_title", 0, top + 46, "Pause", ink)
+    group(id, 512, 384, { id .. "_frame", id .. "_title" }, "win_app_normal")
+end
+art("front_frame_pause", 0)
+art("front_frame_pause_p", 0)
+pause_frame("a4_win", "front_frame_pause", 152)
+pause_frame("a4_win_p", "front_frame_pause_p", 214)
 local pause = { { "resume", "Resume" }, { "abort", "Abandon" }, { "options", "Options" },
                 { "treasures", "Treasures" }, { "help", "Help" } }
 local normal_ids, puzzle_ids = {}, {}
@@ -404,8 +415,10 @@ pic("a13_back", "a13_back", 0, 0)
 pic("a13_loading_bar", "a13_bar_frame", 512, 600)
 pic("a13_loading", "a13_bar_fill", 302, 600)
 pic("a13_loading_end", "a13_bar_end", 302, 600)
-text("nt_a13_loading", "font_large", 512, 556, "Loading...", cream)
-text("nt_a13_press", "font_large", 512, 668, "Click to continue", { 0, 255, 244, 216 })
+-- Under the bar, on the dark ground: the temple's base above it is as pale
+-- as the text.
+text("nt_a13_loading", "font_large", 512, 648, "Loading...", cream)
+text("nt_a13_press", "font_large", 512, 694, "Click to continue", { 0, 255, 244, 216 })
 FX.a13_loading_dis = { stopflags = 1, lifetime = 500, color_a = curve(255, 110, 500) }
 FX.a13_press_app = { stopflags = 1, lifetime = 500, color_a = curve(0, 255, 500),
                      color_r = curve(255, 255, 500), color_g = curve(244, 244, 500), color_b = curve(216, 216, 500) }

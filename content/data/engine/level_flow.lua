@@ -163,11 +163,11 @@ FX.a7_puzzle_but_dis = {
     stopflags = 1, lifetime = 300,
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 300, 0, 0 } },
 }
+-- A reel's payout grows in and stays readable.
 FX.a7_puzzle_prize_text = {
-    stopflags = 1, lifetime = 1500,
-    hscale = { type = 1, param = 0, data = { 0, 0.5, 0.5, 300, 1.3, 1.3, 1500, 1.3, 1.3 } },
-    color_r = constant(255), color_g = constant(220), color_b = constant(90),
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 1100, 255, 255, 1500, 0, 0 } },
+    stopflags = 1, lifetime = 600,
+    hscale = { type = 1, param = 0, data = { 0, 0.5, 0.5, 300, 1.4, 1.4, 600, 1.15, 1.15 } },
+    vscale = { type = 1, param = 0, data = { 0, 0.5, 0.5, 300, 1.4, 1.4, 600, 1.15, 1.15 } },
 }
 FX.a7_puzzle_effect_empty = { stopflags = 1, lifetime = 300 }
 FX.a7_puzzle_effect_man = { stopflags = 1, lifetime = 300 }
@@ -234,6 +234,10 @@ text("a35_cap_tasks", "font_large", 0, -160, ink, { text = "Tasks" })
 text("a35_cap_prize", "font_small", 170, -160, ink, { text = "Prize" })
 text("a35_cap_ranks", "font_large", 0, 30, ink, { text = "Win within" })
 text("a35_cap_ranks_med", "font_large", 0, -90, ink, { text = "Win within" })
+-- The medal level's goal, in the task panel's words.
+text("a35_cap_goal_med", "font_large", 0, -160, ink, { text = "Goal" })
+text("a35_goal_med", "font_small", 0, -126, ink,
+     { text = (texts.g_int_task_desc.task_med_all_desc or "") .. " to win the level.", max_width = 460 })
 text("a35_cap_bonus", "font_small", 0, -50, ink,
      { text = "Gather all the gold you can before the time runs out.", max_width = 400 })
 text("a35_cap_puzzle", "font_small", 0, 130, ink, { text = "Every move counts: plan your chains.", max_width = 500 })
@@ -264,7 +268,8 @@ local function with(list, more)
 end
 
 image("a35_win_normal", "lf_win_large", 512, 384, { children = with({ "a35_cap_tasks", "a35_cap_prize", "a35_cap_ranks" }, rank_rows("normal", 70)) })
-image("a35_win_med", "lf_win_large", 512, 384, { children = with({ "a35_cap_ranks_med" }, rank_rows("med", -30)) })
+image("a35_win_med", "lf_win_large", 512, 384, { children = with({ "a35_cap_goal_med", "a35_goal_med", "a35_cap_ranks_med" },
+                                                                   rank_rows("med", -30)) })
 image("a35_win_puzzle", "lf_win_large", 512, 384, { children = { "a35_cap_tasks", "a35_cap_prize", "a35_cap_puzzle" } })
 image("a35_win_bonus", "lf_win_small", 512, 384, { children = { "a35_cap_bonus" } })
 text("nt_a35_bonus_time", "font_title", 0, 20, { 255, 40, 70, 120 })
@@ -278,6 +283,16 @@ for _, name in ipairs({ "tile", "gem", "monolith", "chest", "phoenix", "coin", "
     image("a35_task_icon_" .. name, "lf_icon_" .. name, 0, 0)
 end
 for i = 1, 6 do image("a35_task_icon_chip_" .. i, "lf_icon_chip_" .. i, 0, 0) end
+-- The task panel's pictures of what the board draws (level_screen.lua), at
+-- this window's 44 pixels.
+for name, img in pairs(TASK_BOARD_ICONS or {}) do
+    local w = IMAGES[img] and IMAGES[img].w
+    if w then
+        image("a35_task_icon_" .. name, img, 0, 0)
+        NODES["a35_task_icon_" .. name].node_data.hscale = 44 / w
+        NODES["a35_task_icon_" .. name].node_data.vscale = 44 / w
+    end
+end
 for i = 1, 8 do image("a35_task_icon_hero_" .. i, "lf_icon_hero", 0, 0) end
 for _, name in ipairs({ "score", "gold", "time", "coin", "man" }) do
     image("a35_prize_icon_" .. name, "lf_icon_" .. name, 0, 0)
@@ -349,14 +364,14 @@ image("a7_icon_levelresult_gold", "lf_icon_gold", 0, 0)
 image("a7_button_gem_m1", "lf_icon_gem", -110, 192)
 image("a7_button_gem_m2", "lf_icon_gem", -86, 110)
 
--- Short effects beside a value, and the rank marks (in the gap left of the
--- rank name, which they would hide).
+-- Short effects beside a value, and the rank marks (placed by the window in
+-- the gap between the rank's caption and its name).
 IMAGES.lf_glow = { name = "lf_glow", tex = "spark", texture_bounded = true, hot_spot = { 0.5, 0.5 },
                    hot_stop_relative = true, blend_mode = 0 }
 image("a7_app_effect_test_point", "lf_glow", 0, 0, { fx = "lf_burst", die_with_fx_stop = true })
 image("a7_app_effect_test2", "lf_glow", 0, 0, { fx = "lf_burst", die_with_fx_stop = true })
-text("a7_rank_hero_text", "font_title", -172, 0, goldc, { text = "Hero!" })
-text("a7_rank_expert_text", "font_title", -172, 0, goldc, { text = "Expert!" })
+text("a7_rank_hero_text", "font_title", 0, 0, goldc, { text = "Hero!" })
+text("a7_rank_expert_text", "font_title", 0, 0, goldc, { text = "Expert!" })
 group("a7_rank_hero", 0, 0, { "a7_rank_hero_text" }, { fx = "lf_rank_mark", die_with_fx_stop = true })
 group("a7_rank_expert", 0, 0, { "a7_rank_expert_text" }, { fx = "lf_rank_mark", die_with_fx_stop = true })
 
@@ -377,7 +392,8 @@ text("nt_a7_puzzle_text_1", "font_large", 24, 50, ink, { text = "Spin the reels 
 -- Shown by an effect that leaves it white: the outlined title font keeps it
 -- readable on the parchment.
 text("nt_a7_puzzle_text_2", "font_title", 24, 50, white, { text = "The prizes are yours!" })
-text("nt_a7_puzzle_prize", "font_small", 0, 0, goldc)
+text("nt_a7_puzzle_prize", "font_small", 0, 0, { 255, 255, 226, 130 })
+text("nt_a7_puzzle_total", "font_large", 24, 104, ink)
 button("a7_twist", 24, 110, "Spin")
 button("a7_puzzle_ok", 24, 185, "Continue")
 GUI.a7_levelsummary_puzzle = { type = 6, id = "a7_levelsummary_puzzle", node_data = data(0, 0), "a7_twist",

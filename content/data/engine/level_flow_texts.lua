@@ -21,38 +21,17 @@ texts.a35_levelstart = {
     prize_desc_man_3 = "settlers",
 }
 
--- The level-start window's task lines; the task panel keeps its own lines
--- in the same table.
+-- The level-start window's task lines say what the task panel's slots say:
+-- its "_desc2" keys are copies of the panel's keys (level_screen.lua).
 texts.g_int_task_desc = texts.g_int_task_desc or {}
 do
     local d = texts.g_int_task_desc
-    local kinds = {
-        tile = { "Clear every golden tile", "Clear %1% golden tiles" },
-        gem = { "Free every gem", "Free %1% gems" },
-        monolith = { "Break every monolith", "Break %1% monoliths" },
-        chest = { "Open every chest", "Open %1% chests" },
-        phoenix = { "Catch every phoenix feather", "Catch %1% phoenix feathers" },
-        stone = { "Bring every stone down", "Bring %1% stones down" },
-        bomb = { "Set off every bomb", "Set off %1% bombs" },
-        combo = { "Make every combo", "Make %1% combos" },
-    }
-    for name, t in pairs(kinds) do
-        d["task_" .. name .. "_all_desc2"] = t[1]
-        d["task_" .. name .. "_num_desc2"] = t[2]
+    local copies = {}
+    for key, text in pairs(d) do
+        local start, rest = key:match("^(task_.+_desc)(.*)$")
+        if start and not key:find("_desc2") then copies[start .. "2" .. rest] = text end
     end
-    d.task_coin_num_desc2 = "Collect %1% coins"
-    d.task_score_num_desc2 = "Score %1% points"
-    d.task_gold_num_desc2 = "Earn %1% gold"
-    local colours = { "red", "green", "blue", "yellow", "violet", "teal" }
-    for i, c in ipairs(colours) do
-        d["task_chip_" .. i .. "_num_desc2"] = "Remove %1% " .. c .. " chips"
-    end
-    local heroes = { "Zeus", "Prometheus", "Athena", "Poseidon", "the Cyclops", "Heracles", "Odysseus", "Aphrodite" }
-    for i, h in ipairs(heroes) do
-        d["task_hero_" .. i .. "_num_desc2_1"] = "Call " .. h .. " once"
-        d["task_hero_" .. i .. "_num_desc2_2"] = "Call " .. h .. " %1% times"
-        d["task_hero_" .. i .. "_num_desc2_3"] = "Call " .. h .. " %1% times"
-    end
+    for key, text in pairs(copies) do d[key] = text end
 end
 
 texts.a36_levelfailed = {
@@ -62,6 +41,8 @@ texts.a36_levelfailed = {
 texts.a7_levelsummary = {
     puzzle_prize_man = "+%1% settlers",
     puzzle_prize_gold = "+%1% gold",
+    puzzle_total = "In all: %1%",
+    puzzle_total_none = "No prize this time.",
 }
 
 texts.a7_hints = {
@@ -87,7 +68,7 @@ texts.a8_tips = {
     TIP_G_ZEUS_RANK_1 = "Zeus is charged! Click his slot and then the board to strike.",
     TIP_G_TILES_LITTLE1 = "Nearly there! This task needs only a few more.",
     TIP_G_TILES_LITTLE2 = "Only one more for this task!",
-    TIP_G_COIN = "A coin! Bring it down to the bottom row to collect it.",
+    TIP_G_COIN = "A coin! Coins join a chain of any colour, and every coin in a chain is yours.",
     TIP_G_TIMER = "Time is running low. Hurry up!",
     TIP_G_MED_1 = "This level holds a piece of the medal. Complete the tasks to win it.",
     TIP_G_GEM_1 = "Golden tiles lie under the chips in the middle. Chains across them crack them; clear them all.",
@@ -140,7 +121,7 @@ texts.a8_tips = {
     TIP_G_CYCLOP_INFO = "The Cyclops charges from yellow chips and smashes stones.",
     TIP_G_CYCLOP_RANK1 = "The Cyclops is ready. Call him!",
     TIP_G_CYCLOP_LOCK = "The Cyclops breaks locks too.",
-    TIP_G_HERACLES_INFO = "Heracles charges from violet chips and breaks monoliths.",
+    TIP_G_HERACLES_INFO = "Heracles charges from purple chips and breaks monoliths.",
     TIP_G_HERACLES_RANK1 = "Heracles is ready. Call him!",
     TIP_G_ODYSSEUS_INFO = "Odysseus charges from teal chips and swaps chips around.",
     TIP_G_ODYSSEUS_RANK1 = "Odysseus is ready. Call him!",

@@ -218,7 +218,9 @@ centred("g_int_task_check", "g_int_task_check")
 centred("g_int_task_glow", "g_int_task_glow")
 
 node("g_int_task_main_obligatory", "g_int_task_obligatory", 0, 0)
-node("g_int_task_main_optional", "g_int_task_optional", 0, 0)
+-- An optional task's slot says so under its icon.
+text("g_int_task_optional_tag", "font_tiny", 27, 53, 1, { 255, 200, 220, 240 }, { text = "optional" })
+node("g_int_task_main_optional", "g_int_task_optional", 0, 0, { children = { "g_int_task_optional_tag" } })
 node("g_int_task_cover", "g_int_task_cover", 0, 0)
 node("g_int_task_back_completed", "g_int_task_completed", 0, 0)
 node("g_int_task_icon_completed", "g_int_task_check", 28, 24)
@@ -244,6 +246,21 @@ for _, name in ipairs(icons) do
 end
 -- Chip colours 9 to 16 look like the first eight.
 for i = 9, 16 do node("g_int_task_icon_chip_" .. i, "g_int_task_icon_chip_" .. (i - 8), 28, 24) end
+-- What a task counts that the board draws is pictured as the board draws it
+-- (data/engine/field.lua names the board's pictures "gf_<name>"): a chip task
+-- by its chip's skin, the elements by their own pictures, 36 pixels wide.
+-- The level-start window shows the same pictures (level_flow.lua).
+TASK_BOARD_ICONS = { tile = "gf_tile_1", gem = "gf_emerald_0", monolith = "gf_monolith_0_0", chest = "gf_chest",
+                     phoenix = "gf_feather", coin = "gf_coin", stone = "gf_stone_0", bomb = "gf_bomb",
+                     combo = "gf_combo" }
+for skin = 0, 14 do TASK_BOARD_ICONS["chip_" .. (skin + 1)] = "gf_chip_" .. skin end
+for name, img in pairs(TASK_BOARD_ICONS) do
+    local w = IMAGES[img] and IMAGES[img].w
+    if w then
+        local scale = 36 / w
+        node("g_int_task_icon_" .. name, img, 28, 24, { node_data = data(28, 24, { hscale = scale, vscale = scale }) })
+    end
+end
 for _, name in ipairs({ "score", "gold", "phoenix", "time", "coin", "man" }) do
     centred("g_int_task_prize_" .. name, "g_int_task_prize_" .. name)
     node("g_int_task_prize_icon_" .. name, "g_int_task_prize_" .. name, 276, 49)
@@ -353,32 +370,40 @@ texts.g_int_common = {
     up_text = "Chapter %1%, level %2% (%3%)",
 }
 
+-- Task descriptions: the panel's slots and the level-start window's rows
+-- (level_flow_texts.lua copies them) say the same. Short enough for two
+-- lines beside the icon of a closed slot.
 texts.g_int_task_desc = {
-    -- Short enough for two lines beside the icon of a closed slot.
-    task_med_all_desc = "Bring down the medal",
-    task_tile_all_desc = "Clear every tile", task_tile_num_desc = "Clear %1% tiles",
+    task_med_all_desc = "Bring down the medal piece",
+    task_tile_all_desc = "Clear every golden tile", task_tile_num_desc = "Clear %1% golden tiles",
     task_gem_all_desc = "Bring down every gem", task_gem_num_desc = "Bring down %1% gems",
-    task_monolith_all_desc = "Break all monoliths", task_monolith_num_desc = "Break %1% monoliths",
+    task_monolith_all_desc = "Break every monolith", task_monolith_num_desc = "Break %1% monoliths",
     task_chest_all_desc = "Open every chest", task_chest_num_desc = "Open %1% chests",
-    task_phoenix_all_desc = "Catch all phoenixes", task_phoenix_num_desc = "Catch %1% phoenixes",
+    task_phoenix_all_desc = "Catch every phoenix", task_phoenix_num_desc = "Catch %1% phoenixes",
     task_coin_num_desc = "Collect %1% coins",
-    task_stone_all_desc = "Bring down all stones", task_stone_num_desc = "Bring down %1% stones",
-    task_bomb_all_desc = "Set off all bombs", task_bomb_num_desc = "Set off %1% bombs",
+    task_stone_all_desc = "Bring down every stone", task_stone_num_desc = "Bring down %1% stones",
+    task_bomb_all_desc = "Set off every bomb", task_bomb_num_desc = "Set off %1% bombs",
     task_combo_all_desc = "Make every combo", task_combo_num_desc = "Make %1% combos",
-    task_score_num_desc = "Get %1% points", task_gold_num_desc = "Earn %1% gold",
+    task_score_num_desc = "Score %1% points", task_gold_num_desc = "Earn %1% gold",
+    -- A task the level is won without.
+    optional_desc = "%1% (optional)",
     task_prize_score_num = "%1%", task_prize_gold_num = "%1%", task_prize_phoenix_num = "%1%",
     task_prize_time_num = "%1% s", task_prize_coin_num_1 = "%1% coin", task_prize_coin_num_2 = "%1% coins",
     task_prize_man_num_1 = "%1% settler", task_prize_man_num_2 = "%1% settlers", task_prize_man_num_3 = "%1% settlers",
 }
-local chip_names = { "red", "green", "blue", "yellow", "purple", "cyan", "black", "orange" }
+-- A chip task's number is the chip's skin; its name is the colour the board
+-- draws that skin in (art/field.lua).
+local chip_names = { "red", "green", "blue", "yellow", "purple", "orange", "cyan", "pink", "silver", "brown", "lime",
+                     "navy", "teal", "magenta", "gold" }
 for i = 1, 16 do
-    texts.g_int_task_desc["task_chip_" .. i .. "_num_desc"] = "%1% " .. chip_names[(i - 1) % 8 + 1] .. " chips"
+    texts.g_int_task_desc["task_chip_" .. i .. "_num_desc"] = "Remove %1% " .. chip_names[(i - 1) % #chip_names + 1] ..
+        " chips"
 end
-local hero_names = { "Zeus", "Prometheus", "Athena", "Poseidon", "The Cyclops", "Heracles", "Odysseus", "Aphrodite" }
+local hero_names = { "Zeus", "Prometheus", "Athena", "Poseidon", "the Cyclops", "Heracles", "Odysseus", "Aphrodite" }
 for i = 1, 8 do
-    texts.g_int_task_desc["task_hero_" .. i .. "_num_desc_1"] = hero_names[i] .. " once"
-    texts.g_int_task_desc["task_hero_" .. i .. "_num_desc_2"] = hero_names[i] .. " %1% times"
-    texts.g_int_task_desc["task_hero_" .. i .. "_num_desc_3"] = hero_names[i] .. " %1% times"
+    texts.g_int_task_desc["task_hero_" .. i .. "_num_desc_1"] = "Call " .. hero_names[i] .. " once"
+    texts.g_int_task_desc["task_hero_" .. i .. "_num_desc_2"] = "Call " .. hero_names[i] .. " %1% times"
+    texts.g_int_task_desc["task_hero_" .. i .. "_num_desc_3"] = "Call " .. hero_names[i] .. " %1% times"
 end
 
 -- The hint of a closed task slot, one per task kind (the names of the
@@ -388,11 +413,11 @@ do
                      phoenix = "Phoenixes", coin = "Coins", stone = "Stones", bomb = "Bombs", combo = "Combos",
                      score = "Points", gold = "Gold" }
     for i = 1, 16 do
-        local c = chip_names[(i - 1) % 8 + 1]
+        local c = chip_names[(i - 1) % #chip_names + 1]
         titles["chip_" .. i] = c:sub(1, 1):upper() .. c:sub(2) .. " chips"
     end
     local hero_ids = { "zeus", "prometheus", "athena", "poseidon", "cyclop", "heracles", "odysseus", "aphrodite" }
-    for i, id in ipairs(hero_ids) do titles["hero_" .. id] = hero_names[i] end
+    for i, id in ipairs(hero_ids) do titles["hero_" .. id] = hero_names[i]:sub(1, 1):upper() .. hero_names[i]:sub(2) end
     text("g_task_tip_line", "font_small", 125, 54, 1, nil, { text = "Click the slot to see its prize" })
     for name, title in pairs(titles) do
         local id = "g_task_tip_" .. name

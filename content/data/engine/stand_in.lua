@@ -1,7 +1,9 @@
 -- The plain panel of a window that is not built yet (game/shell/stand_in):
 -- a veil over the screen, a panel, a title, a note and buttons; for a screen
--- that lies under others, a ground and its name. Untextured quads: one pixel
--- of "null_texture" scaled to size and tinted by the node's colour.
+-- that lies under others, a ground and its name. The ground is a picture
+-- (drawn by the art tool from art/stand_in_art.lua); the rest are untextured
+-- quads: one pixel of "null_texture" scaled to size and tinted by the node's
+-- colour.
 
 IMAGES.stand_in_pixel = {
     name = "stand_in_pixel", tex = "null_texture", x = 0, y = 0, w = 1, h = 1,
@@ -22,7 +24,11 @@ end
 
 rect("stand_in_veil", 1024, 768, { 150, 0, 0, 0 })
 rect("stand_in_panel", 560, 380, { 235, 24, 34, 60 })
-rect("stand_in_ground", 1024, 768, { 255, 38, 64, 46 })
+TEXTURES.stand_in_ground = { file = "gen\\art\\stand_in_ground.png", id = 0 }
+IMAGES.stand_in_ground = { name = "stand_in_ground", tex = "stand_in_ground", texture_bounded = true,
+                           hot_spot = { 0.5, 0.5 }, hot_stop_relative = true, blend_mode = 2 }
+NODES.stand_in_ground = { type = 1, id = "stand_in_ground", image = "stand_in_ground",
+                          node_data = data(1, 1, { 255, 255, 255, 255 }) }
 rect("stand_in_button", 300, 52, { 255, 52, 78, 132 })
 rect("stand_in_button_hover", 300, 52, { 255, 240, 200, 110 })
 text("stand_in_title", "font_large", { 255, 255, 232, 176 })

@@ -31,7 +31,7 @@ WindowFrame& Frame() { return g_frame; }
 
 bool Open() {
     const bool puzzle = _LEVEL_SESSION::levelMode == "puzzle";
-    g_frame.Build(NormalFrame(kWindowId, "a4_win", puzzle ? "a4_ingame_puzzle" : "a4_ingame"));
+    g_frame.Build(NormalFrame(kWindowId, puzzle ? "a4_win_p" : "a4_win", puzzle ? "a4_ingame_puzzle" : "a4_ingame"));
     for (const ButtonRow& row : kButtons) {
         const char* name = puzzle ? row.puzzle : row.normal;
         if (name) BindClick(g_frame.gui, name, row.callback);

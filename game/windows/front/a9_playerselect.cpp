@@ -62,15 +62,17 @@ bool Open(bool play) {
     BindClick(g_frame.gui, "a9_rename", OnRename);
     BindClick(g_frame.gui, "a9_delete", OnDelete);
     g_frame.AttachGui();
+    // The light lies under the slots: over them it veiled the chosen name,
+    // which then looked disabled.
+    g_light = p_engine::GetNode("a9_light");
+    g_frame.window->AddChild(g_light, false);
     for (int k = 0; k < kMaxPlayers; ++k) {
         g_slots[k] = GetButton((boost::format("a9_slot_%1%") % (k + 1)).str());
         if (!g_slots[k]) continue;
         g_slots[k]->SetOnClick([k](p_engine::Gui::Button*) { OnSlot(k); });
         g_frame.window->AddChild(g_slots[k], false);
     }
-    g_light = p_engine::GetNode("a9_light");
     RefreshSlots();
-    g_frame.window->AddChild(g_light, false);
 
     Profile().Save();
     g_frame.Show();

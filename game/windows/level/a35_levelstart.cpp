@@ -3,12 +3,14 @@
 #include <boost/format.hpp>
 
 #include "engine/p_cursor.h"
+#include "engine/p_fnt.h"
 #include "engine/p_log.h"
 #include "engine/p_node_factory.h"
 #include "engine/p_sound.h"
 #include "engine/p_text_node.h"
 #include "engine/p_texture.h"
 #include "game/city/m_map.h"
+#include "game/level/g_int_task.h"
 #include "game/level/g_level.h"
 #include "game/shell/game_config.h"
 #include "game/shell/key_bindings.h"
@@ -93,7 +95,7 @@ void PlaceRowNode(const NodePtr& node, const p_engine::Lua::StackValue& layout, 
     node->SetPosition(p.x, p.y + dy, true);
 }
 
-void AddTaskRow(int row, int type, int num, int param, int prizeKind, int prizeAmount,
+void AddTaskRow(int row, int type, int num, int param, bool optional, int prizeKind, int prizeAmount,
                 const p_engine::Lua::StackValue& layout) {
     const TaskRowIds ids = TaskRow(type, num, param, prizeKind, prizeAmount, Profile().level_type);
     TaskRowNodes& r = s.rows[row];
@@ -101,6 +103,7 @@ void AddTaskRow(int row, int type, int num, int param, int prizeKind, int prizeA
     const std::string format = ids.descKey.empty() ? std::string() : FlowText("g_int_task_desc", ids.descKey);
     std::string desc = format;
     if (num != 0 && !format.empty()) desc = (boost::format(format) % num).str();
+    if (optional) desc = _G_INT_TASK::OptionalDescription(desc);
     r.taskDesc = GetTextNode("nt_a35_task_desc");
     r.taskDesc->SetText(desc);
 
@@ -142,7 +145,7 @@ void LoadTasks() {
         const int kind = prize.IsTable() ? LuaToInt(prize.GetIndex(1)) : -1;
         const int amount = prize.IsTable() ? LuaToInt(prize.GetIndex(2)) : 0;
         AddTaskRow(i - 1, LuaToInt(task.GetField("type")), LuaToInt(task.GetField("num")),
-                   LuaToInt(task.GetField("param")), kind, amount, *layout);
+                   LuaToInt(task.GetField("param")), LuaToBool(task.GetField("optional")), kind, amount, *layout);
     }
 }
 
@@ -288,6 +291,11 @@ TaskRowIds TaskRow(int type, int num, int param, int prizeKind, int prizeAmount,
             break;  // a kind this window has no look for shows nothing
     }
     return r;
+}
+
+std::string TaskRowText(int row) {
+    if (row < 0 || row >= kMaxTaskRows || !s.rows[row].taskDesc) return std::string();
+    return p_engine::Utf16ToUtf8(s.rows[row].taskDesc->GetText());
 }
 
 int ShownTaskRows() {

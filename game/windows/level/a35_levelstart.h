@@ -51,6 +51,8 @@ TaskRowIds TaskRow(int type, int num, int param, int prizeKind, int prizeAmount,
 constexpr int kMaxTaskRows = 4;
 // Task rows of the last build that are in its window; for tests.
 int ShownTaskRows();
+// The description a task row shows; for tests.
+std::string TaskRowText(int row);
 
 }  // namespace _A35_LEVELSTART
 }  // namespace game

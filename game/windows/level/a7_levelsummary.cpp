@@ -1,5 +1,6 @@
 #include "game/windows/level/a7_levelsummary.h"
 
+#include <boost/algorithm/string/replace.hpp>
 #include <boost/format.hpp>
 
 #include "engine/p_core.h"
@@ -141,6 +142,8 @@ struct State {
     p_engine::Gui::MenuPtr menu;
     std::vector<NodePtr> spots;
     TextPtr stageText[kStageCount];
+    TextPtr rankCaption;
+    RankMarkPlace rankMark;
     TextPtr hint;
     _COUNTDOWN_TIMER stageTimer[kStageCount];
     _COUNTDOWN_TIMER hintTimer;
@@ -153,6 +156,10 @@ struct State {
     PuzzleCell cells[kReels * kCellsPerReel];
     std::array<int, 5> prize = {};
     TextPtr prizeText[5];
+    // What the draw paid, reel by reel and in all; they stay on show.
+    TextPtr reelPayout[kReels];
+    TextPtr drawTotal;
+    int paidMen = 0, paidGold = 0;
     float reelOffset[kReels] = {};
     float reelSpeed[kReels] = {};
     int reelElapsed[kReels] = {};
@@ -164,6 +171,10 @@ struct State {
     std::array<int, 3> reelTarget = {};
 };
 State s;
+
+constexpr const char* kRankCaption = "nt_a7_rank_text";
+constexpr float kGemBeforeButton = -110.0f;  // the gem ornament left of its button
+constexpr float kRankMarkGap = 10.0f;
 
 bool IsPuzzle() { return _LEVEL_SESSION::levelMode == "puzzle"; }
 
@@ -206,6 +217,7 @@ void AddElements(const Element* rows, size_t count, const StackValue& layout) {
                 text->SetVisible(false);
                 s.stageText[e.stage] = text;
             }
+            if (std::string(e.node) == kRankCaption) s.rankCaption = text;
             const float half = text->GetWidth() / 2;
             const float x = e.place == kTextFrom ? p.x + half : e.place == kTextTo ? p.x - half : p.x;
             text->SetPosition(x, p.y, true);
@@ -285,6 +297,11 @@ void BuildPuzzle() {
     s.drawText[1]->SetVisible(false);
     s.window->AddChild(s.drawText[0], false);
     s.window->AddChild(s.drawText[1], false);
+    s.drawTotal = GetTextNode("nt_a7_puzzle_total");
+    s.drawTotal->SetVisible(false);
+    s.window->AddChild(s.drawTotal, false);
+    for (TextPtr& t : s.reelPayout) t.reset();
+    s.paidMen = s.paidGold = 0;
 }
 
 void Build() {
@@ -344,25 +361,52 @@ void StartPuzzlePrizeDraw() {
     p_engine::PlaySound("ls_puzzle_start", -1);
 }
 
-void Pay(int icon, float x, float y) {
+// Pays reel r's icon, which stopped at (x, y) in the window.
+void Pay(int r, int icon, float x, float y) {
+    const hgeVector wp = s.window->GetPosition();
     if (icon == 0) {
         p_engine::PlaySound("ls_puzzle_lose", -1);
-        s.effects.AddAt("empty", "a7_puzzle_effect_empty", x, y);
+        s.effects.AddAt("empty", "a7_puzzle_effect_empty", x + wp.x, y + wp.y);
         return;
     }
     const int amount = s.prize[icon - 1];
     if (icon <= 2) {
         _LEVEL_SESSION::menWon += amount;
+        s.paidMen += amount;
     } else {
         Profile().gold += amount;
         Profile().stat[kStatGold] += amount;
+        s.paidGold += amount;
     }
-    // Below the stopped icon, inside its reel: over the icon it hid it and
-    // spilled onto the next reel.
+    // Below the stopped icon, inside its reel (over the icon it hid it and
+    // spilled onto the next reel); it stays there, so every reel's payout
+    // can be read at the end.
     constexpr float kPrizeTextBelow = 60.0f;
-    s.effects.AddCopyFromTo(s.prizeText[icon - 1], "a7_puzzle_prize_text", x, y + kPrizeTextBelow, 0, 0);
-    s.effects.AddAt("empty", icon <= 2 ? "a7_puzzle_effect_man" : "a7_puzzle_effect_gold", x, y);
+    TextPtr payout = std::dynamic_pointer_cast<p_engine::TextNode>(s.prizeText[icon - 1]->Duplicate(true));
+    if (payout) {
+        payout->SetPosition(x, y + kPrizeTextBelow, true);
+        payout->StartFx("a7_puzzle_prize_text");
+        s.window->AddChild(payout, false);
+        s.reelPayout[r] = payout;
+    }
+    s.effects.AddAt("empty", icon <= 2 ? "a7_puzzle_effect_man" : "a7_puzzle_effect_gold", x + wp.x, y + wp.y);
     p_engine::PlaySound("ls_puzzle_win", -1);
+}
+
+// "In all: +4 settlers, +60 gold", or that the reels paid nothing.
+std::string DrawTotalText() {
+    std::string parts;
+    auto add = [&parts](const char* key, int amount) {
+        if (amount <= 0) return;
+        const std::string format = FlowText("a7_levelsummary", key);
+        if (!parts.empty()) parts += ", ";
+        parts += format.empty() ? std::to_string(amount) : (boost::format(format) % amount).str();
+    };
+    add("puzzle_prize_man", s.paidMen);
+    add("puzzle_prize_gold", s.paidGold);
+    if (parts.empty()) return FlowText("a7_levelsummary", "puzzle_total_none");
+    const std::string format = FlowText("a7_levelsummary", "puzzle_total");
+    return format.empty() ? parts : boost::replace_all_copy(format, "%1%", parts);
 }
 
 void PuzzlePrizeDraw() {
@@ -378,8 +422,7 @@ void PuzzlePrizeDraw() {
             c.y = kStopRow;
             c.node->StartFx("nofx");
             c.node->SetPosition(c.x, kStopRow, true);
-            const hgeVector wp = s.window->GetPosition();
-            Pay(s.reelTarget[r], c.x + wp.x, kStopRow + wp.y);
+            Pay(r, s.reelTarget[r], c.x, kStopRow);
             s.reelDone[r] = true;
             continue;
         }
@@ -442,6 +485,16 @@ void PuzzlePrizeDraw() {
     s.drawText[0]->StartFx("a7_puzzle_but_dis");
     s.drawText[1]->SetVisible(true);
     s.drawText[1]->StartFx("a7_puzzle_but_app");
+    if (s.drawTotal) {
+        s.drawTotal->SetText(DrawTotalText());
+        s.drawTotal->SetVisible(true);
+        s.drawTotal->StartFx("a7_puzzle_but_app");
+    }
+    // The ornament goes with the button the player is to press now.
+    if (auto ok = GetMenuChild<p_engine::Gui::Button>(s.menu, "a7_puzzle_ok"); ok && s.gem) {
+        const hgeVector at = ok->GetPosition();
+        s.gem->SetPosition(at.x + kGemBeforeButton, at.y, true);
+    }
     CountLevelWin();
 }
 
@@ -519,6 +572,16 @@ std::array<int, 3> ChooseReelTargets(const std::function<int(int, int)>& randomI
 
 bool DrawFinished() { return s.drawFinished; }
 
+RankMarkPlace RankMarkPlaced() { return s.rankMark; }
+
+std::vector<std::string> DrawPayoutsShown() {
+    std::vector<std::string> shown;
+    for (const TextPtr& t : s.reelPayout)
+        if (t && t->GetParent() == s.window.get()) shown.push_back(p_engine::Utf16ToUtf8(t->GetText()));
+    if (s.drawTotal && s.drawTotal->IsVisible()) shown.push_back(p_engine::Utf16ToUtf8(s.drawTotal->GetText()));
+    return shown;
+}
+
 bool IsValueShown(int stage) {
     return stage >= 0 && stage < kStageCount && s.stageText[stage] && s.stageText[stage]->IsVisible();
 }
@@ -548,6 +611,8 @@ bool Open() {
     s.reelX[0] = -132, s.reelX[1] = 24, s.reelX[2] = 180;
     s.rowOffset[0] = -231, s.rowOffset[1] = -349, s.rowOffset[2] = -467, s.rowOffset[3] = -585;
     s.rowFlag[0] = true, s.rowFlag[1] = s.rowFlag[2] = s.rowFlag[3] = false;
+    s.rankCaption.reset();
+    s.rankMark = RankMarkPlace();
     Build();
     s.appearing = true;
     p_engine::SelectCursor("cursor_menu");
@@ -614,6 +679,24 @@ bool Control() {
     return true;
 }
 
+// The rank's mark stands in the gap after the "Rank" caption, placed from
+// the caption's and the mark's measured widths so that it covers neither
+// the caption nor the rank's name.
+void MarkRank(bool hero) {
+    const char* const mark = hero ? "a7_rank_hero" : "a7_rank_expert";
+    const TextPtr markText = GetTextNode(hero ? "a7_rank_hero_text" : "a7_rank_expert_text");
+    const TextPtr& name = s.stageText[kRankName];
+    const hgeVector wp = s.window->GetPosition();
+    const hgeVector np = name->GetPosition();
+    RankMarkPlace& m = s.rankMark;
+    m.nameLeft = np.x - name->GetWidth() / 2;
+    m.captionRight = m.nameLeft - markText->GetWidth() - 2 * kRankMarkGap;  // without a caption
+    if (s.rankCaption) m.captionRight = s.rankCaption->GetPosition().x + s.rankCaption->GetWidth();
+    m.markLeft = m.captionRight + kRankMarkGap;
+    m.markRight = m.markLeft + markText->GetWidth();
+    s.effects.AddAt(mark, "", wp.x + (m.markLeft + m.markRight) / 2, wp.y + np.y);
+}
+
 bool Update() {
     if (_TRANSITION::IsRunning()) return true;
     if (s.appearing && (!s.window->GetFx() || IsNodeFxFinished(s.window))) s.appearing = false;
@@ -622,10 +705,7 @@ bool Update() {
         s.rankElapsed += p_engine::GetFrameDeltaMs();
         if (s.rankElapsed > s.rankDelay) {
             s.rankPending = false;
-            const hgeVector p = s.stageText[kRankName]->GetPosition();
-            const hgeVector wp = s.window->GetPosition();
-            if (_G_INT_TIMER::rank == 1) s.effects.AddAt("a7_rank_expert", "", p.x + wp.x, p.y + wp.y);
-            if (_G_INT_TIMER::rank == 0) s.effects.AddAt("a7_rank_hero", "", p.x + wp.x, p.y + wp.y);
+            if (_G_INT_TIMER::rank == 0 || _G_INT_TIMER::rank == 1) MarkRank(_G_INT_TIMER::rank == 0);
         }
     }
     PuzzlePrizeDraw();

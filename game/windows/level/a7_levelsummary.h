@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace game {
 namespace _A7_LEVELSUMMARY {
@@ -55,6 +56,17 @@ enum Stage {
     kGoldNum, kScoreName, kScoreNum, kChestName, kChestNum, kRankName, kRankNum, kTimeName, kTimeNum, kResultGold,
     kStageCount
 };
+// Where the rank's mark went, in the window's x: after the caption's right
+// edge, ending before the rank name's left edge when there is room; for
+// tests.
+struct RankMarkPlace {
+    float captionRight = 0, markLeft = 0, markRight = 0, nameLeft = 0;
+};
+RankMarkPlace RankMarkPlaced();
+// The draw's payouts on show, reel by reel, then its total once it has
+// ended; for tests.
+std::vector<std::string> DrawPayoutsShown();
+
 // The value is on show; for tests.
 bool IsValueShown(int stage);
 

@@ -657,10 +657,20 @@ TEST_F(LevelPanels, TheUpCaptionShowsOnlyWithTheDebugSwitch) {
     EXPECT_EQ("bad %", _G_INT_UP::Caption("bad %", 0, 0, "")) << "a broken format stands as it is";
     EXPECT_EQ("", _G_INT_UP::ModeCaptionKey("arcade"));
     EXPECT_EQ("med_mode", _G_INT_UP::ModeCaptionKey("med"));
+    // The plank alone, without its caption, is an empty plate: not drawn.
+    auto drawCalls = [] {
+        platform::Graphics* gfx = p_engine::GetGraphics();
+        gfx->BeginScene();
+        _G_INT_UP::Render();
+        gfx->EndScene();
+        return gfx->DrawCallsLastFrame();
+    };
     Play();
     EXPECT_FALSE(_G_INT_UP::CaptionShown());
+    EXPECT_EQ(0, drawCalls());
     Play("debug.gamefield_up_panel = true");
     EXPECT_TRUE(_G_INT_UP::CaptionShown());
+    EXPECT_GT(drawCalls(), 0);
 }
 
 }  // namespace

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/shell/game_config.h"
 #include "flow_window_fixture.h"
+
+#include "engine/p_fnt.h"
+#include "engine/p_text_node.h"
+#include "game/level/g_int_task.h"
 #include "game/shell/lua_text.h"
 #include "support/engine/engine_fixture.h"
 
@@ -120,6 +126,38 @@ TEST_F(A35Window, TasksBeyondTheFourthAreLeftOut) {
     StartLevel();
     EXPECT_TRUE(IsWindowOpen(35));
     EXPECT_EQ(4, A35::ShownTaskRows());
+    EXPECT_TRUE(env.NewErrors().empty()) << ::testing::PrintToString(env.NewErrors());
+}
+
+// The start window's rows and the task panel's slots say the same of each
+// task, and a task the level is won without says so in both: the row in
+// words, the slot by its tag. The first level's coins are optional.
+TEST_F(A35Window, RowsSayWhatTheTaskSlotsSayOptionalTasksIncluded) {
+    Begin(5);
+    StartLevel();
+    ASSERT_TRUE(IsWindowOpen(35));
+    const int rows = A35::ShownTaskRows();
+    ASSERT_EQ(3, rows);
+    auto tagged = [](const p_engine::NodePtr& main) {
+        for (const p_engine::NodePtr& child : main->GetChildren())
+            if (auto t = std::dynamic_pointer_cast<p_engine::TextNode>(child))
+                if (p_engine::Utf16ToUtf8(t->GetText()) == "optional") return true;
+        return false;
+    };
+    int optional = 0;
+    for (int i = 0; i < rows; ++i) {
+        SCOPED_TRACE(i);
+        const _G_INT_TASK::Slot& slot = _G_INT_TASK::panel.slots[i];
+        ASSERT_TRUE(_G_INT_TASK::panel.used[i]);
+        std::string row = A35::TaskRowText(i), panel = slot.description;
+        std::replace(row.begin(), row.end(), '\n', ' ');
+        std::replace(panel.begin(), panel.end(), '\n', ' ');
+        EXPECT_EQ(slot.optional ? _G_INT_TASK::OptionalDescription(panel) : panel, row);
+        EXPECT_EQ(slot.optional, row.find("(optional)") != std::string::npos) << row;
+        EXPECT_EQ(slot.optional, tagged(slot.main_node));
+        optional += slot.optional;
+    }
+    EXPECT_EQ(1, optional) << "the coins";
     EXPECT_TRUE(env.NewErrors().empty()) << ::testing::PrintToString(env.NewErrors());
 }
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 #include "flow_window_fixture.h"
 
+#include "game/level/g_int_timer.h"
 #include "game/shell/game_time.h"
 
 using namespace game;
@@ -159,6 +161,31 @@ TEST_F(A7Window, APuzzleIsBookedOnceWhenItsDrawEnds) {
     EXPECT_TRUE(env.NewErrors().empty());
 }
 
+// After the draw every reel's payout is still readable, and the total
+// says what they make together.
+TEST_F(A7Window, TheDrawLeavesEachPayoutAndTheirTotalOnShow) {
+    Win("level_0_basic_06", "puzzle", 5, 600);
+    Play([&](long f) {
+        if (f == 20) A7::OnTwist();
+    });
+    ASSERT_TRUE(A7::DrawFinished());
+    const std::vector<std::string> shown = A7::DrawPayoutsShown();
+    ASSERT_GE(shown.size(), 3u) << "at most one reel pays nothing";
+    int men = 0, gold = 0;
+    for (size_t i = 0; i + 1 < shown.size(); ++i) {
+        int n = 0;
+        char what[16] = {};
+        ASSERT_EQ(2, std::sscanf(shown[i].c_str(), "+%d %15s", &n, what)) << shown[i];
+        (std::string(what) == "settlers" ? men : gold) += n;
+    }
+    std::string total = "In all: ";
+    if (men) total += "+" + std::to_string(men) + " settlers";
+    if (men && gold) total += ", ";
+    if (gold) total += "+" + std::to_string(gold) + " gold";
+    EXPECT_EQ(total, shown.back());
+    EXPECT_TRUE(env.NewErrors().empty());
+}
+
 TEST_F(A7Window, APuzzleWithoutItsPrizesPaysNothingAndIsStillBooked) {
     Win("level_0_basic_06", "puzzle", 5, 600, "levels_puzzleprizes.level_0_basic_06 = nil");
     Profile().level_type = 1;  // a replayed level: the win itself brings no men
@@ -196,6 +223,31 @@ TEST_F(A7Window, CloseLetsTheLevelGo) {
     EXPECT_FALSE(_LEVEL_SESSION::levelPopup);
     EXPECT_FALSE(ModalByte());
     EXPECT_TRUE(IsWindowClosed(7));
+}
+
+}  // namespace
+
+namespace {
+
+// The rank's mark ("Hero!", "Expert!") stands between the "Rank" caption and
+// the rank's name, touching neither.
+TEST_F(A7Window, TheRankMarkStandsBetweenTheCaptionAndTheName) {
+    for (int rank : {0, 1}) {
+        SCOPED_TRACE(rank);
+        Win("level_0_basic_01", "normal", 0, 200);
+        _G_INT_TIMER::rank = rank;
+        A7::OnContinue();  // every row at once; the mark follows
+        Play([](long) {});
+        const A7::RankMarkPlace m = A7::RankMarkPlaced();
+        EXPECT_GT(m.markRight - m.markLeft, 60.0f) << "the mark was placed";
+        EXPECT_GT(m.markLeft, m.captionRight);
+        EXPECT_LT(m.markRight, m.nameLeft);
+        EXPECT_TRUE(env.NewErrors().empty());
+        A7::Close();
+        ClearWindowTable();
+        _TRANSITION::Reset();
+        env.Shutdown();
+    }
 }
 
 }  // namespace
