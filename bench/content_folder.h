@@ -8,14 +8,18 @@
 
 namespace bench {
 
-inline bool EnterContentFolder(int argc, char** argv) {
-    const std::filesystem::path content = argc > 1
-                                              ? std::filesystem::path(argv[1])
-                                              : std::filesystem::absolute(argv[0]).parent_path() / "content";
+// `folder` may be null: "content" beside the program.
+inline bool EnterContentFolder(const char* program, const char* folder) {
+    const std::filesystem::path content = folder ? std::filesystem::path(folder)
+                                                 : std::filesystem::absolute(program).parent_path() / "content";
     std::error_code ec;
     std::filesystem::current_path(content, ec);
-    if (ec) std::fprintf(stderr, "%s: no content folder at %s\n", argv[0], content.string().c_str());
+    if (ec) std::fprintf(stderr, "%s: no content folder at %s\n", program, content.string().c_str());
     return !ec;
+}
+
+inline bool EnterContentFolder(int argc, char** argv) {
+    return EnterContentFolder(argv[0], argc > 1 ? argv[1] : nullptr);
 }
 
 }  // namespace bench

@@ -1,19 +1,26 @@
 // bench_field_turns [content-dir]: the field's model playing itself on every
 // shipped level (the auto-play of the tests: a found chain each turn, the
-// frames until the field waits again), without the window or drawing.
-// Prints the frames per second of the model last.
+// frames until the field waits again), on the headless engine with the
+// field's textures loaded: its quads are handed to the backend, which never
+// rasterises them (nothing reads the pixels).
+// Last line: "field_turns: <n> frames per CPU second" (the process's
+// processor time).
+#include <stdlib.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench/content_folder.h"
+#include "bench/cpu_time.h"
+#include "engine/p_core.h"
 #include "engine/p_log.h"
 #include "game/field/g_chain_search.h"
 #include "game/field/g_field_autoplay.h"
 #include "game/field/g_gamefield.h"
+#include "platform/headless/headless_graphics.h"
 
 namespace {
 
@@ -22,16 +29,49 @@ constexpr int kMaxFramesPerTurn = 300;
 
 int g_errors = 0;
 
+// The engine headless on the content folder, its clock stepping one
+// auto-player frame: effects advance as they are drawn. Its files go to
+// `storage`, a folder of this run's own.
+bool StartEngine(const std::string& storage) {
+    setenv("XDG_DATA_HOME", storage.c_str(), 1);
+    platform::HeadlessOptions opt;
+    opt.frameSeconds = game::fieldplay::kFrameMs / 1000.0f;
+    // One frame of the main loop sets the clock's step; it keeps it.
+    opt.maxFrames = 1;
+    platform::UseHeadless(opt);
+    p_engine::SetAppName("Tollamir 2 bench");
+    p_engine::SetFrameCallback([] { return false; });
+    if (!p_engine::EngineInit(nullptr)) return false;
+    p_engine::RunMainLoop();
+    return true;
+}
+
+std::string MakeStorageFolder() {
+    std::string path = (std::filesystem::temp_directory_path() / "bench_field_turns.XXXXXX").string();
+    return mkdtemp(path.data()) ? path : std::string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     namespace F = game::_G_GAMEFIELD;
     if (!bench::EnterContentFolder(argc, argv)) return 2;
-    // The first error lines go to standard error (sounds not yet made, for one).
+    const std::string storage = MakeStorageFolder();
+    if (storage.empty()) {
+        std::fprintf(stderr, "no temporary folder for the engine's files\n");
+        return 2;
+    }
+    const bool started = StartEngine(storage);
+    // From here on (a first start misses its settings file), the first
+    // error lines go to standard error.
     p_engine::SetLogObserver([](int level, const std::string& line) {
         if (level >= p_engine::LOG_ERROR && g_errors++ < 5) std::fprintf(stderr, "%s\n", line.c_str());
     });
+    if (!started) {
+        std::fprintf(stderr, "the engine did not start\n");
+        return 2;
+    }
     if (!game::fieldplay::LoadContentTables()) return 2;
 
     std::vector<std::string> ids;
@@ -39,10 +79,10 @@ int main(int argc, char** argv) {
     std::sort(ids.begin(), ids.end());
 
     long frames = 0, turns = 0;
-    double seconds = 0;
+    double cpuMs = 0;
     for (const std::string& id : ids) {
         if (!game::fieldplay::StartShippedLevel(id, 99)) return 2;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = bench::ProcessCpuMs();
         int played = 0;
         for (; played < kTurnsPerLevel; ++played) {
             for (int n = 0; !game::fieldplay::WaitsForInput() && n < kMaxFramesPerTurn; ++n, ++frames)
@@ -54,11 +94,15 @@ int main(int argc, char** argv) {
             game::fieldplay::DragAndRelease(path);
             frames += static_cast<long>(path.size()) + 1;
         }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuMs += bench::ProcessCpuMs() - start;
         turns += played;
         std::printf("field_turns: %-32s %4d turns\n", id.c_str(), played);
     }
-    std::printf("field_turns: %ld turns, %ld frames in %.2f s, %d error lines\n", turns, frames, seconds, g_errors);
-    std::printf("field_turns: %.0f frames per second\n", frames / seconds);
-    return 0;
+    p_engine::EngineShutdown();
+    std::error_code ec;
+    fs::remove_all(storage, ec);
+    std::printf("field_turns: %ld turns, %ld frames in %.2f s of processor time, %d error lines\n", turns, frames,
+                cpuMs / 1000.0, g_errors);
+    std::printf("field_turns: %.0f frames per CPU second\n", frames / (cpuMs / 1000.0));
+    return g_errors > 0 ? 1 : 0;
 }

@@ -1,17 +1,29 @@
-// Scene benchmark: the headless backend draws 5,000 animated image nodes,
-// each driven by an FX, for 600 frames, and the program prints the CPU time
-// per frame of the scene update and of the scene render pass (the engine's
-// own work), then apart from them the software rasteriser's pixel work
-// (the headless backend draws a frame only when it is read: here every
-// frame is read), and the geometry calls per frame.
+// Scene benchmark: the headless backend draws animated image nodes, each
+// driven by an FX (rotating, scaling, fading: alpha-blended frames of one
+// strip over the demo background), and the program prints per node count
+// the processor time per frame of the engine's own work, apart: the scene
+// update (UpdateScene), the render submission (RenderScene: the draw order
+// walked and every quad handed to the backend) and the software
+// rasteriser's pixel work (the headless backend draws a frame only when it
+// is read: here every tenth frame is read), with the geometry calls per
+// frame.
 //
-// Usage: bench_scene [content folder]   (default: "content" beside the program)
-#include <chrono>
+// Times are the process's processor time. Each count's measured frames are
+// cut into blocks and the best block's means are printed: a shared
+// machine's load only ever slows a block down.
+//
+// Usage: bench_scene [nodes] [content folder]   (default: 1,000, 5,000 and
+// 20,000 nodes in turn; "content" beside the program)
+// Last line: "scene: <µs> µs per node update+submission at <nodes> nodes",
+// for the largest count.
+#include <algorithm>
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/content_folder.h"
+#include "bench/cpu_time.h"
 #include "engine/p_core.h"
 #include "engine/p_image_node.h"
 #include "engine/p_lua.h"
@@ -24,12 +36,12 @@ using namespace p_engine;
 
 namespace {
 
-constexpr int kNodes = 5000;
-constexpr long kFrames = 600;
-
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+constexpr int kCounts[] = {1000, 5000, 20000};
+constexpr long kWarmUp = 20;
+constexpr int kBlocks = 5;
+constexpr long kFramesPerBlock = 60;
+// Pixels cost far more than the rest: every this many frames is drawn.
+constexpr long kRasterEvery = 10;
 
 // The bench's own descriptors, over the demo's spinner strip and counter.
 const char* const kDescriptors = R"(
@@ -45,91 +57,125 @@ const char* const kDescriptors = R"(
     }
 )";
 
-struct Totals {
-    double update = 0, render = 0, raster = 0, frame = 0;
-    long drawCalls = 0, measured = 0;
+// Milliseconds of processor time per frame.
+struct Block {
+    double update = 0, render = 0, raster = 0;
+    long drawCalls = 0, drawn = 0;
 };
 
-}  // namespace
+struct Figures {
+    double update = 0, render = 0, raster = 0, drawCalls = 0;
+};
 
-int main(int argc, char** argv) {
-    if (!bench::EnterContentFolder(argc, argv)) return 1;
+// The nodes spread in a grid over the screen.
+void BuildScene(int nodes) {
+    AddToScene(GetNode("demo_background"), true, true);
+    NodePtr model = GetNode("bench_spinner");
+    int columns = 1;
+    while (columns * columns * 3 < nodes * 4) ++columns;
+    const int rows = (nodes + columns - 1) / columns;
+    for (int i = 0; i < nodes; ++i) {
+        NodePtr node = model->Duplicate(true);
+        node->SetPosition(16.0f + static_cast<float>(i % columns) * 992.0f / static_cast<float>(columns),
+                          24.0f + static_cast<float>(i / columns) * 720.0f / static_cast<float>(rows), true);
+        // Spread the strips over their frames.
+        std::static_pointer_cast<AnimatedImageNode>(node)->GetCounter().Advance((i * 37) % 640);
+        AddToScene(node, true, true);
+    }
+}
 
+bool Measure(int nodes, Figures* out) {
     platform::HeadlessOptions opt;
     opt.frameSeconds = 1.0f / 60;
-    opt.maxFrames = kFrames;
+    opt.maxFrames = kWarmUp + kBlocks * kFramesPerBlock + 1;
     platform::UseHeadless(opt);
     SetAppName("Tollamir 2 bench");
     SetLocalStorage(true);
     Settings().screenWidth = 1024;
     Settings().screenHeight = 768;
 
-    Totals t;
+    std::vector<Block> blocks(kBlocks);
     long frame = 0;
-    Clock::time_point frameStart;
+    // The block the frame being run belongs to; none during the warm-up.
+    auto block = [&](long f) -> Block* {
+        const long i = (f - kWarmUp) / kFramesPerBlock;
+        return f >= kWarmUp && i < kBlocks ? &blocks[static_cast<size_t>(i)] : nullptr;
+    };
     SetFrameCallback([&] {
-        // Between two frame callbacks lies one whole frame: update, render,
-        // the backend's work and, drawn here, its pixels; the layer reports
-        // that frame's calls.
-        if (frame > 0) {
-            // The last frame's pixels, timed on their own.
-            const Clock::time_point a = Clock::now();
+        if (frame > 0 && (frame - 1) % kRasterEvery == 0) {
+            // The last frame's pixels, and the calls that drew them.
+            const double a = bench::ProcessCpuMs();
             platform::CurrentHeadless()->Rasterise();
-            const Clock::time_point b = Clock::now();
-            t.raster += Ms(b - a);
-            t.frame += Ms(b - frameStart);
-            t.drawCalls += GetGraphics()->DrawCallsLastFrame();
-            ++t.measured;
+            if (Block* b = block(frame - 1)) {
+                b->raster += bench::ProcessCpuMs() - a;
+                b->drawCalls += GetGraphics()->DrawCallsLastFrame();
+                ++b->drawn;
+            }
         }
-        const Clock::time_point start = Clock::now();
-        frameStart = start;  // the next frame's measure ends after its own pixels
+        const double a = bench::ProcessCpuMs();
         UpdateScene();
-        t.update += Ms(Clock::now() - start);
+        if (Block* b = block(frame)) b->update += bench::ProcessCpuMs() - a;
         ++frame;
         return false;
     });
     SetRenderCallback([&] {
-        const Clock::time_point a = Clock::now();
+        const double a = bench::ProcessCpuMs();
         RenderScene(0);
         RenderScene(1);
-        t.render += Ms(Clock::now() - a);
+        if (Block* b = block(frame - 1)) b->render += bench::ProcessCpuMs() - a;
         return false;
     });
     if (!EngineInit(nullptr)) {
         std::fprintf(stderr, "the engine did not start\n");
-        return 1;
+        return false;
     }
     SeedRandom(1);
-    if (Lua::GetEngineLuaState()->DoString(kDescriptors, "bench") != 0) return 1;
-
-    AddToScene(GetNode("demo_background"), true, true);
-    NodePtr model = GetNode("bench_spinner");
-    for (int i = 0; i < kNodes; ++i) {
-        NodePtr node = model->Duplicate(true);
-        node->SetPosition(static_cast<float>(16 + (i % 100) * 10), static_cast<float>(24 + (i / 100) * 15), true);
-        // Spread the strips over their frames.
-        std::static_pointer_cast<AnimatedImageNode>(node)->GetCounter().Advance((i * 37) % 640);
-        AddToScene(node, true, true);
+    if (Lua::GetEngineLuaState()->DoString(kDescriptors, "bench") != 0) {
+        EngineShutdown();
+        return false;
     }
-    model.reset();
-
-    const Clock::time_point start = Clock::now();
+    BuildScene(nodes);
     RunMainLoop();
-    const double wall = Ms(Clock::now() - start);
+    ClearScene();
     EngineShutdown();
 
-    const double update = t.update / static_cast<double>(frame);
-    const double render = t.render / static_cast<double>(frame);
-    const double frameMs = t.frame / static_cast<double>(t.measured);
-    const double raster = t.raster / static_cast<double>(t.measured);
-    std::printf("scene benchmark: %d animated image nodes with FX, %ld frames (headless, 1024x768)\n", kNodes,
-                frame);
-    std::printf("engine update (UpdateScene)            %8.3f ms/frame\n", update);
-    std::printf("engine render (RenderScene, quads out) %8.3f ms/frame\n", render);
-    std::printf("rasteriser (batches to pixels)         %8.3f ms/frame\n", raster);
-    std::printf("rest of the frame (input, loop)        %8.3f ms/frame\n", frameMs - update - render - raster);
-    std::printf("whole frame                            %8.3f ms/frame (%.1f s in all)\n", frameMs, wall / 1000.0);
-    std::printf("geometry calls                         %8.2f per frame\n",
-                static_cast<double>(t.drawCalls) / static_cast<double>(t.measured));
+    const Block* best = nullptr;
+    double bestRaster = 0;
+    for (const Block& b : blocks) {
+        if (!best || b.update + b.render < best->update + best->render) best = &b;
+        const double raster = b.drawn > 0 ? b.raster / static_cast<double>(b.drawn) : 0;
+        if (bestRaster == 0 || raster < bestRaster) bestRaster = raster;
+    }
+    const double n = static_cast<double>(kFramesPerBlock);
+    *out = Figures{best->update / n, best->render / n, bestRaster,
+                   static_cast<double>(best->drawCalls) / static_cast<double>(std::max(best->drawn, 1L))};
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<int> counts(std::begin(kCounts), std::end(kCounts));
+    int folderArg = 1;
+    if (argc > 1 && std::atoi(argv[1]) > 0) {
+        counts = {std::atoi(argv[1])};
+        folderArg = 2;
+    }
+    if (!bench::EnterContentFolder(argv[0], argc > folderArg ? argv[folderArg] : nullptr)) return 1;
+
+    std::printf("scene benchmark: animated image nodes with FX, headless 1024x768, processor time per frame, "
+                "best of %d blocks of %ld frames\n",
+                kBlocks, kFramesPerBlock);
+    double perNode = 0;
+    for (int nodes : counts) {
+        Figures f;
+        if (!Measure(nodes, &f)) return 1;
+        perNode = (f.update + f.render) * 1000.0 / nodes;
+        std::printf("scene: %6d nodes: update %8.3f ms, submission %8.3f ms, rasteriser %9.3f ms, "
+                    "%6.2f geometry calls per frame; %.3f µs per node update+submission\n",
+                    nodes, f.update, f.render, f.raster, f.drawCalls, perNode);
+        std::fflush(stdout);
+    }
+    std::printf("scene: %.3f µs per node update+submission at %d nodes\n", perNode, counts.back());
     return 0;
 }

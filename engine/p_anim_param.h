@@ -20,16 +20,6 @@ class FxChannel {
 public:
     enum Param { kParamTime = 0, kParamProgress = 1 };
 
-    FxChannel() = default;
-    FxChannel(const FxChannel&) = default;
-    FxChannel(FxChannel&&) = default;
-    FxChannel& operator=(const FxChannel&) = default;
-    FxChannel& operator=(FxChannel&&) = default;
-    virtual ~FxChannel() = default;
-
-    virtual std::string Serialize() const { return std::string(); }
-    virtual void Load(const Lua::StackValue&) {}
-
     bool IsSet() const { return static_cast<bool>(function); }
 
     int param = 0;

@@ -374,21 +374,49 @@ int GetFrameDeltaMs() { return static_cast<int>(GetFrameDelta() * 1000.0f); }
 int GetTimeMs() { return g_gfx ? static_cast<int>(g_gfx->TimerTime() * 1000.0f) : 0; }
 
 namespace {
+constexpr uint32_t kRandomFactor = 214013u;
+constexpr uint32_t kRandomIncrement = 2531011u;
+
 uint32_t NextRandom() {
     uint32_t& x = Settings().randomState;
-    x = x * 214013u + 2531011u;
+    x = x * kRandomFactor + kRandomIncrement;
     return x;
+}
+
+// The state `steps` draws after `x`, by squaring the step (x -> a x + c).
+uint32_t RandomStateAfter(uint32_t x, uint32_t steps) {
+    uint32_t a = kRandomFactor, c = kRandomIncrement;
+    while (steps != 0) {
+        if (steps & 1u) x = a * x + c;
+        c = a * c + c;
+        a *= a;
+        steps >>= 1;
+    }
+    return x;
+}
+
+// RandomBetween's value for the generator's state after its draw.
+int BetweenFromState(uint32_t x, int min, int max) {
+    if (max < min) return min;  // empty range: nothing to draw from
+    uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(max) - min + 1);
+    uint32_t r = (x >> 15) ^ x;
+    return span == 0 ? static_cast<int>(min + r) : static_cast<int>(static_cast<int64_t>(min) + r % span);
 }
 }  // namespace
 
 void SeedRandom(uint32_t seed) { Settings().randomState = seed ? seed : platform::SystemMs(); }
 
-int RandomBetween(int min, int max) {
-    uint32_t x = NextRandom();
-    if (max < min) return min;  // empty range: nothing to draw from
-    uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(max) - min + 1);
-    uint32_t r = (x >> 15) ^ x;
-    return span == 0 ? static_cast<int>(min + r) : static_cast<int>(static_cast<int64_t>(min) + r % span);
+int RandomBetween(int min, int max) { return BetweenFromState(NextRandom(), min, max); }
+
+uint32_t ReserveRandomDraws(uint32_t count) {
+    uint32_t& x = Settings().randomState;
+    const uint32_t start = x;
+    x = RandomStateAfter(x, count);
+    return start;
+}
+
+int ReservedRandomBetween(uint32_t start, uint32_t index, int min, int max) {
+    return BetweenFromState(RandomStateAfter(start, index + 1), min, max);
 }
 
 uint32_t RandomBelow(uint32_t n) {

@@ -96,6 +96,13 @@ int GetTimeMs();
 
 void SeedRandom(uint32_t seed);
 int RandomBetween(int min, int max);
+// Takes `count` draws at once, leaving the generator where as many
+// RandomBetween calls would; returns the state they start from. Draw `index`
+// (0-based) of them, read at any time with ReservedRandomBetween, gives what
+// that call would have given: a user of a hundred draws reads only those it
+// needs.
+uint32_t ReserveRandomDraws(uint32_t count);
+int ReservedRandomBetween(uint32_t start, uint32_t index, int min, int max);
 uint32_t RandomBelow(uint32_t n);
 float RandomFloat(float min, float max);
 float RoundHalfUp(float v);

@@ -57,10 +57,10 @@ void Counter::Load(const std::string& id) {
         steps_ = held;
     }
     const bool ranges = desc.GetIndex(k++).ToBool();
-    defaultMin_ = next();
-    defaultMax_ = ranges ? next() : defaultMin_;
-    minTime_.fill(defaultMin_);
-    maxTime_.fill(defaultMax_);
+    auto times = std::make_shared<TimeRanges>();
+    const int defaultMin = next();
+    times->min.fill(defaultMin);
+    times->max.fill(ranges ? next() : defaultMin);
 
     for (int i = 0; i < kMaxFrames; ++i) {
         if (desc.GetIndex(k).Type() != kLuaNumber) break;
@@ -75,9 +75,10 @@ void Counter::Load(const std::string& id) {
                   boost::format("counter [%1%]: no frame time for frame %2% (0..99)") % id % frame);
             continue;
         }
-        minTime_[frame] = lo;
-        maxTime_[frame] = hi;
+        times->min[frame] = lo;
+        times->max[frame] = hi;
     }
+    ranges_ = std::move(times);
     Lua::StackValue percent = desc.GetIndex(k);
     backwardPercent_ = percent.Type() == kLuaNumber ? ReadInt(percent) : 100;
 
@@ -116,17 +117,23 @@ void Counter::Load(const std::string& id) {
 }
 
 void Counter::DrawFrameTimes() {
-    for (int i = 0; i < kMaxFrames; ++i) {
-        const int hi = maxTime_[i] < INT_MAX ? maxTime_[i] + 1 : INT_MAX;
-        long long t = RandomBetween(minTime_[i], hi);
-        if (direction_ == kBackward && backwardPercent_ != 100) t = t * backwardPercent_ / 100;
-        // A frame takes at least a millisecond: frames of no time would let
-        // one update step forever.
-        time_[i] = static_cast<int>(std::min<long long>(std::max<long long>(t, 1), INT_MAX));
-    }
+    draws_ = ReserveRandomDraws(kMaxFrames);
+    readSlot_ = -1;
 }
 
-float Counter::GetFrameTime() const { return setUp_ ? static_cast<float>(time_[TimeSlot(current_)]) : 0.0f; }
+int Counter::FrameTime(int slot) const {
+    if (slot == readSlot_) return readTime_;
+    const int lo = ranges_->min[static_cast<size_t>(slot)], max = ranges_->max[static_cast<size_t>(slot)];
+    const int hi = max < INT_MAX ? max + 1 : INT_MAX;
+    long long t = ReservedRandomBetween(draws_, static_cast<uint32_t>(slot), lo, hi);
+    // The direction only turns where the times are drawn anew.
+    if (direction_ == kBackward && backwardPercent_ != 100) t = t * backwardPercent_ / 100;
+    // A frame takes at least a millisecond: frames of no time would let
+    // one update step forever.
+    readTime_ = static_cast<int>(std::min<long long>(std::max<long long>(t, 1), INT_MAX));
+    readSlot_ = slot;
+    return readTime_;
+}
 
 void Counter::CheckSubcycles() {
     if (active_ >= 0) return;
@@ -145,12 +152,12 @@ void Counter::Update() { Advance(GetFrameDeltaMs()); }
 void Counter::Advance(int ms) {
     if (!setUp_ || ended_) return;
     elapsed_ += ms;
-    if (elapsed_ <= time_[TimeSlot(current_)]) return;
+    if (elapsed_ <= FrameTime(TimeSlot(current_))) return;
     int f;
     do {
         previous_ = current_;
         f = TimeSlot(current_);
-        elapsed_ -= time_[f];
+        elapsed_ -= FrameTime(f);
         for (int step = 0; step < steps_; ++step) {
             const bool forward = direction_ == kForward;
             current_ += forward ? 1 : -1;
@@ -192,7 +199,7 @@ void Counter::Advance(int ms) {
                 }
             }
         }
-    } while (elapsed_ > time_[f]);
+    } while (elapsed_ > FrameTime(f));
 }
 
 }  // namespace p_engine

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,13 +37,24 @@ public:
 
     int GetFrame() const { return setUp_ ? current_ : 0; }
     int GetPreviousFrame() const { return setUp_ ? previous_ : 0; }
-    float GetFrameTime() const;
+    float GetFrameTime() const { return setUp_ ? static_cast<float>(FrameTime(TimeSlot(current_))) : 0.0f; }
     float GetElapsed() const { return setUp_ ? static_cast<float>(elapsed_) : 0.0f; }
     bool IsEnded() const { return ended_; }
     bool IsSetUp() const { return setUp_; }
 
 private:
+    // The descriptor's time range of each frame, shared by copies.
+    struct TimeRanges {
+        std::array<int, kMaxFrames> min{};
+        std::array<int, kMaxFrames> max{};
+    };
+
+    // Takes a new time for every frame from the random generator. The draws
+    // are reserved at once and each read when its frame comes: a node keeps
+    // no table of times, and the generator moves on as if all were drawn.
     void DrawFrameTimes();
+    // The drawn time of a slot, in milliseconds.
+    int FrameTime(int slot) const;
     void CheckSubcycles();
     static int TimeSlot(int frame) { return frame >= 0 && frame < kMaxFrames ? frame : 0; }
 
@@ -49,10 +62,11 @@ private:
     int active_ = -1;  // index into subcycles_, -1 none
     int repeatsLeft_ = 0;
     bool setUp_ = false;
-    std::array<int, kMaxFrames> minTime_{};
-    std::array<int, kMaxFrames> maxTime_{};
-    std::array<int, kMaxFrames> time_{};
-    int defaultMin_ = 0, defaultMax_ = 0;
+    std::shared_ptr<const TimeRanges> ranges_;
+    uint32_t draws_ = 0;  // the random state the frame times are drawn from
+    // The last slot read and its time; -1 none since the last draw.
+    mutable int readSlot_ = -1;
+    mutable int readTime_ = 0;
     int mode_ = kWrap;
     int direction_ = kForward;
     int frame1_ = 0, frame2_ = 0;

@@ -231,7 +231,8 @@ float Fx::GetChannelArgument(const FxChannel& channel) const {
         arg = time_;
     else if (channel.param == FxChannel::kParamProgress)
         arg = motion_ ? motion_->GetProgress() : 0.0f;
-    if (channel.period > 0) arg = std::fmod(arg, channel.period);
+    // Within the first period the remainder is the argument itself.
+    if (channel.period > 0 && !(arg >= 0 && arg < channel.period)) arg = std::fmod(arg, channel.period);
     return arg;
 }
 

@@ -107,7 +107,8 @@ void Node::GetColor(float* r, float* g, float* b, float* a) const {
 }
 
 void Node::SetLayer(int layer, bool recursive) {
-    if (inScene_ && layer != layer_) MarkSceneUnsorted();
+    // A node removed in this frame is still listed and drawn.
+    if ((inScene_ || removed_) && layer != layer_) MarkSceneUnsorted();
     layer_ = layer;
     if (recursive)
         for (const NodePtr& child : children_) child->SetLayer(layer, true);
@@ -180,7 +181,8 @@ void Node::Update(bool recursive) {
         local_.y = pos.y;
         local_.angle = fx_->GetAngle();
         local_.hscale = fx_->GetHScale();
-        local_.vscale = fx_->GetVScale();
+        // Without a curve of its own the vertical scale is the horizontal one.
+        local_.vscale = fx_->GetChannel(Fx::kVScale).IsSet() ? fx_->GetVScale() : local_.hscale;
         Color c = fx_->GetColor();
         local_.r = c.r;
         local_.g = c.g;

@@ -37,27 +37,38 @@ void SceneManager::Clear() {
         node->inScene_ = false;
         node->removed_ = false;
     }
+    // A node that clears the scene from its update is still running: the
+    // walk releases the list when it ends.
+    if (walking_)
+        released_.insert(released_.end(), std::make_move_iterator(list_.begin()), std::make_move_iterator(list_.end()));
     list_.clear();
     ++generation_;
 }
 
 void SceneManager::Update() {
-    auto gone = std::stable_partition(list_.begin(), list_.end(),
-                                      [](const NodePtr& n) { return !n->IsDeadOrRemoved(); });
-    for (auto it = gone; it != list_.end(); ++it) {
-        (*it)->inScene_ = false;
-        (*it)->removed_ = false;
+    // The nodes gone since the last update leave the list, the others keep
+    // their order. They are moved to the end and released there.
+    size_t kept = 0;
+    for (size_t i = 0; i < list_.size(); ++i) {
+        Node* node = list_[i].get();
+        if (node->IsDeadOrRemoved()) {
+            node->inScene_ = false;
+            node->removed_ = false;
+            continue;
+        }
+        if (kept != i) list_[kept].swap(list_[i]);
+        ++kept;
     }
-    list_.erase(gone, list_.end());
+    list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(kept), list_.end());
 
     // A node's update may add nodes (they wait for the next frame) or clear
-    // the scene (the walk stops); each node is held while it runs.
+    // the scene (the walk stops, and the cleared list lives until it has).
     const unsigned generation = generation_;
     const size_t count = list_.size();
-    for (size_t i = 0; i < count && generation_ == generation; ++i) {
-        NodePtr node = list_[i];
-        node->Update(false);
-    }
+    walking_ = true;
+    for (size_t i = 0; i < count && generation_ == generation; ++i) list_[i]->Update(false);
+    walking_ = false;
+    released_.clear();
     // Nodes added by the walk are drawn this frame: transform them as well.
     for (size_t i = 0; i < list_.size() && generation_ == generation; ++i) {
         if (!list_[i]->HasParent()) list_[i]->UpdateTransform(true);
@@ -73,7 +84,23 @@ void SceneManager::Update() {
 }
 
 void SceneManager::Render(int layer) {
-    for (size_t i = 0; i < list_.size(); ++i) {
+    // A sorted list holds each layer in one run: only that run is walked.
+    size_t begin = 0, end = list_.size();
+    if (!needsSort_) {
+        const auto below = [layer](const NodePtr& n) { return n->layer_ < layer; };
+        const auto upTo = [layer](const NodePtr& n) { return n->layer_ <= layer; };
+        begin = static_cast<size_t>(std::partition_point(list_.begin(), list_.end(), below) - list_.begin());
+        end = static_cast<size_t>(std::partition_point(list_.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                       list_.end(), upTo) -
+                                  list_.begin());
+    }
+    const size_t listed = list_.size();
+    for (size_t i = begin; i < end && i < list_.size(); ++i) {
+        Node* node = list_[i].get();
+        if (node->layer_ == layer) node->Render(false);
+    }
+    // Nodes added while drawing are drawn on their layer too.
+    for (size_t i = std::max(end, listed); i < list_.size(); ++i) {
         Node* node = list_[i].get();
         if (node->layer_ == layer) node->Render(false);
     }

@@ -27,7 +27,11 @@ private:
     SceneManager() = default;
 
     std::vector<NodePtr> list_;
+    // False only while the list is in draw order.
     bool needsSort_ = false;
+    // The update walk runs; what Clear drops meanwhile waits in released_.
+    bool walking_ = false;
+    std::vector<NodePtr> released_;
     // Bumped by Clear, so an update walk notices a scene emptied under it.
     unsigned generation_ = 0;
 };

@@ -129,6 +129,7 @@ void Sprite::Render4V(float x0, float y0, float x1, float y1, float x2, float y2
 }
 
 void Sprite::SetTexture(platform::TextureHandle tex) {
+    framePlaced_ = false;
     const float oldWidth = texWidth_;
     const float oldHeight = texHeight_;
     quad_.tex = tex;
@@ -155,6 +156,7 @@ void Sprite::SetTexture(platform::TextureHandle tex) {
 }
 
 void Sprite::SetTextureRect(float x, float y, float w, float h, bool adjustSize) {
+    framePlaced_ = false;
     tx_ = x;
     ty_ = y;
     if (adjustSize) {
@@ -170,6 +172,7 @@ void Sprite::SetTextureRect(float x, float y, float w, float h, bool adjustSize)
 }
 
 void Sprite::SetFlip(bool flipX, bool flipY, bool flipHotSpot) {
+    framePlaced_ = false;
     if (flipHotSpot_) {
         if (flipX_) hotX_ = width_ - hotX_;
         if (flipY_) hotY_ = height_ - hotY_;
@@ -212,6 +215,11 @@ void Sprite::SetZ(float z, int vertex) {
 }
 
 void Sprite::SetFrame(int n) {
+    // An animated node sets its frame every update: the same one again
+    // finds the coordinates in place.
+    if (framePlaced_ && n == placedFrame_) return;
+    framePlaced_ = true;
+    placedFrame_ = n;
     // A picture without a strip (no `frames`) is one frame; a rectangle
     // narrower than a pixel steps by one pixel. Neither divides by zero.
     const int frames = frames_ > 0 ? frames_ : 1;

@@ -41,7 +41,10 @@ public:
     }
     void SetBlendMode(int blend) { quad_.blend = blend; }
     // Frames of the strip; 0 (a descriptor without `frames`) shows as one.
-    void SetFrames(int frames) { frames_ = frames; }
+    void SetFrames(int frames) {
+        frames_ = frames;
+        framePlaced_ = false;
+    }
     // Shows frame n of the strip (negative counts from the end).
     void SetFrame(int n);
 
@@ -91,6 +94,10 @@ private:
     bool flipX_ = false, flipY_ = false, flipHotSpot_ = false;
     int frames_ = 1;
     int frame_ = 0;
+    // The texture coordinates show SetFrame(placedFrame_) as nothing has
+    // changed them since.
+    bool framePlaced_ = false;
+    int placedFrame_ = 0;
     int imageWidth_ = 1;
 };
 

@@ -98,6 +98,18 @@ TEST_F(SceneTest, RemovedNodeIsDrawnUntilTheNextUpdate) {
     EXPECT_EQ(1u, SceneManager::Get().Nodes().size());
 }
 
+// Each layer is drawn from its run of the sorted list; a node removed this
+// frame is still listed, and drawn on the layer it moves to.
+TEST_F(SceneTest, RemovedNodeMovedToAnotherLayerIsDrawnThere) {
+    auto a = Make("a", 0), b = Make("b", 1), c = Make("c", 2);
+    for (const NodePtr& n : {NodePtr(a), NodePtr(b), NodePtr(c)}) AddToScene(n, false, true);
+    UpdateScene();
+    ASSERT_EQ((Names{"r:b"}), Drawn({1}));
+    RemoveFromScene(c, false, true);
+    c->SetLayer(0, false);
+    EXPECT_EQ((Names{"r:a", "r:c", "r:b"}), Drawn({0, 1, 2}));
+}
+
 TEST_F(SceneTest, RemovedAndAddedAgainKeepsOneEntry) {
     auto a = Make("a");
     AddToScene(a, false, true);

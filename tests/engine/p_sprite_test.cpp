@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,39 @@ TEST_F(SpriteTest, StripFramesContinueOnTheNextRow) {
     s.SetFrame(2);
     EXPECT_EQ(64.0f, Texel(s, 0).x) << "a new frame keeps the flip";
     EXPECT_EQ(0.0f, Texel(s, 1).x);
+}
+
+// Setting the frame shown again is skipped; whatever moved the texture
+// coordinates since makes it place the frame anew.
+TEST_F(SpriteTest, TheSameFrameAgainIsPlacedAnewAfterTheCoordinatesChanged) {
+    const TextureHandle tex = gfx->TextureCreate(512, 128);
+    const TextureHandle wide = gfx->TextureCreate(1024, 128);
+    const struct {
+        const char* change;
+        std::function<void(Sprite&)> apply;
+    } cases[] = {
+        {"rectangle", [](Sprite& s) { s.SetTextureRect(0, 64, 64, 32); }},
+        {"flip", [](Sprite& s) { s.SetFlip(true, false); }},
+        {"texture", [&](Sprite& s) { s.SetTexture(wide); }},
+        {"frame count", [](Sprite& s) { s.SetFrames(2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Sprite s(tex, 0, 16, 64, 32);
+        s.SetFrames(8);
+        s.SetFrame(3);
+        c.apply(s);
+        s.SetFrame(3);
+        Sprite fresh(tex, 0, 16, 64, 32);
+        fresh.SetFrames(8);
+        c.apply(fresh);
+        fresh.SetFrame(3);
+        for (int v = 0; v < 4; ++v) {
+            EXPECT_EQ(Texel(fresh, v).x, Texel(s, v).x) << "vertex " << v;
+            EXPECT_EQ(Texel(fresh, v).y, Texel(s, v).y) << "vertex " << v;
+        }
+        EXPECT_EQ(fresh.GetFrame(), s.GetFrame());
+    }
 }
 
 TEST_F(SpriteTest, PictureWithoutFramesShowsAsOneFrame) {
