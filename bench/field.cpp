@@ -15,8 +15,6 @@
 //
 // Usage: bench_field [content folder]   (default: "content" beside the program)
 // Last line: "field: <ms> ms CPU per frame, <n> geometry calls per frame".
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <deque>
@@ -26,6 +24,7 @@
 #include <vector>
 
 #include "bench/content_folder.h"
+#include "bench/cpu_time.h"
 #include "engine/p_core.h"
 #include "engine/p_lua.h"
 #include "engine/p_scene_manager.h"
@@ -66,12 +65,6 @@ const char* const kBoard =
     ". . L2 . . . . M1 . . . * . . . M0\n"
     ". +1 . . s . . . . +2 . . . L1 . .\n"
     ". . . . . . . . . . . . . . . .\n";
-
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 // The bench board as a level of its own, with the tables of a shipped one.
 bool StartBoard(const std::filesystem::path& dir) {
@@ -186,11 +179,11 @@ int main(int argc, char** argv) {
             ++measured;
         }
         const F::PointerInput in = player.Next();
-        const double a = CpuMs();
+        const double a = bench::ThreadCpuMs();
         F::ControlWith(in);
         F::UpdateWith(kFrameMs);
         p_engine::UpdateScene();
-        if (frame >= kWarmUp) update += CpuMs() - a;
+        if (frame >= kWarmUp) update += bench::ThreadCpuMs() - a;
         if (frame >= kWarmUp) {
             int debris = 0;
             for (int i = 0; i < _NODE_POOL_1000::kSize; ++i)
@@ -206,9 +199,9 @@ int main(int argc, char** argv) {
         return false;
     });
     p_engine::SetRenderCallback([&] {
-        const double a = CpuMs();
+        const double a = bench::ThreadCpuMs();
         F::Render();
-        if (frame > kWarmUp) render += CpuMs() - a;
+        if (frame > kWarmUp) render += bench::ThreadCpuMs() - a;
         return false;
     });
     if (!p_engine::EngineInit(nullptr)) {

@@ -1,12 +1,11 @@
 // Advances 10,000 running FX for a number of frames, as the scene graph does
 // each frame (update, then read position, angle, scales and colour), and
 // prints the CPU cost per FX update.
-#include <time.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "bench/cpu_time.h"
 #include "engine/p_core.h"
 #include "engine/p_fx.h"
 #include "engine/p_lua.h"
@@ -32,12 +31,6 @@ FX.b_fade = { stopflags = 1, lifetime = 1000000, pause = { type = 1, data = { 0,
               vscale = { type = 1, data = { 0, 0.9, 1.1 } } }
 )";
 
-double CpuSeconds() {
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,16 +44,16 @@ int main(int argc, char** argv) {
     const char* const ids[] = {"b_move", "b_fly", "b_pulse", "b_fade"};
     std::vector<p_engine::Fx> fx;
     fx.reserve(kCount);
-    double startLoad = CpuSeconds();
+    double startLoad = bench::ThreadCpuMs() / 1000.0;
     for (int i = 0; i < kCount; ++i) {
         // Distances so long that no motion arrives during the run.
         float x = static_cast<float>(i % 1024), y = static_cast<float>(i % 768);
         fx.emplace_back(ids[i % 4], x, y, x + 100000.0f, y + 50000.0f);
     }
-    double loadCost = CpuSeconds() - startLoad;
+    double loadCost = bench::ThreadCpuMs() / 1000.0 - startLoad;
 
     float sink = 0;
-    double start = CpuSeconds();
+    double start = bench::ThreadCpuMs() / 1000.0;
     for (int f = 0; f < frames; ++f) {
         for (p_engine::Fx& e : fx) {
             e.Update(dt);
@@ -69,7 +62,7 @@ int main(int argc, char** argv) {
             sink += p.x + p.y + e.GetAngle() + e.GetHScale() + e.GetVScale() + c.a + c.r;
         }
     }
-    double cost = CpuSeconds() - start;
+    double cost = bench::ThreadCpuMs() / 1000.0 - start;
 
     int running = 0;
     for (const p_engine::Fx& e : fx) running += e.IsFinished() ? 0 : 1;
