@@ -25,7 +25,7 @@ fi
 case "$kind" in
   release) dir=build/release; flags=(-DCMAKE_BUILD_TYPE=Release -DTOLLAMIR_SANITIZE=OFF -DTOLLAMIR_TESTS=OFF) ;;
   test)    dir=build/test;    flags=(-DCMAKE_BUILD_TYPE=Debug -DTOLLAMIR_SANITIZE=ON -DTOLLAMIR_TESTS=ON
-                                     -DTOLLAMIR_SHARED_LIBS=ON) ;;
+                                     -DTOLLAMIR_SHARED_LIBS=ON -DTOLLAMIR_WERROR=ON) ;;
   fuzz)    dir=build/fuzz;    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang
                                      -DCMAKE_CXX_COMPILER=clang++ -DTOLLAMIR_FUZZ=ON -DTOLLAMIR_TESTS=OFF) ;;
   *) echo "usage: $0 release|test|fuzz" >&2; exit 2 ;;

@@ -1,0 +1,2 @@
+// Holds the test programs' precompiled header; never run.
+int main() { return 0; }
