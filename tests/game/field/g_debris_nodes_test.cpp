@@ -109,7 +109,9 @@ TEST_F(Debris, EachBrokenThingThrowsItsFragmentsOnce) {
         EXPECT_EQ(c.fragments, PoolCount(c.fragment));
         EXPECT_EQ(c.fragments + (c.burst ? 1 : 0), PoolCount("oskolok_") + (c.burst ? PoolCount(c.burst) : 0))
             << "nothing else broke";
-        if (c.burst) EXPECT_EQ(1, PoolCount(c.burst));
+        if (c.burst) {
+            EXPECT_EQ(1, PoolCount(c.burst));
+        }
         EXPECT_EQ(1, Plays(c.sound));
         // Every fragment starts at the broken cell's centre with one of the
         // ten flights.
