@@ -6,6 +6,7 @@
 
 #include "engine/p_sound.h"
 #include "game/field/g_element_kind.h"
+#include "game/field/g_element_nodes.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_hex_grid.h"
 #include "game/field/g_lightning.h"
@@ -144,7 +145,7 @@ void FlyOffElement(int x, int y) {
     const _G_FIELD_ELEMENT& e = f.board.Element(x, y);
     if (e.skin == -1) return;
     _G_FIELD_CELL& c = f.board.Cell(x, y);
-    const std::string node = (boost::format("element_fly_0_%1%") % e.skin).str();
+    const std::string node = field::FlyOffNodeId(e.skin);
     if (c.blown_away) {
         c.blown_away = 0;
         const int d = c.blow_direction >= 0 && c.blow_direction < kDirections ? c.blow_direction : 0;

@@ -1,7 +1,6 @@
 #include "game/field/g_chain_scoring.h"
 
 #include <algorithm>
-#include <boost/format.hpp>
 
 #include "engine/p_lua.h"
 #include "engine/p_node_factory.h"
@@ -9,6 +8,7 @@
 #include "game/field/g_bombs.h"
 #include "game/field/g_debris_nodes.h"
 #include "game/field/g_element_kind.h"
+#include "game/field/g_element_nodes.h"
 #include "game/field/g_field_drag.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_triggers.h"
@@ -262,7 +262,7 @@ void HitLock(int x, int y, int k) {
 void CreateTileHitNode(int layers, int slot) {
     FieldState& f = State();
     if (slot < 0 || slot >= kCellCount) return;
-    f.marks[slot][f.mark_group].node = p_engine::GetNode((boost::format("tile_%1%") % (layers + 1)).str());
+    f.marks[slot][f.mark_group].node = p_engine::GetNode(field::TileHitNodeId(layers));
 }
 
 }  // namespace _G_GAMEFIELD

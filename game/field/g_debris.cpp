@@ -29,12 +29,6 @@ const DebrisBreak* MonolithBreak(int level) { return level >= 0 && level < 3 ? &
 const DebrisBreak& MegaMonolithBreak() { return kMegaMonolith; }
 const DebrisBreak& BlackChipBreak() { return kBlackChip; }
 
-const std::vector<const DebrisBreak*>& AllDebrisBreaks() {
-    static const std::vector<const DebrisBreak*> all = {&kStone,        &kLock,        &kMonolith[0], &kMonolith[1],
-                                                        &kMonolith[2], &kMegaMonolith, &kBlackChip};
-    return all;
-}
-
 std::string DebrisFragmentNodeId(const DebrisBreak& row, int n) {
     return (boost::format(row.fragmentPattern) % n).str();
 }

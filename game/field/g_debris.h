@@ -29,8 +29,6 @@ const DebrisBreak& LockBreak();
 const DebrisBreak* MonolithBreak(int level);
 const DebrisBreak& MegaMonolithBreak();
 const DebrisBreak& BlackChipBreak();
-// Every row, for content checks.
-const std::vector<const DebrisBreak*>& AllDebrisBreaks();
 
 struct DebrisFragment {
     std::string node;

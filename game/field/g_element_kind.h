@@ -80,8 +80,6 @@ int KindOfScheduleSlot(int slot);
 
 // Groups other rules test.
 inline bool IsChipKind(int kind) { return kind >= EL_CHIP_0 && kind <= EL_CHIP_6; }
-// Specials join a chain next to chips of any colour.
-inline bool IsChainSpecial(int kind) { return kind >= 10 && kind < 40; }
 inline bool IsBombOrPattern(int kind) { return kind >= EL_BON_U_R_D_L && kind <= EL_MEGABOMB; }
 
 // What a node id is composed from.

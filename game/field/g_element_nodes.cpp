@@ -2,7 +2,6 @@
 
 #include <boost/format.hpp>
 
-#include "game/shell/game_time.h"
 
 namespace game {
 namespace field {
@@ -14,10 +13,6 @@ std::string Compose(const char* pattern, int n) { return (boost::format(pattern)
 int SkinOrNone(int skin) { return skin < 0 ? kNoSkinNumber : skin; }
 
 }  // namespace
-
-const char* const kTileSelectNodeId = "videlenniy";
-
-int DrawStoneVariant() { return RandomInt(0, 5); }
 
 std::string BlackChipNodeId(int skin) { return Compose("element_bl_0_%1%", skin); }
 std::string BlackChipAppearNodeId(int skin) { return Compose("ch_f_poyavl_rom_%1%", skin); }
@@ -34,9 +29,9 @@ std::string MonolithLevelNodeId(int level, int variant) {
 }
 
 std::string MonolithNodeId(int level, int variant, bool mega) {
-    if (level < 0) return "empty";
-    if (mega) return "monolit_mega";
-    return MonolithLevelNodeId(level, variant);
+    if (level >= 0 && mega) return "monolit_mega";
+    const std::string id = MonolithLevelNodeId(level, variant);
+    return id.empty() ? "empty" : id;
 }
 
 std::string LockNodeId(int lock) { return Compose("zamok_%1%", lock - 1); }

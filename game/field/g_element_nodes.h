@@ -26,21 +26,16 @@ constexpr int kNoSkinNumber = 20;
 
 // Element node ids by kind: ElementNodeId in g_element_kind.h (the kind
 // table).
-// A stone's picture variant, 0..4.
-int DrawStoneVariant();
-
 std::string BlackChipNodeId(int skin);
 // The burst shown when a black coat appears.
 std::string BlackChipAppearNodeId(int skin);
 std::string TileNodeId(int layers);
 // The tile with the layer it has just lost.
 std::string TileHitNodeId(int layersLeft);
-// The tile's selection mark.
-extern const char* const kTileSelectNodeId;
 // Levels 0..2 with the variant; empty for any other level.
 std::string MonolithLevelNodeId(int level, int variant);
-// As the cell shows it: "empty" without a monolith, "monolit_mega" for a
-// megamonolith.
+// As the cell shows it: "monolit_mega" for a megamonolith, "empty" without
+// a monolith or for a level beyond 2.
 std::string MonolithNodeId(int level, int variant, bool mega);
 // Locks 1..5 use the numbers 0..4.
 std::string LockNodeId(int lock);

@@ -20,7 +20,9 @@ namespace F = _G_GAMEFIELD;
 bool LoadContentTables() {
     if (p_engine::Lua::GetEngineLuaState()->DoFile("p_engine.lua") != 0) return false;
     GameConfigState().Reset();
-    return RunGameConfigFile();
+    // The switches decide how the field plays (bonus levels collapse).
+    GameConfig() = _GAME_CONFIG();
+    return InitGameConfig();
 }
 
 bool StartShippedLevel(const std::string& id, unsigned seed) {
@@ -121,6 +123,31 @@ void DragAndRelease(const std::vector<CellXY>& path) {
         in.frameMs = kFrameMs;
         PlayFrame(in);
     }
+}
+
+bool TakeChain(int chain) {
+    const F::FieldState& f = F::State();
+    if (!f.collapse_mode) {
+        const std::vector<CellXY> path = PathThroughChain(chain);
+        if (path.empty()) return false;
+        DragAndRelease(path);
+        return true;
+    }
+    if (chain < 0 || chain >= F::kMaxChains || !f.chains[chain][0].used) return false;
+    // The pointer comes over the cell (the chain lights up), the button goes
+    // down on it and comes up.
+    const _G_FIELD_CELL& c = f.board.Cell(f.chains[chain][0].x, f.chains[chain][0].y);
+    for (int step = 0; step < 3; ++step) {
+        F::PointerInput in;
+        in.pressed = step == 1;
+        in.down = step == 1;
+        in.released = step == 2;
+        in.x = c.px;
+        in.y = c.py;
+        in.frameMs = kFrameMs;
+        PlayFrame(in);
+    }
+    return true;
 }
 
 }  // namespace fieldplay

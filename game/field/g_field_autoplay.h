@@ -16,7 +16,8 @@ namespace fieldplay {
 constexpr int kFrameMs = 33;
 
 // The engine's descriptor tables and the game configuration, read from the
-// working folder (the built content) without starting the engine.
+// working folder (the built content) without starting the engine, and the
+// game's switches read from them as the start-up reads them.
 bool LoadContentTables();
 // Starts a shipped level with the random generator seeded, and shows it.
 bool StartShippedLevel(const std::string& id, unsigned seed);
@@ -34,6 +35,10 @@ bool WaitsForInput();
 std::vector<CellXY> PathThroughChain(int chain);
 // Drags over the cells in order and lets go over the last one.
 void DragAndRelease(const std::vector<CellXY>& path);
+// Takes found chain `chain` as a player does: on a field that collapses
+// (bonus levels) a click on one of its cells, elsewhere a drag along
+// PathThroughChain. False when the chain gives no cell or path to take.
+bool TakeChain(int chain);
 
 }  // namespace fieldplay
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/field/g_chip_blinks.h"
+#include "game/field/g_element_nodes.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_tile_hints.h"
 #include "game/level/g_int_task.h"
@@ -31,9 +32,28 @@ field::BlinkCells BlinkLook(const FieldBoard& b) {
     return cells;
 }
 
+field::BlinkWave WaveOf(const FieldBoard& b) {
+    field::BlinkWave wave;
+    for (int i = 0; i < kCellCount; ++i) {
+        const _G_FIELD_ELEMENT& e = b.elements[i];
+        wave[static_cast<size_t>(i)] = {e.blink_pending != 0, e.blink_wait, e.blink_delay};
+    }
+    return wave;
+}
+
+void KeepWave(const field::BlinkWave& wave, FieldBoard& b) {
+    for (int i = 0; i < kCellCount; ++i) {
+        _G_FIELD_ELEMENT& e = b.elements[i];
+        const field::BlinkWaveSlot& slot = wave[static_cast<size_t>(i)];
+        e.blink_pending = slot.pending;
+        e.blink_wait = slot.waitMs;
+        e.blink_delay = slot.delayMs;
+    }
+}
+
 int AddBlink(FieldState& f, int cell, int skin) {
     const _G_FIELD_CELL& c = f.board.cells[cell];
-    return f.effect_pool_8.AddAt("mig_el_" + std::to_string(skin), "mig_el", static_cast<float>(c.px),
+    return f.effect_pool_8.AddAt(field::BlinkNodeId(skin), "mig_el", static_cast<float>(c.px),
                                  static_cast<float>(c.py));
 }
 
@@ -45,19 +65,18 @@ void BlinkRandomChip() {
     if (cell >= 0) AddBlink(f, cell, f.board.elements[cell].skin);
 }
 
+void ScheduleBlinkWave() {
+    FieldBoard& b = State().board;
+    field::BlinkWave wave = WaveOf(b);
+    field::StartBlinkWave(BlinkLook(b), wave);
+    KeepWave(wave, b);
+}
+
 void UpdateChipBlinks(int frameMs) {
     FieldState& f = State();
-    field::BlinkWave wave;
-    for (int i = 0; i < kCellCount; ++i) {
-        const _G_FIELD_ELEMENT& e = f.board.elements[i];
-        wave[static_cast<size_t>(i)] = {e.blink_pending != 0, e.blink_wait, e.blink_delay};
-    }
+    field::BlinkWave wave = WaveOf(f.board);
     const field::BlinkStep step = field::UpdateChipBlinks(BlinkLook(f.board), wave, frameMs);
-    for (int i = 0; i < kCellCount; ++i) {
-        _G_FIELD_ELEMENT& e = f.board.elements[i];
-        e.blink_pending = wave[static_cast<size_t>(i)].pending;
-        e.blink_wait = wave[static_cast<size_t>(i)].waitMs;
-    }
+    KeepWave(wave, f.board);
     for (int cell : step.blink) {
         const int skin = f.board.elements[cell].skin;
         f.board.elements[cell].hover_blink_id = AddBlink(f, cell, skin < 0 ? field::kNoSkinNumber : skin);

@@ -9,6 +9,9 @@ namespace _G_GAMEFIELD {
 
 // One plain chip, picked at random, glints.
 void BlinkRandomChip();
+// Every plain chip waits for the wave, its delay growing with its distance
+// from the top-left cell.
+void ScheduleBlinkWave();
 // One step of the running wave; the last chip ends it.
 void UpdateChipBlinks(int frameMs);
 // One wave or flash over the gold tiles left; sets `tile_hint_pause`.

@@ -5,6 +5,7 @@
 #include "engine/p_node_factory.h"
 #include "engine/p_sound.h"
 #include "game/field/g_element_kind.h"
+#include "game/field/g_element_nodes.h"
 #include "game/field/g_gamefield.h"
 
 namespace game {
@@ -12,7 +13,6 @@ namespace _G_GAMEFIELD {
 namespace {
 
 constexpr int kMaxLinks = kCellCount;
-constexpr int kNeutralArrow = 20;
 
 std::string Compose(const char* pattern, int n) { return (boost::format(pattern) % n).str(); }
 
@@ -48,7 +48,7 @@ void Shake(const _G_DRAG_LINK& l) {
     _G_FIELD_CELL& c = CellAt(l);
     _G_FIELD_ELEMENT& e = ElementAt(l);
     if (c.lock) {
-        c.lock_node = p_engine::GetNode(Compose("zamok_select_%1%", c.lock - 1));
+        c.lock_node = p_engine::GetNode(field::LockSelectNodeId(c.lock));
         PlaceNode(c.lock_node, c.px, c.py);
         return;
     }
@@ -247,7 +247,7 @@ void ShowChainArrow(int x, int y, int px, int py) {
     else if (a.px > b.px) n = a.py < b.py ? 1 : a.py > b.py ? 2 : -1;
     else n = a.py > b.py ? 4 : a.py < b.py ? 5 : -1;
     if (n < 0) return;
-    const std::string id = (boost::format("strelka_%1%_%2%") % n % (f.chain_skin > -1 ? f.chain_skin : kNeutralArrow)).str();
+    const std::string id = field::ArrowNodeId(n, f.chain_skin);
     _G_FIELD_ELEMENT& e = f.board.Element(px, py);
     e.arrow_node = p_engine::GetNode(id);
     PlaceNode(e.arrow_node, b.px, b.py);

@@ -10,6 +10,7 @@
 #include "game/field/g_element_kind.h"
 #include "engine/p_lua.h"
 #include "game/field/g_chain_search.h"
+#include "game/field/g_element_nodes.h"
 #include "game/field/g_field_drag.h"
 #include "game/field/g_field_obstacles.h"
 #include "game/field/g_gamefield.h"
@@ -28,7 +29,6 @@ namespace _G_GAMEFIELD {
 namespace {
 
 constexpr int kReachToChainEnd = 53;
-constexpr int kNoSkinBlink = 20;
 
 // `levels_hints_time` of the level: 0 when it has no row.
 int HintsTime() {
@@ -148,7 +148,7 @@ void HoverBlink(const PointerInput& in) {
                 continue;
             for (_G_FIELD_ELEMENT& other : b.elements) other.hover_blinked = 0;
             e.hover_blinked = 1;
-            const std::string id = (boost::format("mig_el_%1%") % (e.skin > -1 ? e.skin : kNoSkinBlink)).str();
+            const std::string id = field::BlinkNodeId(e.skin);
             e.hover_blink_id =
                 f.effect_pool_8.AddAt(id, "mig_el", static_cast<float>(c.px), static_cast<float>(c.py));
         }
@@ -199,7 +199,7 @@ void Collapse(const PointerInput& in) {
                         StartFxOn(e.node, "Droj_ot_Geroya");
                         if (e.has_feather) StartFxOn(e.feather_node, "Droj_ot_Geroya");
                     } else {
-                        c.lock_node = p_engine::GetNode((boost::format("zamok_select_%1%") % (c.lock - 1)).str());
+                        c.lock_node = p_engine::GetNode(field::LockSelectNodeId(c.lock));
                         PlaceNode(c.lock_node, c.px, c.py);
                     }
                 }

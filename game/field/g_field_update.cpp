@@ -19,7 +19,6 @@
 #include "game/level/g_int_view.h"
 #include "game/level/g_level_stat.h"
 #include "game/shell/game_time.h"
-#include "game/shell/intersects.h"
 #include "game/shell/level_session.h"
 
 namespace game {
@@ -388,20 +387,6 @@ void UpdateWith(int frameMs) {
     NoMoves(frameMs);
     if (!_G_INT_VIEW::viewMode && !f.trigger_pending) IdleWork(frameMs);
     if (f.prizes_falling) UpdateFallingPrizes();
-}
-
-void ScheduleBlinkWave() {
-    FieldBoard& b = State().board;
-    const _G_FIELD_CELL& origin = b.Cell(0, 0);
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x) {
-            const _G_FIELD_CELL& c = b.Cell(x, y);
-            _G_FIELD_ELEMENT& e = b.Element(x, y);
-            if (!c.exists || !c.occupied || !IsChipKind(e.kind) || e.is_black) continue;
-            e.blink_pending = 1;
-            e.blink_wait = 0;
-            e.blink_delay = 5 * IntDistance(origin.px, origin.py, c.px, c.py);
-        }
 }
 
 void UpdateAttachedEffects() {

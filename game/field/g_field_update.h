@@ -9,9 +9,6 @@ namespace _G_GAMEFIELD {
 // Update's work for a frame of this many milliseconds (Update passes the
 // engine's frame time).
 void UpdateWith(int frameMs);
-// Gives every plain chip a blink delay growing with its distance from the
-// top-left cell.
-void ScheduleBlinkWave();
 // Moves the effects attached to falling elements along with them.
 void UpdateAttachedEffects();
 // Whether any existing cell's element is falling.

@@ -8,6 +8,7 @@
 #include "engine/p_sound.h"
 #include "game/field/g_border_nodes.h"
 #include "game/field/g_element_kind.h"
+#include "game/field/g_element_nodes.h"
 #include "game/field/g_hero_powers.h"
 #include "game/field/g_level_loader.h"
 #include "game/level/g_int_med.h"
@@ -35,8 +36,6 @@ const RandomSource& Random() {
     static const RandomSource random = [](int lo, int hi) { return RandomInt(lo, hi); };
     return random;
 }
-
-std::string Compose(const char* pattern, int n) { return (boost::format(pattern) % n).str(); }
 
 
 // Start steps S1 to S4: drag state, per-cell transient state, drag chain,
@@ -303,7 +302,7 @@ void PlaceNode(const p_engine::NodePtr& node, int x, int y) {
 
 void CreateTileNode(int x, int y, int layers) {
     _G_FIELD_CELL& c = TheField().board.Cell(x, y);
-    c.tile_node = p_engine::GetNode(Compose("tile_%1%", layers));
+    c.tile_node = p_engine::GetNode(field::TileNodeId(layers));
     c.tile_select_node = p_engine::GetNode("videlenniy");
     PlaceNode(c.tile_node, c.px, c.py);
     PlaceNode(c.tile_select_node, c.px, c.py);
@@ -328,11 +327,11 @@ void CreateElementNode(int x, int y) {
 void CreateBlackChipNode(int x, int y, bool quiet) {
     FieldState& f = TheField();
     _G_FIELD_ELEMENT& e = f.board.Element(x, y);
-    e.node = p_engine::GetNode(Compose("element_bl_0_%1%", e.skin));
+    e.node = p_engine::GetNode(field::BlackChipNodeId(e.skin));
     e.node->StartFx("ch_f_poyavlenie");
     if (quiet) return;
     const _G_FIELD_CELL& c = f.board.Cell(x, y);
-    f.effect_pool_1.AddAt(Compose("ch_f_poyavl_rom_%1%", e.skin), "ch_f_poyavlenie_rom", static_cast<float>(c.px),
+    f.effect_pool_1.AddAt(field::BlackChipAppearNodeId(e.skin), "ch_f_poyavlenie_rom", static_cast<float>(c.px),
                           static_cast<float>(c.py));
     p_engine::PlaySound("g_black_chip_app", -1000);
 }
@@ -340,14 +339,8 @@ void CreateBlackChipNode(int x, int y, bool quiet) {
 void CreateMonolithNode(int x, int y) {
     FieldState& f = TheField();
     _G_FIELD_CELL& c = f.board.Cell(x, y);
-    std::string id = "empty";
-    if (c.monolith >= 0) {
-        if (c.megamonolith)
-            id = "monolit_mega";
-        else if (c.monolith <= 2)
-            id = (boost::format("monolit_%1%_%2%") % c.monolith % f.board.Element(x, y).monolith_variant).str();
-    }
-    c.monolith_node = p_engine::GetNode(id);
+    c.monolith_node =
+        p_engine::GetNode(field::MonolithNodeId(c.monolith, f.board.Element(x, y).monolith_variant, c.megamonolith));
     PlaceNode(c.monolith_node, c.px, c.py);
 }
 
@@ -355,17 +348,13 @@ void UpdateMonolithNode(int x, int y) {
     FieldState& f = TheField();
     _G_FIELD_CELL& c = f.board.Cell(x, y);
     if (c.monolith == -1) return;
-    const std::string id =
-        c.monolith >= 0 && c.monolith <= 2
-            ? (boost::format("monolit_%1%_%2%") % c.monolith % f.board.Element(x, y).monolith_variant).str()
-            : std::string();
-    c.monolith_node = p_engine::GetNode(id);
+    c.monolith_node = p_engine::GetNode(field::MonolithLevelNodeId(c.monolith, f.board.Element(x, y).monolith_variant));
     PlaceNode(c.monolith_node, c.px, c.py);
 }
 
 void CreateLockNode(int x, int y) {
     _G_FIELD_CELL& c = TheField().board.Cell(x, y);
-    c.lock_node = p_engine::GetNode(Compose("zamok_%1%", c.lock - 1));
+    c.lock_node = p_engine::GetNode(field::LockNodeId(c.lock));
     c.lock_node->StartFx("nofx");
     PlaceNode(c.lock_node, c.px, c.py);
 }

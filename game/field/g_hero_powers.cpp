@@ -1,4 +1,5 @@
 #include "game/field/g_field_show.h"
+#include "game/field/g_element_nodes.h"
 #include "game/field/g_hero_powers.h"
 
 #include <cmath>
@@ -123,7 +124,7 @@ void MarkCell(int x, int y) {
     if (c.lock == 0) {
         StartFxWithFeather(e, "Droj_ot_Geroya");
     } else {
-        c.lock_node = p_engine::GetNode(Numbered("zamok_select_%1%", c.lock - 1));
+        c.lock_node = p_engine::GetNode(field::LockSelectNodeId(c.lock));
         PlaceNode(c.lock_node, c.px, c.py);
     }
     e.aim_mark_node = p_engine::GetNode("hercules_sbit");

@@ -36,8 +36,6 @@ bool InitGame() {
     g_playersLoaded = false;
     p_engine::SeedRandom(g_startSeed);
 
-    const bool ran = RunGameConfigFile();
-
     p_engine::SetDefaultSoundFades(kMusicFadeMs, kMusicFadeMs);
     p_engine::SetRestartMusic(true);
     InactiveFlag() = false;
@@ -45,8 +43,7 @@ bool InitGame() {
     LevelStartSnapshotHeld() = false;
     PreloadCounter() = 0;
 
-    const bool read = ReadGameConfig(GameConfigState(), *p_engine::Lua::GetEngineLuaState(), GameConfig());
-    if (!ran || !read) {
+    if (!InitGameConfig()) {
         // Playing on half a configuration would fail later in stranger ways.
         p_engine::FailStart("game start", std::string("the game configuration could not be read") +
                                               (ran ? "" : ": " + p_engine::Lua::State::LastFailure()));

@@ -133,13 +133,16 @@ TEST_F(GuiWidgets, CheckBoxSwapsItsButtons) {
 }
 
 // A part kept after its widget is gone still takes clicks; they no longer
-// reach the widget.
+// reach the widget: the list's change callback, which a click on its arrow
+// calls through the widget, is never called.
 TEST_F(GuiWidgets, PartsKeptPastTheirWidgetReachItNoMore) {
     auto box = Make<Gui::CheckBox>("t_check");
     ASSERT_TRUE(box);
     Gui::ButtonPtr unchecked = box->GetUncheckedButton();
     auto list = Make<Gui::List>("t_list");
     ASSERT_TRUE(list);
+    int changes = 0;
+    list->SetOnChange([&changes](Gui::List*, int) { ++changes; });
     Gui::ButtonPtr right = list->GetRightButton();
     auto slider = Make<Gui::Slider>("t_slider");
     ASSERT_TRUE(slider);
@@ -153,6 +156,7 @@ TEST_F(GuiWidgets, PartsKeptPastTheirWidgetReachItNoMore) {
         parts[i]->SetParent(nullptr);
         Click(*parts[i], at[i].x, at[i].y);
     }
+    EXPECT_EQ(0, changes);
     EXPECT_EQ(0u, NewErrors().size());
 }
 

@@ -49,6 +49,8 @@ scenario = {
     frame_seconds = 0.1,
     max_frames = 7000,
     seed = 5,
-    storage = "flow_skip_player",
+    storage = "returning_player",
+    -- Playing the second level, with two skips left.
+    profile = { is_play = 1, level_common = 1, level_basic = 1, skips = 2 },
     steps = steps,
 }

@@ -45,6 +45,8 @@ scenario = {
     frame_seconds = 0.02,
     max_frames = 6000,
     seed = 11,
-    storage = "flow_puzzle_player",
+    storage = "returning_player",
+    -- Playing the sixth level, the puzzle.
+    profile = { is_play = 1, level_common = 5, level_basic = 5 },
     steps = steps,
 }

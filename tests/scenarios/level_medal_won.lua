@@ -4,11 +4,17 @@
 -- and the won sequence hands over to the medal show: the frame slides in, the piece lands in its place, the
 -- texts are read and a click goes on; the show leaves and the level
 -- summary opens.
+-- The profile keeps one flag per tip: false once read.
+local no_tips = {}
+for i = 1, 114 do no_tips[i] = false end
+
 scenario = {
     frame_seconds = 0.02,
     max_frames = 4000,
     seed = 11,
-    storage = "medal_player",
+    storage = "returning_player",
+    -- Every tip read, the medal level of chapter 0 next.
+    profile = { is_tip = no_tips, level_basic = 3, chapter_med = { 1, 0, 0, 0, 0 } },
     steps = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
         { call = "start_transition", arg = 13 },

@@ -7,7 +7,9 @@ scenario = {
     frame_seconds = 0.02,
     max_frames = 2500,
     seed = 5,
-    storage = "grown_town",
+    storage = "returning_player",
+    -- A town of 45 men.
+    profile = { men = 45 },
     steps = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
         { call = "start_transition", arg = 18 },

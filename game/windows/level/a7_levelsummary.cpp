@@ -582,6 +582,8 @@ std::vector<std::string> DrawPayoutsShown() {
     return shown;
 }
 
+int HintNumber() { return s.hintNumber; }
+
 bool IsValueShown(int stage) {
     return stage >= 0 && stage < kStageCount && s.stageText[stage] && s.stageText[stage]->IsVisible();
 }

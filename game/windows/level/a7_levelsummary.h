@@ -67,6 +67,8 @@ RankMarkPlace RankMarkPlaced();
 // ended; for tests.
 std::vector<std::string> DrawPayoutsShown();
 
+// The hint the window chose at opening (0: none); for tests.
+int HintNumber();
 // The value is on show; for tests.
 bool IsValueShown(int stage);
 

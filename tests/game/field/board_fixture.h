@@ -13,6 +13,7 @@
 #include "engine/p_core.h"
 #include "game/field/g_board_text.h"
 #include "game/field/g_field_autoplay.h"
+#include "game/shell/game_config.h"
 #include "game/field/g_field_input.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_level_loader.h"
@@ -36,6 +37,8 @@ struct AutoPlayEngine : testsupport::HeadlessEngine {
         started = Start([] { return true; });
         if (started) p_engine::RunMainLoop();
     }
+    // LoadContentTables set the game's switches: the next test starts without.
+    ~AutoPlayEngine() { game::GameConfig() = game::_GAME_CONFIG(); }
     bool started = false;
 };
 

@@ -84,6 +84,7 @@ TEST(ElementNodeId, ComposesTheCellNodes) {
         {"no monolith", MonolithNodeId(-1, 0, false), "empty"},
         {"megamonolith", MonolithNodeId(0, 0, true), "monolit_mega"},
         {"megamonolith gone", MonolithNodeId(-1, 0, true), "empty"},
+        {"monolith beyond level 2", MonolithNodeId(3, 0, false), "empty"},
         {"monolith of no level", MonolithLevelNodeId(3, 0), ""},
         {"blink", BlinkNodeId(4), "mig_el_4"},
         {"blink without skin", BlinkNodeId(-1), "mig_el_20"},

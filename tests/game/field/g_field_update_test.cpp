@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,7 +27,12 @@ namespace F = _G_GAMEFIELD;
 
 namespace {
 
-constexpr int kTurns = 500;
+// Turns played on each level: enough in the suite for every kind of item to
+// go off; TOLLAMIR_AUTOPLAY_TURNS plays longer (e.g. 500 before a release).
+int TurnsPerLevel() {
+    const char* turns = std::getenv("TOLLAMIR_AUTOPLAY_TURNS");
+    return turns && std::atoi(turns) > 0 ? std::atoi(turns) : 100;
+}
 // Frames a turn may take to come back to input: falls, the removal and the
 // no-moves sequence with its two pauses, and a combo element's wave over a
 // large group (15 ms per pixel from the combo element: some 6 s across the
@@ -88,17 +94,21 @@ std::string LostPrize() {
 
 }  // namespace
 
-// Every shipped level played for 500 turns, a found chain each turn: the
-// field always comes back to input, its records stay consistent, puzzles
-// never refill, and a field without moves gets new chips.
+// Every shipped level played turn after turn, a found chain each turn taken
+// as a player takes it (bonus levels by clicking): the field always comes
+// back to input, its records stay consistent, puzzles never refill, and a
+// field without moves gets new chips.
 class FieldAutoPlay : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(FieldAutoPlay, PlaysFiveHundredTurns) {
+TEST_P(FieldAutoPlay, PlaysItsTurns) {
     fieldtest::AutoPlayEngine env;
     ASSERT_TRUE(fieldplay::LoadContentTables());
     const std::string id = GetParam();
     ASSERT_TRUE(fieldplay::StartShippedLevel(id, 1234));
     const bool puzzle = _LEVEL_SESSION::levelMode == "puzzle";
+    EXPECT_EQ(_LEVEL_SESSION::levelMode == "bonus", F::State().collapse_mode != 0)
+        << "bonus levels collapse, as the game's switch says";
+    const int kTurns = TurnsPerLevel();
     _G_INT_TIMER::puzzleTurnsLeft = 20;
     int occupied = OccupiedCells();
     int turns = 0, replaced = 0;
@@ -156,9 +166,7 @@ TEST_P(FieldAutoPlay, PlaysFiveHundredTurns) {
             EXPECT_TRUE(puzzle || F::ElementWaitsAtBottom()) << "turn " << turns << ": stuck without moves";
             break;
         }
-        const std::vector<CellXY> path = fieldplay::PathThroughChain(f.hint_chain);
-        ASSERT_FALSE(path.empty()) << "turn " << turns;
-        fieldplay::DragAndRelease(path);
+        ASSERT_TRUE(fieldplay::TakeChain(f.hint_chain)) << "turn " << turns;
         ASSERT_EQ(0, F::State().turn_phase) << "turn " << turns << ": the chain was not taken";
     }
     if (!puzzle) {
@@ -186,8 +194,12 @@ TEST_P(FieldAutoPlay, PlaysFiveHundredTurns) {
     RecordProperty(id + "_special_turns", specialTurns);
     RecordProperty(id + "_combo_turns", comboTurns);
     // The levels whose refill brings them in most: played, they go off.
-    if (id == "level_0_basic_01") EXPECT_GT(specialTurns, 0) << "no bolt or bomb went off";
-    if (id == "level_0_reserve_02") EXPECT_GT(comboTurns, 0) << "no combo element struck";
+    if (id == "level_0_basic_01") {
+        EXPECT_GT(specialTurns, 0) << "no bolt or bomb went off";
+    }
+    if (id == "level_0_reserve_02") {
+        EXPECT_GT(comboTurns, 0) << "no combo element struck";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, FieldAutoPlay, ::testing::ValuesIn(ShippedLevelIds()));

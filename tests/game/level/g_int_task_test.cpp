@@ -239,13 +239,26 @@ TEST_F(Tasks, OnlyOptionalTasksNeverWin) {
     EXPECT_FALSE(_G_LEVEL::Level().winRequested);
 }
 
+// With no number there is nothing to divide by: the bar is drawn full.
 TEST_F(Tasks, CoinTaskWithoutNumberDrawsItsBar) {
     OpenWithTasks("{ type = 7, num = 0, prize = { 0, 10 } }");
-    EXPECT_EQ(0, P.slots[0].target);
+    K::Slot& slot = P.slots[0];
+    EXPECT_EQ(0, slot.target);
+    auto bar = std::dynamic_pointer_cast<p_engine::ImageNode>(slot.progress_node);
+    ASSERT_TRUE(bar);
+    const float full = slot.bar_rect[2] - slot.bar_rect[0];
+    ASSERT_GT(full, 1.0f);
+    auto width = [&] {
+        float x, y, w, h;
+        bar->GetSprite().GetTextureRect(&x, &y, &w, &h);
+        return w;
+    };
     K::Render();
+    EXPECT_EQ(full, width()) << "before the first update";
     K::Update(20);
-    EXPECT_TRUE(P.slots[0].completed) << "completes at the first update";
+    EXPECT_TRUE(slot.completed) << "completes at the first update";
     K::Render();
+    EXPECT_EQ(full, width()) << "once completed";
 }
 
 TEST_F(Tasks, MonolithTaskCompletesWhenNoneIsLeft) {

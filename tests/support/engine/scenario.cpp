@@ -267,6 +267,27 @@ ScenarioStep ParseStep(const StackValue& t, int n) {
     return s;
 }
 
+// A value as the game writes it into a player file: numbers, booleans,
+// quoted strings, and arrays of them as "{ a,b,c }".
+std::string PlayerFileValue(const StackValue& v, const std::string& key) {
+    switch (v.Type()) {
+    case LUA_TBOOLEAN: return v.ToBool() ? "true" : "false";
+    case LUA_TNUMBER: {
+        std::ostringstream out;
+        out.precision(15);
+        out << v.ToNumber();
+        return out.str();
+    }
+    case LUA_TSTRING: return "\"" + v.ToString() + "\"";
+    case LUA_TTABLE: {
+        std::string out = "{ ";
+        for (int i = 1; i <= v.Length(); ++i) out += (i > 1 ? "," : "") + PlayerFileValue(v.GetIndex(i), key);
+        return out + " }";
+    }
+    default: throw ParseError{"profile." + key + ": not a value a player file holds"};
+    }
+}
+
 std::vector<std::string> Strings(const StackValue& v) {
     std::vector<std::string> out;
     if (!v.IsTable()) return out;
@@ -283,6 +304,28 @@ std::string ReadWhole(const std::string& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Gives the lines "key = ...;" of a seeded profile their new values; the
+// failure, or empty.
+std::string ChangeProfileLines(const std::string& path, const std::vector<std::pair<std::string, std::string>>& values) {
+    if (values.empty()) return "";
+    if (!std::filesystem::exists(path)) return "the storage folder has no profile_0.lua to change";
+    std::istringstream in(ReadWhole(path));
+    std::string text, line;
+    std::vector<bool> changed(values.size(), false);
+    while (std::getline(in, line)) {
+        for (size_t i = 0; i < values.size(); ++i)
+            if (line.rfind(values[i].first + " = ", 0) == 0) {
+                line = values[i].first + " = " + values[i].second + ";";
+                changed[i] = true;
+            }
+        text += line + "\n";
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!changed[i]) return "profile_0.lua has no line for profile." + values[i].first;
+    WriteFile(path, text);
+    return "";
 }
 
 // Evaluates conditions: the caller's named ones, and `lua` expressions in a
@@ -648,6 +691,12 @@ bool LoadScenario(const std::string& path, Scenario* out, std::string* error) {
             sc.storage = (std::filesystem::path(path).parent_path() / t.GetField("storage").ToString()).string();
             if (!std::filesystem::is_directory(sc.storage)) throw ParseError{"no storage folder " + sc.storage};
         }
+        const StackValue profile = t.GetField("profile");
+        if (!profile.IsNil()) {
+            if (sc.storage.empty() || !profile.IsTable()) throw ParseError{"profile: a table of values over a storage folder"};
+            for (const std::string& key : profile.GetKeys())
+                sc.profile.emplace_back(key, PlayerFileValue(profile.GetField(key), key));
+        }
         if (!t.GetField("after_run").IsNil()) sc.afterRun = Conditions(t.GetField("after_run"), 0, "after_run");
         StackValue steps = t.GetField("steps");
         if (!steps.IsTable() || steps.Length() == 0) throw ParseError{"no steps"};
@@ -776,6 +825,11 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& g
                               ec);
         if (ec) {
             result.failures.push_back(scenario.name + ": can't seed the storage folder: " + ec.message());
+            return result;
+        }
+        const std::string failed = ChangeProfileLines(result.storageDir + "/profile_0.lua", scenario.profile);
+        if (!failed.empty()) {
+            result.failures.push_back(scenario.name + ": " + failed);
             return result;
         }
     }

@@ -14,6 +14,9 @@
 //       expect_errors = { "config.lua" },  -- log errors that are allowed, and must appear
 //       storage = "returning_player",  -- a folder beside the script, copied into
 //                                      -- the storage folder before the start
+//       profile = { level_basic = 3 },   -- lines of the copied profile_0.lua
+//                                        -- given other values (numbers,
+//                                        -- booleans, strings, arrays of them)
 //       expect_files = { "options.lua" },  -- storage files that must exist afterwards
 //       after_run = { window_closed = 22 }, -- conditions checked once the program has ended
 //       steps = {
@@ -127,6 +130,9 @@ struct ScenarioStep {
 struct Scenario {
     std::string name;
     std::string storage;  // folder whose files seed the storage folder; empty: none
+    // Lines of the seeded profile_0.lua given another value: key, value as
+    // the game writes it.
+    std::vector<std::pair<std::string, std::string>> profile;
     float frameSeconds = 1.0f / 60.0f;
     long maxFrames = 3000;
     unsigned seed = 1;

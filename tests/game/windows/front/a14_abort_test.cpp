@@ -64,10 +64,13 @@ TEST_F(A14Abort, NoReturnsToThePauseMenu) {
     EXPECT_EQ(700, Profile().score);
 }
 
-// The transition's immediate closing clears the level's pop-up flag.
+// The transition's immediate closing clears the level's pop-up flag itself,
+// before the pause menu closes.
 TEST_F(A14Abort, ClosingAtOnceReleasesTheLevel) {
     OverAPausedLevel();
     _A14_ABORT::Close();
+    EXPECT_FALSE(_LEVEL_SESSION::levelPopup) << "released by the abort window";
+    EXPECT_FALSE(_A4_PAUSE::Frame().popup);
     _A4_PAUSE::Close();
     EXPECT_TRUE(IsWindowClosed(14));
     EXPECT_TRUE(IsWindowClosed(4));

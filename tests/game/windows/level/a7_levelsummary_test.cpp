@@ -44,14 +44,6 @@ TEST(A7LevelSummary, TotalGoldByMode) {
     EXPECT_EQ(0, A7::TotalGold("puzzle", r));
 }
 
-TEST(A7LevelSummary, HintNumberIsDrawnFromTheLevelsRange) {
-    // {3, 3} and {3, 4} both leave only 3.
-    for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(3, RandomInt(3, 3));
-        EXPECT_EQ(3, RandomInt(3, 4));
-    }
-}
-
 TEST(A7PuzzleDraw, PrizesAreTheManAndGoldAndTheirParts) {
     const std::array<int, 5> p = A7::PuzzlePrizes(5, 30);
     EXPECT_EQ((std::array<int, 5>{5, 2, 30, 15, 7}), p);
@@ -129,6 +121,24 @@ TEST_F(A7Window, AValueOfStageTimeZeroShowsOnceTheWindowHasAppeared) {
     EXPECT_TRUE(goldAfter);
     EXPECT_FALSE(scoreAfter);
     EXPECT_TRUE(env.NewErrors().empty());
+}
+
+// The level's row names its hints from the first up to before the second:
+// {3, 3} and {3, 4} both leave only hint 3, whatever the draw.
+TEST_F(A7Window, HintNumberIsDrawnFromTheLevelsRange) {
+    for (const char* row : {"{ 3, 3 }", "{ 3, 4 }"}) {
+        Win("level_0_basic_01", "normal", 0, 1, std::string("levels_hints.level_0_basic_01 = ") + row);
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            A7::Close();
+            p_engine::SeedRandom(seed);
+            A7::Open();
+            EXPECT_EQ(3, A7::HintNumber()) << row << " seed " << seed;
+        }
+        EXPECT_TRUE(env.NewErrors().empty());
+        A7::Close();
+        game::ClearWindowTable();
+        env.Shutdown();
+    }
 }
 
 TEST_F(A7Window, ALevelWithoutHintsGetsTheWindowWithoutAHint) {
