@@ -134,14 +134,13 @@ bool TakeChain(int chain) {
         return true;
     }
     if (chain < 0 || chain >= F::kMaxChains || !f.chains[chain][0].used) return false;
-    // The pointer comes over the cell (the chain lights up), the button goes
-    // down on it and comes up.
+    // The pointer comes over the cell (the chain lights up) and the button
+    // goes down on it: the press takes the chain.
     const _G_FIELD_CELL& c = f.board.Cell(f.chains[chain][0].x, f.chains[chain][0].y);
-    for (int step = 0; step < 3; ++step) {
+    for (int step = 0; step < 2; ++step) {
         F::PointerInput in;
         in.pressed = step == 1;
         in.down = step == 1;
-        in.released = step == 2;
         in.x = c.px;
         in.y = c.py;
         in.frameMs = kFrameMs;

@@ -36,8 +36,8 @@ std::vector<CellXY> PathThroughChain(int chain);
 // Drags over the cells in order and lets go over the last one.
 void DragAndRelease(const std::vector<CellXY>& path);
 // Takes found chain `chain` as a player does: on a field that collapses
-// (bonus levels) a click on one of its cells, elsewhere a drag along
-// PathThroughChain. False when the chain gives no cell or path to take.
+// (bonus levels) a press on one of its cells, elsewhere a drag along
+// PathThroughChain and the release. False when the chain gives no cell or path to take.
 bool TakeChain(int chain);
 
 }  // namespace fieldplay
