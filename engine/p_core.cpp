@@ -141,6 +141,7 @@ bool StartEngine() {
     st.hideMouse = false;
 
     if (!g_gfx->Initiate()) {
+        P_LOG_TEXT(LOG_CRITICAL, "p_core", "window not opened: " + g_gfx->ErrorMessage());
         platform::ShowMessageBox("Error", g_gfx->ErrorMessage(), platform::MessageIcon::Error);
         return false;
     }

@@ -181,6 +181,9 @@ struct HeadlessOptions {
     bool drawEveryFrame = false;
     // Called once the main loop has ended, before the program's exit work.
     std::function<void()> loopEnded;
+    // The size the window really got, when not the one asked for (0: as
+    // asked); the picture is letter-boxed into it.
+    int windowWidth = 0, windowHeight = 0;
 };
 void UseHeadless(const HeadlessOptions& options);
 void UseWindow();

@@ -114,8 +114,10 @@ HeadlessGraphics::~HeadlessGraphics() {
 // The screen depth and window mode have nothing to act on here.
 bool HeadlessGraphics::Initiate() {
     if (surface_) return true;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, states_.screenWidth, states_.screenHeight, 32,
-                                              SDL_PIXELFORMAT_ARGB8888);
+    // The window may have been given another size than the one asked for.
+    const int width = options_.windowWidth > 0 ? options_.windowWidth : states_.screenWidth;
+    const int height = options_.windowHeight > 0 ? options_.windowHeight : states_.screenHeight;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer) {
         error_ = SDL_GetError();
@@ -123,6 +125,7 @@ bool HeadlessGraphics::Initiate() {
         return false;
     }
     AttachRenderer(renderer);
+    SetDrawableSize(width, height);
     frame_ = 0;
     clock_ = 0;
     paused_ = 0;
@@ -320,6 +323,8 @@ void HeadlessGraphics::SetKey(int vk, bool down) {
 }
 
 void HeadlessGraphics::MoveMouse(float x, float y) { MouseMoveEvent(x, y); }
+
+void HeadlessGraphics::MoveMouseInWindow(float x, float y) { DrawableMouseEvent(x, y); }
 
 void HeadlessGraphics::TypeChar(char16_t chr) { CharEvent(chr); }
 

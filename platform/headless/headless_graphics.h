@@ -64,6 +64,9 @@ public:
     // key event.
     void SetKey(int vk, bool down);
     void MoveMouse(float x, float y);
+    // The pointer at a pixel of the window, mapped through the letter-box
+    // as the real window's pointer is.
+    void MoveMouseInWindow(float x, float y);
     void TypeChar(char16_t chr);
     // As the window's close button: the exit callback is asked next frame.
     void RequestClose() { QuitEvent(); }

@@ -139,6 +139,12 @@ void RendererGraphics::MouseMoveEvent(float x, float y) {
     events_.push_back(e);
 }
 
+void RendererGraphics::DrawableMouseEvent(float x, float y) {
+    float px = 0, py = 0;
+    DrawableToPicture(box_, x, y, &px, &py);
+    MouseMoveEvent(px, py);
+}
+
 void RendererGraphics::WheelEvent(int wheel) {
     InputEvent e;
     e.type = kEventMouseWheel;
@@ -164,13 +170,25 @@ void RendererGraphics::FocusEvent(bool gained) {
 
 // ---- drawing --------------------------------------------------------------
 
+void RendererGraphics::SetDrawableSize(int width, int height) {
+    box_ = FitPicture(states_.screenWidth, states_.screenHeight, width, height);
+    boxed_ = box_.x != 0 || box_.y != 0 || box_.width != width || box_.height != height;
+}
+
 bool RendererGraphics::BeginScene() {
     batch_.clear();
     batchIndices_.clear();
     drawCalls_ = 0;
     if (!renderer_) return false;
+    // The clear covers the bars too; the picture's quads stay inside the box.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    if (boxed_) {
+        const SDL_Rect clip{box_.x, box_.y, box_.width, box_.height};
+        SDL_RenderSetClipRect(renderer_, &clip);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     return true;
 }
 
@@ -215,7 +233,7 @@ void RendererGraphics::RenderQuad(const Quad& quad) {
     int corner = 0;
     for (const Vertex& v : quad.v) {
         SDL_Vertex out;
-        out.position = {v.x, v.y};
+        out.position = {box_.x + v.x * box_.scale, box_.y + v.y * box_.scale};
         out.color = {static_cast<Uint8>(v.col >> 16), static_cast<Uint8>(v.col >> 8), static_cast<Uint8>(v.col),
                      static_cast<Uint8>(v.col >> 24)};
         out.tex_coord = quad.tex != 0 ? SDL_FPoint{v.tx, v.ty} : kCorners[corner];

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/letterbox.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -77,13 +78,22 @@ protected:
     // that freeing it costs nothing; 0 when no handle is free.
     TextureHandle TakeOver(TextureHandle tex);
 
+    // The window's real drawable size in pixels, read at start and on every
+    // size event; the picture is drawn letter-boxed into it and the mouse
+    // mapped back through the same box.
+    void SetDrawableSize(int width, int height);
+    const Letterbox& Box() const { return box_; }
+
     // Input as the backends report it.
     void KeyEvent(int vk, bool down);
     void SetHeld(int vk, bool down);
     // A key or button going down or up (held state only, no event).
     void PressOrRelease(int vk, bool down);
     void MouseButtonEvent(int vk, bool down);
+    // A pointer position in picture coordinates.
     void MouseMoveEvent(float x, float y);
+    // A pointer position in drawable pixels.
+    void DrawableMouseEvent(float x, float y);
     void WheelEvent(int wheel);
     void CharEvent(char16_t chr);
     void FocusEvent(bool gained);
@@ -123,6 +133,8 @@ private:
     void SaveSnapshot();
 
     SDL_Renderer* renderer_ = nullptr;
+    Letterbox box_;
+    bool boxed_ = false;  // the box does not cover the drawable: clip to it
     std::vector<Slot> slots_;  // index 0 unused: handle 0 means no texture
     std::vector<uint16_t> freeSlots_;
     SDL_Texture* white_ = nullptr;

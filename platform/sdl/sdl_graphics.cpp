@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/sdl/key_map.h"
 
@@ -28,6 +29,16 @@ int ModifierSide(SDL_Scancode scancode) {
         case SDL_SCANCODE_RALT: return 5;
         default: return -1;
     }
+}
+
+// True unless SDL fell back on its own to a driver that shows nothing; a
+// driver the user named (SDL_VIDEODRIVER) is taken as asked.
+bool DisplayAvailable() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    return name != "offscreen" && name != "dummy";
 }
 
 int MouseButtonKey(Uint8 button) {
@@ -55,21 +66,28 @@ bool SdlGraphics::Initiate() {
     if (window_) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail();
     videoStarted_ = true;
+    if (!DisplayAvailable()) {
+        // Left alone SDL would run the game invisible, at full speed.
+        error_ = "no display found: neither X11 (DISPLAY) nor Wayland (WAYLAND_DISPLAY) could be opened; "
+                 "the game needs a desktop session";
+        Shutdown();
+        return false;
+    }
 
-    const int width = states_.screenWidth, height = states_.screenHeight;
-    // Full screen keeps the desktop's mode; the logical size below scales
-    // and letter-boxes the picture, and maps mouse events back through the
-    // same transform.
+    // Full screen keeps the desktop's mode. The window is made the desktop's
+    // size itself: without a window manager nobody else resizes it, and SDL
+    // would take the size it asked for as granted.
+    SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, states_.screenWidth, states_.screenHeight};
+    if (!states_.windowed) SDL_GetDisplayBounds(0, &area);
     const Uint32 flags = states_.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(states_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               flags);
+    window_ = SDL_CreateWindow(states_.title.c_str(), area.x, area.y, area.w, area.h, flags);
     if (!window_) return Fail();
 
     SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return Fail();
     AttachRenderer(renderer);
-    if (SDL_RenderSetLogicalSize(renderer, width, height) != 0) return Fail();
+    ReadDrawableSize();
 
     SDL_ShowCursor(states_.hideMouse ? SDL_DISABLE : SDL_ENABLE);
     SDL_StartTextInput();
@@ -98,11 +116,33 @@ void SdlGraphics::Shutdown() {
 void SdlGraphics::SetWindowed(bool windowed) {
     states_.windowed = windowed;
     if (!window_) return;
-    SDL_SetWindowFullscreen(window_, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Rect desktop{0, 0, states_.screenWidth, states_.screenHeight};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_GetDisplayBounds(display < 0 ? 0 : display, &desktop);
     if (windowed) {
+        SDL_SetWindowFullscreen(window_, 0);
         SDL_SetWindowSize(window_, states_.screenWidth, states_.screenHeight);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        // Centred, but the title bar kept on the desktop.
+        SDL_SetWindowPosition(window_, desktop.x + std::max(0, (desktop.w - states_.screenWidth) / 2),
+                              desktop.y + std::max(0, (desktop.h - states_.screenHeight) / 2));
+    } else {
+        // As at the start: the desktop's size first, whoever manages windows.
+        SDL_SetWindowPosition(window_, desktop.x, desktop.y);
+        SDL_SetWindowSize(window_, desktop.w, desktop.h);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
+    ReadDrawableSize();
+}
+
+void SdlGraphics::ReadDrawableSize() {
+    int width = 0, height = 0, windowWidth = 0, windowHeight = 0;
+    if (SDL_GetRendererOutputSize(Renderer(), &width, &height) != 0) return;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    // Mouse events come in window units, which are not pixels on a
+    // high-density display.
+    pixelsPerUnitX_ = windowWidth > 0 ? width / static_cast<float>(windowWidth) : 1.0f;
+    pixelsPerUnitY_ = windowHeight > 0 ? height / static_cast<float>(windowHeight) : 1.0f;
+    SetDrawableSize(width, height);
 }
 
 void SdlGraphics::SetHideMouse(bool hide) {
@@ -125,6 +165,7 @@ void SdlGraphics::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FocusEvent(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusEvent(false);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReadDrawableSize();
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
@@ -143,9 +184,7 @@ void SdlGraphics::PumpEvents() {
                 for (char16_t chr : DecodeTypedText(e.text.text)) CharEvent(chr);
                 break;
             case SDL_MOUSEMOTION:
-                // Already in logical coordinates: the renderer rescales
-                // mouse events when a logical size is set.
-                MouseMoveEvent(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                DrawableMouseEvent(e.motion.x * pixelsPerUnitX_, e.motion.y * pixelsPerUnitY_);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -182,21 +221,13 @@ bool SdlGraphics::FinishFrame() {
 }
 
 // The snapshot holds the picture at the screen size, without the bars that
-// letter-boxing adds around it in full screen.
+// letter-boxing adds around it.
 SDL_Surface* SdlGraphics::ReadFrame() {
-    SDL_Renderer* renderer = Renderer();
     const int width = states_.screenWidth, height = states_.screenHeight;
-    SDL_RenderSetLogicalSize(renderer, 0, 0);
     SDL_Surface* full = RendererGraphics::ReadFrame();
-    SDL_RenderSetLogicalSize(renderer, width, height);
     if (!full || (full->w == width && full->h == height)) return full;
 
-    const float scale = std::min(full->w / static_cast<float>(width), full->h / static_cast<float>(height));
-    SDL_Rect picture;
-    picture.w = static_cast<int>(width * scale);
-    picture.h = static_cast<int>(height * scale);
-    picture.x = (full->w - picture.w) / 2;
-    picture.y = (full->h - picture.h) / 2;
+    SDL_Rect picture{Box().x, Box().y, Box().width, Box().height};
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (shot) {
         SDL_SetSurfaceBlendMode(full, SDL_BLENDMODE_NONE);

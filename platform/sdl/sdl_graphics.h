@@ -31,13 +31,16 @@ protected:
 
 private:
     bool Fail();
+    // The renderer's real output size, as the window has it now.
+    void ReadDrawableSize();
 
     SDL_Window* window_ = nullptr;
     bool videoStarted_ = false;
     std::string error_;
     uint64_t startTicks_ = 0;
     uint64_t frameStartTicks_ = 0;
-    bool sidesHeld_[6] = {};  // left and right Shift, Ctrl, Alt
+    bool sidesHeld_[6] = {};
+    float pixelsPerUnitX_ = 1.0f, pixelsPerUnitY_ = 1.0f;  // left and right Shift, Ctrl, Alt
 };
 
 }  // namespace platform

@@ -573,3 +573,49 @@ TEST_F(PlatformHeadless, ShutdownFreesTextures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window got 1280 x 720 for a 1024 x 768 picture (a full screen without
+// a window manager, or one that refuses the size): the picture is drawn
+// scaled into the middle with bars left and right, and the pointer is
+// mapped back through the same box.
+TEST_F(PlatformHeadless, PictureAndPointerFollowTheWindowsRealSize) {
+    platform::HeadlessOptions options;
+    options.windowWidth = 1280;
+    options.windowHeight = 720;
+    Start(options, 1024, 768);
+    ASSERT_TRUE(gfx->BeginScene());
+    gfx->RenderQuad(RectQuad(0, 0, 1024, 768, 0, 0xFF00FF00));
+    gfx->RenderQuad(RectQuad(1000, 700, 500, 500, 0, 0xFFFF0000));  // runs off the picture
+    gfx->EndScene();
+
+    const struct {
+        int x, y;
+        uint32_t argb;
+        const char* where;
+    } pixels[] = {
+        {159, 360, 0xFF000000u, "left bar"},
+        {160, 0, 0xFF00FF00u, "picture's top-left"},
+        {1000, 10, 0xFF00FF00u, "picture's top-right"},
+        {1110, 715, 0xFFFF0000u, "the quad running off the picture, inside it"},
+        {1120, 715, 0xFF000000u, "right bar: the quad is cut at the picture's edge"},
+        {1279, 360, 0xFF000000u, "right bar"},
+    };
+    for (const auto& p : pixels) EXPECT_EQ(p.argb, gfx->PixelAt(p.x, p.y)) << p.where;
+
+    float x = 0, y = 0;
+    gfx->MoveMouseInWindow(160 + 512 * 0.9375f, 360);
+    gfx->MousePos(&x, &y);
+    EXPECT_FLOAT_EQ(512, x) << "the window's centre is the picture's";
+    EXPECT_FLOAT_EQ(384, y);
+    gfx->MoveMouseInWindow(1100, 719);
+    gfx->MousePos(&x, &y);
+    EXPECT_NEAR(1002.7f, x, 0.1f);
+    EXPECT_NEAR(767.0f, y, 0.1f) << "the bottom row of the window is the picture's";
+    gfx->MoveMouseInWindow(20, 5);
+    gfx->MousePos(&x, &y);
+    EXPECT_EQ(0, x) << "a bar counts as the picture's nearest edge";
+}
+
+}  // namespace

@@ -91,6 +91,46 @@ TEST_F(PlatformSdlWindow, SnapshotHoldsThePictureInEveryWindowMode) {
     }
 }
 
+// Without X11 or Wayland SDL falls back on its own to a driver that shows
+// nothing; the window refuses it and says what is missing. A driver the
+// user names is taken as asked (the other tests here run on "dummy").
+TEST_F(PlatformSdlWindow, NoDisplayIsRefusedUnlessADriverWasNamed) {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    platform::SdlGraphics gfx;
+    EXPECT_FALSE(gfx.Initiate());
+    EXPECT_NE(std::string::npos, gfx.ErrorMessage().find("no display found")) << gfx.ErrorMessage();
+    EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO)) << "nothing left started";
+}
+
+// Full screen on the dummy desktop (1024 x 768) for a 400 x 200 picture:
+// bars above and below; a motion event is mapped back through the box.
+TEST_F(PlatformSdlWindow, PointerMapsThroughTheLetterboxInFullScreen) {
+    platform::SdlGraphics gfx;
+    gfx.States().screenWidth = 400;
+    gfx.States().screenHeight = 200;
+    gfx.States().windowed = false;
+    ASSERT_TRUE(gfx.Initiate()) << gfx.ErrorMessage();
+    int frames = 0;
+    float x = -1, y = -1;
+    gfx.States().frameFunc = [&] {
+        if (frames == 0) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEMOTION;
+            e.motion.x = 512;  // the desktop's centre
+            e.motion.y = 128 + 256;
+            SDL_PushEvent(&e);
+        } else {
+            gfx.MousePos(&x, &y);
+        }
+        return ++frames == 2;
+    };
+    gfx.Start();
+    EXPECT_FLOAT_EQ(200, x);
+    EXPECT_FLOAT_EQ(100, y);
+}
+
 void PushKey(SDL_Keycode sym, SDL_Scancode scancode, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;

@@ -522,14 +522,24 @@ private:
         }
     }
 
+    // The pointer to a step's point: a pixel of the window when the script
+    // gave the window a size of its own, else a point of the picture.
+    static void PointTo(platform::HeadlessGraphics& h, bool inWindow, float x, float y) {
+        if (inWindow)
+            h.MoveMouseInWindow(x, y);
+        else
+            h.MoveMouse(x, y);
+    }
+
     // Performs a step at this frame; the frame from which the next may run.
     long Fire(const ScenarioStep& s, long frame) {
         platform::HeadlessGraphics& g = Gfx();
+        const bool inWindow = sc_.windowWidth > 0;
         switch (s.kind) {
             case ScenarioStep::kNone:
                 return frame;
             case ScenarioStep::kMove:
-                g.MoveMouse(s.x, s.y);
+                PointTo(g, inWindow, s.x, s.y);
                 return frame;
             case ScenarioStep::kPress:
                 g.SetKey(s.key, true);
@@ -545,19 +555,19 @@ private:
             }
             case ScenarioStep::kClick: {
                 int key = s.key;
-                g.MoveMouse(s.x, s.y);
+                PointTo(g, inWindow, s.x, s.y);
                 g.SetKey(key, true);
                 At(frame + 1, [key](platform::HeadlessGraphics& h) { h.SetKey(key, false); });
                 return frame + 2;
             }
             case ScenarioStep::kDrag: {
                 int key = s.key;
-                g.MoveMouse(s.x, s.y);
+                PointTo(g, inWindow, s.x, s.y);
                 g.SetKey(key, true);
                 for (int i = 1; i <= s.frames; ++i) {
                     float t = static_cast<float>(i) / static_cast<float>(s.frames);
                     float x = s.x + (s.x2 - s.x) * t, y = s.y + (s.y2 - s.y) * t;
-                    At(frame + i, [x, y](platform::HeadlessGraphics& h) { h.MoveMouse(x, y); });
+                    At(frame + i, [x, y, inWindow](platform::HeadlessGraphics& h) { PointTo(h, inWindow, x, y); });
                 }
                 At(frame + s.frames + 1, [key](platform::HeadlessGraphics& h) { h.SetKey(key, false); });
                 return frame + s.frames + 2;
@@ -684,6 +694,13 @@ bool LoadScenario(const std::string& path, Scenario* out, std::string* error) {
         sc.name = std::filesystem::path(path).stem().string();
         if (!t.GetField("frame_seconds").IsNil()) sc.frameSeconds = Number(t.GetField("frame_seconds"), 0, "frame_seconds");
         if (!t.GetField("max_frames").IsNil()) sc.maxFrames = static_cast<long>(Number(t.GetField("max_frames"), 0, "max_frames"));
+        if (!t.GetField("window").IsNil()) {
+            float w = 0, h = 0;
+            Point(t.GetField("window"), 0, "window", &w, &h);
+            if (w < 1 || h < 1) throw ParseError{"window needs a positive { width, height }"};
+            sc.windowWidth = static_cast<int>(w);
+            sc.windowHeight = static_cast<int>(h);
+        }
         if (!t.GetField("seed").IsNil()) sc.seed = static_cast<unsigned>(Number(t.GetField("seed"), 0, "seed"));
         sc.expectErrors = Strings(t.GetField("expect_errors"));
         sc.expectFiles = Strings(t.GetField("expect_files"));
@@ -839,6 +856,8 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& g
     platform::HeadlessOptions headless;
     headless.frameSeconds = scenario.frameSeconds;
     headless.maxFrames = scenario.maxFrames;
+    headless.windowWidth = scenario.windowWidth;
+    headless.windowHeight = scenario.windowHeight;
     headless.beforeFrame = [&player](long frame) { player.BeforeFrame(frame); };
     headless.loopEnded = [&player] { player.LoopEnded(); };
     platform::UseHeadless(headless);

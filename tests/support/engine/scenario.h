@@ -11,6 +11,10 @@
 //       frame_seconds = 0.02,   -- virtual frame time (default 1/60 s)
 //       max_frames = 3000,      -- the run fails when the game is still going then
 //       seed = 1,               -- random seed handed to the game (0: the clock)
+//       window = { 1280, 720 }, -- the size the window really gets (default: as
+//                               -- asked); the picture is letter-boxed into it, the
+//                               -- points of move, click and drag are its pixels
+//                               -- and screenshots hold the whole window
 //       expect_errors = { "config.lua" },  -- log errors that are allowed, and must appear
 //       storage = "returning_player",  -- a folder beside the script, copied into
 //                                      -- the storage folder before the start
@@ -136,6 +140,7 @@ struct Scenario {
     float frameSeconds = 1.0f / 60.0f;
     long maxFrames = 3000;
     unsigned seed = 1;
+    int windowWidth = 0, windowHeight = 0;  // 0: the window as asked
     std::vector<std::string> expectErrors;
     std::vector<std::string> expectFiles;
     std::vector<ScenarioCondition> afterRun;
