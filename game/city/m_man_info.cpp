@@ -31,7 +31,7 @@ namespace {
 const WindowRegistration kRegistration(30, {[] { return _M_MAN_INFO::Control(), true; },
                                             [] { return _M_MAN_INFO::Update(), true; },
                                             [] { return _M_MAN_INFO::Render(), true; },
-                                            _M_MAN_INFO::Open, _M_MAN_INFO::Close});
+                                            _M_MAN_INFO::Open, _M_MAN_INFO::Close, InputLayer::kGround});
 }  // namespace
 
 }  // namespace game

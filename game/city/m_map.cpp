@@ -74,7 +74,7 @@ namespace {
 const WindowRegistration kRegistration(29, {[] { return _M_MAP::Control(), true; },
                                             [] { return _M_MAP::Update(), true; },
                                             [] { return _M_MAP::Render(), true; },
-                                            _M_MAP::Open, _M_MAP::Close});
+                                            _M_MAP::Open, _M_MAP::Close, InputLayer::kGround});
 }  // namespace
 
 }  // namespace game

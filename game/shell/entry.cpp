@@ -1,5 +1,6 @@
 #include "game/shell/entry.h"
 
+#include <algorithm>
 #include <exception>
 #include <set>
 #include <string>
@@ -88,12 +89,13 @@ bool HasFlag(int id, Pass pass) {
     return false;
 }
 
-// Visits the windows of an order whose flag of this pass is set; window 22
-// alone when it is exclusive and has the flag. The first false result stops
-// the pass.
-bool RunPass(const std::vector<int>& order, Pass pass, bool exclusive22) {
+// Visits the windows of an order whose flag of this pass is set and that
+// are among the chosen (none given: all); window 22 alone when it is
+// exclusive and has the flag. The first false result stops the pass.
+bool RunPass(const std::vector<int>& order, Pass pass, bool exclusive22, const std::vector<int>* chosen = nullptr) {
     if (exclusive22 && HasFlag(kExitConfirmation, pass)) return RunWindow(kExitConfirmation, pass);
     for (int id : order) {
+        if (chosen && std::find(chosen->begin(), chosen->end(), id) == chosen->end()) continue;
         if (HasFlag(id, pass) && !RunWindow(id, pass)) return false;
     }
     return true;
@@ -137,6 +139,18 @@ const std::vector<int>& RenderOrder() {
     return order;
 }
 
+std::vector<int> InputTakers() {
+    const std::vector<int>& order = RenderOrder();
+    auto top = std::find_if(order.rbegin(), order.rend(), [](int id) { return WindowHasControl(id); });
+    if (top == order.rend()) return {};
+    std::set<int> takers = {*top};
+    if (WindowOpsOf(*top).input != InputLayer::kTakesAll) {
+        for (int id : order)
+            if (WindowHasControl(id) && WindowOpsOf(id).input == InputLayer::kGround) takers.insert(id);
+    }
+    return std::vector<int>(takers.begin(), takers.end());
+}
+
 const std::vector<int>& WindowIds() {
     static const std::vector<int> ids = [] {
         std::set<int> all(RenderOrder().begin(), RenderOrder().end());
@@ -154,7 +168,8 @@ bool ControlPass() {
     if (_KEY_SCREENSHOT.IsReleased()) p_engine::TakeScreenshot("");
     if (_KEY_WINDOW_MODE.IsReleased()) p_engine::SetFullscreen(!p_engine::Settings().fullscreen);
     if (_TRANSITION::IsStarting()) return true;
-    return QuitOnFalse(RunPass(ControlOrder(), Pass::kControl, true));
+    const std::vector<int> takers = InputTakers();
+    return QuitOnFalse(RunPass(ControlOrder(), Pass::kControl, true, &takers));
 }
 
 bool UpdatePass() { return QuitOnFalse(RunPass(UpdateOrder(), Pass::kUpdate, true)); }

@@ -10,7 +10,8 @@
 namespace game {
 
 // Configures and starts the engine, runs the start-up and the main loop,
-// saves the player files at the end and shuts the engine down. Returns 0.
+// saves the player files at the end and shuts the engine down. Returns 0,
+// or 1 when the engine could not start.
 int GameMain();
 
 // The first set-up step after the engine has started: clears the window
@@ -41,6 +42,12 @@ bool& InactiveFlag();
 const std::vector<int>& ControlOrder();
 const std::vector<int>& UpdateOrder();
 const std::vector<int>& RenderOrder();
+
+// The windows that get this frame's control pass: the open window drawn on
+// top, and the open ground windows when it is ground itself or lets the
+// ground through. Read once before the pass, so a window a click opens in
+// the pass does not get the same click. In id order.
+std::vector<int> InputTakers();
 
 // The ids that have a window: every id of the orders but 19.
 const std::vector<int>& WindowIds();

@@ -9,10 +9,20 @@
 
 namespace game {
 
+// How the window on top shares the frame's clicks and keys. The window
+// drawn on top takes them all; the ground beneath everything (the city)
+// takes them too where the window on top lets it.
+enum class InputLayer {
+    kTakesAll,           // dialogs and screens
+    kLetsGroundThrough,  // screens over the city that leave it its input (main menu, map interface, view mode, tips)
+    kGround,             // the city itself
+};
+
 struct WindowOps {
     std::function<bool()> control, update, render;
     // Empty where the window's Open needs arguments only its callers know.
     std::function<void()> open, close;
+    InputLayer input = InputLayer::kTakesAll;
 };
 
 // One window's registration, kept as a static object at the bottom of the

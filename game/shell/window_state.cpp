@@ -65,6 +65,21 @@ void CloseModalWindow(int id, bool saved) {
     CloseWindow(id);
 }
 
+void HeldFlag::Set(bool& flag) {
+    if (flag_ != &flag) {
+        Restore();
+        flag_ = &flag;
+        found_ = flag;
+    }
+    flag = true;
+}
+
+void HeldFlag::Restore() {
+    if (!flag_) return;
+    *flag_ = found_;
+    flag_ = nullptr;
+}
+
 bool IsNodeFxFinished(const std::shared_ptr<p_engine::Node>& node) {
     if (!node) return false;
     const p_engine::FxPtr& fx = node->GetFx();

@@ -48,6 +48,21 @@ bool& ModalByte();
 void OpenModalWindow(int id, bool* saved);
 void CloseModalWindow(int id, bool saved);
 
+// A flag a window sets on what lies below it while it is open (a pop-up
+// flag, the level's halt): Set keeps the value it found and sets the flag;
+// Restore writes exactly that value back, once. Set again while held keeps
+// the first value, so a window opened twice does not take its own flag for
+// what it found.
+class HeldFlag {
+public:
+    void Set(bool& flag);
+    void Restore();
+
+private:
+    bool* flag_ = nullptr;
+    bool found_ = false;
+};
+
 // True when the node carries an FX and that FX has finished; false for a
 // node without an FX and for a null handle.
 bool IsNodeFxFinished(const std::shared_ptr<p_engine::Node>& node);

@@ -45,7 +45,7 @@ void UpdateCoverTexts() {}
 
 namespace {
 const WindowRegistration kRegistration(3, {_A3_MAP::Control, _A3_MAP::Update, _A3_MAP::Render,
-                                           _A3_MAP::Open, _A3_MAP::Close});
+                                           _A3_MAP::Open, _A3_MAP::Close, InputLayer::kLetsGroundThrough});
 }  // namespace
 
 }  // namespace game

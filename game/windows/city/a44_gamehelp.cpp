@@ -33,14 +33,20 @@ bool Control() { return Panel().Control(); }
 bool Update() { return true; }
 bool Render() { return Panel().Render(); }
 
-// Over the level, the level stands still while the help is read.
+// Over the level, the level stands still while the help is read; opened
+// from the pause menu it finds the level halted already and leaves it so.
+HeldFlag& LevelHalt() {
+    static HeldFlag halt;
+    return halt;
+}
+
 void Open() {
     OpenWindow(kWindowId);
-    if (IsWindowOpen(kLevelScreen)) _LEVEL_SESSION::levelPopup = true;
+    if (IsWindowOpen(kLevelScreen)) LevelHalt().Set(_LEVEL_SESSION::levelPopup);
 }
 void Close() {
     CloseWindow(kWindowId);
-    if (IsWindowOpen(kLevelScreen)) _LEVEL_SESSION::levelPopup = false;
+    LevelHalt().Restore();
 }
 
 void UnlockPages(const std::string& levelId) {

@@ -285,7 +285,7 @@ const p_engine::NodePtr& Panel(int index) { return g_panels[index]; }
 
 namespace {
 const WindowRegistration kRegistration(2, {_A2_MAINMENU::Control, _A2_MAINMENU::Update, _A2_MAINMENU::Render,
-                                           nullptr, _A2_MAINMENU::Close});
+                                           nullptr, _A2_MAINMENU::Close, InputLayer::kLetsGroundThrough});
 }  // namespace
 
 }  // namespace game

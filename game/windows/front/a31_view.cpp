@@ -37,7 +37,7 @@ void Close() {
 
 namespace {
 const WindowRegistration kRegistration(31, {_A31_VIEW::Control, _A31_VIEW::Update, _A31_VIEW::Render,
-                                            nullptr, _A31_VIEW::Close});
+                                            nullptr, _A31_VIEW::Close, InputLayer::kLetsGroundThrough});
 }  // namespace
 
 }  // namespace game

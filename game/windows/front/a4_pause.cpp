@@ -1,6 +1,9 @@
 #include "game/windows/front/a4_pause.h"
 
 #include "game/field/g_gamefield.h"
+#include "game/level/g_int_hero.h"
+#include "game/level/g_int_task.h"
+#include "game/level/g_level.h"
 #include "game/level/level_counters.h"
 #include "game/shell/level_session.h"
 #include "game/shell/transition.h"
@@ -38,6 +41,10 @@ bool Open() {
     }
     g_frame.AttachGui();
     g_frame.Show();
+    // A hover description left from before the pause would show over it.
+    _G_LEVEL::Level().covers.Reset();
+    _G_INT_HERO::Covers().Reset();
+    _G_INT_TASK::CloseCovers();
     _G_GAMEFIELD::CancelSelection();
     _LEVEL_SESSION::levelPopup = true;
     return true;

@@ -755,7 +755,7 @@ bool Render() {
 
 namespace {
 const WindowRegistration kRegistration(8, {_A8_TIPS::Control, _A8_TIPS::Update, _A8_TIPS::Render,
-                                           nullptr, _A8_TIPS::Close});
+                                           nullptr, _A8_TIPS::Close, InputLayer::kLetsGroundThrough});
 }  // namespace
 
 }  // namespace game

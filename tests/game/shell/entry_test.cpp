@@ -62,10 +62,12 @@ protected:
 
     void Record(int id) {
         // The passes are watched; Open and Close stay the window's own.
+        // Every window takes input here: who takes it has tests of its own.
         WindowOps& ops = WindowOpsOf(id);
         ops.control = [this, id] { return Call('C', id); };
         ops.update = [this, id] { return Call('U', id); };
         ops.render = [this, id] { return Call('R', id); };
+        ops.input = InputLayer::kGround;
     }
 
     bool Call(char pass, int id) {
@@ -282,6 +284,95 @@ TEST_F(EntryTest, ClosingDuringTheLogoQuitsAtOnce) {
     EXPECT_FALSE(OnExit());
     EXPECT_TRUE(IsWindowClosed(22));
     EXPECT_TRUE(p_engine::Settings().quit);
+}
+
+// The window on top takes every click and key, with the windows as they
+// registered themselves: over every pair the game can show, the window
+// below gets nothing, except the city beneath the screens that leave it
+// its input.
+TEST_F(EntryTest, TheWindowOnTopTakesEveryClickAndKey) {
+    struct Case {
+        const char* shows;
+        std::vector<int> open;   // the window below, then the one on top
+        std::vector<int> takes;  // control calls, in the control order
+    };
+    const Case cases[] = {
+        {"main menu over the city", {29, 30, 2}, {2, 29, 30}},
+        {"map interface over the city", {29, 30, 3}, {3, 29, 30}},
+        {"view mode over the main menu and the city", {29, 2, 31}, {29, 31}},
+        {"view mode over the map interface", {29, 3, 31}, {29, 31}},
+        {"a tip over the map interface", {29, 3, 8}, {29, 8}},
+        {"a tip over the level", {1, 8}, {8}},
+        {"player select over the main menu", {29, 2, 9}, {9}},
+        {"adding a player over player select", {2, 9, 16}, {16}},
+        {"deleting a player over player select", {2, 9, 17}, {17}},
+        {"exit question over the main menu", {2, 10}, {10}},
+        {"continue over the main menu", {2, 15}, {15}},
+        {"difficulty over continue", {2, 15, 20}, {20}},
+        {"difficulty over a message", {2, 11, 20}, {20}},
+        {"a message over the main menu", {2, 11}, {11}},
+        {"options over the main menu", {29, 2, 5}, {5}},
+        {"credits over options", {2, 5, 12}, {12}},
+        {"high scores over the main menu", {2, 6}, {6}},
+        {"statistics over the main menu", {2, 24}, {24}},
+        {"a comic over the main menu", {2, 23}, {23}},
+        {"the logo", {13}, {13}},
+        {"pause menu over the level", {1, 4}, {4}},
+        {"options over the pause menu", {1, 4, 5}, {5}},
+        {"abort over the pause menu", {1, 4, 14}, {14}},
+        {"game help over the pause menu", {1, 4, 44}, {44}},
+        {"level start over the level", {1, 35}, {35}},
+        {"level summary over the level", {1, 7}, {7}},
+        {"a message over the level summary", {1, 7, 11}, {11}},
+        {"level failed over the level", {1, 36}, {36}},
+        {"a trophy over the treasures hall", {25, 37}, {37}},
+        {"a message over the hero wall", {21, 42}, {42}},
+        {"castle over the map interface", {29, 3, 26}, {26}},
+        {"upgrades over the castle", {3, 26, 27}, {27}},
+        {"building info over the map interface", {29, 3, 32}, {32}},
+        {"map result over the map interface", {29, 3, 33}, {33}},
+        {"happy people over the map interface", {29, 3, 34}, {34}},
+        {"festival over the map interface", {29, 3, 38}, {38}},
+        {"new man over the map interface", {29, 3, 39}, {39}},
+        {"a city message over view mode", {29, 31, 40}, {40}},
+        {"map pop-up over the map interface", {29, 3, 41}, {41}},
+        {"map help over the map interface", {29, 3, 43}, {43}},
+        {"game help over the map interface", {29, 3, 44}, {44}},
+        {"status over the map interface", {29, 3, 45}, {45}},
+        {"level pop-up over the map interface", {29, 3, 46}, {46}},
+        {"the end over the map interface", {29, 3, 47}, {47}},
+        {"exit confirmation over anything", {29, 2, 5, 22}, {22}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        ClearWindowTable();
+        ResetWindowOps();
+        calls.clear();
+        for (int id : c.open) {
+            const InputLayer registered = WindowOpsOf(id).input;
+            Record(id);
+            WindowOpsOf(id).input = registered;
+            OpenWindow(id);
+        }
+        EXPECT_TRUE(ControlPass());
+        EXPECT_EQ(c.takes, Ids('C'));
+    }
+}
+
+// A click that opens a window is not the new window's click too.
+TEST_F(EntryTest, AWindowOpenedByAClickGetsNoPartOfIt) {
+    WindowOpsOf(5).input = WindowOpsOf(12).input = InputLayer::kTakesAll;
+    OpenWindow(5);
+    WindowOpsOf(5).control = [this] {
+        calls.push_back("C5");
+        OpenWindow(12);
+        return true;
+    };
+    ControlPass();
+    EXPECT_EQ(std::vector<int>{5}, Ids('C')) << "credits opened in the pass";
+    calls.clear();
+    ControlPass();
+    EXPECT_EQ(std::vector<int>{12}, Ids('C')) << "from the next frame on it is on top";
 }
 
 }  // namespace

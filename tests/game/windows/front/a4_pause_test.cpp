@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/level/g_int_hero.h"
+#include "game/level/g_level.h"
 #include "game/level/level_counters.h"
+#include "game/shell/cover_node.h"
 #include "tests/game/windows/front/front_fixture.h"
 
 using namespace game;
@@ -39,6 +42,32 @@ TEST_F(A4Pause, RestartRestoresTheCountersOnlyWhenItsTransitionStarts) {
         EXPECT_EQ(c.score, Profile().score);
         EXPECT_EQ(c.running != 0, LevelStartSnapshotHeld());
     }
+}
+
+// A hover description the level screen showed when the menu opened is
+// gone, and does not come back from the last visit when the menu closes.
+TEST_F(A4Pause, OpenClosesTheHoverDescriptionsOfTheLevelAndTheHeroPanel) {
+    LoadCovernodesFile();
+    _COVERNODE_MANAGER& level = _G_LEVEL::Level().covers;
+    _COVERNODE_MANAGER& heroes = _G_INT_HERO::Covers();
+    level.LoadGroup("g_interface_normal");
+    level.Add("ambient_demo", "evening_star");  // the level mode's list is empty: one of our own
+    heroes.LoadGroup("g_heroes");
+    for (_COVERNODE_MANAGER* covers : {&level, &heroes}) {
+        ASSERT_TRUE(covers->used[0]);
+        // Showing, as a hover left it when the menu button was clicked.
+        covers->nodes[0].open = covers->nodes[0].visible = true;
+    }
+    OpenWindow(1);
+    _A4_PAUSE::Open();
+    for (_COVERNODE_MANAGER* covers : {&level, &heroes}) {
+        for (int i = 0; i < _COVERNODE_MANAGER::kSlots; ++i) {
+            if (!covers->used[i]) continue;
+            EXPECT_FALSE(covers->nodes[i].open) << "slot " << i;
+            EXPECT_FALSE(covers->nodes[i].visible) << "slot " << i;
+        }
+    }
+    _A4_PAUSE::Close();
 }
 
 }  // namespace
