@@ -71,31 +71,71 @@ a21_wall = {
     heroes_minigames = { 1, 2, 1, 2, 1, 2, 1, 2 },
 }
 
--- Trophy thresholds.
+-- Trophy thresholds (each within one campaign's reach), the trophy of each
+-- number with the place its appearance lights up, the hall's fireworks and
+-- the dust drifting down its rays.
 a25_treasures = {
-    trophy_long_chain = 15,
-    trophy_bombs_1 = 50,
-    trophy_bombs_2 = 200,
-    trophy_puzzle_completed_1 = 5,
-    trophy_puzzle_completed_2 = 15,
-    trophy_chest_bonus_1 = 10,
-    trophy_chest_bonus_2 = 30,
-    trophy_chest_bonus_3 = 60,
-    trophy_rank_hero_contract_1 = 5,
-    trophy_rank_hero_contract_2 = 15,
+    trophy_long_chain = 12,
+    trophy_bombs_1 = 3,
+    trophy_bombs_2 = 6,
+    trophy_puzzle_completed_1 = 3,
+    trophy_puzzle_completed_2 = 10,
+    trophy_chest_bonus_1 = 5,
+    trophy_chest_bonus_2 = 10,
+    trophy_chest_bonus_3 = 20,
+    trophy_rank_hero_contract_1 = 3,
+    trophy_rank_hero_contract_2 = 8,
     trophy_coins_1 = 100,
     trophy_coins_2 = 500,
     trophy_chips_1 = 5000,
     trophy_chips_2 = 20000,
-    trophy_no_zeus_contract_1 = 5,
-    trophy_no_zeus_contract_2 = 15,
+    trophy_no_zeus_contract_1 = 3,
+    trophy_no_zeus_contract_2 = 8,
     trophy_total_man_1 = 100,
     trophy_total_man_2 = 300,
     trophy_total_man_3 = 600,
     trophy_zeus_used = 50,
-    trophy_score_1 = 1000000,
+    trophy_score_1 = 3,
     trophy_gold = 10000,
+
+    fw_time = { 250, 700 },
+    fw_start_rect_left = { 120, 700, 260, 760 },
+    fw_start_rect_right = { 764, 700, 904, 760 },
+    fw_end_rect = { 180, 70, 844, 300 },
+    fw_num_expl_nodes = 4,
 }
+do
+    local order = { "picture", "medallion", "helmet", "hydra", "redvase", "vase", "smalljug", "juggold", "grape",
+                    "womanjug", "fleece", "swordman", "spearman", "fish", "emerald", "lyre", "fatlyre", "horse",
+                    "horseman", "woman", "sphinx", "leo", "minotaur", "gorgon", "ship", "apples", "horn" }
+    local places = dofile(here .. "data/shared/hall_places.lua")
+    a25_treasures.trophy_param = {}
+    for i, name in ipairs(order) do
+        a25_treasures.trophy_param[i] = { name = name, add_pos = { places[name][1], places[name][2] - 10 } }
+    end
+    local rays = { left_1 = { 60, 300 }, left_2 = { 200, 420 }, mid_1 = { 380, 520 }, mid_2 = { 500, 640 },
+                   right_1 = { 640, 800 }, right_2 = { 780, 960 } }
+    for key, span in pairs(rays) do
+        a25_treasures["effect_surf_ray_" .. key] = {
+            node = "a25_mote", num_nodes = 2,
+            fx = "a25_mote", num_fx = 1,
+            min_surfs = 2, max_surfs = 5,
+            min_surfs_time = 3000, max_surfs_time = 6000,
+            min_surfs_ver = 1, max_surfs_ver = 3,
+            min_surfs_ver_time = 1500, max_surfs_ver_time = 4000,
+            num_every_time = 1,
+            common_time = 0,
+            intersect_rect = { start = { span[1], 80, span[2], 200 }, endd = { span[1], 420, span[2], 620 } },
+        }
+    end
+end
+
+-- Credits: the pause between the starts of two lines (ms).
+a12_credits = { string_pause = 1400 }
+
+-- High scores: where the columns stand in the window, and the row height.
+a6_high = { num_x = -190, num_y = -130, name_x = -160, name_y = -130, score_x = 220, score_y = -130,
+            new_x = 0, new_y = -130, dy = 34 }
 
 -- Help pages open from the first game.
 a44_gamehelp = {

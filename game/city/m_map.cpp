@@ -54,6 +54,7 @@ void Open() { OpenWindow(kWindowId); }
 void Close() { CloseWindow(kWindowId); }
 
 void EnableInput() { inputEnabled = true; }
+void DisableInput() { inputEnabled = false; }
 bool IsInputEnabled() { return inputEnabled; }
 void StopCastleFireworks() {}
 

@@ -16,6 +16,7 @@ void Open();
 void Close();
 // The city takes clicks and hovers again.
 void EnableInput();
+void DisableInput();
 bool IsInputEnabled();
 // Called before the play button leaves the map.
 void StopCastleFireworks();

@@ -25,6 +25,7 @@
 #include "game/shell/transition.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
+#include "game/windows/front/a25_trophies.h"
 #include "game/windows/level/a36_levelfailed.h"
 #include "game/windows/level/a7_levelsummary.h"
 #include "game/windows/level/a8_tips.h"
@@ -202,6 +203,12 @@ void WonStep() {
     case 4:
         if (!L.stepTimer.Update()) return;
         L.endStep = 5;
+        _A25_TROPHIES::CheckLevelEnd(ModeIs("bonus"));
+        break;
+    case 5:
+        // A trophy of this level's end is shown in the hall first.
+        if (_A25_TROPHIES::IsPendingForScreen(_A25_TROPHIES::kLevelEnded)) return;
+        L.endStep = 6;
         if (_G_INT_MED::active)
             _G_INT_MED::StartMedalShow();
         else
@@ -264,6 +271,10 @@ bool Update() {
     if (_TRANSITION::IsRunning() || S::levelPopup) return true;
     S::DelayedCalls().Update(-1);
     _A8_TIPS::Tick(_A8_TIPS::kBoard);
+    {
+        const Record& L = Level();
+        _A25_TROPHIES::Tick(L.won || L.failed ? _A25_TROPHIES::kLevelEnded : _A25_TROPHIES::kBoard);
+    }
     _G_BACK::Update();
     UpdatePanels();
     if (S::fieldInPlay == 1) {
@@ -364,7 +375,9 @@ bool MayEnd() {
     return _G_LEVEL_STAT::fieldIdle && _G_INT_TIMER::IsIdle() &&
            // Points and gold still counting belong to the level's result.
            _G_INT_TIMER::scorePending <= 0 && _G_INT_TIMER::goldPending <= 0 && !_G_INT_TASK::IsCompleting() &&
-           !_G_INT_HERO::IsCollecting() && !HeroPowerRuns() && !_A8_TIPS::IsOpen() && !_A8_TIPS::HasQueued();
+           !_G_INT_HERO::IsCollecting() && !HeroPowerRuns() && !_A8_TIPS::IsOpen() && !_A8_TIPS::HasQueued() &&
+           // A trophy won on the board is shown before the level ends.
+           !_A25_TROPHIES::IsPendingForScreen(_A25_TROPHIES::kBoard);
 }
 
 bool IsIdle() { return _G_LEVEL_STAT::fieldIdle && !HeroPowerRuns(); }
@@ -396,7 +409,8 @@ void UpdateLevelEnd() {
     Record& L = Level();
     _G_INT_MED::Update();
     if (!L.won && L.winRequested && MayEnd()) BeginLevelWon();
-    if (!L.failed && L.failRequested && !L.winRequested) {
+    if (!L.failed && L.failRequested && !L.winRequested &&
+        !_A25_TROPHIES::IsPendingForScreen(_A25_TROPHIES::kBoard)) {
         BeginLevelFailed();
         return;
     }

@@ -4,6 +4,7 @@
 #include "game/shell/game_config.h"
 #include "game/shell/level_session.h"
 #include "game/shell/profile.h"
+#include "game/windows/front/a25_trophies.h"
 
 namespace game {
 namespace _G_LEVEL_STAT {
@@ -90,6 +91,7 @@ void SetMaxChain(int length) {
         maxChain = length;
         Stat(kMaxChain) = length;
     }
+    _A25_TROPHIES::Check(3, _A25_TROPHIES::kBoard);
 }
 
 void SetMaxCombo(int n) {
@@ -102,11 +104,17 @@ void SetMaxCombo(int n) {
 void SetMaxBombs(int n) {
     if (Collapsing()) return;
     if (n > maxBombs) maxBombs = n;
+    _A25_TROPHIES::Check(4, _A25_TROPHIES::kBoard);
+    _A25_TROPHIES::Check(5, _A25_TROPHIES::kBoard);
 }
 
 void AddChips(int n) {
     chips += n;
     Stat(kChips) += n;
+    // Bonus levels raise the count; their trophies wait for the next other level.
+    if (Bonus()) return;
+    _A25_TROPHIES::Check(15, _A25_TROPHIES::kBoard);
+    _A25_TROPHIES::Check(16, _A25_TROPHIES::kBoard);
 }
 
 void AddGold(int n) {
@@ -127,11 +135,15 @@ void AddHeroPower() {
 void AddZeusHelp() {
     ++zeusHelp;
     ++Stat(kZeusHelp);
+    _A25_TROPHIES::Check(23, _A25_TROPHIES::kBoard);
 }
 
 void AddCoins(int n) {
     coins += n;
     Stat(kCoins) += n;
+    if (Bonus()) return;
+    _A25_TROPHIES::Check(13, _A25_TROPHIES::kBoard);
+    _A25_TROPHIES::Check(14, _A25_TROPHIES::kBoard);
 }
 
 void AddChests(int n) {

@@ -9,6 +9,7 @@
 #include "game/shell/game_config.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/player_list.h"
+#include "game/windows/front/a25_trophies.h"
 
 namespace game {
 
@@ -46,7 +47,11 @@ int GamehelpPageIndex(const std::string& pageName) {
     return 0;
 }
 
-void _PROFILE::NewGame(bool fullReset) { NewGame(fullReset, GameConfigState()); }
+void _PROFILE::NewGame(bool fullReset) {
+    // A new player or a new game: a notice another game earned is dropped.
+    if (this == &Profile()) _A25_TROPHIES::Clear();
+    NewGame(fullReset, GameConfigState());
+}
 
 void _PROFILE::StartNewGame() { NewGame(false); }
 

@@ -296,6 +296,7 @@ void RunAction(int c) {
         case 36:
             p_engine::StopSound(kWaterLoop);
             CloseWindow(kTreasures);
+            _A25_TREASURES::PopupFlag() = true;
             _W_WALL::Open(-1);
             _W_WALL::entryMode = _W_WALL::kFromTreasures;
             break;
@@ -326,6 +327,7 @@ void RunAction(int c) {
             break;
         case 42:
             _W_WALL::Close();
+            _A25_TREASURES::PopupFlag() = false;
             OpenWindow(kTreasures);
             p_engine::PlaySound(kWaterLoop);
             break;
@@ -339,6 +341,8 @@ void RunAction(int c) {
             OpenWindow(kTreasures);
             p_engine::PlaySound(kWaterLoop);
             _A25_TREASURES::minigameReturn = true;
+            _A25_TREASURES::PopupFlag() = false;
+            _A25_TREASURES::AnnounceTrophy();
             break;
         case 45:
             _W_WALL::Close();

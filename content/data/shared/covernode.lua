@@ -63,7 +63,32 @@ for _, hero in ipairs({ "zeus", "prometheus", "athena", "poseidon", "cyclop", "h
 end
 
 -- The panel is 250 x 72; each quarter puts it away from the screen's edges.
+-- The treasures hall: a window per trophy place; the hall fills in its texts.
+covernodes.a25_treasures = {
+    default_ttime = 350,
+    default_win = "a25_popup",
+    default_intersect_group = "a25_treasures",
+    default_fx_app = "fx_fade_in",
+    default_fx_dis = "fx_fade_out",
+    sound_app_name = "button_cover",
+    sound_dis_name = "button_cover",
+}
+local hall_covers = {}
+for _, name in ipairs({ "ship", "lyre", "vase", "fatlyre", "fleece", "fish", "emerald", "womanjug", "grape",
+                        "juggold", "minotaur", "horse", "smalljug", "redvase", "helmet", "swordman", "hydra",
+                        "spearman", "medallion", "horn", "leo", "sphinx", "horseman", "woman", "gorgon", "apples",
+                        "picture" }) do
+    covernodes.a25_treasures["trophy_" .. name] = { node = "a25_cover_content", intersect = "trophy_" .. name }
+    hall_covers[#hall_covers + 1] = { "a25_treasures", "trophy_" .. name }
+end
+
 windows = {
+    a25_popup = {
+        node = { left_up = "a25_popup_lu", right_up = "a25_popup_ru", right_down = "a25_popup_rd",
+                 left_down = "a25_popup_ld" },
+        hotspot = { left_up = { 18, 22 }, right_up = { -318, 22 }, right_down = { -318, -152 },
+                    left_down = { 18, -152 } },
+    },
     ambient_popup = {
         node = {
             left_up = "ambient_popup_lu",
@@ -87,4 +112,5 @@ managers = {
     g_interface_puzzle = {},
     ambient_demo = { { "ambient_demo", "evening_star" }, { "ambient_demo", "hill" } },
     g_heroes = hero_covers,
+    a25_treasures_trophies = hall_covers,
 }

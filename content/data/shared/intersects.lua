@@ -30,3 +30,15 @@ end
 for i, y in ipairs({ 150, 265, 380 }) do
     g_int["hero_slot_" .. i] = { nc = 1, circ = { { 36, y, 33 } } }
 end
+
+-- The treasures hall: the arch to the hero wall, and each trophy place.
+do
+    local here = ""
+    if type(debug) == "table" and type(debug.getinfo) == "function" then
+        here = (debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""):gsub("\\", "/")
+    end
+    a25_treasures = { wall = { nr = 1, rect = { { 60, 40, 170, 110 } } } }
+    for name, p in pairs(dofile(here .. "hall_places.lua")) do
+        a25_treasures["trophy_" .. name] = { nr = 1, rect = { { p[1] - 40, p[2] - 44, 80, 88 } } }
+    end
+end

@@ -13,6 +13,8 @@
 #include "engine/p_sound.h"
 #include "engine/p_texture.h"
 #include "game/shell/game_config.h"
+#include "game/shell/game_time.h"
+#include "game/shell/node_pool.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
@@ -26,6 +28,9 @@ namespace _A23_COMICS {
 namespace {
 constexpr int kWindowId = 23;
 constexpr int kTextureGroup = 23;
+// The final comic's fireworks, under the frame.
+constexpr int kFireworksLayer = 23;
+constexpr int kQuietFireworksMs = 1000;
 // Limits the data keeps within.
 constexpr size_t kMaxReelPictures = 20;
 constexpr size_t kMaxIds = 10;
@@ -42,6 +47,8 @@ bool g_coverShown = true;
 bool g_coverChange = false;
 int g_coverPhase = 0;
 size_t g_frame = 0;
+_NODE_POOL_1000 g_fireworks;
+int g_fireworkTimer = 0, g_fireworkInterval = kQuietFireworksMs;
 size_t g_zeusAt = 0, g_textAt = 0, g_musicAt = 0, g_soundAt = 0, g_voiceAt = 0;
 p_engine::NodePtr g_reel, g_back, g_frameNode, g_cover, g_scroll, g_zeus;
 p_engine::NodePtr g_texts[2], g_markers[2];
@@ -154,7 +161,8 @@ void AdvanceTracks(bool silent) {
 
 void Leave() {
     g_ended = true;
-    _TRANSITION::Start(g_comic == "intro" ? 21 : 26);
+    // The final comic ends the game: its result goes into the high scores.
+    _TRANSITION::Start(g_comic == "intro" ? 21 : 24);
 }
 
 void Build(const std::string& name) {
@@ -195,6 +203,22 @@ void Build(const std::string& name) {
 
 void Draw(const p_engine::NodePtr& node) {
     if (node) p_engine::UpdateAndRenderNode(node);
+}
+// One rocket burst now and then while the final comic's second to fifth
+// and eighth texts are the latest shown.
+void RenderFireworks() {
+    const bool on = g_comic == "final" && ((g_textAt >= 2 && g_textAt <= 5) || g_textAt == 8);
+    if (!on) {
+        g_fireworkTimer = 0;
+        g_fireworkInterval = kQuietFireworksMs;
+    } else if ((g_fireworkTimer += p_engine::GetFrameDeltaMs()) > g_fireworkInterval) {
+        g_fireworkTimer = 0;
+        g_fireworkInterval = RandomInt(300, 900);
+        const std::string id = "a25_fw_" + std::to_string(RandomInt(1, 5));
+        g_fireworks.AddAt(id, "a25_fw", static_cast<float>(RandomInt(542, 939)),
+                          static_cast<float>(RandomInt(92, 385)));
+    }
+    g_fireworks.Update();
 }
 }  // namespace
 
@@ -245,6 +269,10 @@ bool Open(const std::string& name) {
         Profile().is_game_ending = false;
         Profile().is_game_win = true;
     }
+    g_fireworkTimer = 0;
+    g_fireworkInterval = kQuietFireworksMs;
+    g_fireworks.RemoveAll();
+    g_fireworks.Reset(kFireworksLayer);
     Build(name);
     return true;
 }
@@ -288,6 +316,7 @@ bool Control() {
 bool Render() {
     Draw(g_back);
     Draw(g_reel);
+    RenderFireworks();
     Draw(g_frameNode);
     Draw(g_cover);
     Draw(g_zeus);
@@ -313,6 +342,7 @@ void OnSkip() {
 void Close() {
     if (!g_voice.empty() && p_engine::IsSoundPlaying(g_voice)) p_engine::StopSound(g_voice, -1000);
     p_engine::FreeTextureGroup(kTextureGroup);
+    g_fireworks.RemoveAll();
     CloseWindow(kWindowId);
     p_engine::ClearScene();
     p_engine::ClearCursors();

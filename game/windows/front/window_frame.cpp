@@ -59,7 +59,7 @@ void WindowFrame::Show() {
     if (params_.menuCursor) p_engine::SelectCursor("cursor_menu");
     savedModal = ModalByte();
     ModalByte() = true;
-    p_engine::PlaySound(params_.openSound, -1000);
+    if (!params_.openSound.empty()) p_engine::PlaySound(params_.openSound, -1000);
 }
 
 void WindowFrame::ControlGui() {
@@ -79,7 +79,7 @@ void WindowFrame::StartClosing() {
     closing = true;
     if (window) window->StartFx(params_.disappearFx);
     if (shadow) shadow->StartFx(kShadowDisappear);
-    p_engine::PlaySound(params_.closeSound, -1000);
+    if (!params_.closeSound.empty()) p_engine::PlaySound(params_.closeSound, -1000);
 }
 
 bool WindowFrame::UpdateEnded() {

@@ -21,8 +21,8 @@ struct FrameParams {
     std::string windowNode;   // NODES id; its descriptor's effect is the appear effect
     std::string gui;          // GUI container id; empty: none
     std::string disappearFx;  // on the window node when closing
-    std::string openSound;
-    std::string closeSound;
+    std::string openSound;   // empty: none
+    std::string closeSound;  // empty: none
     bool alwaysShadow = false;  // dims even over another dialog
     bool menuCursor = true;     // selects "cursor_menu" at Open
     int textureGroup = -1;      // loaded at Open, freed at the end; -1 none

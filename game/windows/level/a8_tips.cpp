@@ -24,6 +24,7 @@
 #include "game/shell/typed_lookups.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
+#include "game/windows/front/a25_trophies.h"
 #include "game/windows/level/flow_config.h"
 #include "game/windows/level/level_facts.h"
 
@@ -35,6 +36,8 @@ constexpr int kWindowId = 8;
 constexpr int kTextureGroup = 8;
 constexpr int kLevelScreen = 1;
 constexpr int kNewManWindow = 39;
+// Read on the hero wall when it opens for the first time: its closing wins a trophy.
+constexpr int kTipWPlayer = 100;
 constexpr int kMapMessageWindow = 40;
 
 using p_engine::NodePtr;
@@ -437,6 +440,7 @@ void OnClosed() {
     CloseWindow(kWindowId);
     // A hero's strike holds the clock until it ends.
     _G_INT_TIMER::paused = _G_INT_HERO::IsFiring();
+    if (wnd.tip == kTipWPlayer) _A25_TROPHIES::Check(0, _A25_TROPHIES::kHeroWall);
 }
 
 }  // namespace

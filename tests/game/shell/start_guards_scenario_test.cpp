@@ -23,6 +23,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
+#include "support/engine/hostile_files.h"
 #include "support/engine/scenario.h"
 #include "support/temp_dir.h"
 
@@ -113,45 +114,6 @@ std::vector<std::string> Matching(const std::vector<std::string>& lines, const s
     return out;
 }
 
-// Real precompiled Lua, as luac would write it.
-std::string Bytecode() {
-    lua_State* L = luaL_newstate();
-    luaL_loadstring(L, "CONFIG = { screen_width = 1 } score = 1 os.exit(3)");
-    std::string out;
-    lua_dump(
-        L,
-        [](lua_State*, const void* p, size_t n, void* ud) {
-            static_cast<std::string*>(ud)->append(static_cast<const char*>(p), n);
-            return 0;
-        },
-        &out);
-    lua_close(L);
-    return out;
-}
-
-struct Hostile {
-    const char* name;
-    std::string text;
-};
-
-std::vector<Hostile> HostileFiles(const std::string& marker) {
-    return {
-        {"swallowed limit", "while true do pcall(function() while true do end end) end"},
-        {"C stack", "n = 200000 x = ('a'):rep(n):find(('a?'):rep(n)..('a'):rep(n))"},
-        {"memory bound", "t = {} for i = 1, 1e9 do t[i] = ('x'):rep(1e6) end"},
-        {"global metatable", "setmetatable(_G, {__index = function() error('x') end})"},
-        {"CONFIG metatable", "CONFIG = setmetatable({}, {__index = function() error('x') end})"},
-        {"dofile redefined", "dofile = function() end"},
-        {"os.execute", "os.execute('touch " + marker + "') score = 1"},
-        {"20 MB string", "name = \"" + std::string(20u << 20, 'x') + "\""},
-        {"10000 nested tables", "CONFIG = " + std::string(10000, '{') + std::string(10000, '}')},
-        {"bytecode", Bytecode()},
-        {"NUL byte", std::string("next_uin = 3;\0\nactive_num = 0;\n", 31)},
-        {"invalid UTF-8", "name = { \"\xff\xfe\" };\n"},
-        {"function value", "score = function() return 1 end"},
-    };
-}
-
 }  // namespace
 
 // Each file tried as every player file: the start takes at most 2 s, the file
@@ -160,7 +122,7 @@ std::vector<Hostile> HostileFiles(const std::string& marker) {
 TEST(StartGuards, HostilePlayerFilesNeverStopTheStart) {
     testsupport::TempDir scratch;
     const std::string marker = scratch.File("marker");
-    for (const Hostile& h : HostileFiles(marker)) {
+    for (const testsupport::Hostile& h : testsupport::HostileFiles(marker)) {
         for (const char* target : kFiles) {
             SCOPED_TRACE(std::string(h.name) + " as " + target);
             testsupport::TempDir home;

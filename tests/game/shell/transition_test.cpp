@@ -392,10 +392,12 @@ TEST_F(TransitionTest, ActionsSetTheReturnStateOfTheirWindows) {
     RunToEnd();
     EXPECT_EQ(5, _W_WALL::newMedalHero) << "the wall opens for the hero of the finished chapter";
 
+    // The hall's Open started the loop too; 44 starts it again once.
+    const int waterBefore = Started("treasures_ambient_water_loop");
     _TRANSITION::Start(44);
     RunToEnd();
     EXPECT_TRUE(_A25_TREASURES::minigameReturn);
-    EXPECT_EQ(1, Started("treasures_ambient_water_loop"));
+    EXPECT_EQ(waterBefore + 1, Started("treasures_ambient_water_loop"));
     EXPECT_EQ(38, _A25_TREASURES::BackTransition());
     _TRANSITION::Start(38);
     RunToEnd();

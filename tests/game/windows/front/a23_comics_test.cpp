@@ -90,7 +90,7 @@ TEST_F(A23Comics, TheFinalComicPlaysToItsEnd) {
     EXPECT_EQ(3, _A23_COMICS::TextsShown());
     EXPECT_GT(_A23_COMICS::Clock(), 17000);
     EXPECT_EQ(0, _A23_COMICS::ReelPictures()) << "the last page closed the reel";
-    EXPECT_EQ(26, _TRANSITION::GetCode());
+    EXPECT_EQ(24, _TRANSITION::GetCode()) << "the high scores record the finished game";
 }
 
 }  // namespace

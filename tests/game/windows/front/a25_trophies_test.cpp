@@ -2,9 +2,188 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/p_lua.h"
+#include "game/level/g_level_stat.h"
+#include "game/shell/profile.h"
 #include "game/wall/w_wall.h"
 
 using namespace game;
+namespace T = game::_A25_TROPHIES;
+
+namespace {
+
+// Thresholds i + 1 in place i: each condition has its own small bar.
+std::array<int, T::kThresholdCount> SmallThresholds() {
+    std::array<int, T::kThresholdCount> t{};
+    for (int i = 0; i < T::kThresholdCount; ++i) t[i] = i + 1;
+    return t;
+}
+
+// A profile and level record just short of every condition; each row of the
+// condition table then moves one value onto its bar.
+struct Fixture {
+    _PROFILE profile;
+    T::Facts facts;
+    Fixture() {
+        for (int& h : profile.heroinfo_state) h = 3;
+        profile.heroinfo_state[7] = 2;
+        for (bool& b : profile.is_map_build) b = true;
+        profile.is_map_build[27] = false;
+        for (bool& b : profile.is_trophy) b = true;
+        profile.is_trophy[5] = false;
+        facts.profile = &profile;
+        facts.maxUpgrades = 12;
+        profile.castle_upgrade = 11;
+    }
+};
+
+}  // namespace
+
+TEST(A25Trophies, EachConditionHoldsExactlyAtItsBar) {
+    const auto t = SmallThresholds();
+    // stat places: chips 1, coins 9, puzzles 12, hero-rank run 13, zeus help
+    // 14, no-zeus run 15, buildings bought 17.
+    const struct {
+        int trophy;
+        void (*reach)(Fixture&);  // moves the fixture onto the bar
+    } rows[] = {
+        {1, [](Fixture& f) { f.profile.heroinfo_state[7] = 3; }},
+        {2, [](Fixture& f) { f.profile.castle_upgrade = 12; }},
+        {3, [](Fixture& f) { f.facts.levelLongestChain = 1; }},
+        {4, [](Fixture& f) { f.facts.levelBombs = 2; }},
+        {5, [](Fixture& f) { f.facts.levelBombs = 3; }},
+        // The level's value and the profile's total count together.
+        {6, [](Fixture& f) { f.facts.levelPuzzles = 1, f.profile.stat[12] = 3; }},
+        {7, [](Fixture& f) { f.facts.levelPuzzles = 1, f.profile.stat[12] = 4; }},
+        {8, [](Fixture& f) { f.facts.levelBonusChests = 6; }},
+        {9, [](Fixture& f) { f.facts.levelBonusChests = 7; }},
+        {10, [](Fixture& f) { f.facts.levelBonusChests = 8; }},
+        {11, [](Fixture& f) { f.facts.levelRankHero = 1, f.profile.stat[13] = 8; }},
+        {12, [](Fixture& f) { f.facts.levelRankHero = 1, f.profile.stat[13] = 9; }},
+        {13, [](Fixture& f) { f.profile.stat[9] = 11; }},
+        {14, [](Fixture& f) { f.profile.stat[9] = 12; }},
+        {15, [](Fixture& f) { f.profile.stat[1] = 13; }},
+        {16, [](Fixture& f) { f.profile.stat[1] = 14; }},
+        {17, [](Fixture& f) { f.facts.levelNoZeus = 1, f.profile.stat[15] = 14; }},
+        {18, [](Fixture& f) { f.facts.levelNoZeus = 1, f.profile.stat[15] = 15; }},
+        {19, [](Fixture& f) { f.facts.cityMen = 17; }},
+        {20, [](Fixture& f) { f.facts.cityMen = 18; }},
+        {21, [](Fixture& f) { f.facts.cityMen = 19; }},
+        {22, [](Fixture& f) { f.profile.is_map_build[27] = true; }},
+        {23, [](Fixture& f) { f.profile.stat[14] = 20; }},
+        {24, [](Fixture& f) { f.profile.is_trophy[5] = true; }},
+        {25, [](Fixture& f) { f.profile.stat[17] = 21; }},
+        {26, [](Fixture& f) { f.profile.gold = 22; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.trophy);
+        Fixture f;
+        EXPECT_FALSE(T::Holds(row.trophy, f.facts, t));
+        row.reach(f);
+        EXPECT_TRUE(T::Holds(row.trophy, f.facts, t));
+    }
+    Fixture f;
+    EXPECT_TRUE(T::Holds(0, f.facts, t));
+    for (int outside : {-1, 27}) EXPECT_FALSE(T::Holds(outside, f.facts, t)) << outside;
+}
+
+TEST(A25Trophies, ThresholdsReadFromTheConfigurationAndMissingKeysReadZero) {
+    p_engine::Lua::State config;
+    ASSERT_EQ(0, config.DoString("a25_treasures = { trophy_long_chain = 15.9, trophy_gold = 10000 }", "config"));
+    T::Manager m;
+    m.LoadThresholds(config);
+    EXPECT_EQ(15, m.Thresholds()[0]);
+    EXPECT_EQ(10000, m.Thresholds()[21]);
+    EXPECT_EQ(0, m.Thresholds()[1]);
+}
+
+TEST(A25Trophies, QueueTakesEachTrophyOnceAndAtMostTen) {
+    Fixture f;
+    for (bool& b : f.profile.is_trophy) b = false;
+    f.facts.cityMen = 1000;
+    T::Manager m;  // thresholds all 0: every condition of a statistic holds
+    m.Check(3, T::kBoard, f.facts);
+    m.Check(3, T::kBoard, f.facts);
+    EXPECT_EQ(1, m.Count());
+
+    f.profile.is_trophy[4] = true;  // owned: never queued again
+    m.Check(4, T::kBoard, f.facts);
+    // A bad index is refused before the owned flags are read.
+    m.Check(-1, T::kBoard, f.facts);
+    m.Check(27, T::kBoard, f.facts);
+    EXPECT_EQ(1, m.Count());
+
+    for (int t : {5, 6, 7, 8, 9, 10, 11, 12, 13}) m.Check(t, T::kLevelEnded, f.facts);
+    EXPECT_EQ(10, m.Count());
+    m.Check(19, T::kCityMap, f.facts);
+    EXPECT_EQ(10, m.Count());
+    EXPECT_FALSE(m.IsQueued(19));
+    // Any queued notice holds its screens, not only the head.
+    EXPECT_TRUE(m.IsPendingForScreen(T::kLevelEnded));
+    EXPECT_FALSE(m.IsPendingForScreen(T::kCityMap));
+}
+
+TEST(A25Trophies, HeadWaitsOnlyForFramesOfItsOwnContextAndRetriesWhenRefused) {
+    Fixture f;
+    for (bool& b : f.profile.is_trophy) b = false;
+    T::Manager m;
+    m.Check(6, T::kLevelEnded, f.facts);  // 700 ms
+    m.Check(3, T::kBoard, f.facts);       // 2000 ms, behind it
+    std::vector<int> shown;
+    bool accept = true;
+    auto show = [&](int trophy) {
+        if (accept) shown.push_back(trophy);
+        return accept;
+    };
+    // Frames of the board do not count for the head, and do not show the
+    // board notice behind it.
+    m.Tick(T::kBoard, 5000, show);
+    for (int i = 0; i < 7; ++i) m.Tick(T::kLevelEnded, 100, show);
+    EXPECT_TRUE(shown.empty()) << "700 ms is not yet past 700";
+    accept = false;
+    m.Tick(T::kLevelEnded, 1, show);
+    EXPECT_EQ(2, m.Count());
+    accept = true;
+    m.Tick(T::kLevelEnded, 0, show);  // retried without a new wait
+    EXPECT_EQ(std::vector<int>{6}, shown);
+    ASSERT_EQ(1, m.Count());
+    EXPECT_EQ(3, m.At(0).trophy);
+    // The next head counts its own delay from its promotion.
+    m.Tick(T::kBoard, 2000, show);
+    EXPECT_EQ(1, m.Count());
+    m.Tick(T::kBoard, 1, show);
+    EXPECT_EQ((std::vector<int>{6, 3}), shown);
+    EXPECT_EQ(0, m.Count());
+}
+
+TEST(A25Trophies, BonusLevelEndQueuesOneChestTrophyAtATime) {
+    Fixture f;
+    for (bool& b : f.profile.is_trophy) b = false;
+    T::Trophies().SetThresholds(SmallThresholds());
+    // CheckLevelEnd reads the running game: the level record and profile.
+    _G_LEVEL_STAT::bonusChestsOpened = 100;
+    const _PROFILE saved = Profile();
+    Profile() = f.profile;
+    struct Case {
+        bool owned8, owned9;
+        int queued;
+    } cases[] = {{false, false, 8}, {true, false, 9}, {true, true, 10}};
+    for (const Case& c : cases) {
+        T::Clear();
+        Profile().is_trophy[8] = c.owned8;
+        Profile().is_trophy[9] = c.owned9;
+        T::CheckLevelEnd(true);
+        int chests = 0;
+        for (int t : {8, 9, 10}) chests += T::IsQueued(t) ? 1 : 0;
+        EXPECT_EQ(1, chests);
+        EXPECT_TRUE(T::IsQueued(c.queued)) << c.queued;
+    }
+    T::Clear();
+    _G_LEVEL_STAT::bonusChestsOpened = 0;
+    Profile() = saved;
+}
 
 TEST(A25Trophies, EachTrophyIsShownInTheHallFromWhereItWasWon) {
     const struct {

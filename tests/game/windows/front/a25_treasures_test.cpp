@@ -1,0 +1,151 @@
+#include "game/windows/front/a25_treasures.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/p_lua.h"
+#include "game/shell/cover_node.h"
+#include "game/shell/game_config.h"
+#include "game/shell/intersects.h"
+#include "game/windows/city/a37_newtrophy.h"
+#include "game/windows/front/a25_trophies.h"
+#include "tests/game/windows/front/front_fixture.h"
+
+using namespace game;
+namespace H = game::_A25_TREASURES;
+namespace T = game::_A25_TROPHIES;
+
+TEST(A25Treasures, RevealDipsTheMusicToAQuarterButNeverToSilence) {
+    const struct {
+        int music, dip;
+    } cases[] = {{0, -1}, {1, 3}, {2, 3}, {3, 3}, {4, 1}, {40, 10}, {100, 25}};
+    for (const auto& c : cases) EXPECT_EQ(c.dip, H::RevealDipVolume(c.music)) << c.music;
+}
+
+class A25Hall : public FrontWindows {
+protected:
+    void SetUp() override {
+        FrontWindows::SetUp();
+        // The shared shapes and hover windows the game loads at its start.
+        LoadIntersectsFile();
+        LoadCovernodesFile();
+        env.MarkErrors();
+        T::Clear();
+        H::hallContext = H::kFromMainMenu;
+    }
+    void TearDown() override {
+        T::Clear();
+        FrontWindows::TearDown();
+    }
+    // Frames of the hall and window 37 until `done` holds (at most n).
+    template <class Done>
+    bool RunUntil(Done done, int n = 400) {
+        for (int i = 0; i < n && !done(); ++i) {
+            NextFrame();
+            if (IsWindowOpen(37)) {
+                Settle(_A37_NEWTROPHY::Frame());
+                _A37_NEWTROPHY::Update();
+            }
+            H::Step(20);
+            H::Render();
+        }
+        return done();
+    }
+};
+
+// The trophy the manager made current is revealed in stages: window 37
+// first, the trophy owned only once that window has gone.
+TEST_F(A25Hall, ANewTrophyIsOwnedFromTheRevealAfterItsWindow) {
+    T::Trophies().current = 6;
+    H::Open();
+    ASSERT_TRUE(H::AppearanceRuns());
+    ASSERT_TRUE(RunUntil([] { return IsWindowOpen(37); })) << H::AppearanceStage() << " " << H::AppearanceRuns();
+    EXPECT_EQ(1, H::AppearanceStage());
+    EXPECT_TRUE(H::PopupFlag());
+    EXPECT_FALSE(Profile().is_trophy[6]) << "not owned while its window shows";
+    RunUntil([] { return false; }, 20);
+    EXPECT_EQ(1, H::AppearanceStage()) << "the stage waits for the window";
+
+    _A37_NEWTROPHY::Close();
+    ASSERT_TRUE(RunUntil([] { return !H::AppearanceRuns(); }, 2000));
+    EXPECT_TRUE(Profile().is_trophy[6]);
+    EXPECT_FALSE(H::PopupFlag());
+    EXPECT_EQ(-1, T::Trophies().current);
+    const auto errors = env.NewErrors();
+    EXPECT_TRUE(errors.empty()) << errors[0];
+    H::Close();
+}
+
+TEST_F(A25Hall, AnOwnedTrophyGetsNoAppearanceAndItsWindowLeavesTheStageAlone) {
+    Profile().is_trophy[6] = true;
+    T::Trophies().current = 6;
+    H::Open();
+    EXPECT_FALSE(H::AppearanceRuns());
+    EXPECT_EQ(-1, T::Trophies().current);
+    const int stage = H::AppearanceStage();
+    _A37_NEWTROPHY::Open(6, false);
+    _A37_NEWTROPHY::Close();
+    RunUntil([] { return !IsWindowOpen(37); });
+    EXPECT_EQ(stage, H::AppearanceStage());
+    EXPECT_FALSE(H::AppearanceRuns());
+    H::Close();
+}
+
+// The hall shows nothing for a trophy while a tip is shown: the notice
+// waits and is shown once the tip window has gone.
+TEST_F(A25Hall, NoticesWaitForTipsAndMarkTheCurrentTrophy) {
+    OpenWindow(8);
+    EXPECT_FALSE(T::ShowHead(6));
+    EXPECT_FALSE(_TRANSITION::IsRunning());
+    CloseWindow(8);
+    EXPECT_TRUE(T::ShowHead(6));
+    EXPECT_EQ(52, _TRANSITION::GetCode());
+    EXPECT_EQ(6, T::Trophies().current);
+}
+
+// A place name the hall does not know is logged and left out; the other
+// places and the hall work on.
+TEST_F(A25Hall, AnUnknownPlaceNameIsLoggedAndSkipped) {
+    p_engine::Lua::State& config = GameConfigState();
+    ASSERT_EQ(0, config.DoString("saved_name = a25_treasures.trophy_param[3].name;"
+                                 "a25_treasures.trophy_param[3].name = 'teapot'",
+                                 "test"));
+    env.MarkErrors();
+    T::Trophies().current = 2;  // the trophy of the unknown place
+    H::Open();
+    const auto errors = env.NewErrors();
+    ASSERT_EQ(1u, errors.size()) << errors.back();
+    EXPECT_NE(std::string::npos, errors[0].find("teapot")) << errors[0];
+    EXPECT_EQ("", H::TrophyName(2));
+    EXPECT_FALSE(H::AppearanceRuns());
+    EXPECT_NE("", H::TrophyName(3));
+    H::Update();
+    H::Render();
+    H::Control();
+    H::Close();
+    ASSERT_EQ(0, config.DoString("a25_treasures.trophy_param[3].name = saved_name", "test"));
+}
+
+// With every rocket in flight a launch that is due is skipped, and the
+// next interval starts.
+TEST_F(A25Hall, AllRocketsFlyingSkipsALaunch) {
+    _NODE_POOL_1000 pool;
+    pool.Reset(50);
+    H::Fireworks f;
+    f.Start();
+    for (auto& r : f.rocket) {
+        r.active = true;
+        r.phase = 1;
+        r.trace = pool.AddFromTo("a25_A_trace01", "a25_celeb_move", 0, 700, 500, 100);
+    }
+    const int added = pool.counter;
+    f.Update(f.interval + 1, pool);
+    EXPECT_EQ(added, pool.counter) << "no rocket launched";
+    EXPECT_EQ(0, f.sinceLaunch);
+    EXPECT_EQ(10, f.Flying());
+
+    f.rocket[4] = H::Fireworks::Rocket();
+    f.Update(f.interval + 1, pool);
+    EXPECT_EQ(added + 1, pool.counter) << "the free entry takes the next rocket";
+    EXPECT_EQ(10, f.Flying());
+    pool.RemoveAll();
+}
