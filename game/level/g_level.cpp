@@ -204,7 +204,7 @@ void WonStep() {
         if (!L.stepTimer.Update()) return;
         L.endStep = 5;
         _A25_TROPHIES::CheckLevelEnd(ModeIs("bonus"));
-        break;
+        [[fallthrough]];
     case 5:
         // A trophy of this level's end is shown in the hall first.
         if (_A25_TROPHIES::IsPendingForScreen(_A25_TROPHIES::kLevelEnded)) return;
