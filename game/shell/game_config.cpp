@@ -97,8 +97,9 @@ bool ReadGameConfig(p_engine::Lua::State& game, p_engine::Lua::State& engine, _G
     return complete;
 }
 
-bool InitGameConfig(const std::string& path) {
+bool InitGameConfig(const std::string& path, bool* ranOut) {
     const bool ran = RunGameConfigFile(path);
+    if (ranOut) *ranOut = ran;
     const bool read = ReadGameConfig(GameConfigState(), *p_engine::Lua::GetEngineLuaState(), GameConfig());
     return ran && read;
 }

@@ -57,7 +57,7 @@ bool ReadGameConfig(p_engine::Lua::State& game, p_engine::Lua::State& engine, _G
 // configuration state and fills `GameConfig()` from it and from the engine's
 // state. False when the file cannot be run or a table is missing; the
 // start-up then ends in order instead of playing on half a configuration.
-bool InitGameConfig(const std::string& path = "p_game.lua");
+bool InitGameConfig(const std::string& path = "p_game.lua", bool* ranOut = nullptr);
 
 // `m_common`.num_houses, the number of city houses the profile keeps. The
 // record holds 20, so a value outside 1 to 20 is logged and held to that range.

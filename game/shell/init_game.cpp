@@ -43,7 +43,8 @@ bool InitGame() {
     LevelStartSnapshotHeld() = false;
     PreloadCounter() = 0;
 
-    if (!InitGameConfig()) {
+    bool ran = false;
+    if (!InitGameConfig("p_game.lua", &ran)) {
         // Playing on half a configuration would fail later in stranger ways.
         p_engine::FailStart("game start", std::string("the game configuration could not be read") +
                                               (ran ? "" : ": " + p_engine::Lua::State::LastFailure()));
