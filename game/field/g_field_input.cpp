@@ -255,11 +255,10 @@ void ControlWith(const PointerInput& in) {
         !f.is_shown)
         return;
     if (f.collapse_mode && !f.hero_power_active) Collapse(in);
+    // An aimed power takes its target in a level played by clicking too.
+    if (HeroTargetingWaits()) HeroTargetInput(in);
     if (!f.collapse_mode) {
-        if (f.hero_power_active) {
-            if (HeroTargetingWaits()) HeroTargetInput(in);
-            return;
-        }
+        if (f.hero_power_active) return;
         HintClock(in.frameMs);
         if (in.down) Drag(in);
         if (in.released && !f.specials_running) Release();

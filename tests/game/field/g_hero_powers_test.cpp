@@ -12,6 +12,7 @@
 
 #include "board_fixture.h"
 #include "engine/p_fx.h"
+#include "game/field/g_chain_search.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_autoplay.h"
 #include "game/field/g_field_update.h"
@@ -325,6 +326,32 @@ TEST_F(HeroPowers, HeraclesFiresOnTheChipUnderTheRelease) {
     EXPECT_EQ(0, Count(Aimed)) << "aim cleaned up";
     EXPECT_NE(-1, RunToEnd());
     EXPECT_EQ(std::vector<int>{}, panel.collected) << "no slot collects heracles' chips";
+}
+
+// A bonus level played by clicking aims and fires the two aimed powers as a
+// dragged level does; the click that fires takes no chain.
+TEST_F(HeroPowers, AimedPowersFireOnALevelPlayedByClicking) {
+    for (const char* hero : {"prometheus", "heracles"}) {
+        SCOPED_TRACE(hero);
+        _LEVEL_SESSION::levelMode = "bonus";
+        Use("R R R G");
+        F::FindChains(1);
+        F::State().collapse_mode = 1;
+        panel.fired = 0;
+        F::FireHero(hero, 0, 1);
+        ASSERT_EQ(1, F::State().hero_power_active);
+        // Over the chip, the button down and up.
+        const _G_FIELD_CELL& c = F::State().board.Cell(1, 0);
+        Frame(false, c.px, c.py - 5);
+        Frame(true, c.px, c.py - 5);
+        Frame(false, c.px, c.py - 5, true);
+        EXPECT_EQ(1, F::State().power_phase) << "the release fired";
+        EXPECT_EQ(1, panel.fired);
+        EXPECT_EQ(0, F::State().collapse_taken);
+        EXPECT_NE(-1, RunToEnd());
+        Land();
+    }
+    _LEVEL_SESSION::levelMode = "normal";
 }
 
 // A release with the pointer off the field hides the aim and fires
