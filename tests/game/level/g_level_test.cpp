@@ -487,7 +487,7 @@ TEST_F(LevelScreen, WonSequenceCountsTheBonusThenOpensTheSummary) {
         ASSERT_GT(openedAt, beganAt) << c.name;
         EXPECT_GE(openedAt - beganAt, c.minFrames) << c.name;
         EXPECT_LE(openedAt - beganAt, c.maxFrames) << c.name;
-        EXPECT_EQ(5, _G_LEVEL::Level().endStep) << c.name;
+        EXPECT_EQ(6, _G_LEVEL::Level().endStep) << c.name << ": the last step, past the level-end trophies";
         EXPECT_TRUE(_G_LEVEL::Level().won) << c.name << ": stays set";
         EXPECT_EQ(3000, levelScore) << c.name;
         // Difficulty 1: 0.04 of the level score.
