@@ -98,7 +98,7 @@ TEST_F(Tasks, LoadTakesFourTasksAndTheirTexts) {
     EXPECT_TRUE(P.active);
     EXPECT_TRUE(P.used[3]);
     EXPECT_EQ(2, P.slots[3].type) << "the fifth task is dropped";
-    EXPECT_EQ("30 red chips", P.slots[0].description);
+    EXPECT_EQ("Remove 30 red chips", P.slots[0].description);
     EXPECT_TRUE(P.slots[2].optional);
     auto text = [](const p_engine::NodePtr& n) {
         std::string out;
