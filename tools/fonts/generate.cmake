@@ -8,6 +8,7 @@ set(FONTS_DIR /usr/share/fonts/truetype/dejavu)
 set(FONTS_LIST
   small=DejaVuSans.ttf:15
   tiny=DejaVuSans.ttf:10
+  compact=DejaVuSans.ttf:12
   large=DejaVuSans-Bold.ttf:24
   title=DejaVuSerif-Bold.ttf:40:2)
 add_custom_command(OUTPUT ${FONTS_OUT}/fonts.lua

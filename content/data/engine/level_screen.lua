@@ -230,9 +230,10 @@ node("g_int_task_complete_effect", "g_int_task_glow", 0, 0, { fx = "g_int_task_g
 node("g_task_complete_effect", "g_int_task_glow", 0, 0, { fx = "g_int_flash_once",
      node_data = data(0, 0, { hscale = 2, vscale = 2 }) })
 -- A closed slot shows its left 150 pixels beside the board: the description
--- wraps into the 94 pixels right of the icon, two lines above the bar.
-text("nt_g_int_task_desc", "font_small", 52, 23, 0, { 255, 244, 232, 200 }, { max_width = 94 })
-text("nt_g_int_task_desc_med", "font_small", 52, 23, 0, { 255, 255, 220, 120 }, { max_width = 94 })
+-- wraps into the 94 pixels right of the icon, above the bar. The compact
+-- font keeps every task's words (up to three lines) in the 46 pixels there.
+text("nt_g_int_task_desc", "font_compact", 52, 23, 0, { 255, 244, 232, 200 }, { max_width = 94 })
+text("nt_g_int_task_desc_med", "font_compact", 52, 23, 0, { 255, 255, 220, 120 }, { max_width = 94 })
 text("nt_g_int_task_prize_num", "font_small", 262, 48, 2, { 255, 150, 240, 130 })
 
 local icons = { "med", "tile", "gem", "monolith", "chest", "phoenix", "coin", "stone", "bomb", "combo", "score",
@@ -371,7 +372,7 @@ texts.g_int_common = {
 }
 
 -- Task descriptions: the panel's slots and the level-start window's rows
--- (level_flow_texts.lua copies them) say the same. Short enough for two
+-- (level_flow_texts.lua copies them) say the same. Short enough for three
 -- lines beside the icon of a closed slot.
 texts.g_int_task_desc = {
     task_med_all_desc = "Bring down the medal piece",
