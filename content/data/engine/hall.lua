@@ -61,11 +61,12 @@ IMAGES.a25_back.hot_spot = { 0, 0 }
 IMAGES.a25_back.hot_stop_relative = false
 IMAGES.a25_ray.hot_spot = { 0.5, 0 }
 
--- Effects of the hall.
-FX.a25_loop_glow = { stopflags = 0, lifetime = 2400, restarts = -1, color_a = pulse(120, 255, 2400) }
-FX.a25_loop_ray = { stopflags = 0, lifetime = 5000, restarts = -1, color_a = pulse(60, 200, 5000) }
-FX.a25_loop_wave = { stopflags = 0, lifetime = 1200, restarts = -1, vscale = pulse(0.9, 1.1, 1200) }
-FX.a25_coin_blink = { stopflags = 0, lifetime = 1800, restarts = -1,
+-- Effects of the hall. The loops end each run at their lifetime and start over
+-- (restarts -1): a pulse curve has no period and would stand still after one run.
+FX.a25_loop_glow = { stopflags = 1, lifetime = 2400, restarts = -1, color_a = pulse(120, 255, 2400) }
+FX.a25_loop_ray = { stopflags = 1, lifetime = 5000, restarts = -1, color_a = pulse(60, 200, 5000) }
+FX.a25_loop_wave = { stopflags = 1, lifetime = 1200, restarts = -1, vscale = pulse(0.9, 1.1, 1200) }
+FX.a25_coin_blink = { stopflags = 1, lifetime = 1800, restarts = -1,
                       color_a = { type = 1, param = 0, data = { 0, 0, 0, 700, 0, 0, 900, 255, 255, 1100, 0, 0, 1800, 0, 0 } },
                       hscale = pulse(0.5, 1.2, 1800), vscale = pulse(0.5, 1.2, 1800) }
 FX.a25_trophy_app = { stopflags = 1, lifetime = 900, color_a = curve(0, 255, 900), hscale = curve(1.6, 1, 900),
