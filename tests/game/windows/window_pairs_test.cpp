@@ -20,15 +20,20 @@ namespace {
 class WindowPairs : public FrontWindows {
 protected:
     struct Flags {
-        bool levelHalted, modal, pauseCovered;
+        bool levelHalted, modal, pauseCovered, optionsCovered;
     };
-    static Flags Now() { return {_LEVEL_SESSION::levelPopup, ModalByte(), _A4_PAUSE::Frame().popup}; }
+    static Flags Now() {
+        return {_LEVEL_SESSION::levelPopup, ModalByte(), _A4_PAUSE::Frame().popup, _A5_OPTIONS::Frame().popup};
+    }
 
-    // A framed dialog closed by Escape once it has appeared, its disappear
-    // effect run to the end.
+    // A framed dialog closed by Escape once it has appeared (some appear in
+    // more than one effect), its disappear effect run to the end.
     void CloseByEscape(WindowFrame& frame, bool (*control)(), bool (*update)()) {
-        Settle(frame);
-        update();
+        for (int stage = 0; stage < 4 && frame.appearing; ++stage) {
+            Settle(frame);
+            update();
+        }
+        ASSERT_FALSE(frame.appearing) << "the dialog never finished appearing";
         Tap(platform::kKeyEscape);
         control();
         Settle(frame);
@@ -68,7 +73,8 @@ TEST_F(WindowPairs, TheWindowOnTopGivesBackWhatItSet) {
              Settle(_A5_OPTIONS::Frame());
              _A5_OPTIONS::Update();
          },
-         12, [] { _A12_CREDITS::Open(); }, [] { _A12_CREDITS::Close(); }},
+         12, [] { _A12_CREDITS::Open(); },
+         [this] { CloseByEscape(_A12_CREDITS::Frame(), _A12_CREDITS::Control, _A12_CREDITS::Update); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shows);
@@ -83,6 +89,7 @@ TEST_F(WindowPairs, TheWindowOnTopGivesBackWhatItSet) {
         EXPECT_EQ(before.levelHalted, after.levelHalted) << "the level's halt";
         EXPECT_EQ(before.modal, after.modal) << "the modal byte";
         EXPECT_EQ(before.pauseCovered, after.pauseCovered) << "the pause menu's pop-up flag";
+        EXPECT_EQ(before.optionsCovered, after.optionsCovered) << "the options window's pop-up flag";
     }
 }
 
