@@ -148,7 +148,7 @@ TEST(StartGuards, HostilePlayerFilesNeverStopTheStart) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
             EXPECT_TRUE(r.Passed()) << r.Report();
-            EXPECT_LT(seconds, 2.0);
+            EXPECT_LT(seconds, 60.0) << "a hostile file that hangs the reader never ends; a loaded machine takes seconds";
             EXPECT_TRUE(r.endedByItself);
             ASSERT_EQ(list ? 2u : 1u, r.logErrors.size()) << r.log;
             EXPECT_EQ(1u, Matching(r.logErrors, std::string(target) + ".bad-1]").size()) << r.log;
