@@ -108,6 +108,8 @@ void StartOnAppearedCells(FieldState& f, const char* fxId) {
 void StartAppearance() {
     FieldState& f = State();
     f.is_appearing = 1;
+    // The wave's delays count from this start, not from the last level's.
+    f.appear_clock = 0;
     SetUpWave(f);
 }
 

@@ -159,6 +159,10 @@ bool Init() {
     ClearCells();
     LoadSelectionMarks();
     f.is_appearing = 0;
+    // Hidden and busy until its chips have appeared: a level won or left
+    // keeps its field shown, and the next one must not take input or run
+    // its blinks before its own appearance.
+    f.is_shown = f.is_idle = 0;
     f.fail_disappear_start = 0;
     f.is_disappearing = 0;
     f.board.monolith_count = 0;

@@ -87,6 +87,16 @@ TEST(FieldAppearance, RingsShowFromTheSeedAndThenOpenTheField) {
     EXPECT_FALSE(f.blinks_off);
 }
 
+TEST(FieldAppearance, TheNextLevelAppearsFromItsSeedAgain) {
+    ShowEngine env;
+    StartHidden();
+    AppearFully();
+    StartHidden();
+    F::BeginAppearance();
+    F::UpdateWith(0);
+    EXPECT_EQ(1, CountCells(&_G_FIELD_CELL::appeared)) << "only the seed on the first frame";
+}
+
 TEST(FieldAppearance, TheLevelEndWaveRunsOnADoubleClockAndKeepsCellsDrawn) {
     ShowEngine env;
     StartHidden();

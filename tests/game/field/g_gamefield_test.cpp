@@ -282,6 +282,16 @@ TEST_F(GameField, NothingOfThePreviousLevelStaysOnItsCells) {
     EXPECT_EQ(0, F::level_totals[TOTAL_MONOLITHS]);
 }
 
+// A won level leaves its field shown and idle; the next level's field takes
+// no input and runs no idle work until its own chips have appeared.
+TEST_F(GameField, TheNextLevelsFieldWaitsForItsAppearance) {
+    ASSERT_TRUE(StartField("level_0_basic_01"));
+    F::State().is_shown = F::State().is_idle = 1;
+    ASSERT_TRUE(StartField("level_0_basic_02"));
+    EXPECT_FALSE(F::State().is_shown);
+    EXPECT_FALSE(F::State().is_idle);
+}
+
 // Every cell a shipped level can show, with its outline, lies between the
 // hero slots' plate and the side bar: the field draws under both.
 TEST_F(GameField, EveryShippedCellIsInSightBetweenTheHeroSlotsAndTheSideBar) {
