@@ -107,8 +107,12 @@ int Panel::ButtonAt(float x, float y) const {
     return -1;
 }
 
+// A transition drops a new one while it runs, so a click then would be
+// lost: the panel neither takes input nor lights a button until it ends.
+bool Panel::TakesInput() const { return !ground_ && !_TRANSITION::IsRunning() && TopPanel() == windowId_; }
+
 bool Panel::Control() {
-    if (ground_ || _TRANSITION::IsRunning() || TopPanel() != windowId_) return true;
+    if (!TakesInput()) return true;
     int chosen = -1;
     if (p_engine::WasKeyReleased(platform::kKeyLButton)) {
         const hgeVector m = p_engine::GetMousePos();
@@ -142,7 +146,7 @@ bool Panel::Render() {
     DrawText(look.title, title_, kCentreX, kTitleY);
     DrawText(look.note, "This screen is not built yet.", kCentreX, kNoteY);
     const hgeVector m = p_engine::GetMousePos();
-    const int hover = TopPanel() == windowId_ ? ButtonAt(m.x, m.y) : -1;
+    const int hover = TakesInput() ? ButtonAt(m.x, m.y) : -1;
     for (size_t i = 0; i < ways_.size(); ++i) {
         const bool lit = static_cast<int>(i) == hover;
         const float y = ButtonY(static_cast<int>(i));

@@ -23,7 +23,9 @@ public:
     // A screen drawn under others (the city): its ground and its name only.
     Panel(int windowId, std::string title);
 
-    // Clicks and Escape reach only the panel opened last of those still open.
+    // Clicks and Escape reach only the panel opened last of those still open,
+    // and only while no transition runs; a button lights only then.
+    bool TakesInput() const;
     bool Control();
     bool Render();
 

@@ -6,6 +6,7 @@
 
 #include "engine/p_core.h"
 #include "engine/p_input.h"
+#include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
@@ -24,6 +25,7 @@ protected:
         p_engine::ResetInput();
     }
     void TearDown() override {
+        _TRANSITION::Reset();
         ClearWindowTable();
         HeadlessEngineTest::TearDown();
     }
@@ -97,4 +99,28 @@ TEST_F(StandIn, PanelAndGroundAreDrawn) {
     const uint32_t lit = gfx().PixelAt(static_cast<int>(panel.ButtonX()) - 140, static_cast<int>(panel.ButtonY(0)));
     EXPECT_NE(face, lit) << "the button under the mouse lights up";
     EXPECT_NE(gfx().PixelAt(100, 700), gfx().PixelAt(512, 560)) << "the panel stands out of the veil";
+}
+
+// While a transition uncovers the screen a new one cannot start, so the
+// panel's ways could not run: its button does not light and a click does
+// nothing; once the screen is uncovered the lit button takes the first click.
+TEST_F(StandIn, AButtonLightsOnlyWhenItTakesTheClick) {
+    _STAND_IN::Panel panel(3, "Panel", {{"Next", [&] { ran += "next;"; }}});
+    OpenWindow(3);
+    const int x = static_cast<int>(panel.ButtonX()) - 140, y = static_cast<int>(panel.ButtonY(0));
+    gfx().MoveMouse(0, 0);
+    Frame({&panel});
+    const uint32_t face = gfx().PixelAt(x, y);
+
+    _TRANSITION::Start(0);  // uncovers at once
+    ASSERT_TRUE(_TRANSITION::IsRunning() && !_TRANSITION::IsStarting());
+    Click(panel.ButtonX(), panel.ButtonY(0), {&panel});
+    EXPECT_EQ(face, gfx().PixelAt(x, y)) << "not lit while the click would be lost";
+    EXPECT_EQ("", ran);
+
+    _TRANSITION::Reset();
+    Frame({&panel});
+    EXPECT_NE(face, gfx().PixelAt(x, y)) << "lit once it takes clicks";
+    Click(panel.ButtonX(), panel.ButtonY(0), {&panel});
+    EXPECT_EQ("next;", ran) << "the first click after it lit";
 }
