@@ -41,6 +41,7 @@
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a13_logo.h"
+#include "game/windows/front/a23_comics.h"
 #include "game/windows/front/a4_pause.h"
 #include "platform/headless/headless_graphics.h"
 
@@ -110,6 +111,9 @@ std::string GameProbeView() {
     v << "transition = { code = " << game::_TRANSITION::GetCode()
       << ", running = " << Bool(game::_TRANSITION::IsRunning())
       << ", covering = " << Bool(game::_TRANSITION::IsStarting()) << " }\n";
+    v << "comic = { name = " << game::LuaQuote(game::_A23_COMICS::GetComic())
+      << ", texts_shown = " << game::_A23_COMICS::TextsShown() << ", ended = " << Bool(game::_A23_COMICS::Ended())
+      << ", skip_shown = " << Bool(game::_A23_COMICS::SkipShown()) << " }\n";
     v << "loading = { phase = " << Bool(game::_A13_LOGO::loadingPhase)
       << ", done = " << Bool(game::_A13_LOGO::loadingDone) << ", preload = " << game::PreloadCounter() << " }\n";
 

@@ -33,6 +33,7 @@ ScenarioRunOptions GameScenarioOptions();
 //   modal        the dialogs' modal byte
 //   inactive     the program window has no focus
 //   transition   { code, running, covering }
+//   comic        { name, texts_shown, ended, skip_shown }  (window 23)
 //   loading      { phase, done, preload }   (the logo window's loading)
 //   player       { name, count }            (the active player, "" for none)
 //   profile      the active profile's fields, as its file names them
