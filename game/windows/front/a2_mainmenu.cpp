@@ -159,10 +159,7 @@ void PlayFlowFromPlayer() {
 bool& PopupFlag() { return g_popup; }
 
 bool Control() {
-    // While a transition runs a new one is dropped, so a click on Treasures
-    // or the hero wall would be lost: the buttons neither light nor take
-    // clicks until it has ended (a button lights in its control step).
-    if (g_popup || _TRANSITION::IsRunning()) return true;
+    if (g_popup) return true;
     if (_KEY_ESCAPE.IsReleased()) {
         OnExit();
         return true;

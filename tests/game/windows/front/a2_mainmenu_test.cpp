@@ -4,9 +4,6 @@
 
 #include <string>
 
-#include "engine/p_core.h"
-#include "engine/p_gui_button.h"
-#include "engine/p_scene_manager.h"
 #include "game/shell/options.h"
 #include "game/windows/front/a11_message.h"
 #include "game/windows/front/a15_continue.h"
@@ -144,56 +141,6 @@ TEST_F(A2MainMenu, PlayerLineNamesTheActivePlayer) {
     _A2_MAINMENU::Open(-1);
     EXPECT_EQ("Player: Борис (click to change)", _A2_MAINMENU::PlayerLine());
     EXPECT_FALSE(_A2_MAINMENU::PlayHighlightShown()) << "a started game has no highlight";
-}
-
-// A button lights in the step that gives it its clicks. While a transition
-// uncovers the menu a new one would be dropped (Treasures starts one): the
-// buttons neither light nor take clicks then; once it has ended the lit
-// button takes the first click.
-TEST_F(A2MainMenu, AButtonLightsOnlyWhenItTakesTheClick) {
-    AddLivePlayer("Ann");
-    Profile().is_play = true;
-    _A2_MAINMENU::Open(-1);
-    std::shared_ptr<p_engine::Gui::Button> treasures;
-    for (const p_engine::NodePtr& child : _A2_MAINMENU::Panel(0)->GetChildren()) {
-        auto button = std::dynamic_pointer_cast<p_engine::Gui::Button>(child);
-        if (button && button->GetName() == "a2_treasures") treasures = button;
-    }
-    ASSERT_TRUE(treasures);
-    // The panels in their places: their effects over, drawn once.
-    auto frame = [&] {
-        for (int i = 0; i < 5; ++i)
-            if (_A2_MAINMENU::Panel(i) && _A2_MAINMENU::Panel(i)->GetFx()) _A2_MAINMENU::Panel(i)->GetFx()->Update(60.0f);
-        p_engine::GetGraphics()->BeginScene();
-        _A2_MAINMENU::Render();
-        p_engine::GetGraphics()->EndScene();
-    };
-    frame();
-    _A2_MAINMENU::Control();  // the buttons learn where they are
-    frame();
-    const p_engine::NodeData& at = treasures->GetWorldData();
-    gfx->MoveMouse(at.x, at.y);
-
-    _TRANSITION::Start(0);  // uncovers at once
-    ASSERT_TRUE(_TRANSITION::IsRunning() && !_TRANSITION::IsStarting());
-    for (bool down : {true, false}) {
-        gfx->SetKey(platform::kKeyLButton, down);
-        p_engine::UpdateInput();
-        _A2_MAINMENU::Control();
-        frame();
-    }
-    EXPECT_FALSE(treasures->IsCovered()) << "not lit while its click would be lost";
-
-    _TRANSITION::Reset();
-    NextFrame();
-    _A2_MAINMENU::Control();
-    EXPECT_TRUE(treasures->IsCovered()) << "lit once it takes clicks";
-    for (bool down : {true, false}) {
-        gfx->SetKey(platform::kKeyLButton, down);
-        p_engine::UpdateInput();
-        _A2_MAINMENU::Control();
-    }
-    EXPECT_TRUE(_TRANSITION::IsRunning() && _TRANSITION::GetCode() == 9) << "the first click after it lit";
 }
 
 }  // namespace
