@@ -231,6 +231,7 @@ local parts = {
     "heroes",
     "hero_slots",
     "field_visuals",
+    "city",
 }
 for _, name in ipairs(parts) do
     dofile(here .. "data/game/tables/" .. name .. ".lua")

@@ -1,35 +1,85 @@
-// Window 29: the city map, the screen under the map interface and the main
-// menu, and the city's power block.
+// Window 29: the city map. The one city object: it loads the city once
+// while the game preloads, resets it from the profile when a game starts or
+// the player changes, and while window 29 is open runs the update, render
+// and input of the scenery, museum, castle and building slots in fixed
+// orders over the depth-sorted draw list, with the river, wind and random
+// ambient sounds. It also keeps the city's power block.
 #pragma once
+
+#include <string>
+
+#include "game/city/m_power.h"
+#include "game/shell/cover_text.h"
+#include "game/shell/node_pool.h"
 
 namespace game {
 namespace _M_MAP {
+
+constexpr int kWindowId = 29;
+constexpr int kMaxAmbientSounds = 20;
 
 bool Control();
 bool Update();
 bool Render();
 
-// Called once by the preloading, after the engine textures and sounds.
-void Init();
+// Once, from the preloading. Always true.
+bool Init();
+// A new game or another player: the city from the active profile.
+void Start();
 void Open();
-// Closes window 29 and clears the city's node pools.
+// Closes window 29 and silences the river and the wind.
 void Close();
-// The city takes clicks and hovers again.
+// The city takes clicks and hovers again / no more (a window over it).
 void EnableInput();
 void DisableInput();
 bool IsInputEnabled();
-// Called before the play button leaves the map.
-void StopCastleFireworks();
 
-// Recomputes the power block from the active profile.
+// Recomputes the power block from the profile and the building slots.
 void CountPower();
+// Every inhabitant chooses its work again.
+void ReassignWork();
 
-// The power block.
-extern int menTotal;
-extern int workingMen;
-extern int freeMen;
+// The building id of an index of the building order; "" outside 0 to 27.
+std::string GetBuildName(int index);
+// The index of a building id; 0 for an id not in the order.
+int GetBuildIndex(const std::string& id);
+
+// Seams of the parts of the city that come with their own steps; they do
+// nothing yet. The castle fireworks (started when a castle part was built),
+// the celebration, and the houses (a port hides the tenth house).
+void StartCastleFireworks();
+void StopCastleFireworks();
+void HideHouse(int index);
+// The trophy notices of the city map waiting to be shown (none yet).
+bool TrophyNoticePending();
+
+// The power block and its flags.
+extern int power[kPowerSize];
+extern int& menTotal;
+extern int& workingMen;
+extern int& freeMen;
 // `m_common`.init_man_work: the men who work without any building.
-extern int baseWorkers;
+extern int& baseWorkers;
+extern bool all_balanced;
+extern int icons_allowed;
+extern int castle_state;
+
+// Set by the first city object that takes the mouse in a control step.
+extern bool hover_taken;
+// The city's hover texts, group "map".
+_COVERTEXT& CoverTexts();
+// Short-lived nodes of the city (a bought building's appear effect).
+_NODE_POOL_100& Pool100();
+
+// Progress of the hidden five-spot click sequence (0 to 4).
+extern int hidden_step;
+
+// The ambient sounds as read at Init (tests).
+extern int num_ambient_sounds;
+extern bool river_on, wind_on;
+extern int river_period, river_elapsed, wind_period, wind_elapsed;
+// Advances the ambient sounds, the river and the wind by `ms`.
+void UpdateAmbientSounds(int ms);
 
 }  // namespace _M_MAP
 }  // namespace game

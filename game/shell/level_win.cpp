@@ -94,8 +94,11 @@ const char* RankName(int rank) {
 // working building, at most the men there are.
 int FreeMen(const _PROFILE& p) {
     int working = _M_MAP::baseWorkers;
-    for (int slot = 0; slot < _M_BUILD::kSlotCount; ++slot)
-        if (p.is_map_build[slot] && p.is_map_build_work[slot]) working += _M_BUILD::GetTotalWorkers(slot);
+    // A second level's total holds its first level, which no longer stands.
+    for (int slot = 0; slot < kBuildSlots; ++slot) {
+        const _M_BUILD& b = BuildSlot(slot);
+        if (b.built && b.work) working += b.GetTotalWorkers();
+    }
     return p.men - std::min(working, p.men);
 }
 

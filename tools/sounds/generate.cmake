@@ -5,6 +5,7 @@ set(sounds_files
   treasures_ambient_water_loop.wav music_menu.wav music_map.wav music_hall.wav
   music_level_1.wav music_level_2.wav music_level_3.wav music_bonus.wav music_hero.mod
   gb_birds_1.wav gb_birds_2.wav gb_wind.wav gb_surf.wav gb_crickets.wav
+  city_river_loop.wav city_build_app.wav city_build_bell_1.wav city_build_bell_2.wav city_build_bell_3.wav
   field_sounds.stamp)
 list(TRANSFORM sounds_files PREPEND ${sounds_out}/ OUTPUT_VARIABLE sounds_outputs)
 add_custom_command(OUTPUT ${sounds_outputs}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "background_sounds.h"
+#include "city_sounds.h"
 #include "field_sounds.h"
 #include "synth.h"
 
@@ -200,6 +201,7 @@ int main(int argc, char** argv) {
         ok = false;
     }
     MakeBackgroundSounds([&](const std::string& name, const Buffer& b) { wav(name.c_str(), b); });
+    MakeCitySounds([&](const std::string& name, const Buffer& b) { wav(name.c_str(), b); });
     // The field's effects are many; the build watches the stamp written after them.
     std::string fieldList;
     MakeFieldSounds([&](const std::string& name, const Buffer& b) {

@@ -42,3 +42,31 @@ do
         a25_treasures["trophy_" .. name] = { nr = 1, rect = { { p[1] - 40, p[2] - 44, 80, 88 } } }
     end
 end
+
+-- The city map: each building by its id, the castle, the museum, and the
+-- five quiet spots of view mode's hidden sequence. A building's rectangle
+-- is its picture, from its spot (bottom centre) up.
+map = {
+    castle = { nr = 1, rect = { { 735, 150, 190, 180 } } },
+    castle_place = { nr = 1, rect = { { 735, 150, 190, 180 } } },
+    museum = { nr = 1, rect = { { 395, 645, 150, 100 } } },
+    s_step_1 = { nc = 1, circ = { { 170, 112, 18 } } },
+    s_step_2 = { nc = 1, circ = { { 780, 50, 18 } } },
+    s_step_3 = { nc = 1, circ = { { 455, 420, 18 } } },
+    s_step_4 = { nc = 1, circ = { { 300, 720, 18 } } },
+    s_step_5 = { nc = 1, circ = { { 1000, 745, 18 } } },
+}
+do
+    local spots = {
+        lighthouse = { 400, 125 }, port = { 690, 140 }, mill = { 655, 245 }, nika = { 975, 195 },
+        area = { 625, 345 }, aqueduct = { 365, 305 }, zeus = { 235, 415 }, theatre = { 765, 415 },
+        wall = { 945, 405 }, garden = { 565, 475 }, academy = { 720, 525 }, barn = { 905, 545 },
+        forge = { 485, 605 }, stable = { 660, 625 }, stadium = { 860, 690 }, oracle = { 140, 600 },
+    }
+    for kind, s in pairs(spots) do
+        for level = 1, 2 do
+            local w, h = level == 2 and 120 or 96, level == 2 and 104 or 84
+            map[kind .. "_" .. level] = { nr = 1, rect = { { s[1] - w / 2 + 6, s[2] - h + 8, w - 12, h - 8 } } }
+        end
+    end
+end

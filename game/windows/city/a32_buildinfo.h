@@ -8,7 +8,11 @@ bool Control();
 bool Update();
 bool Render();
 
-void Open();
+// Over the city: its input off, the main menu's panels out when it lies
+// under this window; all of it restored by Close.
+void Open(int buildIndex);
+// The building shown.
+extern int buildIndex;
 void Close();
 
 }  // namespace _A32_BUILDINFO

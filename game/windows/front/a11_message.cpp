@@ -78,7 +78,7 @@ void Close() { g_frame.StartClosing(); }
 void OnClosed() {
     g_frame.Finish();
     if (bool* below = BelowFlag(g_mode)) *below = false;
-    if (g_mode == kNewGame && g_answer) _M_MAP::CountPower();
+    if (g_mode == kNewGame && g_answer) _M_MAP::Start();
 }
 
 void OnOk() { Close(); }

@@ -67,6 +67,8 @@ p_engine::NodePtr g_highlightHolder;
 p_engine::NodePtr g_highlight;
 _COUNTDOWN_TIMER g_blink;
 bool g_popup = false;
+// The menu has switched the city's input off: the mouse is over its panels.
+bool g_cityInputOff = false;
 std::string g_playerName;
 
 p_engine::Gui::ButtonPtr Button(const char* id) {
@@ -165,6 +167,16 @@ bool Control() {
         return true;
     }
     if (MouseInIntersect("a2_mainmenu", "player", -10000, -10000) && _KEY_MOUSE_LEFT.IsReleased()) OnPlayer();
+    // The city reacts only where the menu's panels do not cover it.
+    if (MouseInIntersect("a2_mainmenu", "all_interface", -10000, -10000)) {
+        if (!g_cityInputOff) {
+            _M_MAP::DisableInput();
+            g_cityInputOff = true;
+        }
+    } else if (g_cityInputOff) {
+        _M_MAP::EnableInput();
+        g_cityInputOff = false;
+    }
     for (const auto& button : g_buttons) {
         // A callback may have opened a window over the menu.
         if (g_popup) break;
@@ -200,6 +212,7 @@ void Open(int from) {
     ShowPanels();
     if (ProfileList().active_num < 0) OpenPlayerSelect(false);
     _M_MAP::EnableInput();
+    g_cityInputOff = false;
 }
 
 void Close() {

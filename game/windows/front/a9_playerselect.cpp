@@ -48,7 +48,7 @@ void ApplyChangeOfPlayer() {
     p_engine::SetSystemCursor(Options().is_cursor_system, true);
     p_engine::SelectCursor("cursor_menu");
     Options().ApplyVolumes();
-    _M_MAP::CountPower();
+    _M_MAP::Start();
 }
 }  // namespace
 

@@ -284,9 +284,10 @@ protected:
         LevelStartSnapshot().gold = 420;
 
         _M_MAP::baseWorkers = 4;
-        for (int s = 0; s < _M_BUILD::kSlotCount; ++s) _M_BUILD::SetWorkers(s, 0);
+        for (int s = 0; s < kBuildSlots; ++s) BuildSlot(s) = _M_BUILD();
         p.is_map_build[2] = p.is_map_build_work[2] = true;
-        _M_BUILD::SetWorkers(2, 5);
+        BuildSlot(2).built = BuildSlot(2).work = true;
+        BuildSlot(2).workers = 5;
 
         namespace S = _LEVEL_SESSION;
         S::levelId = "level_1_basic_03";
@@ -310,7 +311,7 @@ protected:
         g_errors.clear();
     }
     void TearDown() override {
-        for (int s = 0; s < _M_BUILD::kSlotCount; ++s) _M_BUILD::SetWorkers(s, 0);
+        for (int s = 0; s < kBuildSlots; ++s) BuildSlot(s) = _M_BUILD();
         _M_MAP::baseWorkers = 0;
         GameConfig() = _GAME_CONFIG();
     }

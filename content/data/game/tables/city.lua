@@ -1,0 +1,102 @@
+-- The city map: production without buildings, ambient sounds, the river's
+-- surf, the trees, the 28 buildings, the resource levels of each chapter
+-- and the castle's upgrades and parts. Added to `m_common` and `m_castle`.
+
+local common = m_common
+
+common.init_food_inc = 2
+common.init_defence_inc = 1
+common.init_culture_inc = 1
+
+-- Random ambient sounds and the pauses between their plays (ms, {low, high}).
+common.num_ambient_sounds = 3
+common.ambient_sound_name = { "city_ambient_birds_1", "city_ambient_birds_2", "city_ambient_surf" }
+common.ambient_sound_time = { { 9000, 20000 }, { 14000, 30000 }, { 12000, 26000 } }
+-- The river plays and rests, the wind rests and blows.
+common.ambient_sound_river_play_time = { 40000, 70000 }
+common.ambient_sound_river_stop_time = { 5000, 12000 }
+common.ambient_sound_wind_play_time = { 8000, 16000 }
+common.ambient_sound_wind_stop_time = { 20000, 45000 }
+
+-- Surf on the river: light ripples and darker eddies on its upper and lower course.
+local function surf(min, max, start, finish)
+    return {
+        node = "m_river_surf", num_nodes = 1, fx = "m_surf", num_fx = 1,
+        min_surfs = min, max_surfs = max, min_surfs_time = 3000, max_surfs_time = 7000,
+        min_surfs_ver = 1, max_surfs_ver = 3, min_surfs_ver_time = 1500, max_surfs_ver_time = 4000,
+        num_every_time = 1, common_time = 0,
+        intersect_rect = { start = start, endd = finish },
+    }
+end
+common.effect_river_surflight_1 = surf(1, 3, { 540, 130, 570, 160 }, { 500, 280, 520, 300 })
+common.effect_river_surfdark_1 = surf(0, 2, { 520, 200, 550, 230 }, { 470, 340, 490, 370 })
+common.effect_river_surflight_2 = surf(1, 3, { 420, 440, 450, 470 }, { 320, 570, 340, 600 })
+common.effect_river_surfdark_2 = surf(0, 2, { 380, 500, 400, 520 }, { 250, 660, 270, 690 })
+
+common.num_trees = 100
+
+-- Buildings: their parts ({node id, draw mode}: 1 sorts by the node's y),
+-- the effect of their purchase, where their centre and idle sign are, the
+-- men they employ, what they produce and what they cost.
+local spots = {
+    lighthouse = { 400, 125 }, port = { 690, 140 }, mill = { 655, 245 }, nika = { 975, 195 }, area = { 625, 345 },
+    aqueduct = { 365, 305 }, zeus = { 235, 415 }, theatre = { 765, 415 }, wall = { 945, 405 }, garden = { 565, 475 },
+    academy = { 720, 525 }, barn = { 905, 545 }, forge = { 485, 605 }, stable = { 660, 625 }, stadium = { 860, 690 },
+    oracle = { 140, 600 },
+}
+-- workers, food, defence, culture, gold of each building.
+local values = {
+    mill_1 = { 3, 4, 0, 0, 120 },       mill_2 = { 2, 4, 0, 1, 300 },
+    barn_1 = { 2, 3, 0, 0, 100 },       barn_2 = { 2, 4, 0, 0, 260 },
+    port_1 = { 4, 5, 0, 1, 200 },       port_2 = { 3, 6, 1, 1, 450 },
+    garden_1 = { 2, 2, 0, 2, 150 },     garden_2 = { 2, 3, 0, 3, 350 },
+    wall_1 = { 3, 0, 4, 0, 180 },       wall_2 = { 3, 0, 5, 0, 400 },
+    academy_1 = { 3, 0, 1, 4, 250 },    academy_2 = { 3, 0, 1, 5, 520 },
+    forge_1 = { 4, 0, 4, 0, 220 },      forge_2 = { 3, 0, 5, 1, 480 },
+    stable_1 = { 3, 1, 3, 0, 200 },     stable_2 = { 3, 1, 4, 1, 440 },
+    theatre_1 = { 3, 0, 0, 5, 300 },    theatre_2 = { 3, 0, 0, 6, 600 },
+    stadium_1 = { 4, 0, 2, 4, 350 },    stadium_2 = { 4, 0, 3, 5, 700 },
+    aqueduct_1 = { 3, 5, 0, 1, 320 },   aqueduct_2 = { 3, 6, 0, 2, 650 },
+    area_1 = { 2, 1, 1, 3, 260 },       area_2 = { 2, 2, 2, 3, 550 },
+    zeus_1 = { 5, 0, 6, 6, 1200 },      nika_1 = { 4, 0, 3, 6, 1000 },
+    oracle_1 = { 4, 2, 0, 7, 1100 },    lighthouse_1 = { 4, 4, 4, 0, 900 },
+}
+local heights = { [1] = 84, [2] = 104 }
+for id, v in pairs(values) do
+    local kind, level = id:match("^(.-)_(%d)$")
+    local spot = spots[kind]
+    local h = heights[tonumber(level)]
+    common[id] = {
+        nodes = { { "m_" .. id, 1 } },
+        nodes_work = { { "m_" .. id .. "_work", 1 } },
+        nodes_free = { { "m_" .. id .. "_free", 1 } },
+        app_node = "m_build_app",
+        pos_center = { spot[1], spot[2] - h / 2 },
+        empty_sign_pos = { spot[1], spot[2] - h - 12 },
+        workers = v[1], res_food = v[2], res_defence = v[3], res_joy = v[4],
+        needres = { gold = v[5], phoenix = 0 },
+    }
+end
+
+-- Resource levels per chapter: the bounds T0 to T4 of each balance.
+for c = 1, 8 do
+    local s = c - 1
+    common["chapter_" .. c .. "_power"] = {
+        food_power = { -100 - 20 * s, -6 - 2 * s, 0, 16 + 8 * s, 200 + 40 * s },
+        defence_power = { -100 - 20 * s, -6 - 2 * s, 0, 16 + 8 * s, 200 + 40 * s },
+        culture_power = { -100 - 20 * s, -6 - 2 * s, 0, 16 + 8 * s, 200 + 40 * s },
+    }
+end
+
+-- The castle: men needed for each upgrade and the small nodes each part
+-- adds to the castle on the map.
+m_castle.mantotal_need = { 20, 40, 60, 90, 120, 160, 200, 250, 300, 360, 420, 500 }
+local part_nodes = {
+    west_tower = 1, east_tower = 1, keep = 1, north_wall = 2, banners = 2, chapel = 1, gatehouse = 1,
+    south_wall = 2, great_tower = 1, west_keep = 1, east_keep = 1, high_banner = 1,
+}
+for name, n in pairs(part_nodes) do
+    local list = {}
+    for k = 1, n do list[k] = { "m_castle_" .. name .. "_" .. k, 1 } end
+    m_castle[name] = { nodes_small = list }
+end
