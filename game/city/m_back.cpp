@@ -37,7 +37,8 @@ void _M_BACK::Init() {
     p_engine::Lua::StackValue common = Common();
     for (int i = 0; i < kSurfs; ++i) {
         surfs_[i] = _SURFS();
-        p_engine::Lua::StackValue t = common.IsTable() ? common.GetField(surf[i]) : common;
+        if (!common.IsTable()) continue;  // said once by the city's Init
+        p_engine::Lua::StackValue t = common.GetField(surf[i]);
         if (!t.IsTable()) {
             P_LOG(p_engine::LOG_ERROR, "m_map", boost::format("m_common.%1% is missing; no surf there") % surf[i]);
             continue;

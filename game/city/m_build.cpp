@@ -97,8 +97,13 @@ void _M_BUILD::Init(const std::string& buildId) {
     *this = _M_BUILD();
     id = buildId;
     index = _M_MAP::GetBuildIndex(id);
+    p_engine::Lua::StackValue common = GameConfigState().GetGlobal("m_common");
+    if (!common.IsTable()) {
+        broken = true;  // the city's Init has said so, once
+        return;
+    }
     try {
-        Load(GameConfigState().GetGlobal("m_common"));
+        Load(common);
     } catch (const CityDataError& e) {
         P_LOG(p_engine::LOG_ERROR, "m_map",
               boost::format("%1% is missing or not a table; building [%2%] left out of the city") % e.path % id);

@@ -1,5 +1,7 @@
 #include "game/city/m_castle.h"
 
+#include <algorithm>
+
 #include <boost/format.hpp>
 
 #include "engine/p_log.h"
@@ -9,6 +11,7 @@
 #include "game/shell/game_config.h"
 #include "game/shell/gameplay_log.h"
 #include "game/shell/key_bindings.h"
+#include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
@@ -54,16 +57,19 @@ void _M_CASTLE::Start(bool celebrate) {
 void _M_CASTLE::LoadParts() {
     p_engine::Lua::StackValue castle = GameConfigState().GetGlobal("m_castle");
     for (int u = 0; u < kMaxSteps; ++u) parts[u].clear();
-    for (int u = 0; u < steps_; ++u) {
+    // Only the upgrades made so far stand, whatever later entries hold.
+    const int made = std::min(steps_, std::max(0, Profile().castle_upgrade));
+    for (int u = 0; u < made; ++u) {
         const std::string& name = Profile().castle_name[u];
         if (name.empty()) continue;
         try {
             p_engine::Lua::StackValue part = RequireTable(castle, name, "m_castle");
             ReadCityNodes(part, "nodes_small", "m_castle." + name, kMaxPartNodes, parts[u]);
         } catch (const CityDataError& e) {
+            // The name comes from the player's file: quoted, so it cannot break the log line.
             P_LOG(p_engine::LOG_ERROR, "m_map",
-                  boost::format("%1% is missing or not a table; castle part [%2%] of upgrade %3% left out") % e.path %
-                      name % (u + 1));
+                  boost::format("%1% is missing or not a table; the castle part of upgrade %2% left out") %
+                      LuaQuote(e.path) % (u + 1));
             parts[u].clear();
         }
     }

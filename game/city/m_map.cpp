@@ -64,7 +64,8 @@ p_engine::Lua::StackValue Common() { return GameConfigState().GetGlobal("m_commo
 
 Range ReadRange(const p_engine::Lua::StackValue& common, const char* key) {
     Range r;
-    p_engine::Lua::StackValue t = common.IsTable() ? common.GetField(key) : common;
+    if (!common.IsTable()) return r;  // said once by Init
+    p_engine::Lua::StackValue t = common.GetField(key);
     if (!t.IsTable()) {
         P_LOG(p_engine::LOG_ERROR, "m_map", boost::format("m_common.%1% is missing or not a table") % key);
         return r;

@@ -186,16 +186,16 @@ node("m_castle_mousecover", "m_castle_mousecover", 830, 330, { fx = "noalpha" })
 CITY_CASTLE_PARTS = {
     west_tower = { { "m_castle_tower", 742, 312 } },
     east_tower = { { "m_castle_tower", 918, 312 } },
-    keep = { { "m_castle_keep", 830, 205 } },
+    keep = { { "m_castle_keep", 878, 338 } },
     north_wall = { { "m_castle_wall", 790, 215 }, { "m_castle_wall", 872, 215 } },
     banners = { { "m_castle_banner", 760, 250 }, { "m_castle_banner", 905, 250 } },
     chapel = { { "m_castle_chapel", 955, 330 } },
     gatehouse = { { "m_castle_gate", 830, 345 } },
     south_wall = { { "m_castle_wall", 770, 348 }, { "m_castle_wall", 890, 348 } },
-    great_tower = { { "m_castle_tower", 830, 150 } },
+    great_tower = { { "m_castle_tower", 790, 338 } },
     west_keep = { { "m_castle_keep", 712, 330 } },
     east_keep = { { "m_castle_keep", 950, 300 } },
-    high_banner = { { "m_castle_banner", 840, 110 } },
+    high_banner = { { "m_castle_banner", 830, 150 } },
 }
 for name, list in pairs(CITY_CASTLE_PARTS) do
     for k, p in ipairs(list) do node("m_castle_" .. name .. "_" .. k, p[1], p[2], p[3]) end

@@ -152,7 +152,7 @@ TEST_F(CityTest, BrokenTablesLeaveOutOnlyWhatTheyDescribe) {
         {"m_common.barn_1.needres = nil", "m_common.barn_1.needres", "barn_1"},
         {"m_common.barn_1.pos_center = 'middle'", "m_common.barn_1.pos_center", "barn_1"},
         {"m_common.barn_1.nodes_work = { 'm_barn_1_work' }", "m_common.barn_1.nodes_work[1]", "barn_1"},
-        {"", "m_castle.tower_of_nowhere", ""},
+        {"", "\"m_castle.tower_of_nowhere\"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lua);

@@ -7,6 +7,9 @@
 #include "engine/p_core.h"
 #include "engine/p_sound.h"
 #include "engine/p_texture.h"
+#include "game/shell/cover_text.h"
+#include "game/shell/game_config.h"
+#include "game/shell/intersects.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
 #include "support/engine/headless_engine.h"
@@ -21,6 +24,10 @@ class PreloadTest : public testsupport::HeadlessEngineTest {
 protected:
     void SetUp() override {
         HeadlessEngineTest::SetUp();
+        // What the game has read before it preloads: the city loads from it.
+        ASSERT_TRUE(InitGameConfig());
+        LoadIntersectsFile();
+        LoadCovertextFile();
         PreloadCounter() = 0;
     }
 

@@ -1,0 +1,115 @@
+// City map benchmark: a grown city (all 28 buildings bought, every other one
+// idle, three castle parts, 100 trees) under the mouse that crosses it, so
+// buildings, castle and museum light up and their captions show. Prints the
+// CPU time per frame of window 29's passes (control, update, and render
+// submission up to the backend) and the geometry calls per frame. Targets:
+// 1.0 ms and 60 geometry calls.
+//
+// Usage: bench_city [content folder]   (default: "content" beside the program)
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "bench/content_folder.h"
+#include "engine/p_core.h"
+#include "engine/p_input.h"
+#include "game/city/m_back.h"
+#include "game/city/m_build.h"
+#include "game/city/m_map.h"
+#include "game/shell/entry.h"
+#include "game/shell/init_game.h"
+#include "game/shell/profile.h"
+#include "game/shell/transition.h"
+#include "game/shell/window_state.h"
+#include "platform/graphics.h"
+#include "platform/headless/headless_graphics.h"
+
+using namespace game;
+
+namespace {
+
+constexpr long kFrames = 1200;
+constexpr long kWarmUp = 60;
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The mouse goes round the city in ten seconds.
+void MoveMouse(long frame) {
+    const double a = static_cast<double>(frame) * 2 * 3.14159265 / 600.0;
+    platform::CurrentHeadless()->MoveMouse(static_cast<float>(640 + 300 * std::cos(a)),
+                                           static_cast<float>(420 + 250 * std::sin(a)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!bench::EnterContentFolder(argc, argv)) return 1;
+
+    platform::HeadlessOptions opt;
+    opt.frameSeconds = 1.0f / 60;
+    opt.maxFrames = kFrames + kWarmUp;
+    platform::UseHeadless(opt);
+    p_engine::SetAppName("Tollamir 2 bench");
+    p_engine::SetLocalStorage(true);
+    p_engine::Settings().screenWidth = 1024;
+    p_engine::Settings().screenHeight = 768;
+
+    double cpu = 0;
+    long drawCalls = 0, measured = 0, frame = 0;
+    p_engine::SetFrameCallback([&] {
+        if (frame > kWarmUp) {
+            drawCalls += p_engine::GetGraphics()->DrawCallsLastFrame();
+            ++measured;
+        }
+        MoveMouse(frame);
+        const Clock::time_point a = Clock::now();
+        _M_MAP::Control();
+        _M_MAP::Update();
+        if (frame >= kWarmUp) cpu += Ms(Clock::now() - a);
+        ++frame;
+        return false;
+    });
+    p_engine::SetRenderCallback([&] {
+        const Clock::time_point a = Clock::now();
+        _M_MAP::Render();
+        if (frame > kWarmUp) cpu += Ms(Clock::now() - a);
+        return false;
+    });
+    if (!p_engine::EngineInit(nullptr)) {
+        std::fprintf(stderr, "the engine did not start\n");
+        return 1;
+    }
+    LoadSharedConfigs();
+    if (!InitGame()) {
+        std::fprintf(stderr, "the game did not start\n");
+        return 1;
+    }
+    _TRANSITION::Reset();
+    ClearWindowTable();
+    _PROFILE& p = Profile();
+    p.men = 200;
+    for (int i = 0; i < kBuildSlots; ++i) {
+        p.is_map_build[i] = true;
+        p.is_map_build_work[i] = i % 2 == 0;
+    }
+    p.castle_upgrade = 3;
+    p.castle_name[0] = "west_tower";
+    p.castle_name[1] = "keep";
+    p.castle_name[2] = "banners";
+    _M_MAP::Init();
+    _M_MAP::Start();
+    _M_MAP::Open();
+
+    p_engine::RunMainLoop();
+    p_engine::EngineShutdown();
+
+    int standing = 0;
+    for (int i = 0; i < kBuildSlots; ++i) standing += BuildSlot(i).built ? 1 : 0;
+    std::printf("city benchmark: %ld frames (headless, 1024x768), %d buildings bought, %d standing, %d trees\n",
+                kFrames, kBuildSlots, standing, CityTrees().Count());
+    std::printf("city: %.3f ms CPU per frame, %.1f geometry calls per frame\n", cpu / static_cast<double>(measured),
+                static_cast<double>(drawCalls) / static_cast<double>(measured));
+    return 0;
+}

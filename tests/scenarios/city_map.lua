@@ -1,0 +1,41 @@
+-- A returning player's city under the main menu: working and idle
+-- buildings, a second level in place of its first, castle parts. The mouse
+-- rests on a building (its highlight and caption), a click on it opens the
+-- building window and its close leads back to the menu; a click on the
+-- museum leads to the treasures hall and its back button to the menu over
+-- the city again.
+scenario = {
+    frame_seconds = 0.02,
+    max_frames = 3000,
+    seed = 17,
+    storage = "city_player",
+    expect_files = { "options.lua", "profile_list.lua", "profile_0.lua", "config.lua" },
+    steps = {
+        { wait = { window_open = 2, transition_idle = 1 }, timeout = 900 },
+        { check = { window_open = 29 } },
+        { move = { 600, 740 } },
+        { after = 40, screenshot = "city", golden = true },
+        -- Resting on the academy lights it up; its caption follows.
+        { move = { 720, 495 } },
+        { after = 60, screenshot = "building_hovered", golden = true },
+        { click = { 720, 495 } },
+        { wait = { window_open = 32 }, timeout = 5 },
+        { check = { lua = "window[2].open and modal" } },
+        { after = 30, screenshot = "building_window", golden = true },
+        { click = { 512, 370 } },
+        { wait = { window_closed = 32 }, timeout = 5 },
+        { check = { window_open = { 2, 29 } } },
+        -- The museum leads to the treasures hall and back.
+        { after = 30, click = { 470, 700 } },
+        { wait = { window_open = 25, transition_idle = 1 }, timeout = 300 },
+        { check = { window_closed = { 2, 29 } } },
+        { after = 10, screenshot = "hall", golden = true },
+        { click = { 512, 370 } },
+        { wait = { window_open = { 2, 29 }, transition_idle = 1 }, timeout = 300 },
+        { move = { 600, 740 } },
+        { after = 40, screenshot = "back_from_hall", golden = true },
+        { close = true },
+        { wait = { window_open = 22 }, timeout = 5 },
+        { after = 30, click = { 622, 364 } },
+    },
+}
