@@ -42,6 +42,9 @@ _COVERTEXT g_coverTexts;
 _NODE_POOL_100 g_pool100;
 _NODE_POOL_1000 g_pool1000;
 bool g_inputOn = false;
+p_engine::RandomStream g_randoms;
+// Sets the city's stream apart from the shared one it is seeded from.
+constexpr uint32_t kRandomSalt = 0x6369u;
 // Init has run: the city has its nodes and reads its chapter tables.
 bool g_loaded = false;
 
@@ -142,6 +145,7 @@ int river_period = 0, river_elapsed = 0, wind_period = 0, wind_elapsed = 0;
 
 _COVERTEXT& CoverTexts() { return g_coverTexts; }
 _NODE_POOL_100& Pool100() { return g_pool100; }
+p_engine::RandomStream& Randoms() { return g_randoms; }
 
 std::string GetBuildName(int index) { return index >= 0 && index < kBuildSlots ? kBuildNames[index] : ""; }
 
@@ -152,6 +156,8 @@ int GetBuildIndex(const std::string& id) {
 }
 
 bool Init() {
+    p_engine::SeedRandomStream(g_randoms, kRandomSalt);
+    p_engine::RandomStreamScope randoms(g_randoms);
     p_engine::LoadTextureGroup(kTextureGroup);
     g_coverTexts.Load("map");
     g_inputOn = true;
@@ -193,6 +199,7 @@ bool Init() {
 }
 
 void Start() {
+    p_engine::RandomStreamScope randoms(g_randoms);
     if (!g_loaded) {
         CountPower();
         return;
@@ -212,6 +219,7 @@ void Start() {
 void Open() { OpenWindow(kWindowId); }
 
 void Close() {
+    p_engine::RandomStreamScope randoms(g_randoms);
     CloseWindow(kWindowId);
     g_pool100.Clear();
     g_pool1000.RemoveAll();
@@ -235,6 +243,7 @@ void DisableInput() {
 bool IsInputEnabled() { return g_inputOn; }
 
 void UpdateAmbientSounds(int ms) {
+    p_engine::RandomStreamScope randoms(g_randoms);
     for (int i = 0; i < num_ambient_sounds; ++i) {
         g_ambientElapsed[i] += ms;
         if (g_ambientElapsed[i] > g_ambientNext[i]) {
@@ -270,6 +279,7 @@ void UpdateAmbientSounds(int ms) {
 }
 
 bool Update() {
+    p_engine::RandomStreamScope randoms(g_randoms);
     CityTrees().Update();
     CityMuseum().Update();
     CityCastle().Update();
@@ -279,6 +289,7 @@ bool Update() {
 }
 
 bool Render() {
+    p_engine::RandomStreamScope randoms(g_randoms);
     CityBack().Render();
     CityTrees().Render();
     CityMuseum().Render();

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/p_random_stream.h"
 #include "game/city/m_power.h"
 #include "game/shell/cover_text.h"
 #include "game/shell/node_pool.h"
@@ -63,6 +64,11 @@ extern int& baseWorkers;
 extern bool all_balanced;
 extern int icons_allowed;
 extern int castle_state;
+
+// The city's own random stream. Every step of the city (its nodes' draws
+// included) takes from it inside a p_engine::RandomStreamScope, so the
+// ambience does not move the shared stream the levels draw their boards from.
+p_engine::RandomStream& Randoms();
 
 // Set by the first city object that takes the mouse in a control step.
 extern bool hover_taken;

@@ -41,6 +41,7 @@ namespace _M_MAP {
 void ControlMessages() {}
 
 bool Control() {
+    p_engine::RandomStreamScope randoms(Randoms());
     if (_A8_TIPS::IsShowing(kTipMillMessage) || _A8_TIPS::IsShowing(kTipCustomMessage)) {
         hover_taken = false;
         ControlMessages();

@@ -30,7 +30,8 @@ scenario = {
         { wait = { window_open = 25, transition_idle = 1 }, timeout = 300 },
         { check = { window_closed = { 2, 29 } } },
         { after = 10, screenshot = "hall", golden = true },
-        { click = { 512, 370 } },
+        -- The hall's Back button.
+        { click = { 634, 735 } },
         { wait = { window_open = { 2, 29 }, transition_idle = 1 }, timeout = 300 },
         { move = { 600, 740 } },
         { after = 40, screenshot = "back_from_hall", golden = true },

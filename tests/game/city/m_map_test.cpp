@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/p_core.h"
 #include "engine/p_input.h"
 #include "engine/p_lua.h"
 #include "game/city/m_back.h"
@@ -12,12 +13,14 @@
 #include "game/city/m_museum.h"
 #include "game/shell/cover_text.h"
 #include "game/shell/game_config.h"
+#include "game/shell/game_time.h"
 #include "game/shell/intersects.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/options.h"
 #include "game/shell/profile.h"
 #include "game/shell/window_state.h"
 #include "support/engine/headless_engine.h"
+#include "../field/board_fixture.h"
 
 using namespace game;
 
@@ -311,4 +314,39 @@ TEST_F(CityTest, HiddenSpotsCountOnlyInViewMode) {
     EXPECT_EQ(0, _M_MAP::hidden_step);
     EXPECT_TRUE(IsWindowOpen(47));
     CloseWindow(31);
+}
+
+// The city's ambience draws from its own stream: a board dealt after the
+// city ran (loaded, opened, sounds and nodes stepping, closed) is the board
+// dealt from the same seed without it.
+TEST_F(CityTest, TheCityLeavesTheBoardsOfTheLevelsAlone) {
+    Tweak("m_common.ambient_sound_river_play_time = { 10, 20 } m_common.ambient_sound_wind_stop_time = { 10, 20 }");
+    Stand("mill_1");
+    Stand("port_1");
+    const fieldtest::LevelText level{". . . . . .\n. . . . . .\n. . . . . .\n. . . . . ."};
+    const game::RandomSource shared = [](int lo, int hi) { return RandomInt(lo, hi); };
+    auto Skins = [&] {
+        auto loaded = fieldtest::LoadText(level, shared);
+        std::string skins;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 6; ++x) skins += std::to_string(loaded->Element(x, y).skin);
+        return skins;
+    };
+    p_engine::SeedRandom(77);
+    const std::string alone = Skins();
+
+    p_engine::SeedRandom(77);
+    _M_MAP::Init();
+    _M_MAP::Start();
+    _M_MAP::Open();
+    const uint32_t cityBefore = _M_MAP::Randoms().state;
+    for (int frame = 0; frame < 30; ++frame) {
+        ControlAt(static_cast<float>(300 + 10 * frame), 400);
+        _M_MAP::Update();
+        _M_MAP::Render();
+        _M_MAP::UpdateAmbientSounds(25);
+    }
+    _M_MAP::Close();
+    EXPECT_NE(cityBefore, _M_MAP::Randoms().state) << "the city drew while it ran";
+    EXPECT_EQ(alone, Skins());
 }
