@@ -54,7 +54,7 @@ end
 -- Effects ---------------------------------------------------------------------
 
 -- Repeats for as long as the game runs.
-local forever = 1000000
+local forever = -1
 FX.m_trees_anim = { stopflags = 1, lifetime = 9000, restarts = forever, color_a = curve(0, 0, 3000, 0, 4500, 200, 6000, 0) }
 FX.m_glint = { stopflags = 1, lifetime = 2400, restarts = forever, color_a = curve(0, 40, 1200, 255, 2400, 40) }
 FX.m_foam = { stopflags = 1, lifetime = 3200, restarts = forever, color_a = curve(0, 60, 1600, 230, 3200, 60),

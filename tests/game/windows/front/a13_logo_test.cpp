@@ -73,6 +73,8 @@ TEST_F(A13Logo, LogosThenLoadingThenTheMainMenu) {
         return going;
     };
     ASSERT_TRUE(env.Start(frame, OnRender));
+    // The shared tables (cover texts among them) as the game's start loads them.
+    ASSERT_TRUE(LoadSharedConfigs());
     ASSERT_TRUE(InitGame());
     Profile().intro_reel_skip = 3;
     p_engine::RunMainLoop();
