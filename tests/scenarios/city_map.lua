@@ -4,11 +4,27 @@
 -- building window and its close leads back to the menu; a click on the
 -- museum leads to the treasures hall and its back button to the menu over
 -- the city again.
+local function padded(items, n, fill)
+    local t = {}
+    for i = 1, n do t[i] = items[i] or fill end
+    return t
+end
+
 scenario = {
     frame_seconds = 0.02,
     max_frames = 3000,
     seed = 17,
-    storage = "city_player",
+    storage = "returning_player",
+    -- A grown city: buildings (some idle), three castle parts, level 4 done.
+    profile = {
+        castle_upgrade = 3,
+        castle_name = padded({ "west_tower", "keep", "banners" }, 50, ""),
+        is_map_build = { true, true, true, false, true, false, true, false, true, false, true, false, false, false,
+                         true, false, true, false, false, false, false, false, true, true, true, false, false, true },
+        is_map_build_work = { true, true, false, false, true, false, true, false, true, false, true, false, false, false,
+                              true, false, false, false, false, false, false, false, true, true, true, false, false, true },
+        is_play = 1, max_level = 4, level_common = 4, level_basic = 4, gold = 800, men = 60,
+    },
     expect_files = { "options.lua", "profile_list.lua", "profile_0.lua", "config.lua" },
     steps = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 900 },
