@@ -115,6 +115,11 @@ struct FieldBoard {
     // `levels_chips`: the number of colours and the skin of each colour slot.
     int chip_num = 0;
     int chip_skins[kMaxChipColours] = {};
+    // `levels_hints_time`: the quiet time (ms) before a hint is searched for.
+    int hints_time = 0;
+    // `levels_chests`: the prizes of chests that fall in (score, gold,
+    // phoenix, time, coins).
+    PrizeTriple chest_prizes[5];
     _G_SPAWN_SCHEDULE schedule;
     int level_totals[kTotalsCount] = {};
     int monolith_count = 0;

@@ -287,7 +287,9 @@ void UpdateHintChain() {
 
 void CancelSelection() {
     FieldState& f = State();
-    if (f.hero_power_active) return;
+    // A hero power owns the field; a removal (bolts, bombs, a combo wave)
+    // or its refill must run to its end, or the turn never finishes.
+    if (f.hero_power_active || f.turn_phase < 2) return;
     for (int i = 0; i < f.chain_length && i < kMaxLinks; ++i) {
         _G_DRAG_LINK& l = f.drag_chain[i];
         _G_FIELD_CELL& c = CellAt(l);

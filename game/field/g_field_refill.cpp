@@ -2,16 +2,13 @@
 
 #include <utility>
 
-#include "engine/p_lua.h"
 #include "engine/p_node_factory.h"
 #include "game/field/g_bombs.h"
 #include "game/field/g_chain_search.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_gamefield.h"
-#include "game/shell/game_config.h"
 #include "game/shell/game_time.h"
 #include "game/shell/level_session.h"
-#include "game/shell/lua_text.h"
 
 namespace game {
 namespace _G_GAMEFIELD {
@@ -26,22 +23,12 @@ RandomSource EngineRandom() {
 
 // The level's chest prizes for a chest that has just fallen in.
 void ReadChestPrizes(_G_FIELD_ELEMENT& e) {
-    try {
-        const p_engine::Lua::StackValue table = GameConfigState().GetGlobal("levels_chests");
-        const p_engine::Lua::StackValue row = table.IsTable() ? table.GetField(_LEVEL_SESSION::levelId) : table;
-        if (!row.IsTable()) return;
-        const char* keys[] = {"score", "gold", "spec", "time", "coins"};
-        PrizeTriple* prizes[] = {&e.prize_score, &e.prize_gold, &e.prize_phoenix, &e.prize_time, &e.prize_coins};
-        for (int i = 0; i < 5; ++i) {
-            const p_engine::Lua::StackValue t = row.GetField(keys[i]);
-            *prizes[i] = PrizeTriple{};
-            if (!t.IsTable()) continue;
-            prizes[i]->weight = LuaToInt(t.GetIndex(1));
-            prizes[i]->min = LuaToInt(t.GetIndex(2));
-            prizes[i]->max = LuaToInt(t.GetIndex(3));
-        }
-    } catch (const p_engine::Lua::Error&) {
-    }
+    const PrizeTriple* p = State().board.chest_prizes;
+    e.prize_score = p[0];
+    e.prize_gold = p[1];
+    e.prize_phoenix = p[2];
+    e.prize_time = p[3];
+    e.prize_coins = p[4];
 }
 
 // Step 3: the element of U falls into C.

@@ -236,7 +236,8 @@ void CreateLockNode(int x, int y);
 void UpdateMonolithNode(int x, int y);
 // Called when the level starts and when it closes.
 void ClearNodePools();
-// Called before the level is left for the treasures hall.
+// Drops the chain being dragged (a window takes the input away); does
+// nothing while a hero power runs or a removal and its refill are under way.
 void CancelSelection();
 
 // The mode of the running level ("normal", "med", "bonus", "puzzle").

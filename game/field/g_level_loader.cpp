@@ -1,6 +1,8 @@
 #include "game/field/g_level_loader.h"
 
 #include <algorithm>
+#include <lua.hpp>
+
 #include <boost/format.hpp>
 
 #include "engine/p_log.h"
@@ -17,6 +19,21 @@ namespace {
 constexpr const char* kSource = "g_level_loader";
 constexpr int kDoorTypes = 3;
 constexpr int kTriggerHidesTargets = 1;
+constexpr int kTriggerReplaces = 3;
+// Pictures: gems show 0..9, a monolith shows at most 6 buried gems, a cell
+// has at most 5 gold layers.
+constexpr int kMaxGemNumber = 9;
+constexpr int kMaxBuriedGems = 6;
+constexpr int kMaxTileCode = 6;
+// Prize amounts and weights are summed and paid into 32-bit counters: one
+// prize stays far below the range however many are paid.
+constexpr int kMaxPrize = 1000000;
+// Where cell (0, 0) may lie: pixel sums over the grid stay small.
+constexpr int kMaxStartXY = 4096;
+constexpr int kDefaultHintsTime = 7000;
+// Far more records than a level needs (a few per cell); a table whose length
+// reads larger would keep the loader busy for ever.
+constexpr int kMaxRecords = 2000;
 
 void Error(const boost::format& f) { P_LOG(p_engine::LOG_ERROR, kSource, f); }
 
@@ -30,20 +47,85 @@ StackValue Row(p_engine::Lua::State& config, const char* table, const std::strin
     return row;
 }
 
-// A missing prize reads as zeros.
-void ReadTriple(const StackValue& t, PrizeTriple& p) {
+// A missing prize reads as zeros. A weight or amount below 0 or beyond
+// kMaxPrize is held to that range, with one Error line for the triple.
+void ReadTriple(const StackValue& t, const std::string& where, const char* key, PrizeTriple& p) {
+    p = PrizeTriple{};
     if (!t.IsTable()) return;
-    p.weight = LuaToInt(t.GetIndex(1));
-    p.min = LuaToInt(t.GetIndex(2));
-    p.max = LuaToInt(t.GetIndex(3));
+    int v[3] = {LuaToInt(t.GetIndex(1)), LuaToInt(t.GetIndex(2)), LuaToInt(t.GetIndex(3))};
+    bool held = false;
+    for (int& n : v) {
+        const int c = std::clamp(n, 0, kMaxPrize);
+        held = held || c != n;
+        n = c;
+    }
+    if (held)
+        Error(boost::format("%1%: prize [%2%] is not 0 to %3%; held to { %4%, %5%, %6% }") % where % key % kMaxPrize %
+              v[0] % v[1] % v[2]);
+    p.weight = v[0];
+    p.min = v[1];
+    p.max = v[2];
 }
 
-void ReadPrizes(const StackValue& rec, _G_FIELD_ELEMENT& e) {
-    ReadTriple(rec.GetField("score"), e.prize_score);
-    ReadTriple(rec.GetField("gold"), e.prize_gold);
-    ReadTriple(rec.GetField("spec"), e.prize_phoenix);
-    ReadTriple(rec.GetField("time"), e.prize_time);
-    ReadTriple(rec.GetField("coin"), e.prize_coins);
+void ReadPrizeKeys(const StackValue& rec, const std::string& where, const char* coinKey, PrizeTriple* (&out)[5]) {
+    const char* keys[5] = {"score", "gold", "spec", "time", coinKey};
+    for (int i = 0; i < 5; ++i) ReadTriple(rec.GetField(keys[i]), where, keys[i], *out[i]);
+}
+
+void ReadPrizes(int i, const StackValue& rec, _G_FIELD_ELEMENT& e) {
+    PrizeTriple* out[5] = {&e.prize_score, &e.prize_gold, &e.prize_phoenix, &e.prize_time, &e.prize_coins};
+    ReadPrizeKeys(rec, (boost::format("level file record %1%") % i).str(), "coin", out);
+}
+
+// An integer of a record held to lo..hi, with one Error line when it was not.
+int ReadHeld(int i, const StackValue& rec, const char* key, int lo, int hi) {
+    const int v = LuaToInt(rec.GetField(key));
+    const int held = std::clamp(v, lo, hi);
+    if (held != v)
+        Error(boost::format("level file record %1%: %2% %3% is not %4% to %5%; %6% is used") % i % key % v % lo % hi %
+              held);
+    return held;
+}
+
+// What an effect-3 trigger may put on its targets: a chip colour of the
+// level, a gem, a stone, a monolith, or an element that needs nothing more
+// (keys and doors need a type, triggers targets, medallions the medal).
+bool TriggerCanPlace(int element, const FieldBoard& board) {
+    if (element >= 0 && element < board.chip_num) return true;
+    if (element == EL_GEM || element == EL_STONE) return true;
+    if (element >= kCodeMonolithFirst && element <= kCodeMonolithLast) return true;
+    return IsPlaceableKind(element) && element != EL_KEY && element != EL_DOOR && element != EL_TRIGGER;
+}
+
+bool IsLevelSkin(int skin, const FieldBoard& board) {
+    for (int k = 0; k < board.chip_num; ++k)
+        if (board.chip_skins[k] == skin) return true;
+    return false;
+}
+
+// The trigger's colour, effect and element: a record that would make a
+// trigger no chain can take, or put something unusable on its targets, is
+// refused.
+bool TriggerAcceptable(int i, const StackValue& rec, const FieldBoard& board) {
+    const int skin = LuaToInt(rec.GetField("cvet"));
+    if (!IsLevelSkin(skin, board)) {
+        Error(boost::format("level file record %1%: trigger cvet %2% is no colour of the level; skipped") % i % skin);
+        return false;
+    }
+    const int effect = LuaToInt(rec.GetField("effect"));
+    if (effect < 0 || effect > kTriggerReplaces) {
+        Error(boost::format("level file record %1%: trigger effect %2% is not 0 to 3; skipped") % i % effect);
+        return false;
+    }
+    int element = LuaToInt(rec.GetField("el_vozd"));
+    if (element == kCodeGem) element = EL_GEM;
+    if (element == kCodeStone) element = EL_STONE;
+    if (effect == kTriggerReplaces && !TriggerCanPlace(element, board)) {
+        Error(boost::format("level file record %1%: trigger el_vozd %2% cannot be put on its targets; skipped") % i %
+              LuaToInt(rec.GetField("el_vozd")));
+        return false;
+    }
+    return true;
 }
 
 bool IsElementCode(int code) {
@@ -77,6 +159,7 @@ bool Acceptable(int i, int code, int x, int y, const FieldBoard& board, const St
             return false;
         }
     }
+    if (code == EL_TRIGGER) return TriggerAcceptable(i, rec, board);
     return true;
 }
 
@@ -155,7 +238,7 @@ void PlaceElementRecord(int i, int code, const StackValue& rec, FieldBoard& boar
             break;
         case kCodeGem:
             e.kind = EL_GEM;
-            e.gems_left = LuaToInt(rec.GetField("nom"));
+            e.gems_left = ReadHeld(i, rec, "nom", 0, kMaxGemNumber);
             ++board.level_totals[TOTAL_GEMS];
             e.stone_variant = -1;
             break;
@@ -172,7 +255,7 @@ void PlaceElementRecord(int i, int code, const StackValue& rec, FieldBoard& boar
     if (IsBombOrPattern(e.kind)) ++board.level_totals[TOTAL_BOMBS];
 
     if (code == EL_CHEST) {
-        ReadPrizes(rec, e);
+        ReadPrizes(i, rec, e);
         ++board.level_totals[TOTAL_CHESTS];
     } else if (code == EL_TRIGGER) {
         ReadTrigger(i, rec, board, e);
@@ -205,11 +288,7 @@ void PlaceMonolith(int i, int code, const StackValue& rec, FieldBoard& board, in
     } else {
         c.monolith = code - kCodeMonolithFirst;
         c.megamonolith = 0;
-        int gems = LuaToInt(rec.GetField("drag_kam"));
-        if (gems < 0) {
-            Error(boost::format("level file record %1%: drag_kam %2% is below 0; no gems are buried") % i % gems);
-            gems = 0;
-        }
+        const int gems = ReadHeld(i, rec, "drag_kam", 0, kMaxBuriedGems);
         c.gems = gems;
         if (gems == 0) {
             e.monolith_variant = random(0, 3);
@@ -220,7 +299,7 @@ void PlaceMonolith(int i, int code, const StackValue& rec, FieldBoard& board, in
         const StackValue chance = rec.GetField("ver_priza");
         e.prize_chance = chance.IsTable() ? LuaToInt(chance.GetIndex(1)) : 0;
         e.prize_range = chance.IsTable() ? LuaToInt(chance.GetIndex(2)) : 0;
-        ReadPrizes(rec, e);
+        ReadPrizes(i, rec, e);
     }
     ++board.level_totals[TOTAL_MONOLITHS];
     ++board.monolith_count;
@@ -265,29 +344,105 @@ void ClearBoard(FieldBoard& b) {
     }
 }
 
+namespace {
+
+// A start point far off the screen is held, so that no pixel sum overflows.
+int ReadStart(const StackValue& xy, int index, const std::string& levelId) {
+    const int v = LuaToInt(xy.GetIndex(index));
+    const int held = std::clamp(v, -kMaxStartXY, kMaxStartXY);
+    if (held != v)
+        Error(boost::format("level [%1%]: levels_startxy[%2%] %3% is not %4% to %5%; %6% is used") % levelId % index %
+              v % -kMaxStartXY % kMaxStartXY % held);
+    return held;
+}
+
+// The colours: 1 to 7 of them, each a chip picture 0..14. A level asking for
+// more colours than it names gets the ones it names; one without a colour,
+// or with a picture that does not exist, is not played.
+bool ReadChips(const StackValue& chips, const std::string& levelId, FieldBoard& b) {
+    const StackValue skins = chips.GetField("skin");
+    const int named = skins.IsTable() ? std::min(skins.Length(), kMaxChipColours) : 0;
+    int num = LuaToInt(chips.GetField("num"));
+    if (num < 1 || named < 1) {
+        Error(boost::format("level [%1%] not started: levels_chips has num %2% and %3% skins; no chip colour") %
+              levelId % num % named);
+        return false;
+    }
+    if (num > named) {
+        Error(boost::format("level [%1%]: levels_chips num %2% is not 1 to %3% (the skins named); %3% colours are "
+                            "used") %
+              levelId % num % named);
+        num = named;
+    }
+    for (int i = 0; i < kMaxChipColours; ++i) {
+        b.chip_skins[i] = 0;
+        if (i >= num) continue;
+        const StackValue v = skins.GetIndex(i + 1);
+        const int skin = LuaToInt(v);
+        if (v.Type() != LUA_TNUMBER || v.ToNumber() != skin || skin < 0 || skin > kMaxSkin) {
+            Error(boost::format("level [%1%] not started: levels_chips skin %2% is no chip picture (0 to 14)") %
+                  levelId % (i + 1));
+            return false;
+        }
+        b.chip_skins[i] = skin;
+    }
+    b.chip_num = num;
+    return true;
+}
+
+// `levels_hints_time`: a missing row or a wait of 0 or less would search
+// for a hint in every quiet frame.
+int ReadHintsTime(p_engine::Lua::State& config, const std::string& levelId) {
+    const StackValue t = config.GetGlobal("levels_hints_time");
+    const int ms = t.IsTable() ? LuaToInt(t.GetField(levelId)) : 0;
+    if (ms > 0) return ms;
+    P_LOG(p_engine::LOG_WARNING, kSource,
+          boost::format("level [%1%]: levels_hints_time is %2%; the hint waits %3% ms") % levelId % ms %
+              kDefaultHintsTime);
+    return kDefaultHintsTime;
+}
+
+// `levels_chests`: the prizes of chests that fall in during play.
+void ReadFallingChest(p_engine::Lua::State& config, const std::string& levelId, FieldBoard& b) {
+    const StackValue t = config.GetGlobal("levels_chests");
+    const StackValue row = t.IsTable() ? t.GetField(levelId) : t;
+    PrizeTriple* out[5] = {&b.chest_prizes[0], &b.chest_prizes[1], &b.chest_prizes[2], &b.chest_prizes[3],
+                           &b.chest_prizes[4]};
+    if (!row.IsTable()) {
+        for (PrizeTriple* p : out) *p = PrizeTriple{};
+        return;
+    }
+    ReadPrizeKeys(row, "level [" + levelId + "]: levels_chests", "coins", out);
+}
+
+// A map without a cell can never give a chain: the no-moves sequence would
+// repeat for ever.
+bool HasCells(const FieldBoard& b) {
+    for (const _G_FIELD_CELL& c : b.cells)
+        if (c.tile_layers >= 0) return true;
+    return false;
+}
+
+}  // namespace
+
 bool LoadLevelTables(p_engine::Lua::State& config, const std::string& levelId, FieldBoard& b,
                      const RandomSource& random) {
     const char* table = "levels_startxy";
     try {
         const StackValue xy = Row(config, table, levelId);
-        b.start_x = LuaToInt(xy.GetIndex(1));
-        b.start_y = LuaToInt(xy.GetIndex(2));
+        b.start_x = ReadStart(xy, 1, levelId);
+        b.start_y = ReadStart(xy, 2, levelId);
 
         table = "levels_chips";
-        const StackValue chips = Row(config, table, levelId);
-        int num = LuaToInt(chips.GetField("num"));
-        if (num < 0 || num > kMaxChipColours) {
-            const int held = std::clamp(num, 0, kMaxChipColours);
-            Error(boost::format("level [%1%]: levels_chips num %2% is not 0 to 7; %3% colours are used") % levelId %
-                  num % held);
-            num = held;
-        }
-        b.chip_num = num;
-        const StackValue skins = chips.GetField("skin");
-        for (int i = 0; i < kMaxChipColours; ++i) b.chip_skins[i] = i < num ? LuaToInt(skins.GetIndex(i + 1)) : 0;
+        if (!ReadChips(Row(config, table, levelId), levelId, b)) return false;
 
         table = "levels_ver";
-        LoadSchedules(b.schedule, Row(config, table, levelId), num, random);
+        LoadSchedules(b.schedule, Row(config, table, levelId), b.chip_num, random);
+
+        table = "levels_hints_time";
+        b.hints_time = ReadHintsTime(config, levelId);
+        table = "levels_chests";
+        ReadFallingChest(config, levelId, b);
     } catch (const p_engine::Lua::Error& e) {
         Error(boost::format("level [%1%] not started: [%2%] cannot be read (%3%)") % levelId % table % e.what());
         return false;
@@ -304,16 +459,30 @@ bool LoadLevelFile(p_engine::Lua::State& file, FieldBoard& b, const RandomSource
             if (!row.IsTable()) throw p_engine::Lua::Error((boost::format("row yy_%1% is missing") % y).str());
             for (int x = 0; x < kColumns; ++x) {
                 _G_FIELD_CELL& c = b.Cell(x, y);
-                const int t = LuaToInt(row.GetIndex(x + 1));
+                int t = LuaToInt(row.GetIndex(x + 1));
+                if (t > kMaxTileCode) {
+                    Error(boost::format("level file: tiles yy_%1%[%2%] is %3%; a cell has at most %4% gold layers") %
+                          y % (x + 1) % t % (kMaxTileCode - 1));
+                    t = kMaxTileCode;
+                }
                 c.tile_layers = std::max(t - 1, -1);
                 if (c.tile_layers >= 0) c.exists = 1;
                 if (c.tile_layers > 0) ++b.level_totals[TOTAL_TILES];
             }
         }
+        if (!HasCells(b)) {
+            Error(boost::format("level file not loaded: [tiles] has no cell; no chain can be made"));
+            return false;
+        }
 
         what = "predefined_element";
         const StackValue list = file.GetGlobal("predefined_element");
-        const int n = list.IsTable() ? list.Length() : 0;
+        int n = list.IsTable() ? list.Length() : 0;
+        if (n > kMaxRecords) {
+            Error(boost::format("level file: predefined_element has %1% records; the first %2% are read") % n %
+                  kMaxRecords);
+            n = kMaxRecords;
+        }
         for (int i = 1; i <= n; ++i) {
             const StackValue rec = list.GetIndex(i);
             const int code = LuaToInt(rec.GetField("element"));

@@ -25,6 +25,9 @@ constexpr const char* kKeys[kScheduleSlots] = {
 constexpr int kFirstBonusSlot = 8;
 constexpr int kBonusSlots = 5;
 constexpr int kMaxWeight = 1000000;
+// Black chips and feathers are tried this often per refill at most: one try
+// per cell of the grid.
+constexpr int kMaxAttempts = 176;
 
 bool HasChanceAndTries(int slot) { return slot == kSlotBlackChip || slot == kSlotFeather; }
 
@@ -81,7 +84,14 @@ void _G_SPAWN_SCHEDULE::Read(int slot, const StackValue& t, const char* key, con
         schedule_min[slot][p] = LuaToInt(t.GetIndex(at));
         schedule_max[slot][p] = LuaToInt(t.GetIndex(at + 1));
         schedule_weight[slot][p] = ReadWeight(t.GetIndex(at + 2), key);
-        if (step == 4) schedule_attempts[slot][p] = LuaToInt(t.GetIndex(at + 3));
+        if (step == 4) {
+            const int tries = LuaToInt(t.GetIndex(at + 3));
+            const int held = std::clamp(tries, 0, kMaxAttempts);
+            if (held != tries)
+                P_LOG(p_engine::LOG_ERROR, kSource,
+                      boost::format("schedule [%1%] has %2% tries per refill; %3% are made") % key % tries % held);
+            schedule_attempts[slot][p] = held;
+        }
     }
     StartSlot(slot, random);
 }

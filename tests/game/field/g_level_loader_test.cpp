@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 using namespace game;
 using fieldtest::LevelText;
+using fieldtest::ScriptedRandom;
 
 namespace {
 
@@ -22,6 +24,18 @@ std::unique_ptr<fieldtest::LoadedLevel> Load(const LevelText& t, const std::vect
     random.values.assign(22, 0);
     random.values.insert(random.values.end(), draws.begin(), draws.end());
     return fieldtest::LoadText(t, random.Source());
+}
+
+// Warning lines and worse, while an observer set with WatchWarnings lives.
+std::vector<std::string>& Warnings() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+void WatchWarnings() {
+    Warnings().clear();
+    p_engine::SetLogObserver([](int level, const std::string& line) {
+        if (level >= p_engine::LOG_WARNING) Warnings().push_back(line);
+    });
 }
 
 int CountErrors(const fieldtest::LoadedLevel& level, const std::string& part) {
@@ -168,7 +182,7 @@ TEST(LevelLoader, RecordsThatCannotBePlacedAreRefusedWithOneErrorLineEach) {
          "kol_el 177 is not 0 to 176"},
         {"a trigger target that is missing", "{ element = 46, pos = { 0, 0 }, effect = 1, kol_el = 1, cell = {} }",
          "trigger target 1 (-1, -1) is outside the field"},
-        {"gems below 0", "{ element = 81, pos = { 0, 0 }, drag_kam = -2 }", "drag_kam -2 is below 0"},
+        {"gems below 0", "{ element = 81, pos = { 0, 0 }, drag_kam = -2 }", "drag_kam -2 is not 0 to 6"},
     };
     for (const Case& c : cases) {
         LevelText t{". . . #"};
@@ -219,6 +233,148 @@ TEST(LevelLoader, UnreadableLevelDataFailsTheLoad) {
         ASSERT_EQ(1u, fieldtest::LogWatch::Lines().size()) << c.name;
         EXPECT_NE(std::string::npos, fieldtest::LogWatch::Lines()[0].find(c.error))
             << c.name << ": " << fieldtest::LogWatch::Lines()[0];
+    }
+}
+
+// A level file or table row that would hang a refill, overflow a sum, wipe
+// the field or stall play is refused or held: one Error line each; the
+// level then opens (loaded) or the launcher returns to the menu (refused).
+TEST(LevelLoader, DamagedLevelDataIsRefusedOrHeldWithOneErrorLine) {
+    using Board = FieldBoard;
+    struct Case {
+        const char* name;
+        std::string board;
+        std::string chips;   // the `levels_chips` row when set
+        std::string ver;     // the `levels_ver` row when set
+        std::string extra;   // further records
+        std::string config;  // Lua run into the configuration after the rows
+        std::string file;    // replaces the level file when set
+        bool loads;
+        const char* error;
+        std::function<bool(const Board&)> held;  // what the loader kept
+    };
+    const std::string rows = "yy_1 = {}, yy_2 = {}, yy_3 = {}, yy_4 = {}, yy_5 = {}, yy_6 = {}, yy_7 = {}, "
+                             "yy_8 = {}, yy_9 = {}, yy_10 = {}";
+    auto any = [](const Board&) { return true; };
+    const std::vector<Case> cases = {
+        {"black-chip tries 1e9 with a huge cap", ". . .", "", "{ cernaya_fishka = { 1, 1e9, 1, 2, 50, 1e9 } }", "",
+         "", "", true, "schedule [cernaya_fishka] has 1000000000 tries per refill; 176 are made",
+         [](const Board& b) { return b.schedule.Attempts(kSlotBlackChip) == 176; }},
+        {"feather tries 1e9", ". . .", "", "{ pero = { 1, 1e9, 1, 2, 50, 1e9 } }", "", "", "", true,
+         "schedule [pero] has 1000000000 tries", [](const Board& b) { return b.schedule.Attempts(kSlotFeather) == 176; }},
+        {"a trigger that would make keys without a door type", ". . .", "", "",
+         "{ element = 46, pos = { 0, 0 }, effect = 3, el_vozd = 43, cvet = 0, kol_el = 1, cell = { { 1, 0 } } }", "",
+         "", true, "trigger el_vozd 43 cannot be put on its targets; skipped",
+         [](const Board& b) { return b.Element(0, 0).kind != EL_TRIGGER; }},
+        {"a trigger that would make doors", ". . .", "", "",
+         "{ element = 46, pos = { 0, 0 }, effect = 3, el_vozd = 44, cvet = 0, kol_el = 1, cell = { { 1, 0 } } }", "",
+         "", true, "trigger el_vozd 44 cannot be put", any},
+        {"a trigger replacing with a colour the level lacks", ". . .", "", "",
+         "{ element = 46, pos = { 0, 0 }, effect = 3, el_vozd = 6, cvet = 0, kol_el = 1, cell = { { 1, 0 } } }", "",
+         "", true, "trigger el_vozd 6 cannot be put", any},
+        {"a trigger of a colour the level lacks", ". . .", "", "",
+         "{ element = 46, pos = { 0, 0 }, effect = 2, cvet = 14, kol_el = 1, cell = { { 1, 0 } } }", "", "", true,
+         "trigger cvet 14 is no colour of the level; skipped", any},
+        {"a trigger colour of 1e12", ". . .", "", "",
+         "{ element = 46, pos = { 0, 0 }, effect = 2, cvet = 1e12, kol_el = 1, cell = { { 1, 0 } } }", "", "", true,
+         "trigger cvet 2147483647 is no colour", any},
+        {"a trigger effect 7", ". . .", "", "",
+         "{ element = 46, pos = { 0, 0 }, effect = 7, cvet = 0, kol_el = 1, cell = { { 1, 0 } } }", "", "", true,
+         "trigger effect 7 is not 0 to 3; skipped", any},
+        {"num 0", ". . .", "{ num = 0, skin = { 0, 1 } }", "", "", "", "", false, "no chip colour", any},
+        {"num missing", ". . .", "{ skin = { 0, 1 } }", "", "", "", "", false, "has num 0 and 2 skins", any},
+        {"no skins", ". . .", "{ num = 3 }", "", "", "", "", false, "no chip colour", any},
+        {"skin -1", ". . .", "{ num = 2, skin = { 0, -1 } }", "", "", "", "", false,
+         "levels_chips skin 2 is no chip picture", any},
+        {"skin 99", ". . .", "{ num = 2, skin = { 99, 1 } }", "", "", "", "", false, "skin 1 is no chip picture", any},
+        {"skin 1e12", ". . .", "{ num = 1, skin = { 1e12 } }", "", "", "", "", false, "skin 1 is no chip picture",
+         any},
+        {"skin 2.5", ". . .", "{ num = 1, skin = { 2.5 } }", "", "", "", "", false, "skin 1 is no chip picture", any},
+        {"fewer skins than num", ". . .", "{ num = 5, skin = { 3, 1, 2 } }", "", "", "", "", true,
+         "num 5 is not 1 to 3 (the skins named); 3 colours are used",
+         [](const Board& b) { return b.chip_num == 3 && b.chip_skins[2] == 2 && b.chip_skins[3] == 0; }},
+        {"a board of no cells", "# # #", "", "", "", "", "", false, "[tiles] has no cell", any},
+        {"levels_startxy near INT_MAX", ". . .", "", "", "", "levels_startxy.level_test = { 2147483000, 58 }",
+         "", true, "levels_startxy[1] 2147483000 is not -4096 to 4096; 4096 is used",
+         [](const Board& b) { return b.start_x == 4096 && b.Cell(2, 0).px == 4096 + 2 * 54; }},
+        {"drag_kam 1e12", ". . .", "", "", "{ element = 81, pos = { 0, 0 }, drag_kam = 1e12 }", "", "", true,
+         "drag_kam 2147483647 is not 0 to 6; 6 is used",
+         [](const Board& b) { return b.Cell(0, 0).gems == 6 && b.Element(0, 0).monolith_variant == 8; }},
+        {"a chest paying 2e9 coins", ". . .", "", "",
+         "{ element = 40, pos = { 0, 0 }, coin = { 10, 2e9, 2e9 } }", "", "", true,
+         "prize [coin] is not 0 to 1000000; held to { 10, 1000000, 1000000 }",
+         [](const Board& b) { return b.Element(0, 0).prize_coins.max == 1000000; }},
+        {"falling chests paying 2e9 coins", ". . .", "", "", "",
+         "levels_chests = { level_test = { coins = { 10, 2e9, 2e9 }, score = { 5, 1, 2 } } }", "", true,
+         "levels_chests: prize [coins] is not 0 to 1000000",
+         [](const Board& b) { return b.chest_prizes[4].min == 1000000 && b.chest_prizes[0].max == 2; }},
+        {"a negative prize amount", ". . .", "", "",
+         "{ element = 81, pos = { 0, 0 }, score = { 10, -50, 20 } }", "", "", true, "prize [score] is not 0 to",
+         [](const Board& b) { return b.Element(0, 0).prize_score.min == 0; }},
+        {"a negative prize weight", ". . .", "", "", "{ element = 40, pos = { 0, 0 }, gold = { -10, 1, 2 } }", "",
+         "", true, "prize [gold] is not 0 to", [](const Board& b) { return b.Element(0, 0).prize_gold.weight == 0; }},
+        {"gem nom 12", ". . .", "", "", "{ element = 18, pos = { 0, 0 }, nom = 12 }", "", "", true,
+         "nom 12 is not 0 to 9; 9 is used", [](const Board& b) { return b.Element(0, 0).gems_left == 9; }},
+        {"gem nom -3", ". . .", "", "", "{ element = 18, pos = { 0, 0 }, nom = -3 }", "", "", true,
+         "nom -3 is not 0 to 9; 0 is used", [](const Board& b) { return b.Element(0, 0).gems_left == 0; }},
+        {"tile code 1e9", "", "", "", "", "", "tiles = { yy_0 = { 1e9, 1, 1 }, " + rows + " }", true,
+         "tiles yy_0[1] is 1000000000; a cell has at most 5 gold layers",
+         [](const Board& b) { return b.Cell(0, 0).tile_layers == 5; }},
+        {"a record list whose length reads huge", "", "", "", "", "",
+         "tiles = { yy_0 = { 1, 1, 1 }, " + rows +
+             " } predefined_element = {} for k = 0, 30 do predefined_element[2 ^ k] = { element = 100, pos = { 0, 0 "
+             "} } end",
+         false, "[predefined_element] cannot be read", any},
+    };
+    for (const Case& c : cases) {
+        fieldtest::LoadedLevel level;
+        fieldtest::LogWatch watch;
+        LevelText t{c.board.empty() ? ". . ." : c.board};
+        t.chips = c.chips;
+        if (!c.ver.empty()) t.ver = c.ver;
+        t.extra = c.extra;
+        ASSERT_EQ(0, level.config.DoString(fieldtest::ConfigRows(t) + c.config, "rows")) << c.name;
+        std::string error;
+        const std::string source = c.file.empty() ? BoardTextToLevelFile(t.board, t.skins, t.extra, &error) : c.file;
+        ASSERT_EQ(0, level.file.DoString(source, "level file")) << c.name << ": " << error;
+        const RandomSource random = SeededRandomSource(5);
+        const bool loaded = LoadLevel(level.config, level.file, fieldtest::kLevelId, *level.board, random);
+        EXPECT_EQ(c.loads, loaded) << c.name;
+        if (loaded) FillChips(*level.board, random);
+        const std::vector<std::string>& lines = fieldtest::LogWatch::Lines();
+        ASSERT_EQ(1u, lines.size()) << c.name << (lines.empty() ? "" : ": " + lines[0]);
+        EXPECT_NE(std::string::npos, lines[0].find(c.error)) << c.name << ": " << lines[0];
+        if (loaded) EXPECT_TRUE(c.held(*level.board)) << c.name;
+    }
+}
+
+// A level without a hint wait, or with one of 0 or less, would search for a
+// hint in every quiet frame: it waits the default, with one Warning line.
+TEST(LevelLoader, AMissingHintWaitIsTheDefaultWithOneWarning) {
+    struct Case {
+        const char* config;
+        int wait;
+        int warnings;
+    };
+    const std::vector<Case> cases = {
+        {"", 7000, 1},
+        {"levels_hints_time = { level_test = 0 }", 7000, 1},
+        {"levels_hints_time = { level_test = -40 }", 7000, 1},
+        {"levels_hints_time = { other = 3000 }", 7000, 1},
+        {"levels_hints_time = { level_test = 2500 }", 2500, 0},
+    };
+    for (const Case& c : cases) {
+        fieldtest::LoadedLevel level;
+        WatchWarnings();
+        const std::vector<std::string>& warnings = Warnings();
+        LevelText t{". . ."};
+        ASSERT_EQ(0, level.config.DoString(fieldtest::ConfigRows(t) + c.config, "rows"));
+        ScriptedRandom random;
+        ASSERT_TRUE(LoadLevelTables(level.config, fieldtest::kLevelId, *level.board, random.Source())) << c.config;
+        p_engine::SetLogObserver(nullptr);
+        EXPECT_EQ(c.wait, level.board->hints_time) << c.config;
+        ASSERT_EQ(static_cast<size_t>(c.warnings), warnings.size()) << c.config;
+        if (c.warnings) EXPECT_NE(std::string::npos, warnings[0].find("levels_hints_time")) << warnings[0];
     }
 }
 

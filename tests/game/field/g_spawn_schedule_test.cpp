@@ -134,7 +134,7 @@ TEST(SpawnSchedule, BadCountsColoursAndWeightsAreHeldWithAnErrorLine) {
         {"count 11 reads ten", "", "{ kamen = { 11, 3, 1, 2, 30 } }", 17, 10, 30, "[kamen] has 11 phases; 10 are"},
         {"negative weight is 0", "", "{ bomba = { 1, 3, 1, 2, -5 } }", 15, 1, 0, "[bomba] has weight -5; 0 is"},
         {"num 9 gives seven colours", "{ num = 9, skin = { 0, 1, 2, 3, 4, 5, 6, 7, 8 } }", "{}", 6, 1, 100,
-         "levels_chips num 9 is not 0 to 7; 7 colours"},
+         "levels_chips num 9 is not 1 to 7 (the skins named); 7 colours"},
     };
     for (const Case& c : cases) {
         fieldtest::ScriptedRandom random;
