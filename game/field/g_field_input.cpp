@@ -8,7 +8,6 @@
 #include "engine/p_sound.h"
 #include "game/field/g_bombs.h"
 #include "game/field/g_element_kind.h"
-#include "engine/p_lua.h"
 #include "game/field/g_chain_search.h"
 #include "game/field/g_element_nodes.h"
 #include "game/field/g_field_drag.h"
@@ -19,26 +18,13 @@
 #include "game/level/g_level_stat.h"
 #include "game/shell/game_time.h"
 #include "game/shell/intersects.h"
-#include "game/shell/game_config.h"
 #include "game/shell/key_bindings.h"
-#include "game/shell/level_session.h"
-#include "game/shell/lua_text.h"
 
 namespace game {
 namespace _G_GAMEFIELD {
 namespace {
 
 constexpr int kReachToChainEnd = 53;
-
-// `levels_hints_time` of the level: 0 when it has no row.
-int HintsTime() {
-    try {
-        const p_engine::Lua::StackValue t = GameConfigState().GetGlobal("levels_hints_time");
-        return t.IsTable() ? LuaToInt(t.GetField(_LEVEL_SESSION::levelId)) : 0;
-    } catch (const p_engine::Lua::Error&) {
-        return 0;
-    }
-}
 
 bool Pickable(const _G_FIELD_CELL& c, const _G_FIELD_ELEMENT& e) {
     return c.exists && e.present && !e.falling && !e.is_black && e.door_type == 0;
@@ -77,7 +63,7 @@ void HintClock(int frameMs) {
     f.hint_clock += frameMs;
     for (int i = 0; i < kCellCount; ++i)
         if (f.board.cells[i].exists && (f.board.cells[i].in_chain || f.board.elements[i].falling)) return;
-    if (f.hint_clock >= HintsTime()) {
+    if (f.hint_clock >= f.board.hints_time) {
         f.is_idle = 0;
         FindChains(0);
     }

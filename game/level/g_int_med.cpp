@@ -12,6 +12,7 @@
 #include "engine/p_sound.h"
 #include "engine/p_text_node.h"
 #include "engine/p_texture.h"
+#include "game/field/g_gamefield.h"
 #include "game/level/level_tables.h"
 #include "game/shell/game_config.h"
 #include "game/shell/key_bindings.h"
@@ -26,6 +27,7 @@ std::string pieceNodeId;
 bool medalUnderWay = false;
 bool partCollected = false;
 bool active = false;
+bool dropPending = false;
 
 namespace {
 constexpr const char* kSource = "g_int_med.cpp";
@@ -72,6 +74,7 @@ bool Init() {
     partCollected = false;
     P.show_running = false;
     medalUnderWay = false;
+    dropPending = false;
     if (P.click.Keys().empty()) P.click.AddKey(1);
     P.pool.RemoveAll();
     P.pool.Reset(kLayer);
@@ -83,6 +86,8 @@ bool Init() {
         return true;
     }
     medalUnderWay = true;
+    dropPending = row.GetField("pos").IsTable();
+    if (dropPending) P.drop_timer.Start(InterfaceInt("med_drop_time"));
     const int num = LuaToInt(row.GetField("num"));
     P.part_number = std::clamp(num, 0, kMaxPlacedParts);
     // The medal holds twenty placed parts; a part beyond them has no place.
@@ -163,6 +168,15 @@ void StartMedalShow() {
     p_engine::PlaySound("g_med_main_app", -1);
     _LEVEL_SESSION::DelayedCalls().Add([] { p_engine::PlaySound("g_med_start", -1); }, kStartSoundDelayMs);
     P.show_step = 0;
+}
+
+void UpdateDrop(bool levelIdle, int frameMs) {
+    if (!active || !dropPending) return;
+    Record& P = Panel();
+    const bool waited = P.drop_timer.Update(frameMs);
+    if (!waited || !levelIdle) return;
+    dropPending = false;
+    _G_GAMEFIELD::DropMedallion();
 }
 
 void Update() { Update(p_engine::GetFrameDeltaMs()); }

@@ -26,6 +26,9 @@ extern bool medalUnderWay;
 extern bool partCollected;
 // The level awards a medal part; every operation does nothing otherwise.
 extern bool active;
+// The level's row of `levels_med` gives the piece a cell (`pos`): the panel
+// drops it onto the field once play has gone quiet and its wait is over.
+extern bool dropPending;
 
 struct Record {
     bool show_running = false;
@@ -38,6 +41,7 @@ struct Record {
     int num_parts = 0;
     p_engine::KeyBinding click;
     int start_text_id = -1;
+    _COUNTDOWN_TIMER drop_timer;
     _NODE_POOL_1000 pool;
     std::string add_id, place_id, start_id, full_id;
     p_engine::NodePtr placed[kMaxPlacedParts];
@@ -54,6 +58,11 @@ void StartMedalShow();
 // The medal sequence of a won medal level; it opens the level summary
 // when it ends.
 void StartMedalShow();
+
+// Per frame of play: drops the pending piece (`_G_GAMEFIELD::DropMedallion`)
+// in the first frame in which `levelIdle` holds after the drop wait
+// (`g_interface`.med_drop_time, ms) has run out.
+void UpdateDrop(bool levelIdle, int frameMs);
 
 // The level screen's passes over the panel.
 bool Init();

@@ -1,5 +1,6 @@
 #include "game/level/g_level.h"
 
+#include "engine/p_core.h"
 #include "engine/p_cursor.h"
 #include "engine/p_lua.h"
 #include "engine/p_scene_manager.h"
@@ -280,6 +281,9 @@ bool Update() {
     if (S::fieldInPlay == 1) {
         if (!HeroPowerRuns()) _A8_TIPS::RequestBoardTips();
         if (FieldRuns()) _G_GAMEFIELD::Update();
+        const Record& L = Level();
+        _G_INT_MED::UpdateDrop(S::playStarted && !L.winRequested && !L.failRequested && IsIdle(),
+                               p_engine::GetFrameDeltaMs());
     }
     UpdateLevelEnd();
     return true;

@@ -1,6 +1,7 @@
--- Chapter 0, medal level 1 ("med"): the medallion part starts at the top
--- and has to be brought down through a field narrowing towards its middle;
--- gold tiles line the way and a few stones block it.
+-- Chapter 0, medal level 1 ("med"): the medallion part falls in at the top
+-- (its cell is in `levels_med`) and has to be brought down through a field
+-- narrowing towards its middle; gold tiles line the way and a few stones
+-- block it.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -19,8 +20,6 @@ tiles = {
 }
 
 predefined_element = {
-    -- The medallion part.
-    { element = 300, pos = { 7, 0 } },
     -- Stones on either side of the way down.
     { element = 19, pos = { 5, 3 } },
     { element = 19, pos = { 10, 3 } },

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "board_fixture.h"
 #include "game/field/g_chain_search.h"
 #include "game/field/g_element_kind.h"
+#include "game/field/g_field_autoplay.h"
 #include "game/field/g_field_drag.h"
 #include "game/field/g_gamefield.h"
 #include "game/level/g_int_timer.h"
@@ -364,4 +366,27 @@ TEST_F(CollapseInput, APressOnAnUnmarkedHoveredChainDoesNothing) {
     EXPECT_EQ(3, F::State().turn_phase);
     EXPECT_EQ(0, F::State().chain_length);
     EXPECT_EQ(turns, _G_LEVEL_STAT::turns) << "no turn counted";
+}
+
+// The hint search (its animation and the "g_hint" sound) runs once the
+// level's quiet time is over, not in every quiet frame: over 60 quiet
+// frames of each shipped level it runs once at most.
+TEST(HintSearch, RunsAtMostOnceIn60QuietFrames) {
+    fieldtest::AutoPlayEngine env;
+    ASSERT_TRUE(env.started);
+    ASSERT_TRUE(fieldplay::LoadContentTables());
+    for (const auto& entry : std::filesystem::directory_iterator("data/levels")) {
+        const std::string id = entry.path().stem().string();
+        ASSERT_TRUE(fieldplay::StartShippedLevel(id, 3)) << id;
+        for (int n = 0; n < 600 && !fieldplay::WaitsForInput(); ++n) fieldplay::QuietFrame();
+        ASSERT_TRUE(fieldplay::WaitsForInput()) << id;
+        const F::FieldState& f = F::State();
+        int searches = 0;
+        for (int n = 0; n < 60; ++n) {
+            fieldplay::QuietFrame();
+            // The search sets the clock back to 0; a quiet frame adds to it.
+            searches += f.hint_clock == 0;
+        }
+        EXPECT_LE(searches, 1) << id;
+    }
 }

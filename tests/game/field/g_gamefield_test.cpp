@@ -183,8 +183,9 @@ TEST_F(GameField, OnlyBonusLevelsArePlayedByClicking) {
 
 TEST_F(GameField, AMedalLevelPutsItsPieceOnTheField) {
     _G_INT_MED::pieceNodeId = "noimage";
-    ASSERT_TRUE(StartField("level_0_med_01"));
-    const _G_FIELD_ELEMENT& piece = F::State().board.Element(7, 0);
+    // Its level file places the piece (the medal level drops it instead).
+    ASSERT_TRUE(StartField("level_0_prizes_01"));
+    const _G_FIELD_ELEMENT& piece = F::State().board.Element(7, 9);
     EXPECT_EQ(EL_MEDALLION, piece.kind);
     EXPECT_TRUE(piece.present);
     EXPECT_TRUE(piece.node);

@@ -418,3 +418,24 @@ TEST(ShippedLevelFiles, EachLoadsCleanly) {
     }
     EXPECT_EQ(13, files);
 }
+
+// Every shipped level has its hint wait (no Warning), and every bonus level
+// lets the three chests its refills ask for stand on the field: with a
+// lower cap those cells would stay empty refill after refill.
+TEST(ShippedLevelFiles, HintWaitsAndBonusChestCaps) {
+    testsupport::EngineFixture env;
+    p_engine::Lua::State config;
+    ASSERT_EQ(0, config.DoFile("p_game.lua"));
+    for (const auto& entry : std::filesystem::directory_iterator("data/levels")) {
+        const std::string id = entry.path().stem().string();
+        WatchWarnings();
+        const std::vector<std::string>& warnings = Warnings();
+        auto board = std::make_unique<FieldBoard>();
+        const bool loaded = LoadLevelTables(config, id, *board, SeededRandomSource(2));
+        p_engine::SetLogObserver(nullptr);
+        ASSERT_TRUE(loaded) << id;
+        EXPECT_TRUE(warnings.empty()) << id << ": " << warnings.front();
+        const std::string mode = config.GetGlobal("levels_mode").GetField(id).GetField("name").ToString();
+        if (mode == "bonus") EXPECT_GE(board->schedule.schedule_max_on_field[18], 3) << id;
+    }
+}

@@ -7,6 +7,7 @@
 
 #include "engine/p_fx.h"
 #include "engine/p_input.h"
+#include "game/field/g_gamefield.h"
 #include "game/level/g_level.h"
 #include "game/shell/window_state.h"
 #include "level_screen_fixture.h"
@@ -153,6 +154,37 @@ TEST_F(MedalPanel, ClicksCutOnlyTheFlightAndTheReadingShort) {
     EXPECT_FALSE(IsWindowOpen(7));
     M::Update(101);
     EXPECT_TRUE(IsWindowOpen(7));
+}
+
+}  // namespace
+
+namespace {
+
+// A medal row with a cell: the piece is dropped once, after the wait, in a
+// frame in which the level is idle; without a cell nothing is dropped.
+TEST_F(MedalPanel, ThePieceIsDroppedOnceAfterItsWaitWhenTheLevelIsIdle) {
+    Configure("g_interface.med_drop_time = 1000");
+    ASSERT_TRUE(OpenMedal("{ name = 'zeus', num = 0, pos = { 7, 2 } }").empty());
+    const _G_GAMEFIELD::FieldState& f = _G_GAMEFIELD::State();
+    ASSERT_TRUE(M::dropPending);
+    auto dropped = [&] { return f.prize_counts.pieces_dropped; };
+    const int before = dropped();
+    M::UpdateDrop(true, 600);
+    M::UpdateDrop(false, 600);
+    EXPECT_EQ(before, dropped()) << "the wait is over, but the level is busy";
+    M::UpdateDrop(true, 20);
+    EXPECT_EQ(before + 1, dropped());
+    EXPECT_FALSE(M::dropPending);
+    EXPECT_EQ(7, f.falling_prizes[0].cell_x);
+    EXPECT_EQ(2, f.falling_prizes[0].cell_y);
+    M::UpdateDrop(true, 2000);
+    EXPECT_EQ(before + 1, dropped()) << "one piece";
+
+    ASSERT_TRUE(OpenMedal("{ name = 'zeus', num = 0 }").empty());
+    EXPECT_FALSE(M::dropPending) << "the level file places the piece";
+    const int again = dropped();
+    M::UpdateDrop(true, 5000);
+    EXPECT_EQ(again, dropped());
 }
 
 }  // namespace

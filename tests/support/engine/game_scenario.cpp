@@ -624,6 +624,13 @@ ScenarioRunOptions GameScenarioOptions() {
         {"field_play_out", PlayOut},
         {"field_doors_open", [](int on) { return (game::_G_GAMEFIELD::State().door_wait != 0) == (on != 0); }},
         {"field_chest_flies", [](int on) { return (game::_G_GAMEFIELD::State().chests_pending != 0) == (on != 0); }},
+        // A medallion piece falls onto the field (or bounces on landing).
+        {"field_piece_falls",
+         [](int) {
+             for (const auto& p : game::_G_GAMEFIELD::State().falling_prizes)
+                 if (p.in_use) return true;
+             return false;
+         }},
         {"profile_level_common", [](int n) { return game::Profile().level_common == n; }},
         // How many of the summary's staged values are on show.
         {"summary_values_shown",

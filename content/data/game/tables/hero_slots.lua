@@ -4,7 +4,9 @@
 --     for rings 1..3, each 1..10), is_ready (the power waits for a target),
 --     ready_cursor, fire_time (ms a strike holds the level clock; for
 --     prometheus the same key also times the fireball's first strike)
---   levels_med[level] = { name, num }: the medal and its part (0-based)
+--   levels_med[level] = { name, num, pos }: the medal and its part (0-based);
+--     with pos = { x, y } the part falls onto that cell once play is quiet
+--     after g_interface.med_drop_time ms, else the level file places it
 
 levels_hero = {
     level_0_basic_01 = {},
@@ -26,7 +28,7 @@ levels_hero = {
 }
 
 levels_med = {
-    level_0_med_01 = { name = "zeus", num = 0 },
+    level_0_med_01 = { name = "zeus", num = 0, pos = { 7, 0 } },
     level_0_prizes_01 = { name = "zeus", num = 0 },
 }
 
@@ -68,4 +70,5 @@ g_interface.med_start_time_startpart = 1500
 g_interface.med_start_time_startcomplete = 2500
 g_interface.med_start_time_idle = 4000
 g_interface.med_start_time_dis = 700
+g_interface.med_drop_time = 2000
 g_interface.med_zeus = { textures_id = 101, num_parts = 1 }

@@ -4,7 +4,9 @@
 -- (exclusive), weight }; "cernaya_fishka" and "pero" have four numbers per
 -- phase (min, max, chance in percent, tries per refill). A chip colour
 -- without a schedule always comes with weight 100; "bon_global" stands for
--- all five bonus patterns.
+-- all five bonus patterns. A bonus level brings chests into the last three
+-- cells of a refill while fewer than three stand on the field: its "sunduk"
+-- allows three at least, or those cells stay empty.
 
 -- Pauses of the field's idle effects, in milliseconds: the random chip
 -- blink (from, to) and the gold-tile hint wave.
@@ -62,7 +64,7 @@ levels_ver = {
     level_0_basic_04 = {
         moneta = { 1, 8, 1, 2, 30 },
         moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 20 },
-        sunduk = { 2, 1, 8, 12, 0, 2, 3, 25 },
+        sunduk = { 2, 3, 8, 12, 0, 2, 3, 25 },
     },
     -- Keys and doors; bombs to open the way.
     level_0_basic_05 = {
@@ -85,7 +87,7 @@ levels_ver = {
     level_0_reserve_03 = {
         moneta = { 1, 10, 1, 2, 35 },
         bon_time = { 2, 2, 3, 6, 0, 1, 2, 20 },
-        sunduk = { 2, 2, 6, 10, 0, 2, 3, 25 },
+        sunduk = { 2, 3, 6, 10, 0, 2, 3, 25 },
     },
     level_0_med_01 = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
@@ -96,12 +98,13 @@ levels_ver = {
     level_0_prizes_01 = {},
     level_extra_bonus_chapter0_01 = {
         moneta = { 1, 10, 1, 2, 30 },
-        sunduk = { 2, 2, 6, 10, 0, 2, 3, 25 },
+        sunduk = { 2, 3, 6, 10, 0, 2, 3, 25 },
     },
     level_extra_bonus_chapter0_02 = {
         moneta = { 1, 8, 1, 2, 25 },
         moneta_svyazka = { 1, 3, 1, 2, 10 },
         bon_vse = { 2, 1, 10, 14, 0, 2, 3, 10 },
+        sunduk = { 1, 3, 1, 2, 25 },
     },
 }
 
@@ -142,4 +145,22 @@ levels_chests = {
     level_0_reserve_03 = falling_chest,
     level_0_prizes_01 = falling_chest,
     level_extra_bonus_chapter0_01 = falling_chest,
+    level_extra_bonus_chapter0_02 = falling_chest,
+}
+
+-- How long (ms) the field waits quietly before it shows a chain as a hint.
+levels_hints_time = {
+    level_0_basic_01 = 5000,
+    level_0_basic_02 = 6000,
+    level_0_basic_03 = 7000,
+    level_0_basic_04 = 7000,
+    level_0_basic_05 = 8000,
+    level_0_basic_06 = 10000,
+    level_0_reserve_01 = 8000,
+    level_0_reserve_02 = 8000,
+    level_0_reserve_03 = 8000,
+    level_0_med_01 = 8000,
+    level_0_prizes_01 = 8000,
+    level_extra_bonus_chapter0_01 = 8000,
+    level_extra_bonus_chapter0_02 = 8000,
 }
