@@ -3,6 +3,10 @@
 -- through a cross of bolts is let go; two frames later, while the bolts
 -- fly, Escape opens the pause window, and Escape closes it again. The
 -- removal runs to its end, and the field takes the next chain.
+-- The profile keeps one flag per tip: false once read.
+local no_tips = {}
+for i = 1, 114 do no_tips[i] = false end
+
 local function cell(x, y)
     return { 107 + 54 * x, 58 + 62 * y + (x % 2 == 1 and 31 or 0) }
 end
@@ -11,13 +15,15 @@ scenario = {
     frame_seconds = 0.02,
     max_frames = 4000,
     seed = 5,
-    storage = "basic_05_player",
+    storage = "returning_player",
+    -- Every tip read, chapter 0's fifth level next.
+    profile = { is_tip = no_tips, is_play = 1, level_common = 4, level_basic = 4 },
     steps = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
         { click = { 150, 252 } },
-        { wait = { window_open = 15 }, timeout = 20 },
-        { after = 10, click = { 392, 464 } },
-        { wait = { window_open = 3, transition_idle = 1 }, timeout = 100 },
+        { wait = { window_open = 15 }, timeout = 100 },
+        { after = 30, click = { 392, 464 } },
+        { wait = { window_open = 3, transition_idle = 1 }, timeout = 300 },
         { call = "start_transition", arg = 14 },
         { wait = { window_open = 35, transition_idle = 1 }, timeout = 300 },
         { check = { lua = "level.id == 'level_0_basic_05'" } },

@@ -2,11 +2,16 @@
 -- has gone quiet and the medal's wait is over, the medallion part falls
 -- onto its cell at the top of the board, bounces and stays there as the
 -- cell's element.
+local no_tips = {}
+for i = 1, 114 do no_tips[i] = false end
+
 scenario = {
     frame_seconds = 0.02,
     max_frames = 3000,
     seed = 11,
-    storage = "medal_player",
+    storage = "returning_player",
+    -- Every tip read, the medal level of chapter 0 next.
+    profile = { is_tip = no_tips, level_basic = 3, chapter_med = { 1, 0, 0, 0, 0 } },
     steps = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
         { call = "start_transition", arg = 13 },
