@@ -9,8 +9,8 @@
 // tests/data/game/level_file/. Run from that folder:
 //   fuzz_level_file -dict=level_file.dict -max_len=16384 corpus seeds \
 //       -artifact_prefix=crashers/
-// and keep what it finds under crashers/ (tests/game/field/
-// g_level_loader_test.cpp loads every file of the folder).
+// and make what it finds under crashers/ a case of
+// tests/game/field/g_level_loader_test.cpp.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
