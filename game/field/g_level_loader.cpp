@@ -97,21 +97,10 @@ bool TriggerCanPlace(int element, const FieldBoard& board) {
     return IsPlaceableKind(element) && element != EL_KEY && element != EL_DOOR && element != EL_TRIGGER;
 }
 
-bool IsLevelSkin(int skin, const FieldBoard& board) {
-    for (int k = 0; k < board.chip_num; ++k)
-        if (board.chip_skins[k] == skin) return true;
-    return false;
-}
-
-// The trigger's colour, effect and element: a record that would make a
-// trigger no chain can take, or put something unusable on its targets, is
-// refused.
+// The trigger's effect and element: a record that would put something
+// unusable on its targets is refused. (A colour the level lacks is kept: no
+// chain takes that trigger, but nothing breaks.)
 bool TriggerAcceptable(int i, const StackValue& rec, const FieldBoard& board) {
-    const int skin = LuaToInt(rec.GetField("cvet"));
-    if (!IsLevelSkin(skin, board)) {
-        Error(boost::format("level file record %1%: trigger cvet %2% is no colour of the level; skipped") % i % skin);
-        return false;
-    }
     const int effect = LuaToInt(rec.GetField("effect"));
     if (effect < 0 || effect > kTriggerReplaces) {
         Error(boost::format("level file record %1%: trigger effect %2% is not 0 to 3; skipped") % i % effect);

@@ -272,12 +272,6 @@ TEST(LevelLoader, DamagedLevelDataIsRefusedOrHeldWithOneErrorLine) {
         {"a trigger replacing with a colour the level lacks", ". . .", "", "",
          "{ element = 46, pos = { 0, 0 }, effect = 3, el_vozd = 6, cvet = 0, kol_el = 1, cell = { { 1, 0 } } }", "",
          "", true, "trigger el_vozd 6 cannot be put", any},
-        {"a trigger of a colour the level lacks", ". . .", "", "",
-         "{ element = 46, pos = { 0, 0 }, effect = 2, cvet = 14, kol_el = 1, cell = { { 1, 0 } } }", "", "", true,
-         "trigger cvet 14 is no colour of the level; skipped", any},
-        {"a trigger colour of 1e12", ". . .", "", "",
-         "{ element = 46, pos = { 0, 0 }, effect = 2, cvet = 1e12, kol_el = 1, cell = { { 1, 0 } } }", "", "", true,
-         "trigger cvet 2147483647 is no colour", any},
         {"a trigger effect 7", ". . .", "", "",
          "{ element = 46, pos = { 0, 0 }, effect = 7, cvet = 0, kol_el = 1, cell = { { 1, 0 } } }", "", "", true,
          "trigger effect 7 is not 0 to 3; skipped", any},
@@ -344,7 +338,9 @@ TEST(LevelLoader, DamagedLevelDataIsRefusedOrHeldWithOneErrorLine) {
         const std::vector<std::string>& lines = fieldtest::LogWatch::Lines();
         ASSERT_EQ(1u, lines.size()) << c.name << (lines.empty() ? "" : ": " + lines[0]);
         EXPECT_NE(std::string::npos, lines[0].find(c.error)) << c.name << ": " << lines[0];
-        if (loaded) EXPECT_TRUE(c.held(*level.board)) << c.name;
+        if (loaded) {
+            EXPECT_TRUE(c.held(*level.board)) << c.name;
+        }
     }
 }
 
@@ -374,7 +370,9 @@ TEST(LevelLoader, AMissingHintWaitIsTheDefaultWithOneWarning) {
         p_engine::SetLogObserver(nullptr);
         EXPECT_EQ(c.wait, level.board->hints_time) << c.config;
         ASSERT_EQ(static_cast<size_t>(c.warnings), warnings.size()) << c.config;
-        if (c.warnings) EXPECT_NE(std::string::npos, warnings[0].find("levels_hints_time")) << warnings[0];
+        if (c.warnings) {
+            EXPECT_NE(std::string::npos, warnings[0].find("levels_hints_time")) << warnings[0];
+        }
     }
 }
 
@@ -436,6 +434,8 @@ TEST(ShippedLevelFiles, HintWaitsAndBonusChestCaps) {
         ASSERT_TRUE(loaded) << id;
         EXPECT_TRUE(warnings.empty()) << id << ": " << warnings.front();
         const std::string mode = config.GetGlobal("levels_mode").GetField(id).GetField("name").ToString();
-        if (mode == "bonus") EXPECT_GE(board->schedule.schedule_max_on_field[18], 3) << id;
+        if (mode == "bonus") {
+            EXPECT_GE(board->schedule.schedule_max_on_field[18], 3) << id;
+        }
     }
 }
