@@ -232,6 +232,7 @@ local parts = {
     "hero_slots",
     "field_visuals",
     "city",
+    "map_interface",
 }
 for _, name in ipairs(parts) do
     dofile(here .. "data/game/tables/" .. name .. ".lua")

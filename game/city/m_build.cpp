@@ -196,9 +196,17 @@ void _M_BUILD::Control() {
     }
 }
 
-void _M_BUILD::Appear() {
-    if (broken) return;
+bool _M_BUILD::Appear() {
+    if (broken) return false;
     _PROFILE& p = Profile();
+    // Never more than the player has: gold or phoenix below 0 would be
+    // written to the player's file.
+    if (p.gold < price_gold || p.phoenix < price_phoenix) {
+        P_LOG(p_engine::LOG_ERROR, "m_build.cpp",
+              boost::format("[%1%] costs %2% gold and %3% phoenix, the player has %4% and %5%: not bought") % id %
+                  price_gold % price_phoenix % p.gold % p.phoenix);
+        return false;
+    }
     built = true;
     p.is_map_build[index] = true;
     p.is_map_build_work[index] = true;
@@ -219,6 +227,7 @@ void _M_BUILD::Appear() {
     p_engine::PlaySound("city_build_app", -1000);
     const std::string sound = "a_build_" + id;
     delayed.Add([sound] { p_engine::PlaySound(sound, -1000); }, kSoundDelayMs);
+    return true;
 }
 
 }  // namespace game

@@ -98,8 +98,10 @@ public:
     void Update();
     void Render();
     void Control();
-    // The purchase is decided: the building rises, is paid and the city recounts.
-    void Appear();
+    // The purchase is decided: the building rises, is paid and the city
+    // recounts. Refused (false, an Error line) when the player lacks the gold
+    // or the phoenix.
+    bool Appear();
 
 private:
     void Load(const p_engine::Lua::StackValue& common);

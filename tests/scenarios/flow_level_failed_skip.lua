@@ -1,6 +1,7 @@
 -- A player on the second level of chapter 0 continues from the main menu:
--- Play, then Continue, leads to the map, whose level button (the map is a
--- stand-in until it is built) starts the level. After one chain the clock
+-- Play, then Continue, leads to the map; the level starts as the map's play
+-- button starts it (the map's tips, which a click would have to close
+-- first, are not this scenario's subject). After one chain the clock
 -- runs out and window 36 offers menu, restart and skip (two skips left).
 -- Restart starts the level anew; lost again, the skip counts it as won,
 -- spends a skip and leads to the city.

@@ -1,6 +1,6 @@
 -- A player at the puzzle of chapter 0 continues from the main menu (Play,
--- then Continue) to the map, whose level button (the map is a stand-in
--- until it is built) starts the level. Chains of the colours its tasks
+-- then Continue) to the map; the level starts as the map's play button
+-- starts it (the map's tips are not this scenario's subject). Chains of the colours its tasks
 -- count win it within its turns; the summary offers the prize draw: the
 -- three reels spin, stop one after another and pay, and only then may the
 -- player go on to the city.

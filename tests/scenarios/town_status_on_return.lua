@@ -1,8 +1,8 @@
 -- A returning player whose town has grown past its status (45 men, the
 -- chapter-0 status ends at 40) goes from the main menu to the map: transition
--- 18 opens the map interface and the town-status window over it. Both are
--- plain panels until they are built: the status window's OK closes it alone
--- (the map's button under it stays put), the map's "Main menu" leads back.
+-- 18 opens the map interface and the town-status window over it. The status
+-- window is a plain panel until it is built: its OK closes it alone (the
+-- map's buttons under it take no click), the map's Menu button leads back.
 scenario = {
     frame_seconds = 0.02,
     max_frames = 2500,
@@ -22,8 +22,8 @@ scenario = {
         { click = { 512, 370 } },
         { after = 2, check = { window_closed = 45, window_open = 3 } },
         { check = "transition_idle" },
-        { screenshot = "map_stand_in", golden = true },
-        { click = { 512, 442 } },
+        { after = 40, screenshot = "map_after_status", golden = true },
+        { click = { 912, 718 } },
         { wait = { transition_code = 50 }, timeout = 20 },
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 300 },
         { check = { window_closed = 3 } },

@@ -114,3 +114,28 @@ managers = {
     g_heroes = hero_covers,
     a25_treasures_trophies = hall_covers,
 }
+
+-- The map interface's hover texts: a resource's status, the men and the
+-- next town status, the men a castle upgrade needs (the window sets the
+-- contents and places the upgrade marks' shapes).
+covernodes.a3_map = {
+    default_ttime = 400,
+    default_win = "ambient_popup",
+    default_intersect_group = "a3_map",
+    default_fx_app = "fx_fade_in",
+    default_fx_dis = "fx_fade_out",
+    sound_app_name = "button_cover",
+    sound_dis_name = "button_cover",
+    info_food = { node = "empty", intersect = "info_food" },
+    info_defence = { node = "empty", intersect = "info_defence" },
+    info_culture = { node = "empty", intersect = "info_culture" },
+    up_man = { node = "empty", intersect = "up_man" },
+    up_castle_1 = { node = "empty", intersect = "up_castle" },
+    up_castle_2 = { node = "empty", intersect = "up_castle" },
+    up_castle_3 = { node = "empty", intersect = "up_castle" },
+}
+managers.a3_map_info = { { "a3_map", "info_food" }, { "a3_map", "info_defence" }, { "a3_map", "info_culture" },
+                         { "a3_map", "up_man" }, { "a3_map", "up_castle_1" }, { "a3_map", "up_castle_2" },
+                         { "a3_map", "up_castle_3" } }
+managers.a3_map_up = {}
+managers.a3_map_shop = {}

@@ -70,3 +70,24 @@ do
         end
     end
 end
+
+-- The map interface: what its panels cover in each mode, the play button
+-- (the reminder to build first), a buy-place sign and an upgrade mark (both
+-- around their own place), the resources' rows and the men number.
+a3_map = {
+    all_interface_info = { nr = 5, rect = { { 212, 5, 600, 70 }, { 790, 255, 230, 330 }, { 12, 694, 200, 48 },
+                                             { 600, 694, 200, 48 }, { 812, 694, 200, 48 } } },
+    all_interface_shop = { nr = 2, rect = { { 387, 6, 250, 56 }, { 12, 694, 200, 48 } } },
+    build_reminder_area = { nr = 1, rect = { { 805, 276, 200, 48 } } },
+    buy = { sx = 0, sy = 0, nr = 1, rect = { { -75, -37, 150, 74 } } },
+    up_castle = { sx = 0, sy = 0, nr = 1, rect = { { -6, -12, 12, 24 } } },
+    info_food = { nr = 1, rect = { { 800, 420, 200, 40 } } },
+    info_defence = { nr = 1, rect = { { 800, 470, 200, 40 } } },
+    info_culture = { nr = 1, rect = { { 800, 520, 200, 40 } } },
+    up_man = { nr = 1, rect = { { 230, 15, 170, 50 } } },
+}
+
+-- The view mode's panel.
+a31_view = {
+    main = { nr = 1, rect = { { 12, 678, 200, 90 } } },
+}

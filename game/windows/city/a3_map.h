@@ -1,9 +1,18 @@
-// Window 3: the interface of the city map (panels, shop, resources,
-// messages).
+// Window 3: the interface over the city map. The main mode shows the view,
+// menu, up and info panels (play, build, the resources' stars), the buy mode
+// the shop, gold and buy panels with one buy place per building open for
+// purchase; resting on a place shows the building pop-up, its buy button
+// buys the building. After a purchase or a level the panels count the new
+// values up.
 #pragma once
+
+#include "game/shell/game_time.h"
 
 namespace game {
 namespace _A3_MAP {
+
+constexpr int kMainMode = 0;
+constexpr int kBuyMode = 1;
 
 bool Control();
 bool Update();
@@ -13,17 +22,54 @@ bool Render();
 // result (window 33) is open.
 void Open();
 void Close();
-// Called when the map comes back from the castle or the view mode.
+
+// The current mode's panels slide in / out (windows over the interface).
 void ShowPanels();
+void HidePanels();
 // Called when the map opens after a level.
 void PostLevelMessages();
-// Called when the map comes back from the castle upgrades.
 void UpdateUpgradeMarks();
-// Called when the map comes back from the castle.
+void UpdateUpStatus();
 void UpdateCoverTexts();
+void UpdatePlayButton();
+void UpdateBuildButtonLight();
+void RefreshBuyPlaces();
+void RefreshGoldText();
+// Buys building 0 to 27 (the map-buy mode of the message window).
+void BuyBuilding(int building);
+void SetChangeTextAnim(int wait, int manDelay, int foodDelay, int defenceDelay, int cultureDelay);
 
+// Button actions.
+void OnView();
+void OnMenu();
+void OnHelp();
+void OnPlay();
+void OnBuild();
+void OnBack();
+
+// A window is open over the interface: it takes no input.
+extern bool popupFlag;
+// 0 main, 1 buy.
+extern int mode;
+// A mode switch is under way.
+extern bool switching;
 // The level messages wait until the town-status window has closed.
 extern bool levelMessagesPending;
+// Started by the new-men window; its end leads to the festival, the town
+// status or the level's messages.
+extern _COUNTDOWN_TIMER newMenLock;
+
+// What the interface shows, for tests.
+bool PlayLocked();
+bool PlaceOpen(int building);
+bool PlaceAffordable(int building);
+bool BuildPopupOpen();
+int BuildPopupBuilding();
+int ShownMen();
+int ShownBalance(int resource);
+bool ChangeTextPending();
+// Where a place's buy button lies on the screen.
+void BuyButtonPosition(int building, float* x, float* y);
 
 }  // namespace _A3_MAP
 }  // namespace game

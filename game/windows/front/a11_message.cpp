@@ -3,6 +3,7 @@
 #include "game/city/m_map.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
+#include "game/windows/city/a3_map.h"
 #include "game/windows/front/a15_continue.h"
 #include "game/windows/front/a20_difficulty.h"
 #include "game/windows/front/a5_options.h"
@@ -54,7 +55,12 @@ bool Open(int mode, int param) {
     g_param = param;
     g_answer = false;
     // A purchase opens no window; the map interface carries it out.
-    if (mode == kBuy) return true;
+    if (mode == kBuy) {
+        _A3_MAP::HidePanels();
+        _M_MAP::DisableInput();
+        _A3_MAP::BuyBuilding(param);
+        return true;
+    }
     const ModeRow* row = Row(mode);
     if (!row) return true;
     FrameParams params = row->small ? SmallFrame(kWindowId, row->node, row->gui)

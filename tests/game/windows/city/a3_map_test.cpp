@@ -1,0 +1,158 @@
+#include "game/windows/city/a3_map.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/p_lua.h"
+#include "game/city/m_build.h"
+#include "game/city/m_map.h"
+#include "game/windows/city/a3_map_config.h"
+#include "game/windows/level/flow_window_fixture.h"
+
+using namespace game;
+
+namespace {
+
+// The game headless: the city loaded from a new game's profile and the map
+// interface opened over it, as a transition opens them.
+class A3MapTest : public flowtest::FlowWindowTest {
+protected:
+    void OpenMap() {
+        _M_MAP::Init();
+        _M_MAP::Start();
+        _M_MAP::Open();
+        env.MarkErrors();
+        _A3_MAP::Open();
+    }
+    int ErrorsNaming(const std::string& part) {
+        int n = 0;
+        for (const std::string& e : env.NewErrors())
+            if (e.find(part) != std::string::npos) ++n;
+        return n;
+    }
+    void TearDown() override {
+        for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i) = _M_BUILD();
+        FlowWindowTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(A3MapTest, MissingTableIsSaidOnceAndTheDefaultsServe) {
+    Begin(3, "a3_map = nil");
+    OpenMap();
+    EXPECT_EQ(1u, env.NewErrors().size());
+    EXPECT_TRUE(IsWindowOpen(3));
+    const A3MapConfig defaults;
+    const A3MapConfig read = ReadA3MapConfig(GameConfigState().GetGlobal("a3_map"));
+    EXPECT_EQ(defaults.ctext_total_time, read.ctext_total_time);
+    EXPECT_EQ(defaults.add_build_time, read.add_build_time);
+}
+
+TEST_F(A3MapTest, DamagedStatusAndEqualThresholdsAreSaidAndHeld) {
+    Begin(3);
+    Profile().town_status = 99;
+    GameConfig().chapter[7].town_status_man[0] = 500;
+    GameConfig().chapter[7].town_status_man[1] = 500;
+    const int gold = Profile().gold;
+    OpenMap();
+    EXPECT_EQ(1, ErrorsNaming("town_status ["));
+    EXPECT_EQ(1, ErrorsNaming("equal entries"));
+    // Nothing else changed.
+    EXPECT_EQ(99, Profile().town_status);
+    EXPECT_EQ(gold, Profile().gold);
+}
+
+TEST_F(A3MapTest, ZeroCountTimeIsSaidAndTheValuesJump) {
+    Begin(20, "a3_map.info_ctext_total_time = 0");
+    OpenMap();
+    EXPECT_EQ(1, ErrorsNaming("info_ctext_total_time"));
+    const int before = _A3_MAP::ShownBalance(0);
+    Play([&](long frame) {
+        if (frame != 2) return;
+        _M_MAP::power[kPowerBalanceFood] = before + 37;
+        _A3_MAP::SetChangeTextAnim(0, 0, 0, 0, 0);
+    });
+    EXPECT_FALSE(_A3_MAP::ChangeTextPending());
+    EXPECT_EQ(before + 37, _A3_MAP::ShownBalance(0));
+}
+
+// The panels of both modes slide out and in by our effects: every switch
+// ends. A panel whose effect is missing counts as ended too.
+TEST_F(A3MapTest, EverySwitchEndsAlsoWithoutAnEffect) {
+    Begin(400);
+    OpenMap();
+    int buyAt = -1, mainAt = -1;
+    Play([&](long frame) {
+        if (frame == 1) _A3_MAP::OnBuild();
+        if (buyAt < 0 && _A3_MAP::mode == _A3_MAP::kBuyMode && !_A3_MAP::switching) {
+            buyAt = static_cast<int>(frame);
+            _A3_MAP::OnBack();
+        }
+        if (buyAt >= 0 && mainAt < 0 && _A3_MAP::mode == _A3_MAP::kMainMode && !_A3_MAP::switching) {
+            mainAt = static_cast<int>(frame);
+            // No hide effect at all for the info panel now.
+            ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoString("FX.a3_hide_info = nil", "test"));
+            _A3_MAP::OnBuild();
+        }
+    });
+    EXPECT_GT(buyAt, 0);
+    EXPECT_GT(mainAt, buyAt);
+    EXPECT_EQ(_A3_MAP::kBuyMode, _A3_MAP::mode);
+    EXPECT_FALSE(_A3_MAP::switching);
+}
+
+// Gold below the price: nothing is paid or built (an Error line), and the
+// panels still come back (the purchase raised nothing: the "none" timings).
+TEST_F(A3MapTest, APurchaseNeverTakesMoreThanThePlayerHas) {
+    Begin(400);
+    OpenMap();
+    Profile().gold = 50;
+    Profile().phoenix = 0;
+    bool pendingSeen = false;
+    Play([&](long frame) {
+        if (frame == 1) {
+            _A3_MAP::HidePanels();
+            _M_MAP::DisableInput();
+            _A3_MAP::BuyBuilding(0);
+            EXPECT_EQ(1, ErrorsNaming("not bought"));
+        }
+        if (_A3_MAP::ChangeTextPending()) pendingSeen = true;
+    });
+    EXPECT_EQ(50, Profile().gold);
+    EXPECT_FALSE(Profile().is_map_build[0]);
+    EXPECT_TRUE(pendingSeen);
+    EXPECT_EQ(_A3_MAP::kMainMode, _A3_MAP::mode);
+    EXPECT_TRUE(_M_MAP::IsInputEnabled());
+}
+
+TEST_F(A3MapTest, AffordableBuyPlacesAndTheFirstMillTopUp) {
+    Begin(3);
+    Profile().level_common = 1;
+    Profile().gold = 10;
+    OpenMap();
+    // The mill's price + 300.
+    EXPECT_EQ(BuildSlot(0).GetPrice() + 300, Profile().gold);
+    EXPECT_TRUE(_A3_MAP::PlaceOpen(0));
+    EXPECT_TRUE(_A3_MAP::PlaceAffordable(0));
+    // Price equal to the gold: affordable; the phoenix must cover its part.
+    Profile().level_common = 2;
+    Profile().gold = BuildSlot(2).GetPrice();
+    _A3_MAP::RefreshBuyPlaces();
+    EXPECT_TRUE(_A3_MAP::PlaceAffordable(2));
+    BuildSlot(2).price_phoenix = 1;
+    _A3_MAP::RefreshBuyPlaces();
+    EXPECT_FALSE(_A3_MAP::PlaceAffordable(2));
+}
+
+TEST_F(A3MapTest, PlayLockedWhileAnExtraLevelWaitsForABuilding) {
+    Begin(3);
+    Profile().level_type = 2;
+    Profile().gold = 5000;
+    OpenMap();
+    EXPECT_TRUE(_A3_MAP::PlayLocked());
+    Profile().chapter_med[0] = 1;
+    _A3_MAP::UpdatePlayButton();
+    EXPECT_FALSE(_A3_MAP::PlayLocked());
+}

@@ -1,0 +1,60 @@
+-- A player after the first level goes from the main menu to the map (Play,
+-- then Continue): the map interface's panels slide in over the city. Build
+-- switches to the buy mode with a sign over each building open for
+-- purchase; resting on the mill's sign opens its pop-up, its buy button
+-- buys it: the panels go, the mill rises, the main panels return and count
+-- the new values. View hides the interface, its back button brings it
+-- back; Play starts the next level.
+scenario = {
+    frame_seconds = 0.02,
+    max_frames = 4000,
+    seed = 23,
+    storage = "map_player",
+    steps = {
+        { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
+        { click = { 150, 252 } },
+        { wait = { window_open = 15 }, timeout = 20 },
+        { after = 50, click = { 392, 464 } },
+        { wait = { window_open = 3, transition_idle = 1 }, timeout = 300 },
+        { move = { 512, 300 } },
+        { after = 40, screenshot = "map", golden = true },
+        -- The tips of the map (resources, little food, go build), read and
+        -- closed as a player does.
+        { wait = { window_open = 8 }, timeout = 200 },
+        { after = 20, click = { 651, 676 } },
+        { wait = { window_closed = 8 }, timeout = 100 },
+        { wait = { window_open = 8 }, timeout = 200 },
+        { after = 20, click = { 651, 676 } },
+        { wait = { window_closed = 8 }, timeout = 100 },
+        { wait = { window_open = 8 }, timeout = 200 },
+        { after = 20, check = { window_open = 29 } },
+        { after = 20, click = { 651, 676 } },
+        { wait = { window_closed = 8 }, timeout = 100 },
+        { after = 30, check = { window_open = 29 } },
+        { click = { 905, 360 } },
+        { after = 60, check = { window_open = 29 } },
+        { move = { 655, 140 } },
+        { after = 30, screenshot = "mill_popup", golden = true },
+        { click = { 655, 171 } },
+        { after = 30, screenshot = "mill_rises", golden = true },
+        { after = 150, check = { window_open = 29 } },
+        { after = 100, screenshot = "counted", golden = true },
+        -- View mode: the interface slides out, the view panel in; resting
+        -- the mouse away from it hides it, a move brings it back.
+        { click = { 112, 718 } },
+        { wait = { window_open = 31 }, timeout = 5 },
+        { move = { 600, 400 } },
+        { after = 40, screenshot = "view", golden = true },
+        { after = 150, screenshot = "view_panel_hidden", golden = true },
+        { move = { 120, 700 } },
+        { after = 40, click = { 112, 718 } },
+        { wait = { window_closed = 31 }, timeout = 100 },
+        { after = 40, check = { window_open = 29 } },
+        -- Play starts the next level.
+        { click = { 905, 300 } },
+        { wait = { window_open = 35, transition_idle = 1 }, timeout = 300 },
+        { check = { window_closed = { 3, 29 } } },
+        { close = true },
+        { after = 5, close = true },
+    },
+}
