@@ -1,9 +1,10 @@
-// City map benchmark: a grown city (all 28 buildings bought, every other one
-// idle, three castle parts, 100 trees) under the mouse that crosses it, so
-// buildings, castle and museum light up and their captions show. Prints the
-// CPU time per frame of window 29's passes (control, update, and render
-// submission up to the backend) and the geometry calls per frame. Targets:
-// 1.0 ms and 60 geometry calls.
+// City map benchmark: a grown city (21 of the 28 buildings bought, every
+// other one idle, the other 7 on sale, three castle parts, 100 trees) with
+// the map interface in its buy mode over it, under the mouse that crosses
+// it, so buildings, castle, museum and the signs light up and the pop-up
+// and captions show. Prints the CPU time per frame of windows 29 and 3's
+// passes (control, update, and render submission up to the backend) and the
+// geometry calls per frame. Targets: 1.0 ms and 60 geometry calls.
 //
 // Usage: bench_city [content folder]   (default: "content" beside the program)
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
+#include "game/windows/city/a3_map.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
 
@@ -65,7 +67,9 @@ int main(int argc, char** argv) {
         }
         MoveMouse(frame);
         const Clock::time_point a = Clock::now();
+        _A3_MAP::Control();
         _M_MAP::Control();
+        _A3_MAP::Update();
         _M_MAP::Update();
         if (frame >= kWarmUp) cpu += Ms(Clock::now() - a);
         ++frame;
@@ -74,6 +78,7 @@ int main(int argc, char** argv) {
     p_engine::SetRenderCallback([&] {
         const Clock::time_point a = Clock::now();
         _M_MAP::Render();
+        _A3_MAP::Render();
         if (frame > kWarmUp) cpu += Ms(Clock::now() - a);
         return false;
     });
@@ -90,9 +95,12 @@ int main(int argc, char** argv) {
     ClearWindowTable();
     _PROFILE& p = Profile();
     p.men = 200;
+    p.gold = 600;
+    p.is_show_tips = false;
     for (int i = 0; i < kBuildSlots; ++i) {
-        p.is_map_build[i] = true;
+        p.is_map_build[i] = i % 4 != 0;
         p.is_map_build_work[i] = i % 2 == 0;
+        p.is_build_open[i] = i % 4 == 0;
     }
     p.castle_upgrade = 3;
     p.castle_name[0] = "west_tower";
@@ -101,14 +109,20 @@ int main(int argc, char** argv) {
     _M_MAP::Init();
     _M_MAP::Start();
     _M_MAP::Open();
+    _A3_MAP::Open();
+    // The switch to the buy mode ends within the warm-up.
+    _A3_MAP::OnBuild();
 
     p_engine::RunMainLoop();
     p_engine::EngineShutdown();
 
     int standing = 0;
     for (int i = 0; i < kBuildSlots; ++i) standing += BuildSlot(i).built ? 1 : 0;
-    std::printf("city benchmark: %ld frames (headless, 1024x768), %d buildings bought, %d standing, %d trees\n",
-                kFrames, kBuildSlots, standing, CityTrees().Count());
+    int onSale = 0;
+    for (int i = 0; i < kBuildSlots; ++i) onSale += _A3_MAP::PlaceOpen(i) ? 1 : 0;
+    std::printf("city benchmark: %ld frames (headless, 1024x768), %d standing, %d trees, map interface in %s mode "
+                "with %d buy places\n",
+                kFrames, standing, CityTrees().Count(), _A3_MAP::mode == _A3_MAP::kBuyMode ? "buy" : "main", onSale);
     std::printf("city: %.3f ms CPU per frame, %.1f geometry calls per frame\n", cpu / static_cast<double>(measured),
                 static_cast<double>(drawCalls) / static_cast<double>(measured));
     return 0;
