@@ -153,7 +153,8 @@ holder("a3_gold_main", 0, -90, { "a3_gold_plate_pic", "nt_a3_gold_caption" })
 pic("a3_gold_scroll_gold_warn", "a3_gold_warn_plate", 512, 34)
 text("nt_a3_gold_gold", "font_large", 540, 34, "", ink)
 text("nt_a3_gold_gold_warn", "font_large", 540, 34, "", red)
-FX.a3_up_scroll_warn = { stopflags = 1, lifetime = 600, restarts = 1000000, color_a = curve(0, 255, 300, 150, 600, 255) }
+-- The warnings pulse twice and stay.
+FX.a3_up_scroll_warn = { stopflags = 1, lifetime = 1200, color_a = curve(0, 255, 300, 150, 600, 255, 900, 150, 1200, 255) }
 FX.a3_up_text_warn = FX.a3_up_scroll_warn
 
 -- Buy places: a sign over the building's empty place.
@@ -189,11 +190,10 @@ text("nt_a3_bbwin_need_gold", "font_large", 100, 78, "", ink)
 text("nt_a3_bbwin_needw_gold", "font_large", 100, 78, "", red)
 pic("a3_bbwin_need_gold_warn", "a3_warn", 140, 78)
 pic("a3_bbwin_need_gold_warn2", "a3_glow", 100, 78, { hscale = 0.45, vscale = 0.5, color = { 160, 255, 120, 100 } })
-FX.a3_bbwin_need_warning = { stopflags = 1, lifetime = 600, restarts = 1000000, color_a = curve(0, 255, 300, 140, 600, 255) }
+FX.a3_bbwin_need_warning = { stopflags = 1, lifetime = 1200, color_a = curve(0, 255, 300, 140, 600, 255, 900, 140, 1200, 255) }
 for _, kind in ipairs({ "food", "defence", "culture" }) do pic("res_icon_" .. kind .. "_big", "a3_icon_" .. kind .. "_big", 0, 0) end
--- The pop-up opens for as long as the mouse stays (its effect does not end)
--- and fades when it leaves.
-FX.a3_bbwin_app = { stopflags = 0, lifetime = 250, color_a = curve(0, 0, 250, 255) }
+-- The pop-up fades in, stays while the mouse does and fades when it leaves.
+FX.a3_bbwin_app = { stopflags = 1, lifetime = 250, color_a = curve(0, 0, 250, 255) }
 FX.a3_bbwin_dis = { stopflags = 1, lifetime = 200, color_a = curve(0, 255, 200, 0) }
 
 -- Hover texts: the resource's status, the men and the next status, the

@@ -683,7 +683,9 @@ bool Render() {
         g_pool.Update();
         s.shopCover.Render();
     }
-    if (s.bbwin && s.bbwin->GetFx() && !s.bbwin->GetFx()->IsFinished()) p_engine::UpdateAndRenderNode(s.bbwin);
+    // The pop-up shows while it is open and while its closing effect runs.
+    if (s.bbwin && (s.bbwinOpen || (s.bbwin->GetFx() && !s.bbwin->GetFx()->IsFinished())))
+        p_engine::UpdateAndRenderNode(s.bbwin);
     return true;
 }
 
