@@ -1,7 +1,6 @@
--- A player on the second level of chapter 0 continues from the main menu:
--- Play, then Continue, leads to the map; the level starts as the map's play
--- button starts it (the map's tips, which a click would have to close
--- first, are not this scenario's subject). After one chain the clock
+-- A player on the second level of chapter 0 who has read every tip
+-- continues from the main menu: Play, then Continue, leads to the map, and
+-- the map's Play starts the level. After one chain the clock
 -- runs out and window 36 offers menu, restart and skip (two skips left).
 -- Restart starts the level anew; lost again, the skip counts it as won,
 -- spends a skip and leads to the city.
@@ -11,8 +10,7 @@ local steps = {
     { wait = { window_open = 15 }, timeout = 20 },
     { after = 10, click = { 392, 464 } },
     { wait = { window_open = 3, transition_idle = 1 }, timeout = 100 },
-    -- What the map's level button does.
-    { call = "start_transition", arg = 14 },
+    { after = 20, click = { 905, 300 } },
 }
 
 -- From the level-start window to window 36: Play, then one chain starts
@@ -46,12 +44,15 @@ steps[#steps + 1] = { wait = "transition_idle", timeout = 60 }
 steps[#steps + 1] = { close = true }
 steps[#steps + 1] = { after = 2, close = true }
 
+local no_tips = {}
+for i = 1, 114 do no_tips[i] = false end
+
 scenario = {
     frame_seconds = 0.1,
     max_frames = 7000,
     seed = 5,
     storage = "returning_player",
     -- Playing the second level, with two skips left.
-    profile = { is_play = 1, level_common = 1, level_basic = 1, skips = 2 },
+    profile = { is_play = 1, level_common = 1, level_basic = 1, skips = 2, is_tip = no_tips },
     steps = steps,
 }
