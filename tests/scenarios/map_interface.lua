@@ -9,7 +9,8 @@ scenario = {
     frame_seconds = 0.02,
     max_frames = 4000,
     seed = 23,
-    storage = "map_player",
+    storage = "returning_player",
+    profile = { is_play = 1, level_common = 1 },
     steps = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
         { click = { 150, 252 } },
