@@ -453,8 +453,12 @@ bool LoadLevelFile(p_engine::Lua::State& file, FieldBoard& b, const RandomSource
                     Error(boost::format("level file: tiles yy_%1%[%2%] is %3%; a cell has at most %4% gold layers") %
                           y % (x + 1) % t % (kMaxTileCode - 1));
                     t = kMaxTileCode;
+                } else if (t < 0) {
+                    Error(boost::format("level file: tiles yy_%1%[%2%] is %3%; no cell is made there") % y % (x + 1) %
+                          t);
+                    t = 0;
                 }
-                c.tile_layers = std::max(t - 1, -1);
+                c.tile_layers = t - 1;
                 if (c.tile_layers >= 0) c.exists = 1;
                 if (c.tile_layers > 0) ++b.level_totals[TOTAL_TILES];
             }

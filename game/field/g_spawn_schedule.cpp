@@ -56,7 +56,8 @@ int ReadWeight(const StackValue& v, const char* key) {
 RandomSource SeededRandomSource(unsigned seed) {
     auto engine = std::make_shared<std::mt19937>(seed);
     return [engine](int lo, int hi) {
-        return hi - 1 <= lo ? lo : std::uniform_int_distribution<int>(lo, hi - 1)(*engine);
+        // Bounds come from level files: compared wide, so no bound can overflow.
+        return static_cast<long long>(hi) - 1 <= lo ? lo : std::uniform_int_distribution<int>(lo, hi - 1)(*engine);
     };
 }
 

@@ -314,6 +314,9 @@ TEST(LevelLoader, DamagedLevelDataIsRefusedOrHeldWithOneErrorLine) {
         {"tile code 1e9", "", "", "", "", "", "tiles = { yy_0 = { 1e9, 1, 1 }, " + rows + " }", true,
          "tiles yy_0[1] is 1000000000; a cell has at most 5 gold layers",
          [](const Board& b) { return b.Cell(0, 0).tile_layers == 5; }},
+        {"tile code -1e12", "", "", "", "", "", "tiles = { yy_0 = { -1e12, 1, 1 }, " + rows + " }", true,
+         "tiles yy_0[1] is -2147483648; no cell is made there",
+         [](const Board& b) { return !b.Cell(0, 0).exists && b.Cell(1, 0).exists; }},
         {"a record list whose length reads huge", "", "", "", "", "",
          "tiles = { yy_0 = { 1, 1, 1 }, " + rows +
              " } predefined_element = {} for k = 0, 30 do predefined_element[2 ^ k] = { element = 100, pos = { 0, 0 "

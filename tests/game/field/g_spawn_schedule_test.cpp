@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -184,4 +185,20 @@ TEST(SpawnSchedule, TheDrawTakesTheFirstSlotWhoseRunningSumExceedsTheRoll) {
     EXPECT_EQ(EL_CHEST, KindOfScheduleSlot(18));
     EXPECT_EQ(EL_BON_U_R_D_L, KindOfScheduleSlot(8));
     EXPECT_EQ(-1, KindOfScheduleSlot(kSlotFeather));
+}
+
+// Bounds read from a level file reach the seeded source as they stand: an
+// empty or reversed range gives its low end, without overflowing at the
+// ends of int.
+TEST(SpawnSchedule, TheSeededSourceTakesAnyBoundsFromALevelFile) {
+    const RandomSource random = SeededRandomSource(7);
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    EXPECT_EQ(0, random(0, kMin));
+    EXPECT_EQ(kMax, random(kMax, kMax));
+    EXPECT_EQ(kMin, random(kMin, kMin));
+    EXPECT_EQ(5, random(5, 6));
+    for (int i = 0; i < 20; ++i) {
+        const int v = random(-3, 3);
+        EXPECT_TRUE(v >= -3 && v < 3) << v;
+    }
 }
