@@ -158,6 +158,15 @@ inline void PutInField(const LoadedLevel& level) {
     f.nomoves_state = 0;
     f.removal_clock = 0;
     f.mark_group = 0;
+    // What a power or prize before left in flight: the field takes no
+    // input while any of it waits to land.
+    f.coins_landing = f.trigger_pending = 0;
+    f.doors_pending = f.door_wait = 0;
+    f.coin_queue = 0;
+    for (F::_G_FLIGHT_SLOT& s : f.coin_slots) s.used = 0;
+    for (F::_G_FLIGHT_SLOT& s : f.key_slots) s.used = 0;
+    for (F::_G_FLIGHT_SLOT& s : f.door_slots) s.used = 0;
+    for (F::_G_FLIGHT_SLOT& s : f.chest_slots) s.used = 0;
     for (auto& row : f.neighbour_lists)
         for (game::CellXY& c : row) c = game::CellXY{};
     for (auto& cell : f.marks)
