@@ -7,6 +7,7 @@
 #include "engine/p_node_factory.h"
 #include "engine/p_sound.h"
 #include "game/field/g_border_nodes.h"
+#include "game/field/g_chain_search.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_element_nodes.h"
 #include "game/field/g_hero_powers.h"
@@ -48,6 +49,11 @@ void ResetForStart(FieldState& f) {
     ClearMoveMarks();
     for (_G_DRAG_LINK& l : f.drag_chain) l.in_use = l.spare = 0;
     f.chain_length = 0;
+    // A hint chain kept when the level before ended sits past the chains a
+    // search frees; left there, the next board would hint and play the old
+    // board's cells.
+    for (int i = 0; i < kMaxChains; ++i) FreeChain(i);
+    f.hint_chain = -1;
     f.effect_pool_3.Reset(5);
     f.effect_pool_6.Reset(6);
     f.effect_pool_4.Reset(7);

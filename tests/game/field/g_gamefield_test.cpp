@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/p_lua.h"
+#include "game/field/g_chain_search.h"
 #include "game/field/g_element_kind.h"
 #include "game/level/g_int_task.h"
 #include "game/level/g_int_med.h"
@@ -291,6 +292,25 @@ TEST_F(GameField, TheNextLevelsFieldWaitsForItsAppearance) {
     ASSERT_TRUE(StartField("level_0_basic_02"));
     EXPECT_FALSE(F::State().is_shown);
     EXPECT_FALSE(F::State().is_idle);
+}
+
+// A level left with its hint chain in a late slot: the next level's search
+// finds only its own chains, and its hint is one of them.
+TEST_F(GameField, TheNextLevelsChainsAreItsOwn) {
+    ASSERT_TRUE(StartField("level_0_basic_01"));
+    F::FieldState& f = F::State();
+    F::_G_CHAIN_LINK* kept = f.chains[F::kMaxChains - 1];
+    for (int k = 0; k < 3; ++k) {
+        kept[k].used = 1;
+        kept[k].x = 0;
+        kept[k].y = k;
+    }
+    f.hint_chain = F::kMaxChains - 1;
+    f.hint_shown = 1;
+    ASSERT_TRUE(StartField("level_0_basic_02"));
+    F::FindChains(0);
+    ASSERT_GT(f.chains_found, 0);
+    for (int i = f.chains_found; i < F::kMaxChains; ++i) EXPECT_FALSE(f.chains[i][0].used) << "chain " << i;
 }
 
 // Every cell a shipped level can show, with its outline, lies between the
