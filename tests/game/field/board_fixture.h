@@ -152,6 +152,7 @@ inline void PutInField(const LoadedLevel& level) {
     f.specials_running = 0;
     f.settle_pending = 0;
     f.combo = 0;
+    f.combo_fired = 0;
     f.last_chain_kind = -1;
     f.hint_chain = -1;
     f.hint_shown = 0;
