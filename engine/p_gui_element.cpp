@@ -74,13 +74,24 @@ void Element::Control() {
         }
     }
 
+    FollowPlace();
+    OnControl();
+}
+
+void Element::ControlWithoutInput() {
+    std::shared_ptr<Element> keepAlive = weak_from_this().lock();
+    if (hovered_) UncoverStep();
+    hovered_ = false;
+    FollowPlace();
+    OnControl();
+}
+
+void Element::FollowPlace() {
     const NodeData& world = GetWorldData();
     x1_ = world.x - width_ * 0.5f;
     x2_ = world.x + width_ * 0.5f;
     y1_ = world.y - height_ * 0.5f;
     y2_ = world.y + height_ * 0.5f;
-
-    OnControl();
 }
 
 std::string SubElementId(const Lua::StackValue& entry) {

@@ -42,6 +42,10 @@ public:
 
     // The per-frame input step; called by the element's owner.
     void Control();
+    // The input step of a frame in which the element takes no input (its
+    // window is being uncovered): a lit element goes out, and its rectangle
+    // follows its place, so that the first step with input finds it there.
+    void ControlWithoutInput();
 
     void SetOnCover(ElementCallback callback) { onCover_ = std::move(callback); }
     void SetOnUncover(ElementCallback callback) { onUncover_ = std::move(callback); }
@@ -69,6 +73,7 @@ protected:
 private:
     void CoverStep();
     void UncoverStep();
+    void FollowPlace();
 
     bool hovered_ = false;
     float width_ = 0;

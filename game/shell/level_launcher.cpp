@@ -23,6 +23,7 @@
 #include "game/windows/front/a2_mainmenu.h"
 #include "game/windows/level/a35_levelstart.h"
 #include "game/windows/level/a8_tips.h"
+#include "game/windows/level/tip_subjects.h"
 
 namespace game {
 
@@ -239,6 +240,7 @@ void StartLevel() {
         }
     }
 
+    SetLevelTipFacts(ReadLevelTipFacts(_G_GAMEFIELD::State().board, GameConfigState(), S::levelId));
     _G_BACK::Load(S::background, rows.scenario);
     _G_INT_TASK::LoadTasks();
 

@@ -12,6 +12,8 @@ scenario = {
     storage = "returning_player",
     steps = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 600 },
+        -- A player who has read every tip.
+        { call = "all_tips_seen" },
         { call = "profile_level_reserve", arg = 0 },
         { call = "start_transition", arg = 13 },
         { wait = { window_open = 35, transition_idle = 1 }, timeout = 200 },

@@ -1,8 +1,9 @@
 -- A returning player starts a new game from the main menu (Play, then the
 -- difficulty). On the first level the board's first tip comes up once play
 -- has begun: the mentor explains chains; its OK button closes it for good.
--- Three chains later the second tip tells how chains count towards the
--- tasks; Escape closes it too, and play goes on.
+-- The tips on its two tasks and its coin task follow. Three chains later
+-- the tip on how chains count towards the tasks; Escape closes it too, and
+-- play goes on.
 local steps = {
     { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
     { click = { 150, 252 } },
@@ -18,6 +19,16 @@ local steps = {
     { click = { 652, 676 } },
     { wait = { window_closed = 8 }, timeout = 100 },
     { check = { tip_shown = 0 } },
+    -- The level has two tasks a win needs, and an optional coin task: the
+    -- tips about them follow; Escape closes each.
+    { wait = "board_tip_open", timeout = 300 },
+    { after = 30, key = "escape" },
+    { wait = { window_closed = 8 }, timeout = 100 },
+    { check = { tip_shown = 16 } },
+    { wait = "board_tip_open", timeout = 300 },
+    { after = 30, key = "escape" },
+    { wait = { window_closed = 8 }, timeout = 100 },
+    { check = { tip_shown = 42 } },
 }
 for _ = 1, 3 do steps[#steps + 1] = { wait = "field_play_task_chain", timeout = 600 } end
 local rest = {

@@ -162,6 +162,14 @@ bool& PopupFlag() { return g_popup; }
 
 bool Control() {
     if (g_popup) return true;
+    // While the screen is uncovered (or covered) a transition started by a
+    // button would be dropped: nothing lights and no click is taken, but
+    // the buttons learn their places for the first click after it.
+    if (_TRANSITION::IsRunning()) {
+        for (const auto& button : g_buttons)
+            if (button) button->ControlWithoutInput();
+        return true;
+    }
     if (_KEY_ESCAPE.IsReleased()) {
         OnExit();
         return true;

@@ -23,6 +23,7 @@
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/level/flow_config.h"
+#include "game/windows/level/tip_subjects.h"
 
 namespace game {
 namespace _A7_LEVELSUMMARY {
@@ -606,7 +607,8 @@ bool Open() {
     if (!IsPuzzle()) CountLevelWin();
     s.hintNumber = 0;
     if (std::optional<StackValue> hints = LevelTableRow("levels_hints", _LEVEL_SESSION::levelId))
-        s.hintNumber = RandomInt(LuaToInt(hints->GetIndex(1)), LuaToInt(hints->GetIndex(2)));
+        s.hintNumber = DrawHint(LuaToInt(hints->GetIndex(1)), LuaToInt(hints->GetIndex(2)), LevelTipFactsInPlay(),
+                                RandomInt);
     s.drawRunning = s.drawFinished = false;
     s.hintReady = -1;
     s.revealDone = true;

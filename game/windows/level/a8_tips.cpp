@@ -69,92 +69,92 @@ constexpr const char* kTipIds[kTipCount] = {
     "TIP_W_ISPY_OBJECT", "TIP_W_ISPY_USE", "TIP_W_ISPY_NEWPART", "TIP_W_ISPY_GO", "TIP_W_ISPY_TIP",
 };
 
-// The board tips' rules. Tips 0 to 4 need nothing more; every other board
-// tip also needs play started and no win or fail requested.
+// The board tips' rules. Each also needs its subject on the level
+// (TipSubjectOnLevel). Tips 0 to 4 need nothing more; every other board tip
+// also needs play started and no win or fail requested.
 enum BoardKind {
-    kLevelIs,         // the level id
-    kLevelShown,      // the level id, and tip `arg` already shown
-    kLevelChains,     // the level id, and at least `arg` chains
-    kLevelElement,    // the level id, and an element of kind `arg` on the field
-    kLevelOneElement, // the level id, and exactly one element of kind `arg`
-    kLevelNoElement,  // the level id, and no element of kind `arg`
-    kLevelTimeUsed,   // the level id, and more than `arg` ms played
+    kLevelIs,         // the subject alone
+    kLevelShown,      // and tip `arg` already shown
+    kLevelChains,     // and at least `arg` chains
+    kLevelElement,    // and an element of kind `arg` on the field
+    kLevelOneElement, // and exactly one element of kind `arg`
+    kLevelNoElement,  // and no element of kind `arg`
+    kLevelTimeUsed,   // and more than `arg` ms played
     kHeroSlot,        // hero slot `arg` holds `hero` at rank 1 or more
     kElementHere,     // an element of kind `arg`; the tip points at it
     kBonusPattern,    // a bonus pattern (kinds 26 to 30); the tip points at it
     kTimerLow,        // a later level, neither "bonus" nor "puzzle", time below `arg` %
     kTasksLow,        // chapter 1 on or level 2 on, "normal" or "med", time below `arg` %
-    kZeusRank,        // the first hero slot charged, outside the first medal level
-    kTilesLittle,     // the level id, the first task needs 1 to 5 more, time below 60 %
-    kNever,           // the level id the rule names is a placeholder ("NEED_...")
+    kZeusRank,        // the first hero slot charged
+    kTilesLittle,     // the first task needs 1 to 5 more, time below 60 %
+    kNever,           // a tip no level calls for yet
 };
 struct BoardRule {
     int tip;
     BoardKind kind;
-    const char* level;
     int arg;
     const char* hero;
 };
 constexpr BoardRule kBoardRules[] = {
-    {0, kLevelIs, "level_0_basic_01", 0, nullptr},
-    {1, kLevelChains, "level_0_basic_01", 3, nullptr},
-    {2, kLevelChains, "level_0_basic_02", 2, nullptr},
-    {3, kZeusRank, nullptr, 0, nullptr},
-    {4, kTilesLittle, "level_0_basic_01", 0, nullptr},
-    {6, kElementHere, nullptr, 35, nullptr},
-    {7, kTimerLow, nullptr, 40, nullptr},
-    {8, kLevelIs, "level_0_med_01", 0, nullptr},
-    {9, kLevelIs, "level_0_basic_02", 0, nullptr},
-    {10, kBonusPattern, nullptr, 0, nullptr},
-    {12, kLevelIs, "level_0_med_02", 0, nullptr},
-    {13, kLevelIs, "level_0_basic_03", 0, nullptr},
-    {14, kLevelShown, "level_0_basic_03", 13, nullptr},
-    {16, kLevelIs, "level_0_basic_04", 0, nullptr},
-    {17, kLevelShown, "level_0_basic_04", 16, nullptr},
-    {18, kLevelIs, "level_0_med_03", 0, nullptr},
-    {19, kLevelElement, "level_0_med_03", 9, nullptr},
-    {20, kLevelIs, "level_1_basic_02", 0, nullptr},
-    {21, kLevelShown, "level_1_basic_02", 20, nullptr},
-    {22, kTasksLow, nullptr, 30, nullptr},
-    {23, kLevelIs, "level_1_basic_03", 0, nullptr},
-    {24, kLevelTimeUsed, "level_2_basic_02", 25000, nullptr},
-    {25, kLevelShown, "level_3_basic_01", 54, nullptr},
-    {27, kLevelChains, "level_2_basic_01", 6, nullptr},
-    {28, kNever, nullptr, 0, nullptr},
-    {29, kLevelShown, "level_1_basic_01", 50, nullptr},
-    {31, kLevelIs, "level_1_med_03", 0, nullptr},
-    {32, kLevelShown, "level_1_basic_04", 43, nullptr},
-    {33, kLevelIs, "level_2_basic_05", 0, nullptr},
-    {34, kLevelShown, "level_2_basic_05", 33, nullptr},
-    {35, kLevelIs, "level_1_med_01", 0, nullptr},
-    {36, kLevelOneElement, "level_1_med_03", 46, nullptr},
-    {37, kLevelNoElement, "level_2_basic_03", 46, nullptr},
-    {38, kLevelIs, "level_1_basic_06", 0, nullptr},
-    {39, kLevelShown, "level_1_basic_06", 38, nullptr},
-    {40, kLevelShown, "level_1_basic_03", 23, nullptr},
-    {41, kNever, nullptr, 0, nullptr},
-    {42, kLevelIs, "level_2_basic_03", 0, nullptr},
-    {43, kLevelIs, "level_1_basic_04", 0, nullptr},
-    {44, kLevelIs, "level_3_basic_03", 0, nullptr},
-    {45, kLevelIs, "level_2_basic_06", 0, nullptr},
-    {46, kNever, nullptr, 0, nullptr},
-    {48, kNever, nullptr, 0, nullptr},
-    {49, kNever, nullptr, 0, nullptr},
-    {50, kLevelIs, "level_1_basic_01", 0, nullptr},
-    {51, kHeroSlot, nullptr, 1, "prometheus"},
-    {52, kLevelIs, "level_2_basic_01", 0, nullptr},
-    {53, kHeroSlot, nullptr, 2, "athena"},
-    {54, kLevelIs, "level_3_basic_01", 0, nullptr},
-    {55, kHeroSlot, nullptr, 2, "poseidon"},
-    {56, kLevelIs, "level_4_basic_01", 0, nullptr},
-    {57, kHeroSlot, nullptr, 2, "cyclop"},
-    {58, kLevelIs, "level_4_basic_04", 0, nullptr},
-    {59, kLevelIs, "level_5_basic_01", 0, nullptr},
-    {60, kHeroSlot, nullptr, 2, "heracles"},
-    {61, kLevelIs, "level_6_basic_01", 0, nullptr},
-    {62, kHeroSlot, nullptr, 2, "odysseus"},
-    {63, kLevelIs, "level_7_basic_01", 0, nullptr},
-    {64, kHeroSlot, nullptr, 2, "aphrodite"},
+    {0, kLevelIs, 0, nullptr},
+    {1, kLevelChains, 3, nullptr},
+    {2, kLevelChains, 2, nullptr},
+    {3, kZeusRank, 0, nullptr},
+    {4, kTilesLittle, 0, nullptr},
+    {6, kElementHere, 35, nullptr},
+    {7, kTimerLow, 40, nullptr},
+    {8, kLevelIs, 0, nullptr},
+    {9, kLevelIs, 0, nullptr},
+    {10, kBonusPattern, 0, nullptr},
+    {12, kLevelIs, 0, nullptr},
+    {13, kLevelIs, 0, nullptr},
+    {14, kLevelShown, 13, nullptr},
+    {16, kLevelIs, 0, nullptr},
+    {17, kLevelIs, 0, nullptr},
+    {18, kLevelIs, 0, nullptr},
+    {19, kLevelElement, 9, nullptr},
+    {20, kLevelIs, 0, nullptr},
+    {21, kLevelShown, 20, nullptr},
+    {22, kTasksLow, 30, nullptr},
+    {23, kLevelIs, 0, nullptr},
+    {24, kLevelTimeUsed, 25000, nullptr},
+    {25, kLevelIs, 0, nullptr},
+    {27, kLevelChains, 6, nullptr},
+    {28, kNever, 0, nullptr},
+    {29, kLevelIs, 0, nullptr},
+    {31, kLevelIs, 0, nullptr},
+    {32, kLevelIs, 0, nullptr},
+    {33, kLevelIs, 0, nullptr},
+    {34, kLevelShown, 33, nullptr},
+    {35, kLevelIs, 0, nullptr},
+    {36, kLevelOneElement, 46, nullptr},
+    {37, kLevelNoElement, 46, nullptr},
+    {38, kLevelIs, 0, nullptr},
+    {39, kLevelIs, 0, nullptr},
+    {40, kLevelIs, 0, nullptr},
+    {41, kNever, 0, nullptr},
+    {42, kLevelIs, 0, nullptr},
+    {43, kLevelIs, 0, nullptr},
+    {44, kLevelIs, 0, nullptr},
+    {45, kLevelIs, 0, nullptr},
+    {46, kNever, 0, nullptr},
+    {48, kNever, 0, nullptr},
+    {49, kNever, 0, nullptr},
+    {50, kLevelIs, 0, nullptr},
+    {51, kHeroSlot, 1, "prometheus"},
+    {52, kLevelIs, 0, nullptr},
+    {53, kHeroSlot, 2, "athena"},
+    {54, kLevelIs, 0, nullptr},
+    {55, kHeroSlot, 2, "poseidon"},
+    {56, kLevelIs, 0, nullptr},
+    {57, kHeroSlot, 2, "cyclop"},
+    {58, kLevelIs, 0, nullptr},
+    {59, kLevelIs, 0, nullptr},
+    {60, kHeroSlot, 2, "heracles"},
+    {61, kLevelIs, 0, nullptr},
+    {62, kHeroSlot, 2, "odysseus"},
+    {63, kLevelIs, 0, nullptr},
+    {64, kHeroSlot, 2, "aphrodite"},
 };
 
 // The city-map and hero-wall tips' rules; `chapter` and `common` -1 match
@@ -210,7 +210,7 @@ constexpr MapRule kMapRules[] = {
 };
 
 Verdict JudgeBoard(const BoardRule& r, const TipWorld& w, bool* hasPos, float* x, float* y) {
-    const bool level = r.level && w.levelId == r.level;
+    const bool level = TipSubjectOnLevel(r.tip, w.level);
     auto accept = [](bool ok) { return ok ? Verdict::kAccept : Verdict::kRefuse; };
     if (r.tip > 4 && (w.winOrFail || !w.playStarted)) return Verdict::kRefuse;
     switch (r.kind) {
@@ -233,13 +233,13 @@ Verdict JudgeBoard(const BoardRule& r, const TipWorld& w, bool* hasPos, float* x
                 }
             return Verdict::kRefuse;
         case kTimerLow:
-            return accept(w.levelCommon > 0 && w.levelMode != "bonus" && w.levelMode != "puzzle" &&
+            return accept(w.levelCommon > 0 && w.level.mode != "bonus" && w.level.mode != "puzzle" &&
                           w.timePercent < r.arg);
         case kTasksLow:
-            return accept((w.chapter > 0 || w.levelCommon > 1) && (w.levelMode == "normal" || w.levelMode == "med") &&
+            return accept((w.chapter > 0 || w.levelCommon > 1) && (w.level.mode == "normal" || w.level.mode == "med") &&
                           w.timePercent < r.arg);
         case kZeusRank:
-            return accept(w.heroUsed[0] && w.levelId != "level_0_med_01" && w.heroRank[0] >= 1 && !w.winOrFail);
+            return accept(w.heroUsed[0] && level && w.heroRank[0] >= 1 && !w.winOrFail);
         case kTilesLittle:
             return accept(level && w.firstTaskRemaining >= 1 && w.firstTaskRemaining <= 5 && w.timePercent < 60);
         case kNever: return Verdict::kRefuse;
@@ -348,8 +348,7 @@ TipWorld GatherWorld() {
     TipWorld w;
     const _PROFILE& p = Profile();
     const LevelScreenFacts f = ReadLevelScreenFacts();
-    w.levelId = _LEVEL_SESSION::levelId;
-    w.levelMode = _LEVEL_SESSION::levelMode;
+    w.level = LevelTipFactsInPlay();
     w.chains = _G_LEVEL_STAT::turns;
     // A level without a clock counts as one with all its time left.
     w.timePercent = f.timeTotal > 0 ? static_cast<int>(f.timeLeft * 100 / static_cast<float>(f.timeTotal)) : 100;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "game/windows/level/tip_subjects.h"
+
 namespace game {
 namespace _A8_TIPS {
 
@@ -59,8 +61,8 @@ enum class Verdict { kRefuse, kAccept, kQueueNow };
 
 // What the rules read, gathered once per request.
 struct TipWorld {
-    std::string levelId;
-    std::string levelMode;
+    // The level's mode, tasks, heroes and what its board holds.
+    LevelTipFacts level;
     int chains = 0;
     int timePercent = 100;
     int timeUsedMs = 0;

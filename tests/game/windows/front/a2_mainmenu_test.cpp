@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/p_gui_button.h"
 #include "game/shell/options.h"
 #include "game/windows/front/a11_message.h"
 #include "game/windows/front/a15_continue.h"
@@ -141,6 +142,56 @@ TEST_F(A2MainMenu, PlayerLineNamesTheActivePlayer) {
     _A2_MAINMENU::Open(-1);
     EXPECT_EQ("Player: Борис (click to change)", _A2_MAINMENU::PlayerLine());
     EXPECT_FALSE(_A2_MAINMENU::PlayHighlightShown()) << "a started game has no highlight";
+}
+
+// While the menu is uncovered a transition its button starts would be
+// dropped: no button lights or takes the press then, and the first press
+// after the uncovering is taken where the button stands.
+TEST_F(A2MainMenu, NoButtonLightsOrTakesAPressWhileTheMenuUncovers) {
+    AddLivePlayer("Ann");
+    Profile().is_play = true;
+    _A2_MAINMENU::Open(-1);
+    const p_engine::NodePtr& main = _A2_MAINMENU::Panel(0);
+    ASSERT_TRUE(main);
+    for (int i = 0; i < 5; ++i)
+        if (_A2_MAINMENU::Panel(i) && _A2_MAINMENU::Panel(i)->GetFx()) _A2_MAINMENU::Panel(i)->GetFx()->Update(60.0f);
+    std::shared_ptr<p_engine::Gui::Button> treasures;
+    for (const p_engine::NodePtr& child : main->GetChildren())
+        if (auto b = std::dynamic_pointer_cast<p_engine::Gui::Button>(child); b && b->Node::GetName() == "a2_treasures")
+            treasures = b;
+    ASSERT_TRUE(treasures);
+    auto frame = [] {
+        _A2_MAINMENU::Control();
+        _A2_MAINMENU::Update();
+        _A2_MAINMENU::Render();
+    };
+    auto press = [&](bool down) {
+        gfx->SetKey(1, down);
+        p_engine::UpdateInput();
+        frame();
+    };
+
+    _TRANSITION::Start(0);  // uncovers at once
+    ASSERT_TRUE(_TRANSITION::IsRunning() && !_TRANSITION::IsStarting());
+    frame();  // the panels take their places
+    const p_engine::NodeData& at = treasures->GetWorldData();
+    gfx->MoveMouse(at.x, at.y);
+    NextFrame();
+    frame();
+    frame();
+    EXPECT_FALSE(treasures->IsCovered()) << "not lit while a click would be lost";
+    press(true);
+    EXPECT_FALSE(treasures->IsHeld()) << "the press is not taken";
+    press(false);
+    EXPECT_EQ(0, _TRANSITION::GetCode());
+
+    _TRANSITION::Reset();
+    press(true);
+    EXPECT_TRUE(treasures->IsCovered()) << "lit in the first frame it takes input";
+    EXPECT_TRUE(treasures->IsHeld());
+    press(false);
+    EXPECT_TRUE(_TRANSITION::IsRunning());
+    EXPECT_EQ(9, _TRANSITION::GetCode()) << "the first press after the uncovering opens the treasures";
 }
 
 }  // namespace

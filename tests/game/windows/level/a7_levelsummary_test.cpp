@@ -9,6 +9,7 @@
 
 #include "game/level/g_int_timer.h"
 #include "game/shell/game_time.h"
+#include "game/windows/level/tip_subjects.h"
 
 using namespace game;
 namespace A7 = game::_A7_LEVELSUMMARY;
@@ -123,10 +124,15 @@ TEST_F(A7Window, AValueOfStageTimeZeroShowsOnceTheWindowHasAppeared) {
     EXPECT_TRUE(env.NewErrors().empty());
 }
 
-// The level's row names its hints from the first up to before the second:
-// {3, 3} and {3, 4} both leave only hint 3, whatever the draw.
+// The level's row names its hints from the first up to before the second,
+// and of those only hints on what the level holds are drawn: on a bonus
+// level with tiles and no hero, {3, 4} and {2, 5} both leave hint 3.
 TEST_F(A7Window, HintNumberIsDrawnFromTheLevelsRange) {
-    for (const char* row : {"{ 3, 3 }", "{ 3, 4 }"}) {
+    LevelTipFacts facts;
+    facts.mode = "bonus";
+    facts.tiles = true;
+    SetLevelTipFacts(facts);
+    for (const char* row : {"{ 3, 4 }", "{ 2, 5 }"}) {
         Win("level_0_basic_01", "normal", 0, 1, std::string("levels_hints.level_0_basic_01 = ") + row);
         for (uint32_t seed = 1; seed <= 8; ++seed) {
             A7::Close();
@@ -139,6 +145,7 @@ TEST_F(A7Window, HintNumberIsDrawnFromTheLevelsRange) {
         game::ClearWindowTable();
         env.Shutdown();
     }
+    SetLevelTipFacts(LevelTipFacts());
 }
 
 TEST_F(A7Window, ALevelWithoutHintsGetsTheWindowWithoutAHint) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -22,12 +23,11 @@ using A8::Verdict;
 
 namespace {
 
-// A board in play on a level, every tip still to be shown, nothing on the
-// field.
-A8::TipWorld World(const std::string& level) {
+// A board in play on a plain normal level, every tip still to be shown,
+// nothing on the field.
+A8::TipWorld World() {
     A8::TipWorld w;
-    w.levelId = level;
-    w.levelMode = "normal";
+    w.level.mode = "normal";
     w.playStarted = true;
     w.shown = [](int) { return false; };
     w.find = [](int, float*, float*) { return false; };
@@ -41,47 +41,70 @@ Verdict Judge(int tip, const A8::TipWorld& w) {
     return A8::Judge(tip, w, &hasPos, &x, &y);
 }
 
-TEST(A8TipRules, LevelTipsNeedTheirLevelAndWhatTheyWaitFor) {
+using SetFacts = std::function<void(LevelTipFacts&)>;
+
+// A level tip is queued on a level whose facts hold its subject, once what
+// it waits for has been shown, while play runs; never elsewhere.
+TEST(A8TipRules, LevelTipsNeedTheirSubjectAndWhatTheyWaitFor) {
+    const SetFacts bonus = [](LevelTipFacts& f) { f.mode = "bonus"; };
+    const SetFacts puzzle = [](LevelTipFacts& f) { f.mode = "puzzle"; };
+    const SetFacts triggers = [](LevelTipFacts& f) { f.triggers = true; };
     const struct {
         int tip;
-        const char* level;
+        SetFacts set;
         int shownTip;  // -1: none needed
     } cases[] = {
-        {0, "level_0_basic_01", -1}, {8, "level_0_med_01", -1},    {9, "level_0_basic_02", -1},
-        {12, "level_0_med_02", -1},  {13, "level_0_basic_03", -1}, {14, "level_0_basic_03", 13},
-        {16, "level_0_basic_04", -1}, {17, "level_0_basic_04", 16}, {18, "level_0_med_03", -1},
-        {20, "level_1_basic_02", -1}, {21, "level_1_basic_02", 20}, {23, "level_1_basic_03", -1},
-        {25, "level_3_basic_01", 54}, {29, "level_1_basic_01", 50}, {31, "level_1_med_03", -1},
-        {32, "level_1_basic_04", 43}, {33, "level_2_basic_05", -1}, {34, "level_2_basic_05", 33},
-        {35, "level_1_med_01", -1},  {38, "level_1_basic_06", -1}, {39, "level_1_basic_06", 38},
-        {40, "level_1_basic_03", 23}, {42, "level_2_basic_03", -1}, {43, "level_1_basic_04", -1},
-        {44, "level_3_basic_03", -1}, {45, "level_2_basic_06", -1}, {50, "level_1_basic_01", -1},
-        {52, "level_2_basic_01", -1}, {54, "level_3_basic_01", -1}, {56, "level_4_basic_01", -1},
-        {58, "level_4_basic_04", -1}, {59, "level_5_basic_01", -1}, {61, "level_6_basic_01", -1},
-        {63, "level_7_basic_01", -1},
+        {8, [](LevelTipFacts& f) { f.mode = "med"; }, -1},
+        {9, [](LevelTipFacts& f) { f.tiles = true; }, -1},
+        {12, [](LevelTipFacts& f) { f.monoliths = true; }, -1},
+        {13, bonus, -1},
+        {14, bonus, 13},
+        {16, [](LevelTipFacts& f) { f.tasks = {{1, 0, false}, {13, 0, false}}; }, -1},
+        {17, [](LevelTipFacts& f) { f.locks = true; }, -1},
+        {18, triggers, -1},
+        {20, puzzle, -1},
+        {21, puzzle, 20},
+        {23, [](LevelTipFacts& f) { f.monolithGem = true; }, -1},
+        {25, [](LevelTipFacts& f) { f.stones = true; }, -1},
+        {29, [](LevelTipFacts& f) { f.bombs = true; }, -1},
+        {31, [](LevelTipFacts& f) { f.megamonolith = true; }, -1},
+        {32, [](LevelTipFacts& f) { f.blackChips = true; }, -1},
+        {33, [](LevelTipFacts& f) { f.doors = true; }, -1},
+        {34, [](LevelTipFacts& f) { f.keys = true; }, 33},
+        {35, triggers, -1},
+        {38, [](LevelTipFacts& f) { f.feathers = true; }, -1},
+        {40, [](LevelTipFacts& f) { f.tasks = {{3, 0, false}}; }, -1},
+        {44, [](LevelTipFacts& f) { f.tasks = {{9, 0, false}}; }, -1},
+        {50, [](LevelTipFacts& f) { f.heroes[1] = "prometheus"; }, -1},
+        {58, [](LevelTipFacts& f) { f.heroes[2] = "cyclop", f.locks = true; }, -1},
+        {63, [](LevelTipFacts& f) { f.heroes[2] = "aphrodite"; }, -1},
     };
     for (const auto& c : cases) {
-        A8::TipWorld w = World(c.level);
+        A8::TipWorld w = World();
+        c.set(w.level);
         const int need = c.shownTip;
         w.shown = [need](int t) { return t == need; };
         EXPECT_EQ(Verdict::kAccept, Judge(c.tip, w)) << c.tip;
-        EXPECT_EQ(Verdict::kRefuse, Judge(c.tip, World("level_9_basic_09"))) << c.tip << " on another level";
+        A8::TipWorld elsewhere = World();
+        elsewhere.shown = w.shown;
+        EXPECT_EQ(Verdict::kRefuse, Judge(c.tip, elsewhere)) << c.tip << " on a level without its subject";
         if (need >= 0) {
-            EXPECT_EQ(Verdict::kRefuse, Judge(c.tip, World(c.level))) << c.tip << " before " << need;
+            A8::TipWorld before = w;
+            before.shown = [](int) { return false; };
+            EXPECT_EQ(Verdict::kRefuse, Judge(c.tip, before)) << c.tip << " before " << need;
         }
-        if (c.tip > 4) {
-            A8::TipWorld late = w;
-            late.winOrFail = true;
-            EXPECT_EQ(Verdict::kRefuse, Judge(c.tip, late)) << c.tip << " at the level's end";
-            A8::TipWorld early = w;
-            early.playStarted = false;
-            EXPECT_EQ(Verdict::kRefuse, Judge(c.tip, early)) << c.tip << " before play";
-        }
+        A8::TipWorld late = w;
+        late.winOrFail = true;
+        EXPECT_EQ(Verdict::kRefuse, Judge(c.tip, late)) << c.tip << " at the level's end";
+        A8::TipWorld early = w;
+        early.playStarted = false;
+        EXPECT_EQ(Verdict::kRefuse, Judge(c.tip, early)) << c.tip << " before play";
     }
 }
 
 TEST(A8TipRules, CountsTimesHeroesAndTheField) {
-    A8::TipWorld w = World("level_0_basic_01");
+    A8::TipWorld w = World();
+    w.level.tasks = {{8, 0, false}};
     w.chains = 2;
     EXPECT_EQ(Verdict::kRefuse, Judge(1, w));
     w.chains = 3;
@@ -90,7 +113,9 @@ TEST(A8TipRules, CountsTimesHeroesAndTheField) {
     w.playStarted = false;
     EXPECT_EQ(Verdict::kAccept, Judge(0, w));
 
-    A8::TipWorld tiles = World("level_0_basic_01");
+    A8::TipWorld tiles = World();
+    tiles.level.tasks = {{1, 0, false}};
+    tiles.level.tiles = true;
     for (auto c : {std::make_tuple(0, 50, false), std::make_tuple(1, 59, true), std::make_tuple(5, 10, true),
                    std::make_tuple(6, 10, false), std::make_tuple(3, 60, false)}) {
         tiles.firstTaskRemaining = std::get<0>(c);
@@ -98,33 +123,33 @@ TEST(A8TipRules, CountsTimesHeroesAndTheField) {
         EXPECT_EQ(std::get<2>(c) ? Verdict::kAccept : Verdict::kRefuse, Judge(4, tiles)) << std::get<0>(c);
     }
 
-    A8::TipWorld timer = World("any");
+    A8::TipWorld timer = World();
     timer.levelCommon = 1;
     timer.timePercent = 39;
     EXPECT_EQ(Verdict::kAccept, Judge(7, timer));
-    timer.levelMode = "puzzle";
+    timer.level.mode = "puzzle";
     EXPECT_EQ(Verdict::kRefuse, Judge(7, timer));
-    timer.levelMode = "normal";
+    timer.level.mode = "normal";
     timer.levelCommon = 0;
     EXPECT_EQ(Verdict::kRefuse, Judge(7, timer));
 
-    A8::TipWorld reminder = World("any");
+    A8::TipWorld reminder = World();
     reminder.timePercent = 29;
     reminder.levelCommon = 1;
     EXPECT_EQ(Verdict::kRefuse, Judge(22, reminder));
     reminder.levelCommon = 2;
     EXPECT_EQ(Verdict::kAccept, Judge(22, reminder));
-    reminder.levelMode = "bonus";
+    reminder.level.mode = "bonus";
     EXPECT_EQ(Verdict::kRefuse, Judge(22, reminder));
 
-    A8::TipWorld zeus = World("level_0_basic_02");
+    A8::TipWorld zeus = World();
     zeus.heroUsed[0] = true;
     zeus.heroRank[0] = 1;
     EXPECT_EQ(Verdict::kAccept, Judge(3, zeus));
-    zeus.levelId = "level_0_med_01";
+    zeus.level.mode = "med";
     EXPECT_EQ(Verdict::kRefuse, Judge(3, zeus));
 
-    A8::TipWorld heroes = World("any");
+    A8::TipWorld heroes = World();
     heroes.heroName[1] = "prometheus";
     heroes.heroRank[1] = 1;
     heroes.heroName[2] = "cyclop";
@@ -135,14 +160,15 @@ TEST(A8TipRules, CountsTimesHeroesAndTheField) {
     heroes.heroRank[2] = 0;
     EXPECT_EQ(Verdict::kRefuse, Judge(57, heroes));
 
-    A8::TipWorld used = World("level_2_basic_02");
+    A8::TipWorld used = World();
+    used.level.backgroundScenario = 1;
     used.timeUsedMs = 25000;
     EXPECT_EQ(Verdict::kRefuse, Judge(24, used));
     used.timeUsedMs = 25001;
     EXPECT_EQ(Verdict::kAccept, Judge(24, used));
 
     // The field: a coin gives its place, a bonus pattern the first found.
-    A8::TipWorld field = World("any");
+    A8::TipWorld field = World();
     field.find = [](int kind, float* x, float* y) {
         if (kind != 35 && kind != 28 && kind != 30) return false;
         *x = static_cast<float>(kind);
@@ -156,10 +182,10 @@ TEST(A8TipRules, CountsTimesHeroesAndTheField) {
     EXPECT_EQ(35, x);
     EXPECT_EQ(Verdict::kAccept, A8::Judge(10, field, &hasPos, &x, &y));
     EXPECT_EQ(28, x);
-    A8::TipWorld triggers = World("level_1_med_03");
+    A8::TipWorld triggers = World();
+    triggers.level.triggers = true;
     triggers.count = [](int kind) { return kind == 46 ? 1 : 0; };
     EXPECT_EQ(Verdict::kAccept, Judge(36, triggers));
-    triggers.levelId = "level_2_basic_03";
     EXPECT_EQ(Verdict::kRefuse, Judge(37, triggers));
     triggers.count = [](int) { return 0; };
     EXPECT_EQ(Verdict::kAccept, Judge(37, triggers));
@@ -168,7 +194,7 @@ TEST(A8TipRules, CountsTimesHeroesAndTheField) {
 TEST(A8TipRules, PlaceholderLevelsAndTipsWithoutARuleNeverQueue) {
     for (int tip : {5, 11, 15, 26, 28, 30, 41, 46, 47, 48, 49, 65, 66, 68, 71, 73, 76, 77, 79, 80, 81, 82, 84, 85,
                     88, 89, 93, 102, 103}) {
-        A8::TipWorld w = World("NEED_level_1_basic_02");
+        A8::TipWorld w = World();
         w.shown = [](int) { return true; };
         for (int chapter = 0; chapter < 2; ++chapter)
             for (int common = 0; common < 4; ++common) {
@@ -210,7 +236,7 @@ TEST(A8TipRules, CityAndWallTipsByChapterAndWhatWasShown) {
         {112, 2, 0, true, false, false, false, false, Verdict::kQueueNow},
     };
     for (const auto& c : cases) {
-        A8::TipWorld w = World("any");
+        A8::TipWorld w = World();
         w.chapter = c.chapter;
         w.levelCommon = c.common;
         const bool before = c.shownBefore;
@@ -221,7 +247,7 @@ TEST(A8TipRules, CityAndWallTipsByChapterAndWhatWasShown) {
         w.mapMessageWindowOpen = c.messageWindow;
         EXPECT_EQ(c.verdict, Judge(c.tip, w)) << c.tip << " chapter " << c.chapter << " level " << c.common;
     }
-    A8::TipWorld built = World("any");
+    A8::TipWorld built = World();
     built.chapterBuildingsBuilt = true;
     EXPECT_EQ(Verdict::kAccept, Judge(91, built));
     built.levelType = 1;
@@ -410,6 +436,11 @@ TEST_F(A8Window, TheLastTilesTipBecomesTheSecondWhenOneIsLeft) {
         f.tasks[0].remaining = 1;
         return f;
     });
+    LevelTipFacts tiles;
+    tiles.mode = "normal";
+    tiles.tasks = {{1, 0, false}};
+    tiles.tiles = true;
+    SetLevelTipFacts(tiles);
     A8::RequestTip(4, A8::kBoard);
     ASSERT_EQ(1, A8::QueuedCount());
     bool shownAsFive = false;
@@ -420,6 +451,7 @@ TEST_F(A8Window, TheLastTilesTipBecomesTheSecondWhenOneIsLeft) {
     });
     EXPECT_TRUE(shownAsFive);
     EXPECT_FALSE(Profile().is_tip[4]);
+    SetLevelTipFacts(LevelTipFacts());
 }
 
 }  // namespace
