@@ -138,8 +138,12 @@ void FailedStep() {
         L.stepTimer.Start(kFailedHideMs);
         HideEndPanels(true);
         _G_GAMEFIELD::StartFailDisappearance();
+        // A lost level ends like a won one for the trophies: what the
+        // player's totals have reached is shown before the failed window.
+        _A25_TROPHIES::CheckLevelEnd(ModeIs("bonus"));
         break;
     case 2:
+        if (_A25_TROPHIES::IsPendingForScreen(_A25_TROPHIES::kLevelEnded)) return;
         L.failed = false;
         _A36_LEVELFAILED::Open();
         break;

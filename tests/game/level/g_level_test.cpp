@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/p_core.h"
 #include "engine/p_input.h"
@@ -26,6 +27,7 @@
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a44_gamehelp.h"
+#include "game/windows/front/a25_trophies.h"
 #include "game/windows/front/a4_pause.h"
 #include "game/windows/level/a8_tips.h"
 #include "level_screen_fixture.h"
@@ -445,6 +447,45 @@ TEST_F(LevelScreen, FailedSequenceLeadsToTheFailedWindow) {
     EXPECT_TRUE(S::levelPopup);
     EXPECT_EQ(LevelStartSnapshot().score, Profile().score);
     EXPECT_EQ(0, T::scorePending);
+}
+
+// A lost level checks the trophies of a level's end too: a player whose
+// completed puzzles have reached the first threshold earns trophy 6 when
+// the panels go, and window 36 waits until its notice has been shown.
+TEST_F(LevelScreen, FailedLevelChecksTheLevelEndTrophiesAndWaitsForThem) {
+    constexpr int kStatPuzzlesCompleted = 12;
+    long queuedAt = -1, openedAt = -1;
+    bool openWhilePending = false;
+    Run(
+        1600,
+        [&](long frame) {
+            if (frame == 0) {
+                _A25_TROPHIES::Clear();
+                int threshold = 0;
+                for (int i = 0; i < _A25_TROPHIES::kThresholdCount; ++i)
+                    if (std::string(_A25_TROPHIES::kThresholdKeys[i]) == "trophy_puzzle_completed_1")
+                        threshold = _A25_TROPHIES::Trophies().Thresholds()[i];
+                ASSERT_GT(threshold, 0);
+                Profile().stat[kStatPuzzlesCompleted] = threshold;
+            }
+            _G_LEVEL_STAT::SetFieldIdle();
+            if (frame == 110) {
+                _G_LEVEL_STAT::AddTurn();
+                T::AddScore(5, 300, 400, 300);
+            }
+            const bool pending = _A25_TROPHIES::IsPendingForScreen(_A25_TROPHIES::kLevelEnded);
+            if (queuedAt < 0 && _A25_TROPHIES::IsQueued(6)) queuedAt = frame;
+            if (pending && IsWindowOpen(36)) openWhilePending = true;
+            if (openedAt < 0 && IsWindowOpen(36)) openedAt = frame;
+        },
+        Level::Normal, "levels_timer.level_0_basic_01 = { ttime = 4, rank_expert_per = 90, rank_master_per = 80 }");
+    ASSERT_GT(queuedAt, 110) << "the lost level queued trophy 6";
+    EXPECT_FALSE(_A25_TROPHIES::IsQueued(7)) << "the second threshold is not reached";
+    EXPECT_FALSE(openWhilePending);
+    if (openedAt >= 0) {
+        EXPECT_GT(openedAt, queuedAt);
+    }
+    _A25_TROPHIES::Clear();
 }
 
 // The first level's tasks done through the field's reports: the win text,

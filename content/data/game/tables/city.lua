@@ -62,6 +62,18 @@ local values = {
     oracle_1 = { 4, 2, 0, 7, 1100 },    lighthouse_1 = { 4, 4, 4, 0, 900 },
 }
 local heights = { [1] = 84, [2] = 104 }
+-- The buy sign of each building (150 x 74): a building and its upgrade side
+-- by side or one above the other, no two signs overlapping, all on the
+-- screen and clear of the gold plate and the back button.
+local sign_spots = {
+    lighthouse_1 = { 400, 105 }, nika_1 = { 947, 95 }, zeus_1 = { 235, 455 }, oracle_1 = { 140, 540 },
+    port_1 = { 767, 120 },     port_2 = { 613, 120 },     mill_1 = { 578, 205 },     mill_2 = { 732, 205 },
+    area_1 = { 548, 285 },     area_2 = { 702, 285 },     aqueduct_1 = { 365, 345 }, aqueduct_2 = { 365, 267 },
+    theatre_1 = { 842, 395 },  theatre_2 = { 688, 395 },  wall_1 = { 945, 305 },     wall_2 = { 945, 227 },
+    garden_1 = { 642, 475 },   garden_2 = { 488, 475 },   academy_1 = { 643, 565 },  academy_2 = { 797, 565 },
+    barn_1 = { 793, 485 },     barn_2 = { 947, 485 },     forge_1 = { 485, 625 },    forge_2 = { 485, 703 },
+    stable_1 = { 660, 645 },   stable_2 = { 660, 723 },   stadium_1 = { 860, 650 },  stadium_2 = { 860, 728 },
+}
 for id, v in pairs(values) do
     local kind, level = id:match("^(.-)_(%d)$")
     local spot = spots[kind]
@@ -72,7 +84,7 @@ for id, v in pairs(values) do
         nodes_free = { { "m_" .. id .. "_free", 1 } },
         app_node = "m_build_app",
         pos_center = { spot[1], spot[2] - h / 2 },
-        empty_sign_pos = { spot[1], spot[2] - h - 12 },
+        empty_sign_pos = sign_spots[id],
         workers = v[1], res_food = v[2], res_defence = v[3], res_joy = v[4],
         needres = { gold = v[5], phoenix = 0 },
     }

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/p_lua.h"
 #include "game/city/m_build.h"
 #include "game/city/m_map.h"
+#include "game/shell/intersects.h"
 #include "game/windows/city/a3_map_config.h"
+#include "game/windows/level/a8_tips.h"
 #include "game/windows/level/flow_window_fixture.h"
 
 using namespace game;
@@ -155,4 +158,94 @@ TEST_F(A3MapTest, PlayLockedWhileAnExtraLevelWaitsForABuilding) {
     Profile().chapter_med[0] = 1;
     _A3_MAP::UpdatePlayButton();
     EXPECT_FALSE(_A3_MAP::PlayLocked());
+}
+
+// Every buy place of our data, a building's upgrade beside it included,
+// lies apart from every other: no point takes the hover of two places.
+TEST_F(A3MapTest, NoTwoBuyPlacesShareAPoint) {
+    Begin(3);
+    OpenMap();
+    // The sign's half extents, as its hit shape has them.
+    auto reach = [](int dx, int dy) {
+        int n = 0;
+        while (n < 400 && PointInIntersect("a3_map", "buy", 500 + dx * (n + 1), 400 + dy * (n + 1), 500, 400)) ++n;
+        return n;
+    };
+    const int halfW = reach(1, 0), halfH = reach(0, 1);
+    ASSERT_GT(halfW, 10);
+    ASSERT_GT(halfH, 10);
+    EXPECT_EQ(halfW, reach(-1, 0));
+    EXPECT_EQ(halfH, reach(0, -1));
+    float x[kBuildSlots], y[kBuildSlots];
+    for (int i = 0; i < kBuildSlots; ++i) _A3_MAP::BuyButtonPosition(i, &x[i], &y[i]);
+    for (int i = 0; i < kBuildSlots; ++i) {
+        EXPECT_GE(x[i] - halfW, 0) << _M_MAP::GetBuildName(i);
+        EXPECT_LE(x[i] + halfW, 1024) << _M_MAP::GetBuildName(i);
+        EXPECT_GE(y[i] - halfH, 0) << _M_MAP::GetBuildName(i);
+        EXPECT_LE(y[i] + halfH, 768) << _M_MAP::GetBuildName(i);
+        for (int j = i + 1; j < kBuildSlots; ++j)
+            EXPECT_TRUE(std::abs(x[i] - x[j]) > 2 * halfW || std::abs(y[i] - y[j]) > 2 * halfH)
+                << _M_MAP::GetBuildName(i) << " and " << _M_MAP::GetBuildName(j);
+    }
+}
+
+// A tip waiting for its turn on the map holds the interface's buttons: a
+// click in its delay reaches none of them; without a tip each one leads on.
+// (Once a tip shows, its window is on top and takes the click.)
+TEST_F(A3MapTest, AQueuedTipHoldsTheButtons) {
+    enum Outcome { kNothing, kView, kBuyMode, kMenu, kBack };
+    struct Case {
+        const char* name;
+        bool queued;
+        bool buyMode;
+        float x, y;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"view", false, false, 112, 718, kView},
+        {"menu", false, false, 912, 718, kMenu},
+        {"build", false, false, 905, 360, kBuyMode},
+        {"back", false, true, 112, 718, kBack},
+        {"view, a tip queued", true, false, 112, 718, kNothing},
+        {"menu, a tip queued", true, false, 912, 718, kNothing},
+        {"build, a tip queued", true, false, 905, 360, kNothing},
+        {"back, a tip queued", true, true, 112, 718, kNothing},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        gameScreen = true;
+        Begin(240);
+        for (bool& unread : Profile().is_tip) unread = false;
+        Profile().is_show_tips = true;
+        OpenMap();
+        Outcome seen = kNothing;
+        bool queued = false;
+        Play([&](long frame) {
+            if (frame == 2 && c.buyMode) _A3_MAP::OnBuild();
+            if (frame == 180) Mouse(c.x, c.y);
+            if (frame == 199 && c.queued) {
+                // The build reminder waits half a second before it shows;
+                // till then it holds even the Build button it points at.
+                Profile().is_tip[90] = true;
+                _A8_TIPS::RequestTip(90, _A8_TIPS::kCityMap);
+                queued = _A8_TIPS::HasQueuedFor(_A8_TIPS::kCityMap);
+            }
+            if (frame == 200) Key(flowtest::kLeftButton, true);
+            if (frame == 202) Key(flowtest::kLeftButton, false);
+            if (frame > 202 && frame < 210 && seen == kNothing) {
+                if (IsWindowOpen(31)) seen = kView;
+                if (_TRANSITION::IsRunning()) seen = kMenu;
+                if (!c.buyMode && (_A3_MAP::switching || _A3_MAP::mode == _A3_MAP::kBuyMode)) seen = kBuyMode;
+                if (c.buyMode && (_A3_MAP::switching || _A3_MAP::mode == _A3_MAP::kMainMode)) seen = kBack;
+            }
+        });
+        EXPECT_EQ(c.queued, queued);
+        EXPECT_EQ(c.outcome, seen);
+    }
 }

@@ -41,6 +41,7 @@ protected:
     // runs in the game configuration state after the shipped tables.
     void Begin(long frames, const std::string& config = "") {
         env.Prepare(testsupport::Frames(frames, 0.02f));
+        if (gameScreen) testsupport::UseGameScreen();
         ASSERT_TRUE(env.Start(
             [this] {
                 if (script) script(frame);
@@ -81,6 +82,8 @@ protected:
     static void Mouse(float x, float y) { platform::CurrentHeadless()->MoveMouse(x, y); }
 
     testsupport::HeadlessEngine env;
+    // The window at the game's own size, so that points are the game's.
+    bool gameScreen = false;
     std::function<void(long)> script;
     long frame = 0;
 };
