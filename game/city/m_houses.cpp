@@ -96,6 +96,7 @@ void _M_HOUSES::UpdateCoverTexts() {
 }
 
 void _M_HOUSES::ShowReached() {
+    p_engine::RandomStreamScope randoms(_M_MAP::Randoms());
     bool came = false;
     for (int i : HousesReached(need_men, shown, house_count, Profile().men)) {
         if (port_hidden[i]) continue;

@@ -398,17 +398,22 @@ CityFacts Facts() {
     return f;
 }
 
+// The inhabitants draw from the city's stream also when the level's win or
+// the new-men window reassigns them, so the levels' draws stay their own.
 void AssignAll() {
+    p_engine::RandomStreamScope randoms(_M_MAP::Randoms());
     const CityFacts f = Facts();
     for (int i = 0; i < g_count; ++i) g_men[i].AssignWork(f);
 }
 
 void RestartAll() {
+    p_engine::RandomStreamScope randoms(_M_MAP::Randoms());
     const CityFacts f = Facts();
     for (int i = 0; i < g_count; ++i) g_men[i].Restart(f);
 }
 
 void CountMoodAll() {
+    p_engine::RandomStreamScope randoms(_M_MAP::Randoms());
     for (int i = 0; i < g_count; ++i) g_men[i].CountMood();
 }
 

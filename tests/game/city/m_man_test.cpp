@@ -160,3 +160,49 @@ TEST_F(PeopleTest, NewMenCardAppliesTheMenOnceAfterItHasGone) {
     EXPECT_TRUE(CityHouses().shown[3]) << "15 men bring the fourth house";
     EXPECT_TRUE(_M_MAP::IsInputEnabled());
 }
+
+// A click on an inhabitant opens its card over the city; the card ignores
+// input while it appears, Escape and a click in one frame close it once,
+// and its end gives back the modal byte, the city's input and the selection.
+TEST_F(PeopleTest, AnInhabitantsCardOpensOnAClickAndClosesOnce) {
+    Profile().men = 12;
+    _M_MAP::Init();
+    int who = -1;
+    for (int i = 0; i < _M_MEN::Count() && who < 0; ++i) {
+        const _M_MAN& m = _M_MEN::Man(i);
+        if (m.present && m.drawn && m.Kind() != "man_stable_horse_1") who = i;
+    }
+    ASSERT_GE(who, 0);
+    ModalByte() = true;  // another dialog lies under the city's card
+    const hgeVector p = _M_MEN::Man(who).Position();
+    ControlAt(p.x, p.y - 10, true);
+    ASSERT_TRUE(IsWindowOpen(30));
+    EXPECT_TRUE(_M_MEN::Man(who).selected);
+    EXPECT_FALSE(_M_MAP::IsInputEnabled());
+    EXPECT_TRUE(_M_MAN_INFO::Frame().savedModal) << "the lower dialog keeps the only shadow";
+
+    ControlAt(300, 300, true);
+    _M_MAN_INFO::Control();
+    EXPECT_FALSE(_M_MAN_INFO::Frame().closing) << "ignored while it appears";
+    Settle(_M_MAN_INFO::Frame());
+    _M_MAN_INFO::Update();
+
+    platform::CurrentHeadless()->SetKey(platform::kKeyEscape, true);
+    platform::CurrentHeadless()->SetKey(platform::kKeyLButton, true);
+    p_engine::UpdateInput();
+    platform::CurrentHeadless()->SetKey(platform::kKeyEscape, false);
+    platform::CurrentHeadless()->SetKey(platform::kKeyLButton, false);
+    p_engine::UpdateInput();
+    _M_MAN_INFO::Control();
+    EXPECT_TRUE(_M_MAN_INFO::Frame().closing);
+    const p_engine::FxPtr fx = _M_MAN_INFO::Frame().window->GetFx();
+    _M_MAN_INFO::Control();
+    _M_MAN_INFO::Close();
+    EXPECT_EQ(fx, _M_MAN_INFO::Frame().window->GetFx()) << "closed once: the effect is not started again";
+    Settle(_M_MAN_INFO::Frame());
+    _M_MAN_INFO::Update();
+    EXPECT_FALSE(IsWindowOpen(30));
+    EXPECT_TRUE(ModalByte()) << "given back as it was found";
+    EXPECT_TRUE(_M_MAP::IsInputEnabled());
+    EXPECT_FALSE(_M_MEN::Man(who).selected);
+}
