@@ -233,7 +233,11 @@ local parts = {
     "field_visuals",
     "city",
     "map_interface",
+    "people",
 }
+-- The houses' spots, shared with the engine's nodes.
+HOUSE_SPOTS = dofile(here .. "data/shared/house_spots.lua")
 for _, name in ipairs(parts) do
     dofile(here .. "data/game/tables/" .. name .. ".lua")
 end
+HOUSE_SPOTS = nil

@@ -1,28 +1,95 @@
 #include "game/city/m_man_info.h"
 
-#include "game/shell/stand_in.h"
+#include "engine/p_node_factory.h"
+#include "engine/p_text_node.h"
+#include "game/city/m_man.h"
+#include "game/shell/key_bindings.h"
+#include "game/shell/typed_lookups.h"
 #include "game/shell/window_registry.h"
-#include "game/shell/window_state.h"
+#include "game/windows/city/map_popup.h"
 
 namespace game {
 namespace _M_MAN_INFO {
 
 namespace {
 constexpr int kWindowId = 30;
+WindowFrame g_frame(kWindowId);
+MapPopupBelow g_below;
+p_engine::NodePtr g_face;
+std::shared_ptr<p_engine::TextNode> g_name, g_action, g_prop;
+
+void OnClosed() {
+    g_frame.Finish();
+    UncoverScreensBelow(g_below, true);
+    g_below = MapPopupBelow();
+    _M_MEN::ClearSelection();
+}
 }  // namespace
 
-// Until the window is built: a plain panel with a way on.
-_STAND_IN::Panel& Panel() {
-    static _STAND_IN::Panel panel(kWindowId, "Inhabitant", {{"Close", [] { Close(); }, true}});
-    return panel;
+WindowFrame& Frame() { return g_frame; }
+
+void Open() {
+    FrameParams params;
+    params.windowId = kWindowId;
+    params.windowNode = "m_man_info_win";
+    params.gui = "m_man_info";
+    params.disappearFx = "win_maninfo_dis";
+    g_frame.Build(params);
+    g_face = p_engine::GetNode("m_man_info_face_default");
+    g_name = GetTextNode("nt_m_man_info_name");
+    g_action = GetTextNode("nt_m_man_info_action");
+    g_prop = GetTextNode("nt_m_man_info_prop");
+    if (g_frame.window) {
+        g_frame.window->AddChild(g_face, false);
+        for (const auto& t : {g_name, g_action, g_prop})
+            if (t) g_frame.window->AddChild(t, false);
+    }
+    g_frame.AttachGui();
+    BindClick(g_frame.gui, "m_man_info_ok", [] { Close(); });
+    g_frame.Show();
+    g_below = CoverScreensBelow(true);
+    _M_MEN::ResetHover();
 }
 
-bool Control() { return Panel().Control(); }
-bool Update() { return true; }
-bool Render() { return Panel().Render(); }
+void Show(const std::string& name, const std::string& action, const std::string& prop, const std::string& face) {
+    if (g_name) g_name->SetText(name);
+    if (g_action) g_action->SetText(action);
+    if (g_prop) g_prop->SetText(prop);
+    if (g_frame.window && g_face) g_frame.window->RemoveChild(g_face, false);
+    g_face = p_engine::GetNode(face);
+    if (g_frame.window && g_face) g_frame.window->AddChild(g_face, false);
+}
 
-void Open() { OpenWindow(kWindowId); }
-void Close() { CloseWindow(kWindowId); }
+void Close() {
+    if (g_frame.closing) return;
+    g_frame.StartClosing();
+}
+
+bool IsAppearing() { return g_frame.appearing; }
+
+bool Control() {
+    if (!g_frame.AcceptsInput()) return true;
+    if (_KEY_ESCAPE.IsReleased()) {
+        Close();
+        return true;
+    }
+    if (_KEY_MOUSE_LEFT.IsReleased()) {
+        Close();
+        return true;
+    }
+    g_frame.ControlGui();
+    return true;
+}
+
+bool Update() {
+    if (g_frame.UpdateEnded()) OnClosed();
+    return true;
+}
+
+bool Render() {
+    g_frame.Render();
+    return true;
+}
 
 }  // namespace _M_MAN_INFO
 

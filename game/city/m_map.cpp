@@ -13,6 +13,8 @@
 #include "game/city/m_build.h"
 #include "game/city/m_castle.h"
 #include "game/city/m_draw_list.h"
+#include "game/city/m_houses.h"
+#include "game/city/m_man.h"
 #include "game/city/m_museum.h"
 #include "game/shell/game_config.h"
 #include "game/shell/game_time.h"
@@ -178,9 +180,12 @@ bool Init() {
     CityBack().Init();
     CityTrees().Init();
     CityMuseum().Init();
+    CityHouses().Init();
     CityCastle().Init();
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).Init(GetBuildName(i));
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).UpdateLevels();
+    CityHouses().ShowReached();
+    _M_MEN::Load();
     for (int r = 0; r < kResources; ++r) power[kPowerLevelFood + r] = 0;
     g_loaded = true;
     CountPower();
@@ -207,11 +212,14 @@ void Start() {
     g_pool100.Clear();
     g_pool1000.RemoveAll();
     g_coverTexts.Load("map");
+    CityHouses().Refresh(false);
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).Start();
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).UpdateLevels();
     // A level no bound places stays as it was; never the previous player's.
     for (int r = 0; r < kResources; ++r) power[kPowerLevelFood + r] = 0;
     CountPower();
+    _M_MEN::RestartAll();
+    icons_allowed = IconsAllowed(_M_MEN::Script().simulIconsMax, _M_MEN::Script().simulPerIconsMax, _M_MEN::Present());
     CityMuseum().Start();
     CityCastle().Start(false);
 }
@@ -238,6 +246,7 @@ void EnableInput() { g_inputOn = true; }
 void DisableInput() {
     g_inputOn = false;
     g_coverTexts.Reset();
+    _M_MEN::ResetHover();
 }
 
 bool IsInputEnabled() { return g_inputOn; }
@@ -284,6 +293,8 @@ bool Update() {
     CityMuseum().Update();
     CityCastle().Update();
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).Update();
+    CityHouses().Update();
+    _M_MEN::UpdateAll();
     UpdateAmbientSounds(p_engine::GetFrameDeltaMs());
     return true;
 }
@@ -295,10 +306,14 @@ bool Render() {
     CityMuseum().Render();
     CityCastle().Render();
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).Render();
+    CityHouses().Render();
+    _M_MEN::RenderAll();
     DrawList().Flush();
     g_pool100.Render();
     g_pool1000.Update();
     g_coverTexts.Render();
+    CityHouses().hover_texts.Render();
+    _M_MEN::RenderPanel();
     return true;
 }
 
@@ -341,16 +356,17 @@ void CountPower() {
     in.men_needed = g_menNeeded;
     PowerFlags flags;
     CountPowerBlock(in, power, flags);
-    ReassignWork();
     all_balanced = flags.all_balanced;
-    icons_allowed = flags.icons_allowed;
     castle_state = flags.castle_state;
+    // The moods read the balance just counted; the icons the men now present.
+    ReassignWork();
+    icons_allowed = IconsAllowed(_M_MEN::Script().simulIconsMax, _M_MEN::Script().simulPerIconsMax, _M_MEN::Present());
 }
 
-void ReassignWork() {}
+void ReassignWork() { _M_MEN::AssignAll(); }
 void StartCastleFireworks() {}
 void StopCastleFireworks() {}
-void HideHouse(int) {}
+void HideHouse(int index) { CityHouses().HideHouse(index); }
 bool TrophyNoticePending() { return false; }
 
 }  // namespace _M_MAP

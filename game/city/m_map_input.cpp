@@ -3,6 +3,8 @@
 #include "engine/p_sound.h"
 #include "game/city/m_build.h"
 #include "game/city/m_castle.h"
+#include "game/city/m_houses.h"
+#include "game/city/m_man.h"
 #include "game/city/m_map.h"
 #include "game/city/m_museum.h"
 #include "game/shell/intersects.h"
@@ -51,9 +53,11 @@ bool Control() {
     hover_taken = false;
     ControlMessages();
     CityCastle().Control();
+    _M_MEN::ControlAll();
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).Control();
     CityMuseum().Control();
     CoverTexts().Update();
+    CityHouses().Control();
     if (IsWindowOpen(kViewWindow) && _KEY_MOUSE_LEFT.IsReleased()) {
         const HiddenClick r =
             HiddenSequenceClick(hidden_step, MouseInIntersect("map", HiddenSpot(hidden_step), kNoAnchor, kNoAnchor));

@@ -18,6 +18,10 @@ int PowerLevel(int b, const PowerBounds& bounds, int chapter, int previous) {
     return previous;
 }
 
+int IconsAllowed(int simulIconsMax, int simulPerIconsMax, int presentMen) {
+    return std::min(simulIconsMax, simulPerIconsMax * presentMen / 100);
+}
+
 void CountPowerBlock(const PowerInput& in, int power[kPowerSize], PowerFlags& out) {
     power[kPowerMen] = in.men;
     power[kPowerWorking] = std::min(power[kPowerBaseWorkers] + in.workers, in.men);
@@ -32,7 +36,7 @@ void CountPowerBlock(const PowerInput& in, int power[kPowerSize], PowerFlags& ou
         balanced = balanced && balance >= 0;
     }
     out.all_balanced = balanced;
-    out.icons_allowed = std::min(in.simul_icons_max, in.simul_per_icons_max * in.present_men / 100);
+    out.icons_allowed = IconsAllowed(in.simul_icons_max, in.simul_per_icons_max, in.present_men);
     if (in.castle_upgrade >= in.max_upgrades) {
         out.castle_state = kCastleDone;
     } else if (in.castle_upgrade >= 0 && in.castle_upgrade < static_cast<int>(in.men_needed.size())) {

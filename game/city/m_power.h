@@ -59,6 +59,9 @@ enum CastleState { kCastleNotDue = 0, kCastleDue = 1, kCastleDone = 2 };
 // The level of a balance, or `previous` when no bound places it.
 int PowerLevel(int balance, const PowerBounds& bounds, int chapter, int previous);
 
+// Mood icons that may show at once among the present inhabitants.
+int IconsAllowed(int simulIconsMax, int simulPerIconsMax, int presentMen);
+
 // Fills power[0..5] and [10..15] from power[6..9] (the base values) and the
 // input; a level no bound places keeps its value in power[3..5].
 void CountPowerBlock(const PowerInput& in, int power[kPowerSize], PowerFlags& out);

@@ -59,3 +59,8 @@ covertext = {
         lighthouse_1 = { intersect = "lighthouse_1", text = "Lighthouse: guides the ships home" },
     },
 }
+
+-- The houses' captions (the city's group "map").
+for n = 1, 20 do
+    covertext.map["house_" .. n] = { intersect = "house_" .. n, text = "House: home of the city's people" }
+end

@@ -91,3 +91,16 @@ a3_map = {
 a31_view = {
     main = { nr = 1, rect = { { 12, 678, 200, 90 } } },
 }
+
+-- The city's people and houses: an inhabitant's figure around its feet
+-- (placed at the inhabitant), each house's picture.
+map.man = { sx = 0, sy = 0, nr = 1, rect = { { -10, -34, 20, 36 } } }
+do
+    local here = ""
+    if type(debug) == "table" and type(debug.getinfo) == "function" then
+        here = (debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""):gsub("\\", "/")
+    end
+    for n, s in ipairs(dofile(here .. "house_spots.lua").spots) do
+        map["house_" .. n] = { nr = 1, rect = { { s[1] - 22, s[2] - 46, 44, 44 } } }
+    end
+end

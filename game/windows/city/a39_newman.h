@@ -1,5 +1,11 @@
-// Window 39: new inhabitants arrive in the city.
+// Window 39: the men a level won come to the city. Early in the game (or by
+// the debug switch) a card shows their number until any click; otherwise,
+// and after the card has gone, the men are applied: the city recounts, the
+// inhabitants' moods and the houses follow, and the map interface counts
+// the new values up and starts its new-men lock.
 #pragma once
+
+#include "game/windows/front/window_frame.h"
 
 namespace game {
 namespace _A39_NEWMAN {
@@ -8,14 +14,12 @@ bool Control();
 bool Update();
 bool Render();
 
-// Opens the window when there are new men and either the debug switch
-// `is_newman_window` is on or the profile is in the first levels of
-// chapter 0 (`level_common` below 3).
+// Shows the card, or applies the men at once.
 void Open();
 void Close();
+void ApplyNewMen();
 
-// Men won and not yet shown.
-extern int newMen;
+WindowFrame& Frame();
 
 }  // namespace _A39_NEWMAN
 }  // namespace game

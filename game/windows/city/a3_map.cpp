@@ -937,9 +937,13 @@ void OnPlay() {
     _TRANSITION::Start(14);
 }
 
+void ControlBuildButton() {
+    if (S().build) S().build->Control();
+}
+
 void OnBuild() {
     State& s = S();
-    if (IsWindowOpen(kMapPopupWindow)) _A41_MAPPOPUP::Close();
+    if (IsWindowOpen(kMapPopupWindow)) _A41_MAPPOPUP::OnOk();
     if (ShowingAny({70, 79, 90})) _A8_TIPS::Close();
     s.infoCover.Reset();
     switching = true;

@@ -45,6 +45,8 @@ void OnMenu();
 void OnHelp();
 void OnPlay();
 void OnBuild();
+// The build button alone takes the frame (under window 41).
+void ControlBuildButton();
 void OnBack();
 
 // A window is open over the interface: it takes no input.

@@ -1,41 +1,46 @@
 #include "game/windows/city/a46_levelpopup.h"
 
-#include "game/shell/stand_in.h"
+#include "engine/p_core.h"
+#include "game/shell/level_session.h"
 #include "game/shell/window_registry.h"
-#include "game/shell/window_state.h"
 
 namespace game {
 namespace _A46_LEVELPOPUP {
-
 namespace {
 constexpr int kWindowId = 46;
-// The modal byte as this window found it when it opened.
-bool savedModal = false;
 }  // namespace
 
-// Until the window is built: a plain panel with a way on.
-_STAND_IN::Panel& Panel() {
-    static _STAND_IN::Panel panel(kWindowId, "Level", {{"Close", [] { Close(); }, true}});
-    return panel;
+WindowFrame& Frame() {
+    static WindowFrame frame(kWindowId);
+    return frame;
 }
 
-bool Control() { return Panel().Control(); }
-bool Update() { return true; }
-bool Render() { return Panel().Render(); }
+// Its particulars name no closing effect or sound: it ends at once.
+void Close() { Frame().closing = true; }
 
-void Open() {
-    OpenModalWindow(kWindowId, &savedModal);
+bool Control() {
+    Frame().Control([] { p_engine::RequestQuit(); });
+    return true;
 }
 
-void Close() {
-    CloseModalWindow(kWindowId, savedModal);
+bool Update() {
+    if (!Frame().UpdateEnded()) return true;
+    Frame().Finish();
+    _LEVEL_SESSION::levelPopup = false;
+    return true;
+}
+
+bool Render() {
+    Frame().Render();
+    return true;
 }
 
 }  // namespace _A46_LEVELPOPUP
 
 namespace {
-const WindowRegistration kRegistration(46, {_A46_LEVELPOPUP::Control, _A46_LEVELPOPUP::Update, _A46_LEVELPOPUP::Render,
-                                            _A46_LEVELPOPUP::Open, _A46_LEVELPOPUP::Close});
+// Nothing opens this window.
+const WindowRegistration kRegistration(46, {_A46_LEVELPOPUP::Control, _A46_LEVELPOPUP::Update,
+                                            _A46_LEVELPOPUP::Render, {}, _A46_LEVELPOPUP::Close});
 }  // namespace
 
 }  // namespace game

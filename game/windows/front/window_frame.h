@@ -70,6 +70,9 @@ public:
     void Render();
 
     const FrameParams& Params() const { return params_; }
+    // The particulars of a window that is never built (its closing still
+    // plays its effects and sound).
+    void SetParams(const FrameParams& params) { params_ = params; }
 
     bool appearing = false;
     bool closing = false;

@@ -115,6 +115,9 @@ TEST(MPower, IconsAndCastleState) {
         {5, 30, 12, 3, 3, 1000, {10, 20, 30}, 3, kCastleDone},
         // An upgrade without its men entry is never due.
         {5, 30, 12, 2, 3, 1000, {10, 20}, 3, kCastleNotDue},
+        // 10 % of 30 present is 3; of 60, 6 capped at 5.
+        {5, 10, 30, 0, 3, 0, {10, 20, 30}, 3, kCastleNotDue},
+        {5, 10, 60, 0, 3, 0, {10, 20, 30}, 5, kCastleNotDue},
     };
     for (const auto& c : cases) {
         int power[kPowerSize] = {};

@@ -98,7 +98,7 @@ protected:
         _A26_CASTLE::entry = -1;
         _W_WALL::entryMode = -1;
         _A3_MAP::levelMessagesPending = false;
-        _A39_NEWMAN::newMen = 0;
+        _LEVEL_SESSION::menWon = 0;
         _LEVEL_SESSION::heroIndex = 0;
         _M_MAP::menTotal = 0;
         _A13_LOGO::logoPhase = false;
@@ -438,7 +438,7 @@ TEST_F(TransitionTest, AfterALevelTheMapResultReplacesTheInterface) {
 
 TEST_F(TransitionTest, FirstLevelsOfTheGameShowTheNewMen) {
     Profile().chapter = 0;
-    _A39_NEWMAN::newMen = 3;
+    _LEVEL_SESSION::menWon = 3;
     for (int levelCommon : {1, 2}) {
         ClearWindowTable();
         Profile().level_common = levelCommon;

@@ -1,0 +1,21 @@
+-- A chimney's smoke: a thin grey trail of small puffs that rise and thin out.
+PARTICLE = {
+    emission = 6,
+    lifetime = -1,
+    life = { 1.6, 2.4 },
+    direction = 0,
+    spread = 20,
+    speed = { 8, 14 },
+    gravity = { 6, 10 },
+    gravity_mode = "direction",
+    gravity_angle = -90,
+    radial = { 0, 2 },
+    size = { start = 0.25, finish = 0.8, var = 0.2 },
+    spin = { start = -20, finish = 20, var = 1 },
+    color_start = { 140, 200, 200, 205 },
+    color_end = { 0, 150, 150, 160 },
+    color_var = 0.1,
+    alpha_var = 0.2,
+    blend = "alpha",
+    shape = { type = "ellipse", w = 3, h = 2 },
+}
