@@ -233,6 +233,9 @@ local parts = {
     "field_visuals",
     "city",
     "map_interface",
+    "messages",
+    "status",
+    "castle",
 }
 for _, name in ipairs(parts) do
     dofile(here .. "data/game/tables/" .. name .. ".lua")

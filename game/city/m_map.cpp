@@ -13,6 +13,7 @@
 #include "game/city/m_build.h"
 #include "game/city/m_castle.h"
 #include "game/city/m_draw_list.h"
+#include "game/city/m_messages.h"
 #include "game/city/m_museum.h"
 #include "game/shell/game_config.h"
 #include "game/shell/game_time.h"
@@ -181,6 +182,7 @@ bool Init() {
     CityCastle().Init();
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).Init(GetBuildName(i));
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).UpdateLevels();
+    _M_MESSAGES::Init();
     for (int r = 0; r < kResources; ++r) power[kPowerLevelFood + r] = 0;
     g_loaded = true;
     CountPower();
@@ -214,6 +216,7 @@ void Start() {
     CountPower();
     CityMuseum().Start();
     CityCastle().Start(false);
+    _M_MESSAGES::Load();
 }
 
 void Open() { OpenWindow(kWindowId); }
@@ -284,6 +287,7 @@ bool Update() {
     CityMuseum().Update();
     CityCastle().Update();
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).Update();
+    _M_MESSAGES::Update();
     UpdateAmbientSounds(p_engine::GetFrameDeltaMs());
     return true;
 }
@@ -295,6 +299,7 @@ bool Render() {
     CityMuseum().Render();
     CityCastle().Render();
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).Render();
+    _M_MESSAGES::Render();
     DrawList().Flush();
     g_pool100.Render();
     g_pool1000.Update();
