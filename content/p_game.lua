@@ -234,6 +234,9 @@ local parts = {
     "city",
     "map_interface",
     "people",
+    "messages",
+    "status",
+    "castle",
 }
 -- The houses' spots, shared with the engine's nodes.
 HOUSE_SPOTS = dofile(here .. "data/shared/house_spots.lua")

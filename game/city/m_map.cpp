@@ -15,6 +15,7 @@
 #include "game/city/m_draw_list.h"
 #include "game/city/m_houses.h"
 #include "game/city/m_man.h"
+#include "game/city/m_messages.h"
 #include "game/city/m_museum.h"
 #include "game/shell/game_config.h"
 #include "game/shell/game_time.h"
@@ -186,6 +187,7 @@ bool Init() {
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).UpdateLevels();
     CityHouses().ShowReached();
     _M_MEN::Load();
+    _M_MESSAGES::Init();
     for (int r = 0; r < kResources; ++r) power[kPowerLevelFood + r] = 0;
     g_loaded = true;
     CountPower();
@@ -222,6 +224,7 @@ void Start() {
     icons_allowed = IconsAllowed(_M_MEN::Script().simulIconsMax, _M_MEN::Script().simulPerIconsMax, _M_MEN::Present());
     CityMuseum().Start();
     CityCastle().Start(false);
+    _M_MESSAGES::Load();
 }
 
 void Open() { OpenWindow(kWindowId); }
@@ -295,6 +298,7 @@ bool Update() {
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).Update();
     CityHouses().Update();
     _M_MEN::UpdateAll();
+    _M_MESSAGES::Update();
     UpdateAmbientSounds(p_engine::GetFrameDeltaMs());
     return true;
 }
@@ -308,6 +312,7 @@ bool Render() {
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).Render();
     CityHouses().Render();
     _M_MEN::RenderAll();
+    _M_MESSAGES::Render();
     DrawList().Flush();
     g_pool100.Render();
     g_pool1000.Update();

@@ -6,6 +6,7 @@
 #include "game/city/m_houses.h"
 #include "game/city/m_man.h"
 #include "game/city/m_map.h"
+#include "game/city/m_messages.h"
 #include "game/city/m_museum.h"
 #include "game/shell/intersects.h"
 #include "game/shell/key_bindings.h"
@@ -39,19 +40,16 @@ HiddenClick HiddenSequenceClick(int step, bool hit) {
 
 namespace _M_MAP {
 
-// Seam: the message signs come with their own step; none take input yet.
-void ControlMessages() {}
-
 bool Control() {
     p_engine::RandomStreamScope randoms(Randoms());
     if (_A8_TIPS::IsShowing(kTipMillMessage) || _A8_TIPS::IsShowing(kTipCustomMessage)) {
         hover_taken = false;
-        ControlMessages();
+        _M_MESSAGES::Control();
         return true;
     }
     if (!IsInputEnabled() || TrophyNoticePending() || _A8_TIPS::HasQueued() || _A8_TIPS::IsOpen()) return true;
     hover_taken = false;
-    ControlMessages();
+    _M_MESSAGES::Control();
     CityCastle().Control();
     _M_MEN::ControlAll();
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).Control();

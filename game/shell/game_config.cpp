@@ -80,6 +80,19 @@ bool ReadGameConfig(p_engine::Lua::State& game, p_engine::Lua::State& engine, _G
                 record.basic_levels = LuaToInt(chapter->GetField("basic_levels"));
                 record.reserve_levels = LuaToInt(chapter->GetField("reserve_levels"));
                 record.med_parts = LuaToInt(chapter->GetField("med_parts"));
+                record.gold_nominal = LuaToInt(chapter->GetField("gold_nominal"));
+                record.build_open.clear();
+                const p_engine::Lua::StackValue open = chapter->GetField("build_open");
+                if (open.IsTable()) {
+                    std::vector<int> raw;
+                    for (int i = 1; i <= open.Length(); ++i) raw.push_back(LuaToInt(open.GetIndex(i)));
+                    std::vector<std::string> refused;
+                    record.build_open = KeepBuildOpen(raw, &refused);
+                    for (const std::string& r : refused)
+                        P_LOG(p_engine::LOG_ERROR, "game_config",
+                              boost::format("g_interface.%1%.build_open: %2% refused (a building 0 to 27, at most %3%)") %
+                                  key % r % kMaxBuildOpen);
+                }
                 if (auto men = Table(chapter->GetField("town_status_man"), "g_interface." + key + ".town_status_man")) {
                     record.town_status_man[0] = LuaToInt(men->GetIndex(1));
                     record.town_status_man[1] = LuaToInt(men->GetIndex(2));
@@ -95,6 +108,19 @@ bool ReadGameConfig(p_engine::Lua::State& game, p_engine::Lua::State& engine, _G
         complete = false;
     }
     return complete;
+}
+
+std::vector<int> KeepBuildOpen(const std::vector<int>& raw, std::vector<std::string>* refused) {
+    constexpr int kBuildings = 28;
+    std::vector<int> kept;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] >= 0 && raw[i] < kBuildings && kept.size() < static_cast<size_t>(kMaxBuildOpen)) {
+            kept.push_back(raw[i]);
+        } else if (refused) {
+            refused->push_back((boost::format("entry %1% = %2%") % (i + 1) % raw[i]).str());
+        }
+    }
+    return kept;
 }
 
 bool InitGameConfig(const std::string& path, bool* ranOut) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/p_lua.h"
 
@@ -16,7 +17,17 @@ struct _CHAPTER_CONFIG {
     int basic_levels = 0;
     int reserve_levels = 0;
     int town_status_man[2] = {0, 0};  // men total at the start and at the end of the town status
+    std::vector<int> build_open;      // buildings the town status opens, checked by KeepBuildOpen
+    int gold_nominal = 0;             // gold a player is expected to hold on reaching the status
 };
+
+// The most buildings one town status opens: the status window has a line
+// for each of them.
+constexpr int kMaxBuildOpen = 8;
+// The entries of a `build_open` list that name a building (0 to 27), at
+// most the first kMaxBuildOpen of them; each entry refused is said in
+// `refused` as "entry n = v".
+std::vector<int> KeepBuildOpen(const std::vector<int>& raw, std::vector<std::string>* refused);
 
 struct _GAME_CONFIG {
     int max_upgrades = 0;

@@ -210,7 +210,7 @@ void RunAction(int c) {
             _A15_CONTINUE::Close();
             _A2_MAINMENU::Close();
             _A3_MAP::Open();
-            if (_M_MAP::menTotal >= GameConfig().Chapter(p.town_status).town_status_man[1]) {
+            if (TownStatusDue(p.town_status, _M_MAP::menTotal, GameConfig().Chapter(p.town_status).town_status_man[1])) {
                 _A45_STATUS::Open();
                 _A3_MAP::levelMessagesPending = true;
             } else {

@@ -3,8 +3,10 @@
 -- switches to the buy mode with a sign over each building open for
 -- purchase; resting on the mill's sign opens its pop-up, its buy button
 -- buys it: the panels go, the mill rises, the main panels return and count
--- the new values. View hides the interface, its back button brings it
--- back; Play starts the next level.
+-- the new values; the mill, the chapter's first building, brings a
+-- medal-part message whose sign rises over it. View hides the interface,
+-- its back button brings it back; Play shows the message first, and its
+-- Play button starts the next level.
 scenario = {
     frame_seconds = 0.02,
     max_frames = 4000,
@@ -51,8 +53,11 @@ scenario = {
         { after = 40, click = { 112, 718 } },
         { wait = { window_closed = 31 }, timeout = 100 },
         { after = 40, check = { window_open = 29 } },
-        -- Play starts the next level.
+        -- Play shows the waiting message first; its Play starts the next level.
         { click = { 905, 300 } },
+        { wait = { window_open = 40 }, timeout = 10 },
+        { after = 60, screenshot = "medal_message", golden = true },
+        { click = { 512, 504 } },
         { wait = { window_open = 35, transition_idle = 1 }, timeout = 300 },
         { check = { window_closed = { 3, 29 } } },
         { close = true },

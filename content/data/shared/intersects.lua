@@ -50,6 +50,8 @@ map = {
     castle = { nr = 1, rect = { { 735, 150, 190, 180 } } },
     castle_place = { nr = 1, rect = { { 735, 150, 190, 180 } } },
     museum = { nr = 1, rect = { { 395, 645, 150, 100 } } },
+    -- A message sign, around the point it stands on.
+    msg = { sx = 0, sy = 0, nr = 1, rect = { { -22, -100, 44, 60 } } },
     s_step_1 = { nc = 1, circ = { { 170, 112, 18 } } },
     s_step_2 = { nc = 1, circ = { { 780, 50, 18 } } },
     s_step_3 = { nc = 1, circ = { { 455, 420, 18 } } },

@@ -1,6 +1,7 @@
 #include "game/windows/city/a38_festival.h"
 
 #include "game/shell/stand_in.h"
+#include "game/shell/transition.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
@@ -15,7 +16,12 @@ bool savedModal = false;
 
 // Until the window is built: a plain panel with a way on.
 _STAND_IN::Panel& Panel() {
-    static _STAND_IN::Panel panel(kWindowId, "Festival", {{"Close", [] { Close(); }, true}});
+    // The festival leads to the castle, where the due upgrade waits.
+    static _STAND_IN::Panel panel(kWindowId, "Festival", {{"To the castle", [] {
+                                                               Close();
+                                                               _TRANSITION::Start(15);
+                                                           },
+                                                           true}});
     return panel;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/p_texture.h"
 #include "game/city/m_build.h"
 #include "game/city/m_map.h"
+#include "game/city/m_messages.h"
 #include "game/shell/cover_node.h"
 #include "game/shell/game_config.h"
 #include "game/shell/gameplay_log.h"
@@ -345,9 +346,7 @@ void BuildPlace(int i, const p_engine::Lua::StackValue& common) {
     p.icon = icon.empty() ? nullptr : p_engine::GetNode(icon);
 }
 
-// Seams of later steps: the map's messages after a level and a purchase,
-// the trophies of the city map.
-void PostBuildMessages(bool /*withDelay*/) {}
+// Seam of a later step: the trophies of the city map.
 void CheckTrophy(int /*trophy*/) {}
 
 void ReturnAfterPurchase() {
@@ -370,7 +369,7 @@ void AfterNewMen() {
         _A38_FESTIVAL::Open();
         UpdatePlayButton();
         levelMessagesPending = true;
-    } else if (S().shownMen >= next) {
+    } else if (TownStatusDue(Profile().town_status, S().shownMen, next)) {
         _A45_STATUS::Open();
         levelMessagesPending = true;
     } else {
@@ -753,9 +752,6 @@ void HidePanels() {
     p_engine::PlaySound("menu_hide", -1000);
 }
 
-// The level's map messages come with their own step.
-void PostLevelMessages() {}
-
 void UpdateUpgradeMarks() {
     State& s = S();
     for (const p_engine::NodePtr& m : s.marks)
@@ -931,9 +927,11 @@ void OnView() { _A31_VIEW::Open(_A31_VIEW::kFromCityMap); }
 void OnMenu() { _TRANSITION::Start(50); }
 void OnHelp() { _A43_MAPHELP::Open(); }
 
-// The map's messages before play come with their own step: none waits yet.
+// The oldest waiting message shows first; its closing starts the level.
 void OnPlay() {
     Profile().stat[kStatBuildContract] = 0;
+    if (_M_MESSAGES::OpenFirst()) return;
+    _M_MAP::StopCastleFireworks();
     _TRANSITION::Start(14);
 }
 
@@ -959,6 +957,7 @@ void OnBack() {
     ClosePopup();
 }
 
+_NODE_POOL_1000& Pool() { return g_pool; }
 bool PlayLocked() { return S().playLock; }
 bool PlaceOpen(int building) { return g_places[building].open; }
 bool PlaceAffordable(int building) { return g_places[building].affordable; }

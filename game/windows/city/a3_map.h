@@ -7,6 +7,7 @@
 #pragma once
 
 #include "game/shell/game_time.h"
+#include "game/shell/node_pool.h"
 
 namespace game {
 namespace _A3_MAP {
@@ -26,8 +27,11 @@ void Close();
 // The current mode's panels slide in / out (windows over the interface).
 void ShowPanels();
 void HidePanels();
-// Called when the map opens after a level.
+// Called when the map opens after a level: the level's own message, then a
+// build message.
 void PostLevelMessages();
+// One medal-part message when one is due; delayed: after a purchase.
+void PostBuildMessages(bool delayed);
 void UpdateUpgradeMarks();
 void UpdateUpStatus();
 void UpdateCoverTexts();
@@ -60,6 +64,9 @@ extern bool levelMessagesPending;
 // Started by the new-men window; its end leads to the festival, the town
 // status or the level's messages.
 extern _COUNTDOWN_TIMER newMenLock;
+
+// The interface's short-lived effect nodes.
+_NODE_POOL_1000& Pool();
 
 // What the interface shows, for tests.
 bool PlayLocked();

@@ -3,6 +3,7 @@
 #include "game/city/m_map.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
+#include "game/windows/city/a26_castle.h"
 #include "game/windows/city/a3_map.h"
 #include "game/windows/front/a15_continue.h"
 #include "game/windows/front/a20_difficulty.h"
@@ -36,12 +37,12 @@ const ModeRow* Row(int mode) {
     return nullptr;
 }
 
-// The window below whose pop-up flag this mode sets; null for the castle,
-// whose window keeps no frame here.
+// The window below whose pop-up flag this mode sets.
 bool* BelowFlag(int mode) {
     switch (mode) {
         case kRestart: return &_A5_OPTIONS::Frame().popup;
         case kNewGame: return &_A15_CONTINUE::Frame().popup;
+        case kCastleMax: return &_A26_CASTLE::popupFlag;
         default: return nullptr;
     }
 }
