@@ -1,5 +1,7 @@
-// Window 47: the end of the game on the map.
+// Window 47: the end message the hidden click sequence of view mode shows.
 #pragma once
+
+#include <string>
 
 namespace game {
 namespace _A47_END {
@@ -10,6 +12,10 @@ bool Render();
 
 void Open();
 void Close();
+void OnOk();
+
+// The fixed message the window shows.
+std::string Message();
 
 }  // namespace _A47_END
 }  // namespace game

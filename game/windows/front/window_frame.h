@@ -26,6 +26,8 @@ struct FrameParams {
     bool alwaysShadow = false;  // dims even over another dialog
     bool menuCursor = true;     // selects "cursor_menu" at Open
     int textureGroup = -1;      // loaded at Open, freed at the end; -1 none
+    std::string logo;   // NODES id of a header ornament over the window; empty: none
+    bool scroll = false;  // unrolls in two steps ("win_app_scrool", then "win_app_scrool2")
 };
 
 // The animated dialogs' sounds and effects, by size.
@@ -55,12 +57,13 @@ public:
     // otherwise the GUI container takes the input.
     void Control(const std::function<void()>& onEscape);
 
-    // Starts the animated closing; the caller's Control guard keeps it
-    // from running twice.
+    // Starts the animated closing (the logo's too); the caller's Control
+    // guard keeps it from running twice.
     void StartClosing();
     // The update step: true once, in the frame the disappear effect has
-    // ended. A window node without an effect counts as settled, so a
-    // content fault never leaves a dialog that takes no input.
+    // ended. A scroll's second appear step follows its first here. A window
+    // node without an effect counts as settled, so a content fault never
+    // leaves a dialog that takes no input.
     bool UpdateEnded();
     // Gives the modal byte back, frees the texture group and marks the
     // window closed: the end of the animated closing, and the immediate
@@ -77,7 +80,9 @@ public:
     bool savedModal = false;
     p_engine::NodePtr window;
     p_engine::NodePtr shadow;
+    p_engine::NodePtr logo;
     p_engine::Gui::MenuPtr gui;
+    int appearPhase = 0;  // a scroll: 0 while its first step runs, 1 while its second does
 
 private:
     FrameParams params_;
