@@ -20,7 +20,8 @@ scenario = {
         { after = 5, click = { 512, 576 } },
         { wait = { window_closed = 35 }, timeout = 100 },
         { wait = "level_play_started", timeout = 200 },
-        { click = { 124, 742 } },
+        -- The level's help button, once its panel has slid in.
+        { after = 20, click = { 124, 742 } },
         { wait = { window_open = 44 }, timeout = 5 },
         { check = { lua = "level.popup" } },
         { move = { 512, 700 } },

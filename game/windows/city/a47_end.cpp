@@ -17,9 +17,12 @@ constexpr int kWindowId = 47;
 
 // The window's own words: they belong to no text table.
 const char* const kMessage =
-    "You have found the quiet corners of Tollamir.\n"
-    "Thank you for building this city with us,\n"
-    "and may its people always have bread and song.";
+    "You found the quiet corners\n"
+    "of Tollamir.\n"
+    "Thank you for building\n"
+    "this city with us.\n"
+    "May its people always have\n"
+    "bread and song.";
 
 WindowFrame g_frame(kWindowId);
 p_engine::Gui::ButtonPtr g_ok;
