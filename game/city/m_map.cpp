@@ -13,6 +13,7 @@
 #include "game/city/m_build.h"
 #include "game/city/m_castle.h"
 #include "game/city/m_draw_list.h"
+#include "game/city/m_firework.h"
 #include "game/city/m_museum.h"
 #include "game/shell/game_config.h"
 #include "game/shell/game_time.h"
@@ -41,6 +42,7 @@ constexpr const char* kBuildNames[kBuildSlots] = {
 _COVERTEXT g_coverTexts;
 _NODE_POOL_100 g_pool100;
 _NODE_POOL_1000 g_pool1000;
+_M_CASTLE_CELEB g_castleCeleb;
 bool g_inputOn = false;
 p_engine::RandomStream g_randoms;
 // Sets the city's stream apart from the shared one it is seeded from.
@@ -162,6 +164,7 @@ bool Init() {
     g_coverTexts.Load("map");
     g_inputOn = true;
     g_pool1000.Reset(kCelebrationLayer);
+    g_castleCeleb.active = false;
     p_engine::Lua::StackValue common = Common();
     if (!common.IsTable())
         P_LOG(p_engine::LOG_ERROR, "m_map", boost::format("m_common is missing or not a table; the city is empty"));
@@ -285,6 +288,7 @@ bool Update() {
     CityCastle().Update();
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).Update();
     UpdateAmbientSounds(p_engine::GetFrameDeltaMs());
+    g_castleCeleb.Update(g_pool1000);
     return true;
 }
 
@@ -297,6 +301,7 @@ bool Render() {
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).Render();
     DrawList().Flush();
     g_pool100.Render();
+    g_castleCeleb.Render();
     g_pool1000.Update();
     g_coverTexts.Render();
     return true;
@@ -348,7 +353,11 @@ void CountPower() {
 }
 
 void ReassignWork() {}
-void StartCastleFireworks() {}
+void StartCastleFireworks() {
+    p_engine::RandomStreamScope randoms(g_randoms);
+    g_castleCeleb.Start();
+}
+_M_CASTLE_CELEB& CastleCeleb() { return g_castleCeleb; }
 void StopCastleFireworks() {}
 void HideHouse(int) {}
 bool TrophyNoticePending() { return false; }

@@ -8,7 +8,6 @@
 #include "engine/p_text_node.h"
 #include "game/city/m_build.h"
 #include "game/city/m_map.h"
-#include "game/shell/key_bindings.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/typed_lookups.h"
 #include "game/shell/window_registry.h"
@@ -53,11 +52,7 @@ void Build(const std::string& id) {
     params.closeSound = "build_info_dis";
     params.textureGroup = kWindowId;
     g_frame.Build(params);
-    g_ok = GetButton("a32_ok");
-    if (g_ok) {
-        g_ok->SetOnClick([](p_engine::Gui::Button*) { OnOk(); });
-        AddChild(g_ok);
-    }
+    g_ok = g_frame.AddButton("a32_ok", OnOk);
     std::optional<p_engine::Lua::StackValue> config = ConfigTable("a32_buildinfo");
     auto point = [&](const std::string& key) {
         return config ? ReadFlowPoint(config->GetField(key), "a32_buildinfo." + key) : FlowPoint();
@@ -142,16 +137,15 @@ void Open(int index) {
     p_engine::PlaySound("a_build_" + id, -1000);
 }
 
-void Close() { g_frame.StartClosing(); }
-void OnOk() { Close(); }
+void Disappear() { g_frame.StartClosing(); }
+void OnOk() { Disappear(); }
+
+void Close() {
+    if (IsWindowOpen(kWindowId)) OnClosed();
+}
 
 bool Control() {
-    if (!g_frame.AcceptsInput()) return true;
-    if (_KEY_ESCAPE.IsReleased()) {
-        Close();
-        return true;
-    }
-    if (g_ok) g_ok->Control();
+    g_frame.Control(Disappear, {g_ok});
     return true;
 }
 

@@ -17,6 +17,9 @@ bool Render();
 void Open(int buildIndex);
 // The building shown.
 extern int buildIndex;
+// The animated closing (OK and Escape).
+void Disappear();
+// At once, as a transition closes it.
 void Close();
 void OnOk();
 

@@ -11,7 +11,6 @@
 #include "engine/p_text_node.h"
 #include "game/city/m_map.h"
 #include "game/shell/game_config.h"
-#include "game/shell/key_bindings.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/typed_lookups.h"
 #include "game/shell/window_registry.h"
@@ -27,7 +26,7 @@ namespace {
 constexpr int kWindowId = 43;
 
 WindowFrame g_frame(kWindowId);
-p_engine::Gui::ButtonPtr g_buttons[3];  // ok, next, previous
+std::vector<p_engine::Gui::ButtonPtr> g_buttons;  // ok, next, previous
 p_engine::NodePtr g_holder;
 std::shared_ptr<p_engine::TextNode> g_counter;
 std::string g_counterFormat;
@@ -73,15 +72,8 @@ void Build() {
     params.logo = "a43_win_logo";
     params.scroll = true;
     g_frame.Build(params);
-    const char* names[3] = {"a43_ok", "a43_next", "a43_prev"};
-    void (*clicks[3])() = {OnOk, NextPage, PrevPage};
-    for (int i = 0; i < 3; ++i) {
-        g_buttons[i] = GetButton(names[i]);
-        if (!g_buttons[i]) continue;
-        void (*click)() = clicks[i];
-        g_buttons[i]->SetOnClick([click](p_engine::Gui::Button*) { click(); });
-        if (g_frame.window) g_frame.window->AddChild(g_buttons[i], false);
-    }
+    g_buttons = {g_frame.AddButton("a43_ok", OnOk), g_frame.AddButton("a43_next", NextPage),
+                 g_frame.AddButton("a43_prev", PrevPage)};
     g_holder = p_engine::GetNode("empty");
     ReadPages();
     g_page = 0;
@@ -112,8 +104,12 @@ void Open() {
     _M_MAP::DisableInput();
 }
 
-void Close() { g_frame.StartClosing(); }
-void OnOk() { Close(); }
+void Disappear() { g_frame.StartClosing(); }
+void OnOk() { Disappear(); }
+
+void Close() {
+    if (IsWindowOpen(kWindowId)) OnClosed();
+}
 
 void NextPage() {
     g_page = TurnPage(g_page, PageCount(), +1);
@@ -126,13 +122,7 @@ void PrevPage() {
 }
 
 bool Control() {
-    if (!g_frame.AcceptsInput()) return true;
-    if (_KEY_ESCAPE.IsReleased()) {
-        Close();
-        return true;
-    }
-    for (const auto& button : g_buttons)
-        if (button) button->Control();
+    g_frame.Control(Disappear, g_buttons);
     return true;
 }
 

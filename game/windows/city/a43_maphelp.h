@@ -12,6 +12,9 @@ bool Update();
 bool Render();
 
 void Open();
+// The animated closing (OK and Escape).
+void Disappear();
+// At once, as a transition closes it.
 void Close();
 void OnOk();
 void NextPage();

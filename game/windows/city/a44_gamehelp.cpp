@@ -14,7 +14,6 @@
 #include "game/level/g_int_task.h"
 #include "game/level/g_level.h"
 #include "game/shell/game_config.h"
-#include "game/shell/key_bindings.h"
 #include "game/shell/level_session.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/new_game.h"
@@ -108,14 +107,6 @@ void ShowPage() {
     if (g_counter) g_counter->SetText(CounterText());
 }
 
-p_engine::Gui::ButtonPtr Button(const char* name, void (*click)()) {
-    p_engine::Gui::ButtonPtr button = GetButton(name);
-    if (!button) return button;
-    button->SetOnClick([click](p_engine::Gui::Button*) { click(); });
-    if (g_frame.window) g_frame.window->AddChild(button, false);
-    return button;
-}
-
 void Build() {
     p_engine::Lua::StackValue wall = GameConfigState().GetGlobal("a21_wall");
     g_disabled = ReadFlowColor(wall.IsTable() ? wall.GetField("color_set_no_active") : wall);
@@ -126,12 +117,12 @@ void Build() {
     params.textureGroup = kWindowId;
     g_frame.Build(params);
     g_marker = p_engine::GetNode("a44_active");
-    g_modeButtons[0] = Button("a44_mode_1", [] { SelectMode(0); });
-    g_modeButtons[1] = Button("a44_mode_2", [] { SelectMode(1); });
-    g_modeButtons[2] = Button("a44_mode_3", [] { SelectMode(2); });
-    g_ok = Button("a44_ok", OnOk);
-    g_next = Button("a44_next", NextPage);
-    g_prev = Button("a44_prev", PrevPage);
+    g_modeButtons[0] = g_frame.AddButton("a44_mode_1", [] { SelectMode(0); });
+    g_modeButtons[1] = g_frame.AddButton("a44_mode_2", [] { SelectMode(1); });
+    g_modeButtons[2] = g_frame.AddButton("a44_mode_3", [] { SelectMode(2); });
+    g_ok = g_frame.AddButton("a44_ok", OnOk);
+    g_next = g_frame.AddButton("a44_next", NextPage);
+    g_prev = g_frame.AddButton("a44_prev", PrevPage);
     g_holder = p_engine::GetNode("empty");
     g_counterFormat = EngineText("a44_gamehelp", "counter");
     g_counter = GetTextNode("nt_a44_counter");
@@ -172,8 +163,12 @@ void Open() {
     }
 }
 
-void Close() { g_frame.StartClosing(); }
-void OnOk() { Close(); }
+void Disappear() { g_frame.StartClosing(); }
+void OnOk() { Disappear(); }
+
+void Close() {
+    if (IsWindowOpen(kWindowId)) OnClosed();
+}
 
 void SelectMode(int mode) {
     if (mode == g_mode || mode < 0 || mode >= kModes) return;
@@ -193,18 +188,17 @@ void PrevPage() {
 }
 
 bool Control() {
-    if (!g_frame.AcceptsInput()) return true;
-    if (_KEY_ESCAPE.IsReleased()) {
-        Close();
-        return true;
-    }
+    // The current mode's button and, with fewer than two pages, the arrows
+    // take no input.
+    std::vector<p_engine::Gui::ButtonPtr> buttons;
     for (int m = 0; m < kModes; ++m)
-        if (m != g_mode && g_modeButtons[m]) g_modeButtons[m]->Control();
-    if (g_ok) g_ok->Control();
+        if (m != g_mode) buttons.push_back(g_modeButtons[m]);
+    buttons.push_back(g_ok);
     if (ArrowsActive()) {
-        if (g_next) g_next->Control();
-        if (g_prev) g_prev->Control();
+        buttons.push_back(g_next);
+        buttons.push_back(g_prev);
     }
+    g_frame.Control(Disappear, buttons);
     return true;
 }
 

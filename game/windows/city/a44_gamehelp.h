@@ -13,6 +13,9 @@ bool Update();
 bool Render();
 
 void Open();
+// The animated closing (OK and Escape).
+void Disappear();
+// At once, as a transition closes it.
 void Close();
 void OnOk();
 void SelectMode(int mode);  // 0 to 2

@@ -3,9 +3,9 @@
 #include "engine/p_gui_button.h"
 #include "engine/p_text_node.h"
 #include "game/city/m_map.h"
-#include "game/shell/key_bindings.h"
 #include "game/shell/typed_lookups.h"
 #include "game/shell/window_registry.h"
+#include "game/shell/window_state.h"
 #include "game/windows/front/a31_view.h"
 #include "game/windows/front/window_frame.h"
 
@@ -44,26 +44,21 @@ void Open() {
         text->SetText(kMessage);
         if (g_frame.window) g_frame.window->AddChild(text, false);
     }
-    g_ok = GetButton("a47_ok");
-    if (g_ok) {
-        g_ok->SetOnClick([](p_engine::Gui::Button*) { OnOk(); });
-        if (g_frame.window) g_frame.window->AddChild(g_ok, false);
-    }
+    g_ok = g_frame.AddButton("a47_ok", OnOk);
     g_frame.Show();
     _A31_VIEW::popupFlag = true;
     _M_MAP::DisableInput();
 }
 
-void Close() { g_frame.StartClosing(); }
-void OnOk() { Close(); }
+void Disappear() { g_frame.StartClosing(); }
+void OnOk() { Disappear(); }
+
+void Close() {
+    if (IsWindowOpen(kWindowId)) OnClosed();
+}
 
 bool Control() {
-    if (!g_frame.AcceptsInput()) return true;
-    if (_KEY_ESCAPE.IsReleased()) {
-        Close();
-        return true;
-    }
-    if (g_ok) g_ok->Control();
+    g_frame.Control(Disappear, {g_ok});
     return true;
 }
 

@@ -11,6 +11,9 @@ bool Update();
 bool Render();
 
 void Open();
+// The animated closing (OK and Escape).
+void Disappear();
+// At once, as a transition closes it.
 void Close();
 void OnOk();
 

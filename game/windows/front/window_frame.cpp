@@ -82,6 +82,25 @@ void WindowFrame::Control(const std::function<void()>& onEscape) {
     ControlGui();
 }
 
+void WindowFrame::Control(const std::function<void()>& onEscape,
+                          const std::vector<p_engine::Gui::ButtonPtr>& buttons) {
+    if (!AcceptsInput()) return;
+    if (onEscape && _KEY_ESCAPE.IsReleased()) {
+        onEscape();
+        return;
+    }
+    for (const auto& button : buttons)
+        if (button) button->Control();
+}
+
+p_engine::Gui::ButtonPtr WindowFrame::AddButton(const std::string& id, std::function<void()> click) {
+    p_engine::Gui::ButtonPtr button = GetButton(id);
+    if (!button) return button;
+    button->SetOnClick([click](p_engine::Gui::Button*) { click(); });
+    if (window) window->AddChild(button, false);
+    return button;
+}
+
 void WindowFrame::StartClosing() {
     closing = true;
     if (window) window->StartFx(params_.disappearFx);

@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/p_gui_button.h"
 #include "engine/p_gui_menu.h"
 #include "engine/p_node.h"
 #include "game/shell/lua_text.h"
@@ -56,6 +58,13 @@ public:
     // Escape released runs onEscape (none: Escape is not handled),
     // otherwise the GUI container takes the input.
     void Control(const std::function<void()>& onEscape);
+    // The same for a dialog whose buttons hang under its window node
+    // (no GUI container): they take the input in this order.
+    void Control(const std::function<void()>& onEscape, const std::vector<p_engine::Gui::ButtonPtr>& buttons);
+
+    // The button of a GUI id bound to the callback and hung under the
+    // window node; empty (logged by the look-up) when the id is missing.
+    p_engine::Gui::ButtonPtr AddButton(const std::string& id, std::function<void()> click);
 
     // Starts the animated closing (the logo's too); the caller's Control
     // guard keeps it from running twice.

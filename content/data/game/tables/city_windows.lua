@@ -79,3 +79,15 @@ for chapter = 1, 8 do
         food_n_gold = ranges(10), defence_n_gold = ranges(8), culture_n_gold = ranges(6),
     }
 end
+
+-- The castle's volley after an upgrade: thirty rockets from the castle's
+-- grounds, each after its own pause (ms).
+g_interface.castle_celeb = {
+    firework_rect = { 720, 230, 940, 320 },
+    firework_num_fx = 3,
+    firework_num_move_nodes = 1,
+    firework_num_trail_nodes = 1,
+    firework_pause = { 0, 4500 },
+    firework_num_expl_nodes = 4,
+    firework_num_cloud_nodes = 1,
+}
