@@ -1,5 +1,6 @@
 -- A burst of gold stars: one short blast of sparks in every direction that
--- slow, droop and fade; the emitter stops by itself.
+-- slow, droop and fade; the emitter stops by itself. The other bursts take
+-- this one and change its colours.
 PARTICLE = {
     emission = 900,
     lifetime = 0.12,

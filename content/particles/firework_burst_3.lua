@@ -1,19 +1,5 @@
--- A burst of green stars: one short blast of sparks in every direction that
--- slow, droop and fade; the emitter stops by itself.
-PARTICLE = {
-    emission = 900,
-    lifetime = 0.12,
-    life = { 0.9, 1.5 },
-    direction = 0,
-    spread = 360,
-    speed = { 90, 170 },
-    gravity = { 30, 60 },
-    gravity_mode = "direction",
-    gravity_angle = 90,
-    size = { start = 0.55, finish = 0.1, var = 0.3 },
-    color_start = { 255, 160, 255, 150 },
-    color_end = { 0, 40, 180, 90 },
-    color_var = 0.1,
-    blend = "add",
-    shape = { type = "ellipse_outline", w = 10, h = 10 },
-}
+-- A burst of green stars: the gold burst in other colours.
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+dofile(here .. "firework_burst_1.lua")
+PARTICLE.color_start = { 255, 160, 255, 150 }
+PARTICLE.color_end = { 0, 40, 180, 90 }
