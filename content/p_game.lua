@@ -237,6 +237,7 @@ local parts = {
     "messages",
     "status",
     "castle",
+    "city_windows",
 }
 -- The houses' spots, shared with the engine's nodes.
 HOUSE_SPOTS = dofile(here .. "data/shared/house_spots.lua")

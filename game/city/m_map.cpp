@@ -16,6 +16,7 @@
 #include "game/city/m_houses.h"
 #include "game/city/m_man.h"
 #include "game/city/m_messages.h"
+#include "game/city/m_firework.h"
 #include "game/city/m_museum.h"
 #include "game/shell/game_config.h"
 #include "game/shell/game_time.h"
@@ -44,6 +45,7 @@ constexpr const char* kBuildNames[kBuildSlots] = {
 _COVERTEXT g_coverTexts;
 _NODE_POOL_100 g_pool100;
 _NODE_POOL_1000 g_pool1000;
+_M_CASTLE_CELEB g_castleCeleb;
 bool g_inputOn = false;
 p_engine::RandomStream g_randoms;
 // Sets the city's stream apart from the shared one it is seeded from.
@@ -165,6 +167,7 @@ bool Init() {
     g_coverTexts.Load("map");
     g_inputOn = true;
     g_pool1000.Reset(kCelebrationLayer);
+    g_castleCeleb.active = false;
     p_engine::Lua::StackValue common = Common();
     if (!common.IsTable())
         P_LOG(p_engine::LOG_ERROR, "m_map", boost::format("m_common is missing or not a table; the city is empty"));
@@ -300,6 +303,7 @@ bool Update() {
     _M_MEN::UpdateAll();
     _M_MESSAGES::Update();
     UpdateAmbientSounds(p_engine::GetFrameDeltaMs());
+    g_castleCeleb.Update(g_pool1000);
     return true;
 }
 
@@ -315,6 +319,7 @@ bool Render() {
     _M_MESSAGES::Render();
     DrawList().Flush();
     g_pool100.Render();
+    g_castleCeleb.Render();
     g_pool1000.Update();
     g_coverTexts.Render();
     CityHouses().hover_texts.Render();
@@ -369,7 +374,11 @@ void CountPower() {
 }
 
 void ReassignWork() { _M_MEN::AssignAll(); }
-void StartCastleFireworks() {}
+void StartCastleFireworks() {
+    p_engine::RandomStreamScope randoms(g_randoms);
+    g_castleCeleb.Start();
+}
+_M_CASTLE_CELEB& CastleCeleb() { return g_castleCeleb; }
 void StopCastleFireworks() {}
 void HideHouse(int index) { CityHouses().HideHouse(index); }
 bool TrophyNoticePending() { return false; }

@@ -14,6 +14,9 @@
 #include "game/shell/node_pool.h"
 
 namespace game {
+
+class _M_CASTLE_CELEB;
+
 namespace _M_MAP {
 
 constexpr int kWindowId = 29;
@@ -45,10 +48,12 @@ std::string GetBuildName(int index);
 // The index of a building id; 0 for an id not in the order.
 int GetBuildIndex(const std::string& id);
 
-// Seams of the parts of the city that come with their own steps; they do
-// nothing yet. The castle fireworks (started when a castle part was built),
-// the celebration, and the houses (a port hides the tenth house).
+// The castle's volley of rockets, started when a castle part was built.
 void StartCastleFireworks();
+_M_CASTLE_CELEB& CastleCeleb();
+// Seams of the parts of the city that come with their own steps; they do
+// nothing yet: the celebration's stop, and the houses (a port hides the
+// tenth house).
 void StopCastleFireworks();
 void HideHouse(int index);
 // The trophy notices of the city map waiting to be shown (none yet).

@@ -1,7 +1,8 @@
 -- A returning player's city under the main menu: working and idle
 -- buildings, a second level in place of its first, castle parts. The mouse
 -- rests on a building (its highlight and caption), a click on it opens the
--- building window and its close leads back to the menu; a click on the
+-- building window (picture, name, description, what it yields) and its OK
+-- leads back to the menu; a click on the
 -- museum leads to the treasures hall and its back button to the menu over
 -- the city again.
 local function padded(items, n, fill)
@@ -38,8 +39,8 @@ scenario = {
         { wait = { window_open = 32 }, timeout = 5 },
         { check = { lua = "window[2].open and modal" } },
         { after = 30, screenshot = "building_window", golden = true },
-        { click = { 512, 370 } },
-        { wait = { window_closed = 32 }, timeout = 5 },
+        { click = { 512, 524 } },
+        { wait = { window_closed = 32 }, timeout = 30 },
         { check = { window_open = { 2, 29 } } },
         -- The museum leads to the treasures hall and back.
         { after = 30, click = { 470, 700 } },

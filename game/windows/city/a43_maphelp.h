@@ -1,5 +1,8 @@
-// Window 43: help on the city map.
+// Window 43: the city map's help, a scroll of pages turned both ways.
 #pragma once
+
+#include <string>
+#include <vector>
 
 namespace game {
 namespace _A43_MAPHELP {
@@ -9,7 +12,19 @@ bool Update();
 bool Render();
 
 void Open();
+// The animated closing (OK and Escape).
+void Disappear();
+// At once, as a transition closes it.
 void Close();
+void OnOk();
+void NextPage();
+void PrevPage();
+
+int CurrentPage();
+int PageCount();
+// The node ids of the page shown now.
+const std::vector<std::string>& ShownIds();
+std::string CounterText();
 
 }  // namespace _A43_MAPHELP
 }  // namespace game

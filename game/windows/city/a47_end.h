@@ -1,5 +1,7 @@
-// Window 47: the end of the game on the map.
+// Window 47: the end message the hidden click sequence of view mode shows.
 #pragma once
+
+#include <string>
 
 namespace game {
 namespace _A47_END {
@@ -9,7 +11,14 @@ bool Update();
 bool Render();
 
 void Open();
+// The animated closing (OK and Escape).
+void Disappear();
+// At once, as a transition closes it.
 void Close();
+void OnOk();
+
+// The fixed message the window shows.
+std::string Message();
 
 }  // namespace _A47_END
 }  // namespace game

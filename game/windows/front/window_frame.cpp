@@ -46,6 +46,13 @@ void WindowFrame::Build(const FrameParams& params) {
     window = p_engine::GetNode(params_.windowNode);
     shadow = p_engine::GetNode(kShadow);
     gui = params_.gui.empty() ? p_engine::Gui::MenuPtr() : GetMenu(params_.gui);
+    logo = params_.logo.empty() ? p_engine::NodePtr() : p_engine::GetNode(params_.logo);
+    if (logo) {
+        if (window) window->AddChild(logo, false);
+        logo->StartFx("a35_logo_app");
+    }
+    appearPhase = 0;
+    if (params_.scroll && window) window->StartFx("win_app_scrool");
 }
 
 void WindowFrame::AttachGui() {
@@ -75,16 +82,41 @@ void WindowFrame::Control(const std::function<void()>& onEscape) {
     ControlGui();
 }
 
+void WindowFrame::Control(const std::function<void()>& onEscape,
+                          const std::vector<p_engine::Gui::ButtonPtr>& buttons) {
+    if (!AcceptsInput()) return;
+    if (onEscape && _KEY_ESCAPE.IsReleased()) {
+        onEscape();
+        return;
+    }
+    for (const auto& button : buttons)
+        if (button) button->Control();
+}
+
+p_engine::Gui::ButtonPtr WindowFrame::AddButton(const std::string& id, std::function<void()> click) {
+    p_engine::Gui::ButtonPtr button = GetButton(id);
+    if (!button) return button;
+    button->SetOnClick([click](p_engine::Gui::Button*) { click(); });
+    if (window) window->AddChild(button, false);
+    return button;
+}
+
 void WindowFrame::StartClosing() {
     closing = true;
     if (window) window->StartFx(params_.disappearFx);
     if (shadow) shadow->StartFx(kShadowDisappear);
+    if (logo) logo->StartFx("a35_logo_dis");
     if (!params_.closeSound.empty()) p_engine::PlaySound(params_.closeSound, -1000);
 }
 
 bool WindowFrame::UpdateEnded() {
     if (!appearing && !closing) return false;
     if (!NodeSettled(window)) return false;
+    if (params_.scroll && !closing && appearPhase == 0) {
+        appearPhase = 1;
+        if (window) window->StartFx("win_app_scrool2");
+        return false;
+    }
     appearing = false;
     if (!closing) return false;
     closing = false;

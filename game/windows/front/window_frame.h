@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/p_gui_button.h"
 #include "engine/p_gui_menu.h"
 #include "engine/p_node.h"
 #include "game/shell/lua_text.h"
@@ -26,6 +28,8 @@ struct FrameParams {
     bool alwaysShadow = false;  // dims even over another dialog
     bool menuCursor = true;     // selects "cursor_menu" at Open
     int textureGroup = -1;      // loaded at Open, freed at the end; -1 none
+    std::string logo;   // NODES id of a header ornament over the window; empty: none
+    bool scroll = false;  // unrolls in two steps ("win_app_scrool", then "win_app_scrool2")
 };
 
 // The animated dialogs' sounds and effects, by size.
@@ -54,13 +58,21 @@ public:
     // Escape released runs onEscape (none: Escape is not handled),
     // otherwise the GUI container takes the input.
     void Control(const std::function<void()>& onEscape);
+    // The same for a dialog whose buttons hang under its window node
+    // (no GUI container): they take the input in this order.
+    void Control(const std::function<void()>& onEscape, const std::vector<p_engine::Gui::ButtonPtr>& buttons);
 
-    // Starts the animated closing; the caller's Control guard keeps it
-    // from running twice.
+    // The button of a GUI id bound to the callback and hung under the
+    // window node; empty (logged by the look-up) when the id is missing.
+    p_engine::Gui::ButtonPtr AddButton(const std::string& id, std::function<void()> click);
+
+    // Starts the animated closing (the logo's too); the caller's Control
+    // guard keeps it from running twice.
     void StartClosing();
     // The update step: true once, in the frame the disappear effect has
-    // ended. A window node without an effect counts as settled, so a
-    // content fault never leaves a dialog that takes no input.
+    // ended. A scroll's second appear step follows its first here. A window
+    // node without an effect counts as settled, so a content fault never
+    // leaves a dialog that takes no input.
     bool UpdateEnded();
     // Gives the modal byte back, frees the texture group and marks the
     // window closed: the end of the animated closing, and the immediate
@@ -80,7 +92,9 @@ public:
     bool savedModal = false;
     p_engine::NodePtr window;
     p_engine::NodePtr shadow;
+    p_engine::NodePtr logo;
     p_engine::Gui::MenuPtr gui;
+    int appearPhase = 0;  // a scroll: 0 while its first step runs, 1 while its second does
 
 private:
     FrameParams params_;

@@ -1,0 +1,104 @@
+#include "game/windows/city/a43_maphelp.h"
+
+#include <gtest/gtest.h>
+
+#include "game/city/m_build.h"
+#include "game/city/m_map.h"
+#include "game/windows/city/a3_map.h"
+#include "game/windows/level/flow_window_fixture.h"
+
+using namespace game;
+
+namespace {
+
+// The city with the map interface; the help opened over it as its button does.
+class A43MapHelpTest : public flowtest::FlowWindowTest {
+protected:
+    void OpenHelpOverMap(long frames, const std::string& config = "") {
+        Begin(frames, config);
+        _M_MAP::Init();
+        _M_MAP::Start();
+        _M_MAP::Open();
+        _A3_MAP::Open();
+        env.MarkErrors();
+        _A43_MAPHELP::Open();
+    }
+    void TearDown() override {
+        for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i) = _M_BUILD();
+        FlowWindowTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(A43MapHelpTest, PagesTurnBothWaysAndReopenOnTheFirst) {
+    OpenHelpOverMap(60, "a43_maphelp = { max_pages = 3, page = { { 'empty' }, {}, { 'empty', 'empty' } } }");
+    EXPECT_EQ(0, _A43_MAPHELP::CurrentPage());
+    EXPECT_EQ("Page 1 of 3", _A43_MAPHELP::CounterText());
+    _A43_MAPHELP::PrevPage();
+    EXPECT_EQ(2, _A43_MAPHELP::CurrentPage());
+    EXPECT_EQ(2u, _A43_MAPHELP::ShownIds().size());
+    _A43_MAPHELP::NextPage();
+    EXPECT_EQ(0, _A43_MAPHELP::CurrentPage());
+    _A43_MAPHELP::NextPage();
+    // A page without nodes is still a page.
+    EXPECT_TRUE(_A43_MAPHELP::ShownIds().empty());
+    EXPECT_EQ("Page 2 of 3", _A43_MAPHELP::CounterText());
+
+    const bool modalBefore = ModalByte();
+    long closedAt = -1;
+    bool reopened = false;
+    Play([&](long frame) {
+        if (frame == 20) _A43_MAPHELP::Close();
+        if (closedAt < 0 && frame > 20 && IsWindowClosed(43)) closedAt = frame;
+        if (closedAt >= 0 && !reopened) {
+            // What the help took is given back.
+            EXPECT_FALSE(_A3_MAP::popupFlag);
+            EXPECT_TRUE(_M_MAP::IsInputEnabled());
+            EXPECT_EQ(false, ModalByte());
+            _A43_MAPHELP::Open();
+            reopened = true;
+        }
+    });
+    EXPECT_TRUE(modalBefore);
+    ASSERT_GT(closedAt, 0);
+    EXPECT_TRUE(IsWindowOpen(43));
+    EXPECT_EQ(0, _A43_MAPHELP::CurrentPage());
+    EXPECT_TRUE(env.NewErrors().empty());
+}
+
+TEST_F(A43MapHelpTest, OnePageStaysAndTheMapWaitsUnderIt) {
+    OpenHelpOverMap(5, "a43_maphelp = { max_pages = 1, page = { { 'empty' } } }");
+    _A43_MAPHELP::NextPage();
+    _A43_MAPHELP::PrevPage();
+    EXPECT_EQ(0, _A43_MAPHELP::CurrentPage());
+    EXPECT_EQ("Page 1 of 1", _A43_MAPHELP::CounterText());
+    EXPECT_TRUE(_A3_MAP::popupFlag);
+    EXPECT_FALSE(_M_MAP::IsInputEnabled());
+}
+
+TEST_F(A43MapHelpTest, TooManyPagesOrNodesAreCutWithAnErrorLine) {
+    OpenHelpOverMap(5, R"(
+        a43_maphelp = { max_pages = 25, page = {} }
+        for p = 1, 25 do a43_maphelp.page[p] = { 'empty' } end
+        a43_maphelp.page[2] = { 'empty', 'empty', 'empty', 'empty', 'empty', 'empty',
+                                'empty', 'empty', 'empty', 'empty', 'empty', 'empty' }
+    )");
+    EXPECT_EQ(20, _A43_MAPHELP::PageCount());
+    _A43_MAPHELP::NextPage();
+    EXPECT_EQ(10u, _A43_MAPHELP::ShownIds().size());
+    EXPECT_EQ(2u, env.NewErrors().size());
+}
+
+TEST_F(A43MapHelpTest, EscapeWaitsForTheScrollToUnroll) {
+    OpenHelpOverMap(80);
+    long closedAt = -1;
+    Play([&](long frame) {
+        // Escape pressed and let go every other frame.
+        Key(flowtest::kEscape, frame % 2 == 0);
+        if (closedAt < 0 && IsWindowClosed(43)) closedAt = frame;
+    });
+    // Both appear steps last over 300 ms, the closing 300 ms more.
+    EXPECT_GT(closedAt, 30);
+    EXPECT_TRUE(IsWindowClosed(43));
+}
