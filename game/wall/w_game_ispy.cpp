@@ -92,7 +92,7 @@ void Reward() {
     Profile().stat[kStatGold] += g_winGold;
     _W_TUBE_HERO::ChangeHero();
     HoverTexts().Load(kGroup);
-    _W_TUBE_ISPY::Reset();
+    _W_TUBE_ISPY::ClearHoverTexts();
     if (_W_WALL::LightNode()) _W_WALL::LightNode()->StartFx("w_game_effect_light_1");
     _A8_TIPS::RequestTip(104, kWallContext);
     _A25_TROPHIES::Check(1, kWallContext);

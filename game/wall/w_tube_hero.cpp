@@ -206,18 +206,14 @@ void Render() {
 void Show() {
     moving = true;
     g_hiding = hidden = false;
-    g_container->StartFx("w_tube_show");
-    if (const p_engine::FxPtr& fx = g_container->GetFx()) fx->StartFromTo(g_hidePos.x, g_hidePos.y, g_showPos.x, g_showPos.y);
-    p_engine::PlaySound("w_tube_show", -1000);
+    _W_WALL::SlideTube(g_container, "w_tube_show", g_hidePos, g_showPos);
 }
 
 void Hide() {
     moving = true;
     g_hiding = true;
     hidden = false;
-    g_container->StartFx("w_tube_hide");
-    if (const p_engine::FxPtr& fx = g_container->GetFx()) fx->StartFromTo(g_showPos.x, g_showPos.y, g_hidePos.x, g_hidePos.y);
-    p_engine::PlaySound("w_tube_hide", -1000);
+    _W_WALL::SlideTube(g_container, "w_tube_hide", g_showPos, g_hidePos);
 }
 
 void RefreshSlotAnim(int slot) {

@@ -244,8 +244,7 @@ void Show() {
     g_sliding = true;
     g_hideTarget = false;
     g_hidden = false;
-    g_root->StartFx("w_tube_show");
-    if (const p_engine::FxPtr& fx = g_root->GetFx()) fx->StartFromTo(g_hidePos.x, g_hidePos.y, g_showPos.x, g_showPos.y);
+    _W_WALL::SlideTube(g_root, "w_tube_show", g_hidePos, g_showPos);
     g_hero = _W_TUBE_HERO::currentSlot;
     g_heroName = HeroNameByIndex(g_hero + 1);
     Reset();
@@ -255,19 +254,18 @@ void Show() {
         if (slot.count) slot.count->StartFx("nofx");
         slot.object->StartFx("nofx");
     }
-    p_engine::PlaySound("w_tube_show", -1000);
 }
 
 void Hide() {
     g_sliding = true;
     g_hideTarget = true;
     g_hidden = false;
-    g_root->StartFx("w_tube_hide");
-    if (const p_engine::FxPtr& fx = g_root->GetFx()) fx->StartFromTo(g_showPos.x, g_showPos.y, g_hidePos.x, g_hidePos.y);
-    p_engine::PlaySound("w_tube_hide", -1000);
+    _W_WALL::SlideTube(g_root, "w_tube_hide", g_showPos, g_hidePos);
 }
 
 void FlyPart(int object, int part) { Launch(object, part); }
+
+void ClearHoverTexts() { g_hover.Load(kGroup); }
 
 void RemoveSlotTexts(int object) {
     g_hover.Remove((boost::format("slot_empty_%1%") % (object + 1)).str());

@@ -19,6 +19,8 @@ void Render();
 // Flies a found part into its object's slot; queued while ten are flying.
 void FlyPart(int object, int part);
 void RemoveSlotTexts(int object);
+// The tube's hover texts emptied (the end of a won game).
+void ClearHoverTexts();
 void OnAbort();
 void OnHint();
 

@@ -4,6 +4,7 @@
 
 #include "engine/p_core.h"
 #include "engine/p_cursor.h"
+#include "engine/p_fx.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
 #include "engine/p_node_factory.h"
@@ -71,6 +72,14 @@ hgeVector ConfigPoint(const std::string& key) {
     p_engine::Lua::StackValue p = wall.IsTable() ? wall.GetField(key) : wall;
     if (!p.IsTable()) return hgeVector(0, 0);
     return hgeVector(static_cast<float>(p.GetIndex(1).ToNumber()), static_cast<float>(p.GetIndex(2).ToNumber()));
+}
+
+void SlideTube(const p_engine::NodePtr& node, const std::string& fx, const hgeVector& from, const hgeVector& to) {
+    if (!node) return;
+    node->StartFx(fx);
+    if (const p_engine::FxPtr& f = node->GetFx()) f->StartFromTo(from.x, from.y, to.x, to.y);
+    // The tubes' sounds share their effects' names.
+    p_engine::PlaySound(fx, -1000);
 }
 
 int BackTransition() { return _W_RULES::ExitTransition(entryMode, Profile().is_game_ending); }

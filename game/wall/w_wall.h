@@ -52,6 +52,9 @@ p_engine::NodePtr& LightNode();
 _NODE_POOL_1000& EffectPool();
 _NODE_POOL_1000& TubePool();
 
+// Slides a side tube: the effect from one point to the other, its sound.
+void SlideTube(const p_engine::NodePtr& node, const std::string& fx, const hgeVector& from, const hgeVector& to);
+
 // A point {x, y} of the configuration's `a21_wall`; (0, 0) when absent.
 hgeVector ConfigPoint(const std::string& key);
 

@@ -147,19 +147,22 @@ FX.w_tube_hide = { stopflags = 2, motion = { type = 1 }, velocity = slide_speed 
 pic("w_tube_btn_face", "front_button_normal", 0, 0, { hscale = 0.9, vscale = 0.9 })
 pic("w_tube_btn_face_hover", "front_button_hover", 0, 0, { hscale = 0.9, vscale = 0.9 })
 pic("w_tube_btn_face_pressed", "front_button_pressed", 0, 2, { hscale = 0.9, vscale = 0.9 })
-for _, b in ipairs({ { "w_tube_hero_back", 340, "Back" }, { "w_tube_hero_set", 236, "Wallpaper" } }) do
-    GUI[b[1]] = {
-        type = 1, id = b[1], name = b[1], node_data = data(0, b[2]), width = 180, height = 44,
+-- A button of the wall's look.
+local function button(id, x, y, w, caption)
+    GUI[id] = {
+        type = 1, id = id, name = id, node_data = data(x, y), width = w, height = 44,
         cover_sound = "button_cover", up_sound = "button_click",
         normal_visual = "w_tube_btn_face", cover_visual = "w_tube_btn_face_hover",
         pressed_visual = "w_tube_btn_face_pressed", normal_text = "front_btn_text",
-        cover_text = "front_btn_text_hover", pressed_text = "front_btn_text_pressed", text = b[3],
+        cover_text = "front_btn_text_hover", pressed_text = "front_btn_text_pressed", text = caption,
         fx_normal_cover = "front_fx_keep", fx_normal_uncover = "front_fx_keep",
         fx_txt_normal_cover = "front_fx_hide", fx_txt_normal_uncover = "front_fx_show",
         fx_cover_cover = "front_fx_show", fx_cover_uncover = "front_fx_hide",
         fx_txt_cover_cover = "front_fx_show", fx_txt_cover_uncover = "front_fx_hide",
     }
 end
+button("w_tube_hero_back", 0, 340, 180, "Back")
+button("w_tube_hero_set", 0, 236, 180, "Wallpaper")
 IMAGES.w_pixel = { name = "w_pixel", tex = "null_texture", x = 0, y = 0, w = 1, h = 1, hot_spot = { 0.5, 0.5 },
                    hot_stop_relative = true, blend_mode = 2 }
 pic("w_tube_mode_back", "w_pixel", 0, 0, { hscale = 112, vscale = 34, color = { 255, 70, 50, 30 } })
@@ -192,24 +195,14 @@ dialog("a42_win_puzzle", "Leave the jigsaw?", "The pieces you placed will be los
 dialog("a42_win_ispy", "Leave the search?", "The parts you found will be lost.")
 dialog("a42_win_set_start", "Set as wallpaper?", "The hero's picture becomes your desktop's wallpaper.")
 dialog("a42_win_set_finish", "Wallpaper")
-text("nt_a42_set_result", "font_small", 0, -30, "", ink, { max_width = 380 })
+text("nt_a42_set_result", "font_small", 0, -6, "", ink, { max_width = 380 })
 texts.a42 = {
     set_done = "The hero's picture is now your desktop wallpaper.",
     set_failed = "The wallpaper could not be set here. The picture is saved as %1%.",
 }
-for _, b in ipairs({ { "a42_yes", -90, "Yes" }, { "a42_no", 90, "No" }, { "a42_ok", 0, "OK" } }) do
-    GUI[b[1]] = {
-        type = 1, id = b[1], name = b[1], node_data = data(b[2], 70), width = 160, height = 44,
-        cover_sound = "button_cover", up_sound = "button_click",
-        normal_visual = "w_tube_btn_face", cover_visual = "w_tube_btn_face_hover",
-        pressed_visual = "w_tube_btn_face_pressed", normal_text = "front_btn_text",
-        cover_text = "front_btn_text_hover", pressed_text = "front_btn_text_pressed", text = b[3],
-        fx_normal_cover = "front_fx_keep", fx_normal_uncover = "front_fx_keep",
-        fx_txt_normal_cover = "front_fx_hide", fx_txt_normal_uncover = "front_fx_show",
-        fx_cover_cover = "front_fx_show", fx_cover_uncover = "front_fx_hide",
-        fx_txt_cover_cover = "front_fx_show", fx_txt_cover_uncover = "front_fx_hide",
-    }
-end
+button("a42_yes", -90, 70, 160, "Yes")
+button("a42_no", 90, 70, 160, "No")
+button("a42_ok", 0, 70, 160, "OK")
 
 -- Why the wallpaper button waits (hover help of the tube), by hero state.
 local help = {
@@ -361,19 +354,8 @@ group("w_tube_ispy_hint_holder", 0, 210, {})
 pic("w_tube_ispy_bar", "w_tube_ispy_bar", 0, 0)
 pic("w_tube_ispy_fill", "w_tube_ispy_fill", -70, 0)
 -- The abort button sits in the tube, the hint button in its holder.
-for _, b in ipairs({ { "w_tube_ispy_abort", 330, "Leave" }, { "w_tube_ispy_hint", 0, "Hint" } }) do
-    GUI[b[1]] = {
-        type = 1, id = b[1], name = b[1], node_data = data(0, b[2]),
-        width = 180, height = 44, cover_sound = "button_cover", up_sound = "button_click",
-        normal_visual = "w_tube_btn_face", cover_visual = "w_tube_btn_face_hover",
-        pressed_visual = "w_tube_btn_face_pressed", normal_text = "front_btn_text",
-        cover_text = "front_btn_text_hover", pressed_text = "front_btn_text_pressed", text = b[3],
-        fx_normal_cover = "front_fx_keep", fx_normal_uncover = "front_fx_keep",
-        fx_txt_normal_cover = "front_fx_hide", fx_txt_normal_uncover = "front_fx_show",
-        fx_cover_cover = "front_fx_show", fx_cover_uncover = "front_fx_hide",
-        fx_txt_cover_cover = "front_fx_show", fx_txt_cover_uncover = "front_fx_hide",
-    }
-end
+button("w_tube_ispy_abort", 0, 330, 180, "Leave")
+button("w_tube_ispy_hint", 0, 0, 180, "Hint")
 for _, s in ipairs({ "w_ispy_spy", "w_ispy_start", "w_ispy_win_gold", "w_ispy_win", "w_ispy_use", "w_ispy_placed",
                      "w_ispy_full", "w_ispy_hint_active", "w_ispy_hint_use", "w_ispy_object_fromslot",
                      "w_ispy_object_toslot" }) do

@@ -51,4 +51,26 @@ TEST_F(WGameIspy, PartsFoundWhileTenFlyWaitForAFlight) {
     EXPECT_EQ(0, _W_TUBE_ISPY::QueuedParts());
 }
 
+TEST_F(WGameIspy, AWrongPlaceKeepsTheObjectItsOwnPlaceTakesIt) {
+    OpenWith(
+        "{ num_parts = { 1, 1, 1, 1 }, part_depend = { { 0 }, { 0 }, { 0 }, { 0 } },"
+        "  object_to_hidden = { 2, 1, 3, 4 }, hidden_depend = { 0, 0, 0, 0 } }");
+    _W_GAME_ISPY::Start();
+    _W_GAME_ISPY::SelectObject(0);
+    _W_GAME_ISPY::UseObject(0);
+    EXPECT_TRUE(_W_GAME_ISPY::object_selected) << "still carried";
+    EXPECT_FALSE(_W_GAME_ISPY::hidden[0].used);
+    _W_GAME_ISPY::UseObject(1);
+    EXPECT_FALSE(_W_GAME_ISPY::object_selected);
+    EXPECT_TRUE(_W_GAME_ISPY::hidden[1].used);
+    EXPECT_TRUE(_W_TUBE_ISPY::SlotUsed(0));
+    EXPECT_FALSE(_W_GAME_ISPY::win_running) << "three places to go";
+    for (int object : {1, 2, 3}) {
+        _W_GAME_ISPY::SelectObject(object);
+        _W_GAME_ISPY::UseObject(_W_GAME_ISPY::object_to_hidden[object]);
+    }
+    EXPECT_TRUE(_W_GAME_ISPY::win_running) << "the fourth place wins";
+    EXPECT_EQ(0, Profile().gold) << "paid at the end of the sequence";
+}
+
 }  // namespace
