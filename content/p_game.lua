@@ -66,9 +66,10 @@ g_interface = {
 }
 
 -- Hero wall: the mini-game each hero's medal unlocks (1 jigsaw, 2 hidden
--- objects), by hero id + 1.
+-- objects), by hero id + 1. The rest of the wall's table is in
+-- data/game/tables/wall.lua.
 a21_wall = {
-    heroes_minigames = { 1, 2, 1, 2, 1, 2, 1, 2 },
+    heroes_minigames = { 2, 2, 1, 2, 1, 2, 2, 1 },
 }
 
 -- Trophy thresholds (each within one campaign's reach), the trophy of each
@@ -238,6 +239,7 @@ local parts = {
     "status",
     "castle",
     "city_windows",
+    "wall",
 }
 -- The houses' spots, shared with the engine's nodes.
 HOUSE_SPOTS = dofile(here .. "data/shared/house_spots.lua")

@@ -13,6 +13,7 @@
 #include "engine/p_lua.h"
 #include "engine/p_sound.h"
 #include "engine/p_texture.h"
+#include "engine/p_wallpaper.h"
 #include "platform/graphics.h"
 #include "platform/os.h"
 
@@ -318,11 +319,7 @@ void TakeScreenshot(const std::string& file) {
     g_gfx->Snapshot(path);
 }
 
-void SetDesktopWallpaper(const std::string& bmpPath, int style) {
-    // There is no desktop to change here; the reward keeps its BMP file.
-    P_LOG(LOG_WARNING, "p_core",
-          boost::format("desktop wallpaper not supported on this system [%1%] style %2%") % bmpPath % style);
-}
+void SetDesktopWallpaper(const std::string& bmpPath, int style) { SetDesktopWallpaperChecked(bmpPath, style); }
 
 std::string EncodeBmp24(const uint32_t* pixels, int width, int height, int pitch) {
     const int rowBytes = (width * 3 + 3) & ~3;
@@ -354,10 +351,12 @@ std::string EncodeBmp24(const uint32_t* pixels, int width, int height, int pitch
     return out;
 }
 
-void ConvertImageToBmp(const std::string& image, const std::string& bmpPath) {
-    if (!g_gfx) return;
+void ConvertImageToBmp(const std::string& image, const std::string& bmpPath) { ConvertImageToBmpChecked(image, bmpPath); }
+
+bool ConvertImageToBmpChecked(const std::string& image, const std::string& bmpPath) {
+    if (!g_gfx) return false;
     platform::TextureHandle tex = g_gfx->TextureLoad(image);
-    if (!tex) return;
+    if (!tex) return false;
     int pitch = g_gfx->TextureWidth(tex, false);
     int width = g_gfx->TextureWidth(tex, true);
     int height = g_gfx->TextureHeight(tex, true);
@@ -367,7 +366,11 @@ void ConvertImageToBmp(const std::string& image, const std::string& bmpPath) {
         g_gfx->TextureUnlock(tex);
     }
     g_gfx->TextureFree(tex);
-    if (!bmp.empty()) platform::WriteFileAtomic(platform::NativePath(bmpPath), bmp);
+    if (bmp.empty()) return false;
+    std::string error;
+    if (platform::WriteFileAtomic(platform::NativePath(bmpPath), bmp, &error)) return true;
+    P_LOG_TEXT(LOG_ERROR, "p_core", error);
+    return false;
 }
 
 float GetFrameDelta() { return g_gfx ? g_gfx->TimerDelta() : 0.0f; }

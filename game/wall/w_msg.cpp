@@ -1,41 +1,142 @@
 #include "game/wall/w_msg.h"
 
-#include "game/shell/stand_in.h"
+#include <boost/format.hpp>
+
+#include "engine/p_gui_button.h"
+#include "engine/p_text_node.h"
+#include "game/shell/key_bindings.h"
+#include "game/shell/lua_text.h"
+#include "game/shell/typed_lookups.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
+#include "game/wall/w_minigame.h"
+#include "game/wall/w_tube_hero.h"
+#include "game/wall/w_wall.h"
 
 namespace game {
 namespace _W_MSG {
-
 namespace {
 constexpr int kWindowId = 42;
-// The modal byte as this window found it when it opened.
-bool savedModal = false;
-}  // namespace
+WindowFrame g_frame(kWindowId);
+int g_mode = 0;
+bool g_answer = false;
+p_engine::Gui::ButtonPtr g_yes, g_no;
 
-// Until the window is built: a plain panel with a way on.
-_STAND_IN::Panel& Panel() {
-    static _STAND_IN::Panel panel(kWindowId, "Hero wall message", {{"Close", [] { Close(); }, true}});
-    return panel;
+const char* const kNodes[] = {"a42_win_puzzle", "a42_win_ispy", "a42_win_set_start", "a42_win_set_finish"};
+
+p_engine::Gui::ButtonPtr AddButton(const char* id, void (*callback)()) {
+    p_engine::Gui::ButtonPtr button = GetButton(id);
+    if (!button) return button;
+    button->SetOnClick([callback](p_engine::Gui::Button*) { callback(); });
+    if (g_frame.window) g_frame.window->AddChild(button, false);
+    return button;
 }
 
-bool Control() { return Panel().Control(); }
-bool Update() { return true; }
-bool Render() { return Panel().Render(); }
+// The result of the last setting, said plainly; a failure names the file.
+void AddResultText() {
+    auto text = GetTextNode("nt_a42_set_result");
+    if (!text || !g_frame.window) return;
+    if (_W_WALL::wallpaperSet)
+        text->SetText(EngineText("a42", "set_done"));
+    else
+        text->SetText((boost::format(EngineText("a42", "set_failed")) % _W_WALL::wallpaperPath).str());
+    g_frame.window->AddChild(text, false);
+}
 
-void Open() {
-    OpenModalWindow(kWindowId, &savedModal);
+void End() {
+    g_frame.Finish();
+    _W_WALL::popup = false;
+}
+
+void Disappear() { g_frame.StartClosing(); }
+
+void OnClosed() {
+    End();
+    if (g_answer && g_mode == kSetWallpaper) {
+        _W_WALL::SetWallpaper();
+        Open(kWallpaperResult);
+    }
+}
+
+// The tubes slide and the game ends at once, while this window goes.
+void AbortGame(int kind) {
+    const WallMiniGame* game = FindWallMiniGame(kind);
+    if (game && game->tubeHide) game->tubeHide();
+    _W_TUBE_HERO::Show();
+    if (game && game->abort) game->abort();
+}
+}  // namespace
+
+WindowFrame& Frame() { return g_frame; }
+int Mode() { return g_mode; }
+bool Answer() { return g_answer; }
+
+bool Open(int mode) {
+    // Escape and the abort button in one frame ask twice; one window answers.
+    if (IsWindowOpen(kWindowId)) return true;
+    if (mode < kAbortJigsaw || mode > kWallpaperResult) mode = kWallpaperResult;
+    g_mode = mode;
+    g_answer = false;
+    FrameParams params = SmallFrame(kWindowId, kNodes[mode], "");
+    params.openSound = "win_normal_app";
+    params.closeSound = "win_normal_dis";
+    g_frame.Build(params);
+    if (mode == kWallpaperResult) {
+        AddResultText();
+        g_yes = nullptr;
+        g_no = AddButton("a42_ok", OnNo);
+    } else {
+        g_yes = AddButton("a42_yes", OnYes);
+        g_no = AddButton("a42_no", OnNo);
+    }
+    g_frame.Show();
+    _W_WALL::popup = true;
+    return true;
 }
 
 void Close() {
-    CloseModalWindow(kWindowId, savedModal);
+    if (IsWindowOpen(kWindowId)) End();
+}
+
+void OnYes() {
+    g_answer = true;
+    if (g_mode == kAbortJigsaw) AbortGame(kWallJigsaw);
+    if (g_mode == kAbortHiddenObject) AbortGame(kWallHiddenObject);
+    Disappear();
+}
+
+void OnNo() {
+    g_answer = false;
+    Disappear();
+}
+
+bool Control() {
+    if (!g_frame.AcceptsInput()) return true;
+    if (_KEY_ESCAPE.IsReleased()) {
+        OnNo();
+        return true;
+    }
+    if (g_yes) g_yes->Control();
+    // A click may have started the closing.
+    if (g_no && !g_frame.closing) g_no->Control();
+    return true;
+}
+
+bool Update() {
+    if (g_frame.UpdateEnded()) OnClosed();
+    return true;
+}
+
+bool Render() {
+    g_frame.Render();
+    return true;
 }
 
 }  // namespace _W_MSG
 
 namespace {
-const WindowRegistration kRegistration(42, {_W_MSG::Control, _W_MSG::Update, _W_MSG::Render,
-                                            _W_MSG::Open, _W_MSG::Close});
+const WindowRegistration kRegistration(42, {_W_MSG::Control, _W_MSG::Update, _W_MSG::Render, nullptr,
+                                            _W_MSG::Close});
 }  // namespace
 
 }  // namespace game

@@ -139,3 +139,17 @@ managers.a3_map_info = { { "a3_map", "info_food" }, { "a3_map", "info_defence" }
                          { "a3_map", "up_castle_3" } }
 managers.a3_map_up = {}
 managers.a3_map_shop = {}
+
+-- The hero wall: why the wallpaper button waits, by the current hero's state.
+covernodes.a21_wall = {
+    default_ttime = 500,
+    default_win = "ambient_popup",
+    default_intersect_group = "a21_wall",
+    default_fx_app = "fx_fade_in",
+    default_fx_dis = "fx_fade_out",
+    sound_app_name = "button_cover",
+    sound_dis_name = "button_cover",
+    set_1 = { node = "w_help_set_1", intersect = "set_button" },
+    set_2 = { node = "w_help_set_2", intersect = "set_button" },
+    set_3 = { node = "w_help_set_3", intersect = "set_button" },
+}

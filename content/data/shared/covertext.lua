@@ -64,3 +64,37 @@ covertext = {
 for n = 1, 20 do
     covertext.map["house_" .. n] = { intersect = "house_" .. n, text = "House: home of the city's people" }
 end
+-- The hero wall's hidden-object game: its places and the ispy tube's slots
+-- and hint.
+covertext.a21_wall = {
+    default_node = "m_covertext_root",
+    default_intersect_group = "a21_wall",
+    default_time_wait = 500,
+    default_node_left = "m_covertext_left",
+    default_node_right = "m_covertext_right",
+    default_fx_appear = "fx_fade_in",
+    default_fx_disappear = "fx_fade_out",
+    sound_app_name = "button_cover",
+    sound_dis_name = "button_cover",
+    help_ready = { intersect = "help_button", text = "Hint: shows where to look" },
+    help_loading = { intersect = "help_button", text = "The hint is gathering strength" },
+}
+do
+    local here = ""
+    if type(debug) == "table" and type(debug.getinfo) == "function" then
+        here = (debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""):gsub("\\", "/")
+    end
+    local objects = { "the key", "the jar", "the torch", "the gem" }
+    for s = 1, 4 do
+        covertext.a21_wall["slot_empty_" .. s] = { intersect = "tube_ispy_slot_" .. s,
+                                                   text = "Find the parts of " .. objects[s] }
+    end
+    for hero in pairs(dofile(here .. "ispy_scenes.lua")) do
+        for n = 1, 4 do
+            covertext.a21_wall["hidden_" .. hero .. "_" .. n] = { intersect = "w_hidden_" .. hero .. "_" .. n,
+                                                                  text = "Something belongs here" }
+            covertext.a21_wall["slot_" .. hero .. "_" .. n] = { intersect = "tube_ispy_slot_" .. n,
+                                                                text = "Pick up " .. objects[n] }
+        end
+    end
+end

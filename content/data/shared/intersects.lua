@@ -97,6 +97,18 @@ a31_view = {
 -- The city's people and houses: an inhabitant's figure around its feet
 -- (placed at the inhabitant), each house's picture.
 map.man = { sx = 0, sy = 0, nr = 1, rect = { { -10, -34, 20, 36 } } }
+-- The hero wall: a hero slot of the tube (placed at the slot), and the
+-- wallpaper button where the tube rests.
+a21_wall = {
+    hero_slot = { sx = 0, sy = 0, nr = 1, rect = { { -75, -29, 150, 58 } } },
+    set_button = { nr = 1, rect = { { 826, 598, 180, 44 } } },
+    help_button = { nr = 1, rect = { { 846, 574, 140, 40 } } },
+}
+-- The ispy tube's slots where the tube rests, and each hidden-object
+-- scene's parts and places.
+for s = 1, 4 do
+    a21_wall["tube_ispy_slot_" .. s] = { nr = 1, rect = { { 836, 84 + (s - 1) * 120, 160, 100 } } }
+end
 do
     local here = ""
     if type(debug) == "table" and type(debug.getinfo) == "function" then
@@ -104,5 +116,13 @@ do
     end
     for n, s in ipairs(dofile(here .. "house_spots.lua").spots) do
         map["house_" .. n] = { nr = 1, rect = { { s[1] - 22, s[2] - 46, 44, 44 } } }
+    end
+    for hero, scene in pairs(dofile(here .. "ispy_scenes.lua")) do
+        for n, p in ipairs(scene.places) do
+            a21_wall["w_hidden_" .. hero .. "_" .. n] = { nr = 1, rect = { { p[1] - 55, p[2] - 55, 110, 110 } } }
+            for m, q in ipairs(scene.parts[n]) do
+                a21_wall["w_part_" .. hero .. "_" .. n .. "_" .. m] = { nc = 1, circ = { { q[1], q[2], 22 } } }
+            end
+        end
     end
 end

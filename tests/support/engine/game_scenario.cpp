@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/p_core.h"
+#include "engine/p_wallpaper.h"
 #include "engine/p_fnt.h"
 #include "engine/p_lua.h"
 #include "game/field/g_board_text.h"
@@ -770,6 +771,23 @@ ScenarioRunOptions GameScenarioOptions() {
         {"cheats_on",
          [](const ScenarioArg&) -> std::string {
              game::GameConfig().is_cheats = true;
+             return "";
+         }},
+        // A desktop whose wallpaper command succeeds ("ok") or fails
+        // ("fail"), so that no run touches the real desktop.
+        {"fake_desktop",
+         [](const ScenarioArg& arg) -> std::string {
+             if (arg.type != ScenarioArg::kText || (arg.text != "ok" && arg.text != "fail"))
+                 return "fake_desktop takes \"ok\" or \"fail\"";
+             const bool ok = arg.text == "ok";
+             p_engine::SetWallpaperRunner(
+                 [ok](const platform::Argv&, int) {
+                     platform::CommandResult r;
+                     r.started = true;
+                     r.exitStatus = ok ? 0 : 1;
+                     return r;
+                 },
+                 "KDE");
              return "";
          }},
         // The player's next level is reserve level `arg` (0 the first).

@@ -13,6 +13,8 @@ namespace testsupport {
 // default folders for the scenario.
 //
 // Among the actions (`call` steps), for scripts that set the field up:
+//   fake_desktop = "ok"|"fail" the desktop's wallpaper command succeeds or
+//                              fails (no run touches the real desktop)
 //   cheats_on                  the configuration's cheats switch on, so the
 //                              debug chords (hero powers: README) work
 //   profile_level_reserve = n  the player's next level is reserve level n
