@@ -233,6 +233,7 @@ local parts = {
     "field_visuals",
     "city",
     "map_interface",
+    "puzzle",
 }
 for _, name in ipairs(parts) do
     dofile(here .. "data/game/tables/" .. name .. ".lua")

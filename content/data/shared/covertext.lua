@@ -59,3 +59,19 @@ covertext = {
         lighthouse_1 = { intersect = "lighthouse_1", text = "Lighthouse: guides the ships home" },
     },
 }
+
+-- The hero wall: the jigsaw tube's hint bar, filling and ready.
+covertext.a21_wall = covertext.a21_wall or {
+    default_node = "m_covertext_root",
+    default_intersect_group = "a21_wall",
+    default_time_wait = 400,
+    default_node_left = "m_covertext_left",
+    default_node_right = "m_covertext_right",
+    default_fx_appear = "fx_fade_in",
+    default_fx_disappear = "fx_fade_out",
+    sound_app_name = "button_cover",
+    sound_dis_name = "button_cover",
+}
+covertext.a21_wall.help_puzzle_loading = { intersect = "help_puzzle_loading",
+                                           text = "The hint is on its way: when the bar is full it finishes the picture" }
+covertext.a21_wall.help_puzzle_ready = { intersect = "help_puzzle_ready", text = "Click to finish the picture at once" }

@@ -91,3 +91,8 @@ a3_map = {
 a31_view = {
     main = { nr = 1, rect = { { 12, 678, 200, 90 } } },
 }
+
+-- The hero wall: the jigsaw tube's hint bar and hint button (tube in).
+a21_wall = a21_wall or {}
+a21_wall.help_puzzle_loading = { nr = 1, rect = { { 810, 552, 160, 24 } } }
+a21_wall.help_puzzle_ready = { nr = 1, rect = { { 810, 542, 160, 44 } } }
