@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/p_core.h"
 #include "game/shell/entry.h"
 #include "game/shell/game_config.h"
+#include "game/shell/gameplay_log.h"
 #include "game/shell/init_game.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
@@ -26,6 +29,14 @@ namespace puzzletest {
 constexpr int kEscape = 27;
 constexpr int kLeftButton = 1;
 constexpr int kPoseidon = 2;
+
+// The gameplay log as written so far.
+inline std::string ReadGameplayLog() {
+    std::ifstream in(game::GameLogPath());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 class PuzzleTest : public ::testing::Test {
 protected:

@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "game/shell/gameplay_log.h"
 #include "engine/p_image_node.h"
 #include "game/shell/intersects.h"
 #include "puzzle_fixture.h"
@@ -46,12 +42,6 @@ void ExpectPiecesAtTheirCells() {
 
 bool Ready(bool input) { return input && B().started && !B().flying && !B().finishing; }
 
-std::string ReadGameplayLog() {
-    std::ifstream in(GameLogPath());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 }  // namespace
 

@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "game/shell/gameplay_log.h"
 #include "puzzle_fixture.h"
 
 using namespace puzzletest;
@@ -20,12 +16,6 @@ namespace {
 
 const T::Tube& Tube() { return T::GetTube(); }
 
-std::string ReadGameplayLog() {
-    std::ifstream in(GameLogPath());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 }  // namespace
 
