@@ -240,6 +240,7 @@ local parts = {
     "castle",
     "city_windows",
     "wall",
+    "puzzle",
 }
 -- The houses' spots, shared with the engine's nodes.
 HOUSE_SPOTS = dofile(here .. "data/shared/house_spots.lua")

@@ -11,7 +11,10 @@
 // "atlas_<atlas>.png"; "atlas_<atlas>.lua" then tells where each picture lies
 // (ATLAS[<atlas>] = { file, w, h, pictures = { [name] = { x, y, w, h } } },
 // followed by the hot spot when the entry gives one as `hot = { x, y }`),
-// so that image descriptors can point into it. The output folder also gets
+// so that image descriptors can point into it. An atlas entry with
+// `grid = { columns, rows }` is also cut into that grid: each cell gets a
+// rectangle of its own named "<name>_<column>_<row>" (both from 1) over the
+// same pixels. The output folder also gets
 // "art.stamp", written last, which the build watches.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -258,6 +261,7 @@ struct AtlasPicture {
     std::string name;
     art::Canvas canvas;
     std::vector<art::Point> hot;  // the picture's hot spot in pixels, when it has one
+    int columns = 0, rows = 0;    // cut into this grid when both are above 0
 };
 
 // Writes the atlas picture and its table of rectangles.
@@ -283,6 +287,15 @@ void SaveAtlas(const std::string& atlas, std::vector<AtlasPicture>& pictures, co
         for (const art::Point& p : pictures[i].hot)
             lua += ", " + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y));
         lua += " },\n";
+        const AtlasPicture& p = pictures[i];
+        for (int r = 0; r < p.rows; ++r)
+            for (int c = 0; c < p.columns; ++c) {
+                const int w = item.w / p.columns;
+                const int h = item.h / p.rows;
+                lua += "    [\"" + item.name + "_" + std::to_string(c + 1) + "_" + std::to_string(r + 1) + "\"] = { " +
+                       std::to_string(item.x + c * w) + ", " + std::to_string(item.y + r * h) + ", " +
+                       std::to_string(w) + ", " + std::to_string(h) + " },\n";
+            }
     }
     lua += "} }\n";
     const std::string file = "atlas_" + atlas + ".lua";
@@ -339,7 +352,16 @@ std::vector<std::string> DrawAll(lua_State* L, const fs::path& outDir, Fonts& fo
             std::vector<art::Point> hot;
             if (picture.Has("hot")) hot = picture.Points("hot");
             if (hot.size() > 1) throw ArtError(where + ": [hot] is one point");
-            list.push_back({name, std::move(canvas), hot});
+            int columns = 0, rows = 0;
+            if (picture.Has("grid")) {
+                const std::vector<art::Point> grid = picture.Points("grid");
+                if (grid.size() != 1) throw ArtError(where + ": [grid] is { columns, rows }");
+                columns = static_cast<int>(grid[0].x);
+                rows = static_cast<int>(grid[0].y);
+                if (columns < 1 || rows < 1 || w % columns != 0 || h % rows != 0)
+                    throw ArtError(where + ": [grid] must cut the picture into whole cells");
+            }
+            list.push_back({name, std::move(canvas), hot, columns, rows});
         } else {
             const fs::path path = outDir / file;
             fs::create_directories(path.parent_path());

@@ -9,6 +9,7 @@
 #include "background_sounds.h"
 #include "city_sounds.h"
 #include "field_sounds.h"
+#include "puzzle_sounds.h"
 #include "synth.h"
 
 using namespace sounds;
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
     }
     MakeBackgroundSounds([&](const std::string& name, const Buffer& b) { wav(name.c_str(), b); });
     MakeCitySounds([&](const std::string& name, const Buffer& b) { wav(name.c_str(), b); });
+    MakePuzzleSounds([&](const std::string& name, const Buffer& b) { wav(name.c_str(), b); });
     // The field's effects are many; the build watches the stamp written after them.
     std::string fieldList;
     MakeFieldSounds([&](const std::string& name, const Buffer& b) {

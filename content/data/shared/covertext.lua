@@ -98,3 +98,6 @@ do
         end
     end
 end
+covertext.a21_wall.help_puzzle_loading = { intersect = "help_puzzle_loading",
+                                           text = "The hint is on its way: when the bar is full it finishes the picture" }
+covertext.a21_wall.help_puzzle_ready = { intersect = "help_puzzle_ready", text = "Click to finish the picture at once" }

@@ -126,3 +126,6 @@ do
         end
     end
 end
+-- The hero wall: the jigsaw tube's hint bar and hint button (tube in).
+a21_wall.help_puzzle_loading = { nr = 1, rect = { { 810, 552, 160, 24 } } }
+a21_wall.help_puzzle_ready = { nr = 1, rect = { { 810, 542, 160, 44 } } }
