@@ -35,8 +35,9 @@ m_common = {
     init_skips = 3,
 
     -- Houses of the city; a new game builds those marked true.
-    num_houses = 12,
-    init_houses = { true, true, false, false, false, false, false, false, false, false, false, false },
+    num_houses = 20,
+    init_houses = { true, true, false, false, false, false, false, false, false, false,
+                    false, false, false, false, false, false, false, false, false, false },
 
     -- Demand added per man won in a level.
     res_food_dec_k = 0.5,
@@ -242,9 +243,12 @@ local parts = {
     "wall",
     "puzzle",
 }
--- The houses' spots, shared with the engine's nodes.
+-- The houses' spots and the hidden-object scenes, shared with the engine's
+-- nodes.
 HOUSE_SPOTS = dofile(here .. "data/shared/house_spots.lua")
+ISPY_SCENES = dofile(here .. "data/shared/ispy_scenes.lua")
 for _, name in ipairs(parts) do
     dofile(here .. "data/game/tables/" .. name .. ".lua")
 end
 HOUSE_SPOTS = nil
+ISPY_SCENES = nil

@@ -49,7 +49,7 @@ for _, s in ipairs(won) do steps[#steps + 1] = s end
 scenario = {
     frame_seconds = 0.1,
     max_frames = 3000,
-    seed = 7,
+    seed = 8,
     storage = "returning_player",
     steps = steps,
 }

@@ -177,7 +177,7 @@ GUI.w_tube_hero_mode = { type = 2, id = "w_tube_hero_mode", name = "w_tube_hero_
 SOUNDS.w_tube_show = { "gen\\sounds\\button_cover.wav", 0, false, 50 }
 SOUNDS.w_tube_hide = { "gen\\sounds\\button_cover.wav", 0, false, 40 }
 SOUNDS.w_change_flash = { "gen\\sounds\\button_click.wav", 0, false, 60 }
-SOUNDS.w_med_open = { "gen\\sounds\\trans_cloud_end.wav", 0, false, 90 }
+SOUNDS.w_med_open = { "gen\\sounds\\w_puzzle_win.wav", 0, false, 90 }
 
 -- Window 42 ----------------------------------------------------------------------------
 

@@ -256,5 +256,5 @@ TEST_F(GameConfigRead, StartUpOverTheGlobals) {
     EXPECT_TRUE(game::InitGameConfig(std::string(TOLLAMIR_TEST_CONTENT) + "/p_game.lua"));
     EXPECT_GT(game::GameConfig().max_upgrades, 0);
     EXPECT_EQ(5, game::GameConfig().nums_rule_2);
-    EXPECT_TRUE(g_errors.empty());
+    EXPECT_TRUE(g_errors.empty()) << (g_errors.empty() ? "" : g_errors[0]);
 }

@@ -5,7 +5,6 @@ local common = m_common
 
 -- Twenty houses on both banks; each comes up when the men total reaches its
 -- need. Their spots are the bottom centres of their pictures.
-common.num_houses = 20
 common.houses_light_time_off = { 4000, 12000 }
 common.houses_light_time_on = { 3000, 9000 }
 common.houses_smoke_time_off = { 5000, 15000 }

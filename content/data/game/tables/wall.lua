@@ -24,10 +24,9 @@ a21_wall.ispy_slot_pos = {}
 for s = 1, 4 do
     a21_wall.ispy_slot_pos[s] = { 0, -250 + (s - 1) * 120 }
 end
--- (The game's `debug` table hides Lua's here; the content folder is the
--- working folder, as for the engine's files.)
+-- (The scenes come from p_game.lua, which knows the content folder.)
 do
-    for hero, scene in pairs(dofile("data/shared/ispy_scenes.lua")) do
+    for hero, scene in pairs(ISPY_SCENES) do
         a21_wall["ispy_" .. hero] = scene.structure
         g_interface["ispy_gold_" .. hero] = 500 + 100 * scene.index
     end

@@ -206,6 +206,12 @@ TEST_F(A7Window, TheDrawLeavesEachPayoutAndTheirTotalOnShow) {
 TEST_F(A7Window, APuzzleWithoutItsPrizesPaysNothingAndIsStillBooked) {
     Win("level_0_basic_06", "puzzle", 5, 600, "levels_puzzleprizes.level_0_basic_06 = nil");
     Profile().level_type = 1;  // a replayed level: the win itself brings no men
+    // The chapter's income is another purse.
+    struct NoMapResult {
+        bool was = GameConfig().is_mapresult;
+        NoMapResult() { GameConfig().is_mapresult = false; }
+        ~NoMapResult() { GameConfig().is_mapresult = was; }
+    } noMapResult;
     const int gold = Profile().gold, men = _LEVEL_SESSION::menWon;
     Play([&](long f) {
         if (f == 20) A7::OnTwist();
