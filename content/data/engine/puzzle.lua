@@ -88,7 +88,8 @@ for hero, g in pairs(heroes) do
     node("w_game_puzzle_place_" .. hero, "w_puzzle_place", 0, 0, { fx = "w_puzzle_place", die_with_fx_stop = true })
 end
 node("w_game_puzzle_back", "w_puzzle_back")
-node("w_button_play_ch", "w_puzzle_play_plate")
+-- The plate behind the play button is the wall's, shared with its other game.
+if not NODES.w_button_play_ch then node("w_button_play_ch", "w_puzzle_play_plate") end
 
 -- The play button, a round plate in the middle of the board.
 node("w_puzzle_play_normal", "w_puzzle_play_normal")
@@ -131,9 +132,9 @@ fade("w_puzzle_win_full_app", 1000, 0, 255)
 -- The start and win texts, over the middle of the board; they leave by themselves.
 FX.w_puzzle_text = { stopflags = 1, lifetime = 1600, color_a = curve(0, 0, 200, 255, 1200, 255, 1600, 0),
                      hscale = curve(0, 0.6, 200, 1, 1600, 1.1), vscale = curve(0, 0.6, 200, 1, 1600, 1.1) }
-text("nt_w_puzzle_start", "font_title", 393, 384, { 255, 255, 226, 160 },
+text("nt_w_puzzle_start", "font_title", 400, 384, { 255, 255, 226, 160 },
      { text = "Swap the pieces!", fx = "w_puzzle_text", die_with_fx_stop = true })
-text("nt_w_puzzle_win", "font_title", 393, 384, { 255, 255, 226, 160 },
+text("nt_w_puzzle_win", "font_title", 400, 384, { 255, 255, 226, 160 },
      { text = "The picture is whole!", fx = "w_puzzle_text", die_with_fx_stop = true })
 
 -- The tube ---------------------------------------------------------------------

@@ -5,7 +5,7 @@
 a21_wall.ispy_init_draw_pos = { 400, 384 }
 -- The jigsaw board's top-left corner (its 726 x 620 grid centred in the
 -- picture area); the light node stands there too.
-a21_wall.puzzle_init_draw_pos = { 30, 74 }
+a21_wall.puzzle_init_draw_pos = { 37, 74 }
 a21_wall.open_hero_med_start_pos = { 400, 340 }
 a21_wall.tube_show_pos = { 916, 384 }
 a21_wall.tube_hide_pos = { 1140, 384 }
