@@ -41,6 +41,8 @@
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
+#include "game/wall/w_game_puzzle.h"
+#include "game/wall/w_tube_puzzle.h"
 #include "game/windows/front/a13_logo.h"
 #include "game/windows/front/a23_comics.h"
 #include "game/windows/front/a4_pause.h"
@@ -95,6 +97,24 @@ std::string TasksProbe() {
     v << "} }\n";
     return v.str();
 }
+// The hero wall's jigsaw as a player sees it: flags, the pieces home, the
+// pending pick, its tube fully in, the hint ready, where the board lies.
+std::string JigsawProbe() {
+    namespace J = game::_W_GAME_PUZZLE;
+    const J::Board& b = J::GetBoard();
+    int placed = 0;
+    for (int c = 0; c < b.grid.columns; ++c)
+        for (int r = 0; r < b.grid.rows; ++r) placed += b.grid.At(c, r).placed ? 1 : 0;
+    std::ostringstream v;
+    v << "jigsaw = { shown = " << Bool(b.shown) << ", started = " << Bool(b.started)
+      << ", finishing = " << Bool(b.finishing) << ", flying = " << Bool(b.flying) << ", won = " << Bool(J::IsWon())
+      << ", hero = " << b.hero << ", cells = " << b.grid.columns * b.grid.rows << ", placed = " << placed
+      << ", picked = " << Bool(b.picks.picked[0]) << ", tube_in = " << Bool(game::_W_TUBE_PUZZLE::IsIn())
+      << ", hint_ready = " << Bool(game::_W_TUBE_PUZZLE::GetTube().hint_ready) << ", x = " << b.layout.origin_x
+      << ", y = " << b.layout.origin_y << ", width = " << b.grid.columns * b.layout.piece_width
+      << ", height = " << b.grid.rows * b.layout.piece_height << " }\n";
+    return v.str();
+}
 }  // namespace
 
 std::string GameProbeView() {
@@ -141,7 +161,7 @@ std::string GameProbeView() {
       << ", timer_paused = " << Bool(timer::paused) << ", score = " << timer::score << ", gold = " << timer::gold
       << ", score_pending = " << timer::scorePending << ", gold_pending = " << timer::goldPending
       << ", time_left = " << timer::panel.time_left << ", turns_left = " << timer::puzzleTurnsLeft << " }\n";
-    v << FieldProbe() << TasksProbe();
+    v << FieldProbe() << TasksProbe() << JigsawProbe();
     return v.str();
 }
 
@@ -559,6 +579,114 @@ bool PlayOut(int kind) {
     return false;
 }
 
+// The jigsaw played as a player plays it, polled once a frame by a wait:
+// the script reads the board (changing nothing) and clicks the first cell
+// not yet home, then the cell holding its piece, through the real mouse;
+// each click goes down in one frame and up in the next. A click the board
+// did not take is made again once it can take one.
+struct JigsawPlay {
+    int phase = 0;  // 0 choose, 1 first down, 2 first up, 3 second down, 4 second up
+    game::puzzle::CellRef first, second;
+    int swaps = 0;
+};
+JigsawPlay& Jigsaw() {
+    static JigsawPlay p;
+    return p;
+}
+
+void PointAtCell(const game::puzzle::CellRef& cell) {
+    const game::puzzle::Layout& l = game::_W_GAME_PUZZLE::GetBoard().layout;
+    platform::CurrentHeadless()->MoveMouse(static_cast<float>(game::puzzle::CellX(l, cell.column) + l.piece_width / 2),
+                                           static_cast<float>(game::puzzle::CellY(l, cell.row) + l.piece_height / 2));
+}
+
+// Plays swaps until `swaps` have begun (0: until every piece is home); true
+// in the frame the last one is taken.
+bool PlayJigsaw(int swaps) {
+    namespace J = game::_W_GAME_PUZZLE;
+    namespace P = game::puzzle;
+    JigsawPlay& p = Jigsaw();
+    platform::HeadlessGraphics* h = platform::CurrentHeadless();
+    constexpr int kMouseLeft = 1;
+    const J::Board& b = J::GetBoard();
+    const auto done = [&p] {
+        p = JigsawPlay();
+        return true;
+    };
+    switch (p.phase) {
+        case 1:
+            h->SetKey(kMouseLeft, false);
+            p.phase = 2;
+            return false;
+        case 2:
+            // Not taken (the board was not listening): the pair is chosen anew.
+            if (!b.picks.picked[0] || !(b.picks.cell[0] == p.first)) {
+                p.phase = 0;
+                return false;
+            }
+            PointAtCell(p.second);
+            h->SetKey(kMouseLeft, true);
+            p.phase = 3;
+            return false;
+        case 3:
+            h->SetKey(kMouseLeft, false);
+            p.phase = 4;
+            return false;
+        case 4:
+            if (!b.flying && b.picks.picked[0]) {
+                p.phase = 2;  // the second click was lost: the first pick still stands
+                return false;
+            }
+            p.phase = 0;
+            ++p.swaps;
+            if (swaps > 0 && p.swaps >= swaps) return done();
+            return false;
+        default:
+            break;
+    }
+    if (!b.shown || !b.started) return false;
+    if (P::AllPlaced(b.grid) || b.finishing) return swaps == 0 ? done() : false;
+    if (b.flying || game::IsWindowOpen(42) || game::_A8_TIPS::IsOpen()) return false;
+    // A pick left standing is the pair's first cell.
+    bool found = b.picks.picked[0];
+    if (found) p.first = b.picks.cell[0];
+    for (int r = 0; r < b.grid.rows && !found; ++r)
+        for (int c = 0; c < b.grid.columns && !found; ++c)
+            if (!b.grid.At(c, r).placed) {
+                p.first = {c, r};
+                found = true;
+            }
+    if (!found) return false;
+    for (int r = 0; r < b.grid.rows; ++r)
+        for (int c = 0; c < b.grid.columns; ++c)
+            if (b.grid.At(c, r).piece_column == p.first.column && b.grid.At(c, r).piece_row == p.first.row)
+                p.second = {c, r};
+    if (b.picks.picked[0]) {
+        p.phase = 2;
+        return false;
+    }
+    PointAtCell(p.first);
+    h->SetKey(kMouseLeft, true);
+    p.phase = 1;
+    return false;
+}
+
+// The arrangement a scenario remembered, to see the board come back.
+game::puzzle::Grid& RememberedJigsaw() {
+    static game::puzzle::Grid g;
+    return g;
+}
+
+bool SameArrangement(const game::puzzle::Grid& a, const game::puzzle::Grid& b) {
+    if (a.columns != b.columns || a.rows != b.rows || a.columns == 0) return false;
+    for (int c = 0; c < a.columns; ++c)
+        for (int r = 0; r < a.rows; ++r) {
+            const game::puzzle::Cell &x = a.At(c, r), &y = b.At(c, r);
+            if (x.piece_column != y.piece_column || x.piece_row != y.piece_row || x.placed != y.placed) return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 ScenarioRunOptions GameScenarioOptions() {
@@ -613,6 +741,10 @@ ScenarioRunOptions GameScenarioOptions() {
         {"field_blinks_on", [](int) { return !game::_G_GAMEFIELD::State().blinks_off; }},
         // The level screen asks for the board's tips itself.
         {"board_tip_open", [](int) { return game::_A8_TIPS::IsOpen(); }},
+        {"jigsaw_play_swaps", [](int n) { return n > 0 && PlayJigsaw(n); }},
+        {"jigsaw_solve", [](int) { return PlayJigsaw(0); }},
+        {"jigsaw_board_remembered",
+         [](int) { return SameArrangement(game::_W_GAME_PUZZLE::GetBoard().grid, RememberedJigsaw()); }},
         // A turn played by mouse (see PlayChain); true once the level asks
         // to end, so a script may repeat it up to a bound.
         {"field_play_chain", [](int) { return PlayChain(false); }},
@@ -678,6 +810,13 @@ ScenarioRunOptions GameScenarioOptions() {
          }},
     };
     o.actions = {
+        // Only noted by the script, for jigsaw_board_remembered.
+        {"jigsaw_remember",
+         [](const ScenarioArg&) -> std::string {
+             if (!game::_W_GAME_PUZZLE::GetBoard().shown) return "no jigsaw on the wall";
+             RememberedJigsaw() = game::_W_GAME_PUZZLE::GetBoard().grid;
+             return "";
+         }},
         // One character a frame, as the keyboard gives them.
         {"type_char",
          [](const ScenarioArg& arg) -> std::string {

@@ -28,6 +28,11 @@ namespace testsupport {
 //                              "e<kind>" an element kind with a picture
 // and conditions: field_hero_power_active = 1|0, field_hero_targeting (an
 // aimed power waits for its target), field_blinks_on.
+// The jigsaw on the hero wall is played through the real mouse, the pairs
+// read from its board: jigsaw_play_swaps = n (true once n swaps are taken),
+// jigsaw_solve (until every piece is home); the action jigsaw_remember
+// notes the board's arrangement (in the runner only) for the condition
+// jigsaw_board_remembered.
 ScenarioRunOptions GameScenarioOptions();
 
 // Lua code setting the probe view's globals from the game as it is now:
@@ -54,6 +59,10 @@ ScenarioRunOptions GameScenarioOptions();
 //                chip[skin] and hero[index] (from 0) as counted;
 //                slot[1..4] { used, type, num, param, all, optional,
 //                target, progress, finished, completed }
+//   jigsaw       the hero wall's jigsaw: shown, started, finishing, flying,
+//                won, hero (slot from 0), cells, placed, picked (a first
+//                pick waits), tube_in, hint_ready, x, y, width, height
+//                (the board's corner and size)
 // Every table refuses names it lacks, at any depth.
 std::string GameProbeView();
 
