@@ -242,6 +242,7 @@ local parts = {
     "city_windows",
     "wall",
     "puzzle",
+    "levels_campaign",
 }
 -- The houses' spots and the hidden-object scenes, shared with the engine's
 -- nodes.

@@ -150,6 +150,46 @@ pic("g_med", "g_med_zeus_piece", 48, 48, {
     { "ring", cx = 24, cy = 24, r = 22, width = 3, color = gold },
     { "text", text = "Z", x = 24, y = 24, align = "center", valign = "middle", size = 24, color = 0xFFFFF4C8 },
 })
+-- The medals of the other heroes, one for each later chapter: as many parts
+-- as the chapter has medal levels, each a slice of the hero's colour with
+-- the hero's letter across the whole.
+local function slice_points(cx, cy, k, n)
+    local pts = {}
+    for i = 0, 12 do
+        local a = -pi / 2 + 2 * pi * (k + i / 12) / n
+        pts[#pts + 1] = cx + cos(a) * 100
+        pts[#pts + 1] = cy + sin(a) * 100
+    end
+    pts[#pts + 1] = cx
+    pts[#pts + 1] = cy
+    return pts
+end
+local medal_parts = { prometheus = 2, athena = 3, poseidon = 3, cyclop = 4, heracles = 4, odysseus = 5, aphrodite = 5 }
+for hero, parts in pairs(medal_parts) do
+    local colour, letter = HERO_LOOKS[hero][1], HERO_LOOKS[hero][2]
+    for k = 0, parts - 1 do
+        -- Neighbouring slices differ a little, so that each part shows; the
+        -- last part, placed over the others, carries the letter.
+        local shade = k % 2 == 0 and colour or dim(colour, 0.8)
+        local ops = {
+            { "polygon", points = slice_points(130, 130, k, parts), color = shade },
+            { "ring", cx = 130, cy = 130, r = 100, width = 2, color = dim(colour, 0.5) },
+        }
+        if k == parts - 1 then
+            ops[#ops + 1] = { "text", text = letter, x = 130, y = 130, align = "center", valign = "middle", size = 64,
+                              color = 0xFFFFF4C8, outline = 3, outline_color = dim(colour, 0.4) }
+        end
+        pic("g_med", "g_med_" .. hero .. "_part_" .. k, mw, mw, ops)
+    end
+    pic("g_med", "g_med_" .. hero .. "_full", mw, mw, {
+        { "radial", cx = 130, cy = 130, r = 128, from = 0x00FFFFFF, to = 0x90FFF0A0, inner = 96 },
+    })
+    pic("g_med", "g_med_" .. hero .. "_piece", 48, 48, {
+        { "disc", cx = 24, cy = 24, r = 22, color = colour },
+        { "ring", cx = 24, cy = 24, r = 22, width = 3, color = gold },
+        { "text", text = letter, x = 24, y = 24, align = "center", valign = "middle", size = 20, color = 0xFFFFF4C8 },
+    })
+end
 pic("g_med", "g_med_flash", 128, 128, {
     { "radial", cx = 64, cy = 64, r = 64, from = 0xE0FFFFFF, to = 0x00FFF0A0, smooth = true },
 })

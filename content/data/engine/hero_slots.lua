@@ -150,6 +150,18 @@ node("g_med_zeus_0_start", "g_med_zeus_piece")
 node("g_med_zeus_0_add", "g_med_zeus_piece")
 node("g_med_zeus_0_gf", "g_med_zeus_piece", 0, 0, { node_data = data(0, 0, { hscale = 0.9, vscale = 0.9 }) })
 node("g_med_zeus_full", "g_med_zeus_full")
+-- The later chapters' medals, part by part (art/hero_slots_art.lua).
+for hero, parts in pairs({ prometheus = 2, athena = 3, poseidon = 3, cyclop = 4, heracles = 4, odysseus = 5,
+                           aphrodite = 5 }) do
+    for k = 0, parts - 1 do
+        local id = "g_med_" .. hero .. "_" .. k
+        node(id .. "_place", "g_med_" .. hero .. "_part_" .. k)
+        node(id .. "_start", "g_med_" .. hero .. "_piece")
+        node(id .. "_add", "g_med_" .. hero .. "_piece")
+        node(id .. "_gf", "g_med_" .. hero .. "_piece", 0, 0, { node_data = data(0, 0, { hscale = 0.9, vscale = 0.9 }) })
+    end
+    node("g_med_" .. hero .. "_full", "g_med_" .. hero .. "_full")
+end
 node("g_med_complete_main", "g_med_flash", 0, 0, { node_data = data(0, 0, { hscale = 2.4, vscale = 2.4 }) })
 node("g_med_part_place", "g_med_flash")
 text("nt_g_med_title", "font_title", 512, 520, { 255, 255, 226, 160 })
@@ -194,6 +206,13 @@ texts.g_med = {
     title_close = "A medal piece!",
     desc_close = "One more piece of the medal is in its place.",
     title_zeus = "The Medal of Zeus",
+    title_prometheus = "The Medal of Prometheus",
+    title_athena = "The Medal of Athena",
+    title_poseidon = "The Medal of Poseidon",
+    title_cyclop = "The Medal of the Cyclops",
+    title_heracles = "The Medal of Heracles",
+    title_odysseus = "The Medal of Odysseus",
+    title_aphrodite = "The Medal of Aphrodite",
     title_player = "The Founder's Medal",
     desc_complete = "The medal is whole. Its hero now waits for you on the hero wall.",
 }

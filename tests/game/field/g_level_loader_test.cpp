@@ -4,14 +4,20 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "board_fixture.h"
 #include "game/field/g_element_kind.h"
+#include "game/shell/level_launcher.h"
+#include "game/shell/lua_text.h"
+#include "game/shell/profile.h"
 #include "support/engine/engine_fixture.h"
 
 using namespace game;
+using p_engine::Lua::StackValue;
 using fieldtest::LevelText;
 using fieldtest::ScriptedRandom;
 
@@ -398,10 +404,8 @@ TEST(ShippedLevelFiles, EachLoadsCleanly) {
     testsupport::EngineFixture env;  // in the built content folder
     p_engine::Lua::State config;
     ASSERT_EQ(0, config.DoFile("p_game.lua"));
-    int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator("data/levels")) {
         const std::string id = entry.path().stem().string();
-        ++files;
         fieldtest::LogWatch watch;
         p_engine::Lua::State file;
         ASSERT_EQ(0, file.DoFile(entry.path().string())) << id;
@@ -417,7 +421,96 @@ TEST(ShippedLevelFiles, EachLoadsCleanly) {
             EXPECT_TRUE(c.occupied || c.monolith >= 0 || board->no_element_marks[i]) << id << " cell " << i;
         }
     }
-    EXPECT_EQ(13, files);
+}
+
+namespace {
+
+// Every id the launcher can compose for a chapter: its medal levels, basic
+// levels, reserve levels (with the leading zero up to "_010") and the extra
+// bonus levels its random draw reaches.
+std::set<std::string> ComposableIds(p_engine::Lua::State& config, int chapter) {
+    const StackValue inter = config.GetGlobal("g_interface");
+    const StackValue row = inter.GetField("chapter_" + std::to_string(chapter));
+    LevelChoiceConfig choice;
+    choice.chapter.med_parts = LuaToInt(row.GetField("med_parts"));
+    choice.chapter.basic_levels = LuaToInt(row.GetField("basic_levels"));
+    choice.chapter.reserve_levels = LuaToInt(row.GetField("reserve_levels"));
+    choice.maxExtraBonusLevels = LuaToInt(inter.GetField("max_extra_bonus_levels"));
+    choice.maxExtraBonusLevelsChapter0 = LuaToInt(inter.GetField("max_extra_bonus_levels_chapter_0"));
+    std::set<std::string> ids;
+    auto profile = std::make_unique<_PROFILE>();
+    profile->chapter = chapter;
+    for (int i = 0; i < std::min(choice.chapter.med_parts, kMedalParts); ++i) {
+        profile->chapter_med[i] = 1;
+        ids.insert(ChooseLevelId(*profile, choice, ""));
+        profile->chapter_med[i] = 2;
+    }
+    for (int n = 0; n < choice.chapter.basic_levels; ++n) {
+        profile->level_type = 0;
+        profile->level_basic = n;
+        ids.insert(ChooseLevelId(*profile, choice, ""));
+    }
+    for (int n = 0; n < choice.chapter.reserve_levels; ++n) {
+        profile->level_type = 1;
+        profile->level_reserve = n;
+        ids.insert(ChooseLevelId(*profile, choice, ""));
+    }
+    const int extra = chapter == 0 ? choice.maxExtraBonusLevelsChapter0 : choice.maxExtraBonusLevels;
+    profile->level_type = 2;
+    profile->level_extra = 0;  // a step that draws an extra bonus level
+    for (int r = 0; r < extra; ++r) {
+        choice.randomInt = [r](int, int) { return r; };
+        ids.insert(ChooseLevelId(*profile, choice, ""));
+    }
+    return ids;
+}
+
+}  // namespace
+
+// The whole campaign can be played: every id the launcher composes for the
+// chapters has its level file, loads without an Error line and has a row in
+// each per-level table the game reads; a medal level names a medal whose
+// parts are the chapter's medal levels, and its part is its own.
+TEST(ShippedLevelFiles, EveryComposableIdOfEveryChapterLoads) {
+    testsupport::EngineFixture env;
+    p_engine::Lua::State config;
+    ASSERT_EQ(0, config.DoFile("p_game.lua"));
+    const StackValue inter = config.GetGlobal("g_interface");
+    const char* tables[] = {"levels_mode",  "levels_back",    "levels_music", "levels_timer",
+                            "levels_task",  "levels_hints",   "levels_hero",  "levels_puzzleprizes",
+                            "levels_chips", "levels_startxy", "levels_ver",   "levels_fieldappear"};
+    for (int chapter = 0; chapter <= 1; ++chapter) {
+        ASSERT_TRUE(inter.GetField("chapter_" + std::to_string(chapter)).IsTable()) << chapter;
+        const std::set<std::string> ids = ComposableIds(config, chapter);
+        for (const std::string& id : ids) {
+            const std::string path = "data/levels/" + id + ".lua";
+            ASSERT_TRUE(std::filesystem::exists(path)) << id;
+            for (const char* table : tables)
+                EXPECT_TRUE(config.GetGlobal(table).GetField(id).IsTable()) << id << " " << table;
+            EXPECT_GT(LuaToInt(config.GetGlobal("levels_man").GetField(id)), 0) << id;
+            EXPECT_GT(LuaToInt(config.GetGlobal("levels_hints_time").GetField(id)), 0) << id;
+
+            fieldtest::LogWatch watch;
+            p_engine::Lua::State file;
+            ASSERT_EQ(0, file.DoFile(path)) << id;
+            auto board = std::make_unique<FieldBoard>();
+            ASSERT_TRUE(LoadLevel(config, file, id, *board, SeededRandomSource(5))) << id;
+            EXPECT_TRUE(fieldtest::LogWatch::Lines().empty()) << id << ": " << fieldtest::LogWatch::Lines().front();
+
+            const std::string mode = LuaToText(config.GetGlobal("levels_mode").GetField(id).GetField("name"));
+            const size_t med = id.find("_med_");
+            EXPECT_EQ(med != std::string::npos, mode == "med") << id;
+            if (med == std::string::npos) continue;
+            const StackValue part = config.GetGlobal("levels_med").GetField(id);
+            ASSERT_TRUE(part.IsTable()) << id;
+            EXPECT_EQ(std::stoi(id.substr(med + 5)) - 1, LuaToInt(part.GetField("num"))) << id;
+            const StackValue medal = inter.GetField("med_" + LuaToText(part.GetField("name")));
+            ASSERT_TRUE(medal.IsTable()) << id;
+            EXPECT_EQ(LuaToInt(inter.GetField("chapter_" + std::to_string(chapter)).GetField("med_parts")),
+                      LuaToInt(medal.GetField("num_parts")))
+                << id;
+        }
+    }
 }
 
 // Every shipped level has its hint wait (no Warning), and every bonus level

@@ -9,6 +9,9 @@
 #include "engine/p_input.h"
 #include "game/field/g_gamefield.h"
 #include "game/level/g_level.h"
+#include "game/shell/game_config.h"
+#include "game/shell/hero_ids.h"
+#include "game/shell/lua_text.h"
 #include "game/shell/window_state.h"
 #include "level_screen_fixture.h"
 #include "platform/headless/headless_graphics.h"
@@ -59,6 +62,28 @@ TEST_F(MedalPanel, ALevelWithoutAMedalRowHasNoPanel) {
     M::StartMedalShow();
     EXPECT_FALSE(M::partCollected);
     EXPECT_FALSE(P.show_running);
+}
+
+// The medal of chapter N is hero N's: it has a part for each of the
+// chapter's medal levels, and every part finds its pictures, the parts
+// placed before it and the whole medal; the last part completes it.
+TEST_F(MedalPanel, EveryChaptersMedalHasItsParts) {
+    const p_engine::Lua::StackValue inter = GameConfigState().GetGlobal("g_interface");
+    for (int chapter = 0; chapter <= 7; ++chapter) {
+        const std::string hero = HeroNameByIndex(chapter);
+        const p_engine::Lua::StackValue medal = inter.GetField("med_" + hero);
+        ASSERT_TRUE(medal.IsTable()) << hero;
+        const int parts = LuaToInt(medal.GetField("num_parts"));
+        EXPECT_EQ(GameConfig().Chapter(chapter).med_parts, parts) << hero;
+        for (int k = 0; k < parts; ++k) {
+            const std::vector<std::string> errors =
+                OpenMedal("{ name = '" + hero + "', num = " + std::to_string(k) + " }");
+            EXPECT_TRUE(errors.empty()) << hero << " " << k << ": " << errors.front();
+            EXPECT_EQ(k, Placed()) << hero;
+            EXPECT_EQ(k == parts - 1, P.completes) << hero << " " << k;
+            _G_LEVEL::Close();
+        }
+    }
 }
 
 TEST_F(MedalPanel, PartNumbersBeyondThePlacesAreClamped) {

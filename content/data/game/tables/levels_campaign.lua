@@ -1,0 +1,202 @@
+-- The levels of chapters 1 to 7: one call per level with its rows of the
+-- per-level tables, and the field rows of the shared extra bonus levels.
+--   mode, back { name, scenario }, music, man     the launcher's and the win's rows
+--   time        { ttime, expert %, master %, { rank prizes } }; bonus and
+--               puzzle levels only { ttime } (a puzzle's ttime is its turns)
+--   chips       the chip skins; heroes  the hero slots 1 to 3
+--   hints       the summary's hint range; prizes  the puzzle prize draw
+--   hint_wait   ms before a hint; appear  the field's first seed cell
+--   med         { hero, part, drop cell } of a medal level
+--   chests      chests falling in during play pay like chapter 0's
+--   ver         refill schedules; tasks  as in level_screen.lua
+-- Files: data/levels/<id>.lua.
+
+local falling_chest = {
+    score = { 40, 100, 250 }, gold = { 40, 10, 25 }, spec = { 5, 1, 2 }, time = { 0, 0, 0 }, coins = { 15, 2, 5 },
+}
+
+local function field(id, row)
+    levels_startxy[id] = { 107, 58 }
+    levels_chips[id] = { num = #row.chips, skin = row.chips }
+    levels_ver[id] = row.ver
+    levels_hints_time[id] = row.hint_wait
+    levels_fieldappear[id] = { row.appear }
+    if row.chests then levels_chests[id] = falling_chest end
+end
+
+local function level(id, row)
+    field(id, row)
+    levels_mode[id] = { name = row.mode }
+    levels_back[id] = { name = row.back[1], scenario = row.back[2] }
+    levels_music[id] = { name = row.music }
+    levels_man[id] = row.man
+    local t = row.time
+    levels_timer[id] = { ttime = t[1], rank_expert_per = t[2], rank_master_per = t[3], rank_prize_gold = t[4] }
+    levels_task[id] = row.tasks
+    levels_hints[id] = row.hints
+    levels_puzzleprizes[id] = row.prizes
+    local slots = {}
+    for i, hero in ipairs(row.heroes) do slots["hero_" .. i] = hero end
+    levels_hero[id] = slots
+    if row.med then levels_med[id] = { name = row.med[1], num = row.med[2], pos = row.med[3] } end
+end
+
+-- The medal each chapter's medal levels put together: the hero the chapter's
+-- medal opens on the hero wall, in as many parts as the chapter has medal
+-- levels (all of them in the medal pictures' group).
+for chapter, hero in ipairs({ "prometheus", "athena", "poseidon", "cyclop", "heracles", "odysseus", "aphrodite" }) do
+    g_interface["med_" .. hero] = { textures_id = 101, num_parts = g_interface["chapter_" .. chapter].med_parts }
+end
+
+-- Chapter 1: gold tiles, stones, bombs and coins.
+level("level_1_basic_01", {
+    mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_2", man = 5,
+    time = { 305, 49, 24, { 45, 28, 12 } }, chips = { 0, 2, 4, 7 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    ver = { moneta = { 1, 3, 1, 2, 10 } },
+    tasks = { { type = 1, num = 12, prize = { 1, 40 } } },
+})
+level("level_1_basic_02", {
+    mode = "normal", back = { "g_back_coast", 0 }, music = "music_level_3", man = 5,
+    time = { 305, 49, 24, { 45, 28, 12 } }, chips = { 0, 2, 3, 7 }, heroes = { "zeus", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 3 },
+    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bomba = { 2, 2, 8, 12, 10, 2, 4, 0 } },
+    tasks = {
+        { type = 9, num = 2, prize = { 0, 500 } },
+        { type = 13, num = 3500, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_1_basic_03", {
+    mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 3,
+    time = { 60 }, chips = { 1, 3, 4, 7 }, heroes = {},
+    hints = { 6, 8 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    chests = true,
+    ver = {
+        moneta = { 1, 8, 1, 2, 30 },
+        moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 15 },
+        sunduk = { 2, 3, 8, 12, 0, 2, 3, 25 },
+    },
+    tasks = { { type = 7, num = 9, optional = true, prize = { 1, 45 } } },
+})
+level("level_1_basic_04", {
+    mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_2", man = 5,
+    time = { 315, 49, 24, { 45, 28, 12 } }, chips = { 0, 1, 3, 5, 8 }, heroes = { "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    ver = { moneta = { 1, 3, 1, 2, 10 } },
+    tasks = { { type = 7, num = 3, prize = { 4, 3 } }, { type = 1, num = 12, prize = { 3, 15000 } } },
+})
+level("level_1_basic_05", {
+    mode = "puzzle", back = { "g_back_coast", 0 }, music = "music_level_3", man = 3,
+    time = { 12 }, chips = { 1, 3, 6, 7 }, heroes = {},
+    hints = { 10, 11 }, prizes = { man = 4, gold = 90 }, hint_wait = 10000, appear = { 1, 7, 5 },
+    ver = {},
+    tasks = {
+        { type = 8, num = 6, param = 1, prize = { 0, 300 } },
+        { type = 8, num = 6, param = 3, prize = { 1, 30 } },
+    },
+})
+level("level_1_basic_06", {
+    mode = "normal", back = { "g_back_sea_boats", 0 }, music = "music_level_1", man = 5,
+    time = { 315, 49, 24, { 45, 28, 12 } }, chips = { 0, 2, 3, 4, 7 }, heroes = { "zeus", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bomba = { 2, 2, 8, 12, 10, 2, 4, 0 } },
+    tasks = { { type = 9, num = 2, prize = { 1, 40 } }, { type = 11, num = 2, prize = { 0, 500 } } },
+})
+level("level_1_basic_07", {
+    mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_2", man = 5,
+    time = { 315, 49, 24, { 45, 28, 12 } }, chips = { 1, 2, 4, 6, 8 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bomba = { 2, 2, 8, 12, 10, 2, 4, 0 } },
+    tasks = { { type = 11, num = 2, prize = { 0, 500 } }, { type = 9, num = 2, prize = { 5, 2 } } },
+})
+level("level_1_basic_08", {
+    mode = "normal", back = { "g_back_coast", 0 }, music = "music_level_3", man = 5,
+    time = { 315, 49, 24, { 45, 28, 12 } }, chips = { 0, 1, 4, 5, 8 }, heroes = { "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    ver = { moneta = { 1, 3, 1, 2, 10 } },
+    tasks = {
+        { type = 7, num = 3, prize = { 5, 2 } },
+        { type = 1, num = 12, prize = { 4, 3 } },
+        { type = 13, num = 3500, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_1_reserve_01", {
+    mode = "normal", back = { "g_back_sea_boats", 0 }, music = "music_level_1", man = 5,
+    time = { 315, 49, 24, { 45, 28, 12 } }, chips = { 0, 1, 2, 4, 5 }, heroes = { "zeus", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 6, 5 },
+    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, moneta = { 1, 3, 1, 2, 10 } },
+    tasks = { { type = 9, num = 2, prize = { 4, 3 } }, { type = 7, num = 3, prize = { 3, 15000 } } },
+})
+level("level_1_reserve_02", {
+    mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_2", man = 5,
+    time = { 305, 49, 24, { 45, 28, 12 } }, chips = { 0, 2, 4, 5, 8 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    ver = { bomba = { 2, 2, 8, 12, 10, 2, 4, 0 } },
+    tasks = { { type = 11, num = 2, prize = { 3, 15000 } } },
+})
+level("level_1_reserve_03", {
+    mode = "normal", back = { "g_back_coast", 0 }, music = "music_level_3", man = 5,
+    time = { 315, 49, 24, { 45, 28, 12 } }, chips = { 0, 1, 2, 5, 6 }, heroes = { "zeus", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, moneta = { 1, 3, 1, 2, 10 } },
+    tasks = {
+        { type = 7, num = 3, prize = { 1, 40 } },
+        { type = 9, num = 2, prize = { 0, 500 } },
+        { type = 13, num = 3500, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_1_reserve_04", {
+    mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 3,
+    time = { 60 }, chips = { 2, 4, 6, 8 }, heroes = {},
+    hints = { 6, 8 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    chests = true,
+    ver = {
+        moneta = { 1, 8, 1, 2, 30 },
+        moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 15 },
+        sunduk = { 2, 3, 8, 12, 0, 2, 3, 25 },
+    },
+    tasks = { { type = 7, num = 9, optional = true, prize = { 1, 45 } } },
+})
+level("level_1_med_01", {
+    mode = "med", back = { "g_back_meadow", 0 }, music = "music_level_3", man = 10,
+    time = { 295, 45, 20, { 65, 43, 22 } }, chips = { 0, 2, 3, 4, 8 }, heroes = { "zeus", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    med = { "prometheus", 0, { 7, 0 } },
+    ver = { bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 }, bomba = { 2, 1, 10, 15, 0, 3, 5, 10 } },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+level("level_1_med_02", {
+    mode = "med", back = { "g_back_coast", 0 }, music = "music_level_3", man = 10,
+    time = { 295, 45, 20, { 65, 43, 22 } }, chips = { 0, 2, 5, 6, 8 }, heroes = { "zeus", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    med = { "prometheus", 1, { 8, 0 } },
+    ver = { bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 }, bomba = { 2, 1, 10, 15, 0, 3, 5, 10 } },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+
+-- The extra bonus levels of chapters 1 to 7 (their mode, background, music,
+-- men, timer, tasks, hints and prizes are with chapter 0's rows).
+field("level_extra_bonus_01", {
+    chips = { 0, 5, 7, 8 }, hint_wait = 8000, appear = { 1, 7, 5 }, chests = true,
+    ver = {
+        moneta = { 1, 8, 1, 2, 30 },
+        moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 15 },
+        sunduk = { 2, 3, 8, 12, 0, 2, 3, 25 },
+    },
+})
+field("level_extra_bonus_02", {
+    chips = { 0, 1, 6, 7 }, hint_wait = 8000, appear = { 1, 7, 3 }, chests = true,
+    ver = {
+        moneta = { 1, 8, 1, 2, 30 },
+        moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 15 },
+        sunduk = { 2, 3, 8, 12, 0, 2, 3, 25 },
+    },
+})
+field("level_extra_bonus_03", {
+    chips = { 1, 2, 5, 8 }, hint_wait = 8000, appear = { 1, 7, 5 }, chests = true,
+    ver = {
+        moneta = { 1, 8, 1, 2, 30 },
+        moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 15 },
+        sunduk = { 2, 3, 8, 12, 0, 2, 3, 25 },
+    },
+})
