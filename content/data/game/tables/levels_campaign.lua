@@ -174,6 +174,171 @@ level("level_1_med_02", {
     tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
 })
 
+-- Chapter 2: locks, monoliths and phoenix feathers join in.
+level("level_2_basic_01", {
+    mode = "normal", back = { "g_back_sea_boats_blue", 0 }, music = "music_level_3", man = 5,
+    time = { 310, 48, 23, { 50, 31, 14 } }, chips = { 0, 2, 4, 5, 6 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    ver = {
+        bomba = { 2, 2, 8, 12, 10, 2, 4, 0 },
+        pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = { { type = 11, num = 2, prize = { 1, 50 } }, { type = 6, num = 3, prize = { 5, 2 } } },
+})
+level("level_2_basic_02", {
+    mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_1", man = 5,
+    time = { 310, 48, 23, { 50, 31, 14 } }, chips = { 0, 2, 3, 4, 7 }, heroes = { "zeus", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 6, 5 },
+    ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 3, num = 0, prize = { 0, 600 } },
+        { type = 6, num = 3, prize = { 5, 2 } },
+        { type = 13, num = 4000, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_2_basic_03", {
+    mode = "normal", back = { "g_back_atlant", 0 }, music = "music_level_2", man = 5,
+    time = { 310, 48, 23, { 50, 31, 14 } }, chips = { 0, 1, 2, 3, 7 }, heroes = { "zeus", "prometheus", "athena" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 6, num = 3, prize = { 5, 2 } },
+        { type = 8, num = 31, param = 7, prize = { 4, 3 } },
+    },
+})
+level("level_2_basic_04", {
+    mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 3,
+    time = { 60 }, chips = { 2, 4, 5, 8 }, heroes = {},
+    hints = { 6, 8 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    chests = true,
+    ver = {
+        moneta = { 1, 8, 1, 2, 30 },
+        moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 15 },
+        sunduk = { 2, 3, 8, 12, 0, 2, 3, 25 },
+    },
+    tasks = { { type = 7, num = 10, optional = true, prize = { 1, 50 } } },
+})
+level("level_2_basic_05", {
+    mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_1", man = 5,
+    time = { 310, 48, 23, { 50, 31, 14 } }, chips = { 0, 1, 2, 3, 4 }, heroes = { "zeus", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 3 },
+    ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 3, num = 0, prize = { 3, 15000 } },
+        { type = 6, num = 3, prize = { 1, 50 } },
+        { type = 13, num = 4000, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_2_basic_06", {
+    mode = "puzzle", back = { "g_back_atlant", 0 }, music = "music_level_2", man = 3,
+    time = { 12 }, chips = { 1, 2, 3, 8 }, heroes = {},
+    hints = { 10, 11 }, prizes = { man = 4, gold = 100 }, hint_wait = 10000, appear = { 1, 7, 5 },
+    ver = {},
+    tasks = {
+        { type = 8, num = 6, param = 1, prize = { 0, 300 } },
+        { type = 8, num = 6, param = 2, prize = { 1, 30 } },
+    },
+})
+level("level_2_basic_07", {
+    mode = "normal", back = { "g_back_sea_boats_blue", 0 }, music = "music_level_3", man = 5,
+    time = { 310, 48, 23, { 50, 31, 14 } }, chips = { 2, 3, 6, 7, 8 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 1, num = 14, prize = { 0, 600 } }, { type = 6, num = 3, prize = { 4, 3 } } },
+})
+level("level_2_basic_08", {
+    mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_1", man = 5,
+    time = { 310, 48, 23, { 50, 31, 14 } }, chips = { 0, 3, 4, 5, 7 }, heroes = { "prometheus", "athena" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    ver = {
+        bomba = { 2, 2, 8, 12, 10, 2, 4, 0 },
+        pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = {
+        { type = 11, num = 2, prize = { 5, 2 } },
+        { type = 6, num = 3, prize = { 4, 3 } },
+        { type = 13, num = 4000, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_2_basic_09", {
+    mode = "normal", back = { "g_back_atlant", 0 }, music = "music_level_2", man = 5,
+    time = { 310, 48, 23, { 50, 31, 14 } }, chips = { 0, 2, 3, 6, 7 }, heroes = { "zeus", "athena", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 1, num = 14, prize = { 4, 3 } }, { type = 6, num = 3, prize = { 3, 15000 } } },
+})
+level("level_2_reserve_01", {
+    mode = "normal", back = { "g_back_sea_boats_blue", 0 }, music = "music_level_3", man = 5,
+    time = { 310, 48, 23, { 50, 31, 14 } }, chips = { 0, 1, 2, 4, 6 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 3, num = 0, prize = { 3, 15000 } }, { type = 6, num = 3, prize = { 1, 50 } } },
+})
+level("level_2_reserve_02", {
+    mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_1", man = 5,
+    time = { 310, 48, 23, { 50, 31, 14 } }, chips = { 1, 2, 3, 7, 8 }, heroes = { "zeus", "athena" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    ver = {
+        moneta = { 1, 3, 1, 2, 10 },
+        pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = {
+        { type = 7, num = 3, prize = { 1, 50 } },
+        { type = 6, num = 3, prize = { 0, 600 } },
+        { type = 13, num = 4000, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_2_reserve_03", {
+    mode = "normal", back = { "g_back_atlant", 0 }, music = "music_level_2", man = 5,
+    time = { 310, 48, 23, { 50, 31, 14 } }, chips = { 0, 3, 5, 6, 8 }, heroes = { "prometheus", "athena" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 6, 5 },
+    ver = {
+        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
+        pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = { { type = 9, num = 2, prize = { 0, 600 } }, { type = 6, num = 3, prize = { 5, 2 } } },
+})
+level("level_2_reserve_04", {
+    mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 3,
+    time = { 60 }, chips = { 1, 5, 6, 8 }, heroes = {},
+    hints = { 6, 8 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    chests = true,
+    ver = {
+        moneta = { 1, 8, 1, 2, 30 },
+        moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 15 },
+        sunduk = { 2, 3, 8, 12, 0, 2, 3, 25 },
+    },
+    tasks = { { type = 7, num = 10, optional = true, prize = { 1, 50 } } },
+})
+level("level_2_med_01", {
+    mode = "med", back = { "g_back_meadow", 0 }, music = "music_level_3", man = 11,
+    time = { 290, 45, 20, { 70, 46, 24 } }, chips = { 1, 2, 3, 4, 6 }, heroes = { "zeus", "athena" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    med = { "athena", 0, { 7, 0 } },
+    ver = { bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 }, bomba = { 2, 1, 10, 15, 0, 3, 5, 10 } },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+level("level_2_med_02", {
+    mode = "med", back = { "g_back_atlant", 0 }, music = "music_level_3", man = 11,
+    time = { 290, 45, 20, { 70, 46, 24 } }, chips = { 2, 3, 4, 6, 7 }, heroes = { "zeus", "athena" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    med = { "athena", 1, { 8, 0 } },
+    ver = { bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 }, bomba = { 2, 1, 10, 15, 0, 3, 5, 10 } },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+level("level_2_med_03", {
+    mode = "med", back = { "g_back_sea_boats_blue", 0 }, music = "music_level_3", man = 11,
+    time = { 290, 45, 20, { 70, 46, 24 } }, chips = { 0, 2, 3, 7, 8 }, heroes = { "zeus", "athena" },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    med = { "athena", 2, { 7, 0 } },
+    ver = { bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 }, bomba = { 2, 1, 10, 15, 0, 3, 5, 10 } },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+
 -- The extra bonus levels of chapters 1 to 7 (their mode, background, music,
 -- men, timer, tasks, hints and prizes are with chapter 0's rows).
 field("level_extra_bonus_01", {

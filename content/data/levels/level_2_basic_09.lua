@@ -1,0 +1,23 @@
+-- Chapter 2, basic level 9 ("normal"): an arch open at the bottom middle
+-- with gold tiles on a cross, phoenix feathers.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 0, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_1  = { 0, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_2  = { 0, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_3  = { 0, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_4  = { 0, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_5  = { 0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0 },
+    yy_6  = { 0, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_7  = { 0, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_8  = { 0, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0 },
+    yy_9  = { 0, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0 },
+    yy_10 = { 0, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0 },
+}
+
+predefined_element = {
+    -- Phoenix feathers on chips.
+    { element = 99, pos = { 10, 6 } }, { element = 99, pos = { 7, 7 } }, { element = 99, pos = { 10, 8 } },
+}

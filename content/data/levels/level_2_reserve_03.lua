@@ -1,0 +1,25 @@
+-- Chapter 2, reserve level 3 ("normal"): two halves split by an empty column
+-- with stones to bring down, phoenix feathers.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 0, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0 },
+    yy_1  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_2  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_3  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_4  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_5  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_6  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_7  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_8  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_9  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_10 = { 0, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0 },
+}
+
+predefined_element = {
+    -- Stones to bring down to the bottom row.
+    { element = 19, pos = { 2, 0 } }, { element = 19, pos = { 5, 0 } },
+    -- Phoenix feathers on chips.
+    { element = 99, pos = { 8, 5 } }, { element = 99, pos = { 5, 6 } }, { element = 99, pos = { 11, 8 } },
+}
