@@ -532,6 +532,233 @@ level("level_3_med_03", {
     tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
 })
 
+-- Chapter 4: black chips, megabombs and combo elements.
+level("level_4_basic_01", {
+    mode = "normal", back = { "g_back_pompeii", 0 }, music = "music_level_2", man = 6,
+    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 1, 2, 4, 7, 8 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 3 },
+    ver = {
+        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
+        cernaya_fishka = { 2, 4, 8, 12, 0, 0, 2, 3, 40, 1 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = { { type = 1, num = 18, prize = { 1, 70 } }, { type = 9, num = 3, prize = { 5, 2 } } },
+})
+level("level_4_basic_02", {
+    mode = "normal", back = { "g_back_cave", 0 }, music = "music_level_3", man = 6,
+    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 0, 1, 2, 3, 4 }, heroes = { "zeus", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    ver = {
+        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
+        bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 },
+        kombo = { 2, 1, 10, 15, 8, 2, 4, 0 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = {
+        { type = 9, num = 3, prize = { 0, 800 } },
+        { type = 13, num = 4500, prize = { 3, 15000 } },
+        { type = 13, num = 5000, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_4_basic_03", {
+    mode = "normal", back = { "g_back_zeus_day", 0 }, music = "music_level_1", man = 6,
+    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 0, 2, 4, 5, 7 }, heroes = { "zeus", "cyclop", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    ver = {
+        bomba = { 2, 2, 8, 12, 10, 2, 4, 0 },
+        cernaya_fishka = { 2, 4, 8, 12, 0, 0, 2, 3, 40, 1 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = {
+        { type = 11, num = 3, prize = { 5, 2 } },
+        { type = 8, num = 37, param = 2, prize = { 1, 70 } },
+    },
+})
+level("level_4_basic_04", {
+    mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 4,
+    time = { 60 }, chips = { 2, 3, 4, 6 }, heroes = {},
+    hints = { 6, 8 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    chests = true,
+    ver = {
+        moneta = { 1, 8, 1, 2, 30 },
+        moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 15 },
+        sunduk = { 2, 3, 8, 12, 0, 2, 3, 25 },
+    },
+    tasks = { { type = 7, num = 12, optional = true, prize = { 1, 60 } } },
+})
+level("level_4_basic_05", {
+    mode = "normal", back = { "g_back_cave", 0 }, music = "music_level_3", man = 6,
+    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 0, 1, 2, 3, 7 }, heroes = { "zeus", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    ver = { bomba = { 2, 2, 8, 12, 10, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 11, num = 3, prize = { 3, 15000 } },
+        { type = 10, num = 1, param = 1, prize = { 0, 800 } },
+        { type = 13, num = 5000, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_4_basic_06", {
+    mode = "puzzle", back = { "g_back_zeus_day", 0 }, music = "music_level_1", man = 4,
+    time = { 12 }, chips = { 0, 5, 6, 8 }, heroes = {},
+    hints = { 10, 11 }, prizes = { man = 5, gold = 120 }, hint_wait = 10000, appear = { 1, 7, 5 },
+    ver = {},
+    tasks = {
+        { type = 8, num = 6, param = 0, prize = { 0, 300 } },
+        { type = 8, num = 6, param = 5, prize = { 1, 30 } },
+    },
+})
+level("level_4_basic_07", {
+    mode = "normal", back = { "g_back_pompeii", 0 }, music = "music_level_2", man = 6,
+    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 1, 2, 3, 4, 7 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    ver = {
+        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
+        kombo = { 2, 1, 10, 15, 8, 2, 4, 0 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = {
+        { type = 9, num = 3, prize = { 0, 800 } },
+        { type = 8, num = 37, param = 1, prize = { 4, 3 } },
+    },
+})
+level("level_4_basic_08", {
+    mode = "normal", back = { "g_back_cave", 0 }, music = "music_level_3", man = 6,
+    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 3, 4, 5, 6, 8 }, heroes = { "athena", "poseidon" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 6, 5 },
+    ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 6, num = 3, prize = { 5, 2 } },
+        { type = 8, num = 32, param = 6, prize = { 3, 15000 } },
+        { type = 13, num = 5000, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_4_basic_09", {
+    mode = "normal", back = { "g_back_zeus_day", 0 }, music = "music_level_1", man = 6,
+    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 0, 2, 5, 6, 7 },
+    heroes = { "zeus", "poseidon", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    ver = { bomba = { 2, 2, 8, 12, 10, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 1, num = 18, prize = { 4, 3 } }, { type = 11, num = 3, prize = { 3, 15000 } } },
+})
+level("level_4_basic_10", {
+    mode = "normal", back = { "g_back_pompeii", 0 }, music = "music_level_2", man = 6,
+    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 1, 2, 5, 6, 8 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    ver = { cernaya_fishka = { 2, 4, 8, 12, 0, 0, 2, 3, 40, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 3, num = 0, prize = { 3, 15000 } },
+        { type = 10, num = 1, param = 0, prize = { 0, 800 } },
+    },
+})
+level("level_4_reserve_01", {
+    mode = "normal", back = { "g_back_cave", 0 }, music = "music_level_3", man = 6,
+    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 1, 2, 4, 5, 7 }, heroes = { "zeus", "poseidon" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 3 },
+    ver = {
+        bomba = { 2, 2, 8, 12, 10, 2, 4, 0 },
+        kombo = { 2, 1, 10, 15, 8, 2, 4, 0 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = {
+        { type = 11, num = 3, prize = { 1, 70 } },
+        { type = 3, num = 0, prize = { 5, 2 } },
+        { type = 13, num = 5000, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_4_reserve_02", {
+    mode = "normal", back = { "g_back_zeus_day", 0 }, music = "music_level_1", man = 6,
+    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 0, 3, 5, 6, 7 },
+    heroes = { "athena", "prometheus", "poseidon" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 3, num = 0, prize = { 0, 800 } }, { type = 9, num = 3, prize = { 4, 3 } } },
+})
+level("level_4_reserve_03", {
+    mode = "normal", back = { "g_back_pompeii", 0 }, music = "music_level_2", man = 6,
+    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 0, 2, 4, 6, 7 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    ver = {
+        cernaya_fishka = { 2, 4, 8, 12, 0, 0, 2, 3, 40, 1 },
+        bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = {
+        { type = 1, num = 18, prize = { 5, 2 } },
+        { type = 8, num = 32, param = 6, prize = { 0, 800 } },
+    },
+})
+level("level_4_reserve_04", {
+    mode = "normal", back = { "g_back_cave", 0 }, music = "music_level_3", man = 6,
+    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 0, 2, 3, 6, 7 }, heroes = { "zeus", "athena" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    ver = { moneta = { 1, 3, 1, 2, 10 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 7, num = 3, prize = { 4, 3 } },
+        { type = 8, num = 32, param = 7, prize = { 0, 800 } },
+        { type = 13, num = 5000, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_4_reserve_05", {
+    mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 4,
+    time = { 60 }, chips = { 1, 3, 7, 8 }, heroes = {},
+    hints = { 6, 8 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    chests = true,
+    ver = {
+        moneta = { 1, 8, 1, 2, 30 },
+        moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 15 },
+        sunduk = { 2, 3, 8, 12, 0, 2, 3, 25 },
+    },
+    tasks = { { type = 7, num = 12, optional = true, prize = { 1, 60 } } },
+})
+level("level_4_med_01", {
+    mode = "med", back = { "g_back_pompeii", 0 }, music = "music_level_3", man = 14,
+    time = { 280, 45, 20, { 80, 52, 28 } }, chips = { 1, 2, 4, 6, 7 }, heroes = { "zeus", "cyclop" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    med = { "cyclop", 0, { 7, 0 } },
+    ver = {
+        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
+        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
+        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
+    },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+level("level_4_med_02", {
+    mode = "med", back = { "g_back_cave", 0 }, music = "music_level_3", man = 14,
+    time = { 280, 45, 20, { 80, 52, 28 } }, chips = { 0, 2, 4, 6, 7 }, heroes = { "zeus", "cyclop" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    med = { "cyclop", 1, { 8, 0 } },
+    ver = {
+        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
+        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
+        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
+    },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+level("level_4_med_03", {
+    mode = "med", back = { "g_back_zeus_day", 0 }, music = "music_level_3", man = 14,
+    time = { 280, 45, 20, { 80, 52, 28 } }, chips = { 0, 2, 4, 5, 8 }, heroes = { "zeus", "cyclop" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    med = { "cyclop", 2, { 7, 0 } },
+    ver = {
+        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
+        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
+        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
+    },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+level("level_4_med_04", {
+    mode = "med", back = { "g_back_pompeii", 0 }, music = "music_level_3", man = 14,
+    time = { 280, 45, 20, { 80, 52, 28 } }, chips = { 1, 2, 3, 4, 6 }, heroes = { "zeus", "cyclop" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    med = { "cyclop", 3, { 8, 0 } },
+    ver = {
+        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
+        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
+        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
+    },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+
 -- The extra bonus levels of chapters 1 to 7 (their mode, background, music,
 -- men, timer, tasks, hints and prizes are with chapter 0's rows).
 field("level_extra_bonus_01", {

@@ -1,0 +1,24 @@
+-- Chapter 4, basic level 9 ("normal"): a narrow field of nine columns with
+-- gold tiles on a diagonal band, bombs.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 0, 0, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_1  = { 0, 0, 0, 2, 2, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_2  = { 0, 0, 0, 2, 2, 2, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_3  = { 0, 0, 0, 1, 2, 2, 2, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_4  = { 0, 0, 0, 1, 1, 2, 2, 2, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_5  = { 0, 0, 0, 1, 1, 1, 2, 2, 2, 1, 1, 1, 0, 0, 0, 0 },
+    yy_6  = { 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 1, 1, 0, 0, 0, 0 },
+    yy_7  = { 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 1, 0, 0, 0, 0 },
+    yy_8  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 0, 0, 0, 0 },
+    yy_9  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 0, 0, 0, 0 },
+    yy_10 = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 0, 0, 0, 0 },
+}
+
+predefined_element = {
+    -- Bombs in the middle and a megabomb.
+    { element = 31, pos = { 5, 3 } }, { element = 31, pos = { 6, 5 } }, { element = 31, pos = { 4, 7 } },
+    { element = 32, pos = { 9, 7 } },
+}

@@ -1,0 +1,33 @@
+-- Chapter 4, medal level 1 ("med"): the Cyclop medal's part 1 falls in at
+-- the top of the way down the middle and has to be brought to the bottom; a
+-- way down the middle lined with gold tiles, stones to bring down to the
+-- bottom row, locked chips, bombs in the middle, black chips of the level's
+-- colours.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0 },
+    yy_1  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0 },
+    yy_2  = { 0, 1, 1, 1, 1, 1, 1, 3, 3, 0, 0, 0, 0, 0, 0, 0 },
+    yy_3  = { 0, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_4  = { 0, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_5  = { 0, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_6  = { 0, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_7  = { 0, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_8  = { 0, 0, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_9  = { 0, 0, 0, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_10 = { 0, 0, 0, 0, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+}
+
+predefined_element = {
+    -- Stones to bring down to the bottom row.
+    { element = 19, pos = { 1, 1 } }, { element = 19, pos = { 3, 1 } },
+    -- Locked chips.
+    { element = 91, pos = { 4, 3 } }, { element = 92, pos = { 3, 6 } }, { element = 91, pos = { 4, 7 } },
+    { element = 92, pos = { 13, 9 } },
+    -- Bombs in the middle.
+    { element = 31, pos = { 2, 6 } }, { element = 31, pos = { 13, 7 } },
+    -- Black chips of the level's colours.
+    { element = 201, pos = { 1, 0 } }, { element = 202, pos = { 5, 2 } },
+}

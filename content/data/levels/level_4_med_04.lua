@@ -1,0 +1,34 @@
+-- Chapter 4, medal level 4 ("med"): the Cyclop medal's part 4 falls in at
+-- the top of the way down the middle and has to be brought to the bottom; a
+-- way down the middle lined with gold tiles, stones to bring down to the
+-- bottom row, locked chips, bombs in the middle, black chips of the level's
+-- colours.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_1  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_2  = { 0, 0, 0, 1, 1, 1, 1, 3, 3, 1, 1, 1, 0, 0, 0, 0 },
+    yy_3  = { 0, 0, 0, 1, 1, 1, 1, 3, 3, 1, 1, 1, 0, 0, 0, 0 },
+    yy_4  = { 0, 0, 0, 1, 1, 1, 1, 3, 3, 1, 1, 1, 0, 0, 0, 0 },
+    yy_5  = { 0, 0, 0, 1, 1, 1, 1, 3, 3, 1, 1, 1, 0, 0, 0, 0 },
+    yy_6  = { 0, 0, 0, 1, 1, 1, 1, 3, 3, 1, 1, 1, 0, 0, 0, 0 },
+    yy_7  = { 0, 0, 0, 1, 1, 1, 1, 3, 3, 1, 1, 1, 0, 0, 0, 0 },
+    yy_8  = { 0, 0, 0, 1, 1, 1, 1, 3, 3, 1, 1, 1, 0, 0, 0, 0 },
+    yy_9  = { 0, 0, 0, 1, 1, 1, 1, 3, 3, 1, 1, 1, 0, 0, 0, 0 },
+    yy_10 = { 0, 0, 0, 1, 1, 1, 1, 3, 3, 1, 1, 1, 0, 0, 0, 0 },
+}
+
+predefined_element = {
+    -- Stones to bring down to the bottom row.
+    { element = 19, pos = { 4, 0 } }, { element = 19, pos = { 10, 0 } }, { element = 19, pos = { 11, 0 } },
+    { element = 19, pos = { 4, 1 } }, { element = 19, pos = { 9, 2 } },
+    -- Locked chips.
+    { element = 91, pos = { 6, 3 } }, { element = 92, pos = { 10, 4 } }, { element = 91, pos = { 6, 6 } },
+    { element = 92, pos = { 10, 8 } },
+    -- Bombs in the middle.
+    { element = 31, pos = { 6, 4 } }, { element = 31, pos = { 11, 6 } },
+    -- Black chips of the level's colours.
+    { element = 201, pos = { 5, 4 } }, { element = 202, pos = { 11, 5 } },
+}
