@@ -759,6 +759,243 @@ level("level_4_med_04", {
     tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
 })
 
+-- Chapter 5: chests, gems in monoliths and triggers.
+level("level_5_basic_01", {
+    mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
+    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 4, 6, 8 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 6, 5 },
+    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 5, num = 2, prize = { 1, 80 } }, { type = 9, num = 3, prize = { 0, 900 } } },
+})
+level("level_5_basic_02", {
+    mode = "normal", back = { "g_back_poseidon", 0 }, music = "music_level_1", man = 6,
+    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 3, 6, 8 }, heroes = { "zeus", "heracles" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    ver = { bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 2, num = 2, prize = { 0, 900 } },
+        { type = 13, num = 5000, prize = { 4, 3 } },
+        { type = 13, num = 5500, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_5_basic_03", {
+    mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 4,
+    time = { 60 }, chips = { 1, 4, 6, 8 }, heroes = {},
+    hints = { 6, 8 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    chests = true,
+    ver = {
+        moneta = { 1, 8, 1, 2, 30 },
+        moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 15 },
+        sunduk = { 2, 3, 8, 12, 0, 2, 3, 25 },
+    },
+    tasks = { { type = 7, num = 13, optional = true, prize = { 1, 65 } } },
+})
+level("level_5_basic_04", {
+    mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
+    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 5, 7, 8 }, heroes = { "heracles" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 3 },
+    ver = { bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 5, num = 2, prize = { 4, 3 } },
+        { type = 8, num = 35, param = 7, prize = { 0, 900 } },
+    },
+})
+level("level_5_basic_05", {
+    mode = "puzzle", back = { "g_back_poseidon", 0 }, music = "music_level_1", man = 4,
+    time = { 16 }, chips = { 2, 3, 6, 7 }, heroes = {},
+    hints = { 10, 11 }, prizes = { man = 5, gold = 130 }, hint_wait = 10000, appear = { 1, 7, 5 },
+    ver = {},
+    tasks = {
+        { type = 8, num = 6, param = 2, prize = { 0, 300 } },
+        { type = 8, num = 6, param = 3, prize = { 1, 30 } },
+        { type = 8, num = 6, param = 6, prize = { 5, 2 } },
+    },
+})
+level("level_5_basic_06", {
+    mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_2", man = 6,
+    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 2, 5, 6, 7, 8 },
+    heroes = { "zeus", "prometheus", "poseidon" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    ver = {
+        bomba = { 2, 2, 8, 12, 10, 2, 4, 0 },
+        bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = {
+        { type = 11, num = 3, prize = { 1, 80 } },
+        { type = 8, num = 35, param = 0, prize = { 3, 15000 } },
+    },
+})
+level("level_5_basic_07", {
+    mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
+    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 6, 7, 8 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 3, num = 0, prize = { 0, 900 } }, { type = 9, num = 3, prize = { 4, 3 } } },
+})
+level("level_5_basic_08", {
+    mode = "normal", back = { "g_back_poseidon", 0 }, music = "music_level_1", man = 6,
+    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 1, 2, 3, 4, 5, 8 }, heroes = { "athena", "cyclop" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    ver = { bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 2, num = 2, prize = { 5, 2 } },
+        { type = 8, num = 35, param = 3, prize = { 1, 80 } },
+        { type = 13, num = 5500, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_5_basic_09", {
+    mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_2", man = 6,
+    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 3, 4, 8 },
+    heroes = { "zeus", "prometheus", "heracles" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    ver = {
+        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
+        moneta = { 1, 3, 1, 2, 10 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = { { type = 7, num = 3, prize = { 4, 3 } }, { type = 9, num = 3, prize = { 3, 15000 } } },
+})
+level("level_5_basic_10", {
+    mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
+    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 2, 3, 4, 6, 8 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    ver = {
+        bomba = { 2, 2, 8, 12, 10, 2, 4, 0 },
+        bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = {
+        { type = 11, num = 3, prize = { 3, 15000 } },
+        { type = 10, num = 1, param = 0, prize = { 0, 900 } },
+    },
+})
+level("level_5_basic_11", {
+    mode = "normal", back = { "g_back_poseidon", 0 }, music = "music_level_1", man = 6,
+    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 5, 6, 8 }, heroes = { "zeus", "heracles" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 6, 5 },
+    ver = { bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 3, num = 0, prize = { 1, 80 } },
+        { type = 8, num = 40, param = 5, prize = { 5, 2 } },
+        { type = 13, num = 5500, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_5_reserve_01", {
+    mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_2", man = 6,
+    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 3, 5, 7 },
+    heroes = { "athena", "heracles", "poseidon" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    ver = { bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 1, num = 20, prize = { 0, 900 } }, { type = 13, num = 5000, prize = { 3, 15000 } } },
+})
+level("level_5_reserve_02", {
+    mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
+    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 4, 6, 7 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    ver = {
+        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
+        cernaya_fishka = { 2, 4, 8, 12, 0, 0, 2, 3, 40, 1 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = {
+        { type = 9, num = 3, prize = { 5, 2 } },
+        { type = 8, num = 35, param = 1, prize = { 1, 80 } },
+    },
+})
+level("level_5_reserve_03", {
+    mode = "normal", back = { "g_back_poseidon", 0 }, music = "music_level_1", man = 6,
+    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 3, 6, 7 }, heroes = { "zeus", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 3 },
+    ver = { bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 1, num = 20, prize = { 4, 3 } },
+        { type = 8, num = 35, param = 2, prize = { 0, 900 } },
+        { type = 13, num = 5500, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_5_reserve_04", {
+    mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_2", man = 6,
+    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 1, 2, 4, 5, 6, 8 }, heroes = { "zeus", "heracles", "cyclop" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 3, num = 0, prize = { 3, 15000 } }, { type = 9, num = 3, prize = { 1, 80 } } },
+})
+level("level_5_reserve_05", {
+    mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
+    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 3, 5, 8 }, heroes = { "heracles" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    ver = {
+        bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 },
+        kombo = { 2, 1, 10, 15, 8, 2, 4, 0 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = {
+        { type = 1, num = 20, prize = { 1, 80 } },
+        { type = 8, num = 35, param = 5, prize = { 3, 15000 } },
+    },
+})
+level("level_5_reserve_06", {
+    mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 4,
+    time = { 60 }, chips = { 0, 3, 4, 5 }, heroes = {},
+    hints = { 6, 8 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    chests = true,
+    ver = {
+        moneta = { 1, 8, 1, 2, 30 },
+        moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 15 },
+        sunduk = { 2, 3, 8, 12, 0, 2, 3, 25 },
+    },
+    tasks = { { type = 7, num = 13, optional = true, prize = { 1, 65 } } },
+})
+level("level_5_med_01", {
+    mode = "med", back = { "g_back_meadow", 0 }, music = "music_level_3", man = 15,
+    time = { 275, 45, 20, { 85, 55, 30 } }, chips = { 1, 2, 5, 7, 8 }, heroes = { "zeus", "heracles" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    med = { "heracles", 0, { 7, 0 } },
+    ver = {
+        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
+        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
+        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
+    },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+level("level_5_med_02", {
+    mode = "med", back = { "g_back_lab", 0 }, music = "music_level_3", man = 15,
+    time = { 275, 45, 20, { 85, 55, 30 } }, chips = { 1, 2, 3, 4, 5 }, heroes = { "zeus", "heracles" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    med = { "heracles", 1, { 8, 0 } },
+    ver = {
+        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
+        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
+        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
+    },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+level("level_5_med_03", {
+    mode = "med", back = { "g_back_poseidon", 0 }, music = "music_level_3", man = 15,
+    time = { 275, 45, 20, { 85, 55, 30 } }, chips = { 1, 2, 3, 5, 7 }, heroes = { "zeus", "heracles" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    med = { "heracles", 2, { 7, 0 } },
+    ver = {
+        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
+        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
+        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
+    },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+level("level_5_med_04", {
+    mode = "med", back = { "g_back_meadow", 0 }, music = "music_level_3", man = 15,
+    time = { 275, 45, 20, { 85, 55, 30 } }, chips = { 0, 1, 2, 5, 8 }, heroes = { "zeus", "heracles" },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    med = { "heracles", 3, { 8, 0 } },
+    ver = {
+        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
+        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
+        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
+    },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+
 -- The extra bonus levels of chapters 1 to 7 (their mode, background, music,
 -- men, timer, tasks, hints and prizes are with chapter 0's rows).
 field("level_extra_bonus_01", {

@@ -1,0 +1,28 @@
+-- Chapter 5, basic level 6 ("normal"): a field with its corners cut with
+-- bombs, a trigger.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0 },
+    yy_1  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_2  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_3  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_4  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_5  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_6  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_7  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_8  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_9  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_10 = { 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+}
+
+predefined_element = {
+    -- Bombs in the middle and a megabomb.
+    { element = 31, pos = { 5, 6 } }, { element = 31, pos = { 7, 7 } }, { element = 31, pos = { 10, 7 } },
+    { element = 32, pos = { 11, 7 } },
+    -- A trigger that breaks the stones at the top.
+    { element = 46, pos = { 8, 8 }, cvet = 0, effect = 2, el_vozd = 0, kol_el = 3,
+      cell = { { 4, 0 }, { 9, 1 }, { 10, 1 } } },
+    { element = 19, pos = { 4, 0 } }, { element = 19, pos = { 9, 1 } }, { element = 19, pos = { 10, 1 } },
+}
