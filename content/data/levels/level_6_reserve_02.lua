@@ -1,0 +1,38 @@
+-- Chapter 6, reserve level 2 ("normal"): two halves split by an empty column
+-- with locked chips, chests.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 0, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0 },
+    yy_1  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_2  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_3  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_4  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_5  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_6  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_7  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_8  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_9  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_10 = { 0, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0 },
+}
+
+-- A chest and its prize triples { weight, min, max }.
+local function chest(x, y)
+    return {
+        element = 40, pos = { x, y },
+        score = { 40, 100, 300 },
+        gold = { 40, 10, 30 },
+        spec = { 5, 1, 1 },
+        time = { 0, 0, 0 },
+        coin = { 15, 3, 6 },
+    }
+end
+
+predefined_element = {
+    -- Locked chips.
+    { element = 91, pos = { 1, 3 } }, { element = 92, pos = { 1, 4 } }, { element = 93, pos = { 12, 5 } },
+    { element = 91, pos = { 13, 7 } }, { element = 92, pos = { 1, 8 } }, { element = 93, pos = { 6, 9 } },
+    -- Chests to bring down.
+    chest(8, 2), chest(2, 3),
+}

@@ -1,0 +1,38 @@
+-- Chapter 6, reserve level 3 ("normal"): a narrow field of nine columns with
+-- stones to bring down, chests.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_1  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_2  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_3  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_4  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_5  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_6  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_7  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_8  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_9  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+    yy_10 = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0 },
+}
+
+-- A chest and its prize triples { weight, min, max }.
+local function chest(x, y)
+    return {
+        element = 40, pos = { x, y },
+        score = { 40, 100, 300 },
+        gold = { 40, 10, 30 },
+        spec = { 5, 1, 1 },
+        time = { 0, 0, 0 },
+        coin = { 15, 3, 6 },
+    }
+end
+
+predefined_element = {
+    -- Stones to bring down to the bottom row.
+    { element = 19, pos = { 6, 0 } }, { element = 19, pos = { 8, 0 } }, { element = 19, pos = { 3, 2 } },
+    { element = 19, pos = { 11, 2 } },
+    -- Chests to bring down.
+    chest(9, 3), chest(10, 5),
+}
