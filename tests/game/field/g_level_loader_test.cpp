@@ -479,7 +479,7 @@ TEST(ShippedLevelFiles, EveryComposableIdOfEveryChapterLoads) {
     const char* tables[] = {"levels_mode",  "levels_back",    "levels_music", "levels_timer",
                             "levels_task",  "levels_hints",   "levels_hero",  "levels_puzzleprizes",
                             "levels_chips", "levels_startxy", "levels_ver",   "levels_fieldappear"};
-    for (int chapter = 0; chapter <= 6; ++chapter) {
+    for (int chapter = 0; chapter <= 7; ++chapter) {
         ASSERT_TRUE(inter.GetField("chapter_" + std::to_string(chapter)).IsTable()) << chapter;
         const std::set<std::string> ids = ComposableIds(config, chapter);
         for (const std::string& id : ids) {

@@ -1242,6 +1242,254 @@ level("level_6_med_05", {
     tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
 })
 
+-- Chapter 7: the last chapter: every element, six colours.
+level("level_7_basic_01", {
+    mode = "normal", back = { "g_back_zeus_night", 0 }, music = "music_level_2", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 1, 2, 4, 5, 6 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 1, num = 24, prize = { 1, 100 } }, { type = 6, num = 3, prize = { 0, 1100 } } },
+})
+level("level_7_basic_02", {
+    mode = "normal", back = { "g_back_zeus_day", 0 }, music = "music_level_3", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 2, 3, 4, 6, 8 }, heroes = { "zeus", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    ver = { bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 13, num = 6000, prize = { 5, 2 } },
+        { type = 8, num = 41, param = 3, prize = { 3, 15000 } },
+        { type = 13, num = 6500, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_7_basic_03", {
+    mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 5,
+    time = { 60 }, chips = { 2, 3, 6, 8 }, heroes = {},
+    hints = { 6, 8 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    chests = true,
+    ver = {
+        moneta = { 1, 8, 1, 2, 30 },
+        moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 15 },
+        sunduk = { 2, 3, 8, 12, 0, 2, 3, 25 },
+    },
+    tasks = { { type = 7, num = 15, optional = true, prize = { 1, 75 } } },
+})
+level("level_7_basic_04", {
+    mode = "normal", back = { "g_back_pompeii", 0 }, music = "music_level_2", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 1, 2, 3, 4, 6, 7 }, heroes = { "heracles" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    ver = { moneta = { 1, 3, 1, 2, 10 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 7, num = 3, prize = { 4, 3 } }, { type = 2, num = 2, prize = { 3, 15000 } } },
+})
+level("level_7_basic_05", {
+    mode = "puzzle", back = { "g_back_zeus_night", 0 }, music = "music_level_3", man = 5,
+    time = { 16 }, chips = { 1, 5, 6, 7 }, heroes = {},
+    hints = { 10, 11 }, prizes = { man = 6, gold = 150 }, hint_wait = 10000, appear = { 1, 7, 5 },
+    ver = {},
+    tasks = {
+        { type = 8, num = 6, param = 1, prize = { 0, 300 } },
+        { type = 8, num = 6, param = 5, prize = { 1, 30 } },
+        { type = 8, num = 6, param = 6, prize = { 5, 2 } },
+    },
+})
+level("level_7_basic_06", {
+    mode = "normal", back = { "g_back_zeus_day", 0 }, music = "music_level_1", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 1, 2, 4, 6, 7 },
+    heroes = { "zeus", "odysseus", "heracles" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    ver = { bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 3, num = 5, prize = { 1, 100 } }, { type = 5, num = 2, prize = { 0, 1100 } } },
+})
+level("level_7_basic_07", {
+    mode = "normal", back = { "g_back_ship", 0 }, music = "music_level_2", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 1, 2, 3, 4, 8 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 6, 5 },
+    ver = {
+        moneta = { 1, 3, 1, 2, 10 },
+        pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = { { type = 6, num = 3, prize = { 0, 1100 } }, { type = 7, num = 3, prize = { 5, 2 } } },
+})
+level("level_7_basic_08", {
+    mode = "normal", back = { "g_back_pompeii", 0 }, music = "music_level_3", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 2, 3, 4, 5, 6 }, heroes = { "poseidon", "athena" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    ver = {
+        bomba = { 2, 2, 8, 12, 10, 2, 4, 0 },
+        kombo = { 2, 1, 10, 15, 8, 2, 4, 0 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = {
+        { type = 11, num = 4, prize = { 5, 2 } },
+        { type = 8, num = 41, param = 3, prize = { 0, 1100 } },
+        { type = 13, num = 6500, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_7_basic_09", {
+    mode = "normal", back = { "g_back_zeus_night", 0 }, music = "music_level_1", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 1, 2, 3, 6, 8 },
+    heroes = { "zeus", "athena", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    ver = {
+        bomba = { 2, 2, 8, 12, 10, 2, 4, 0 },
+        bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = { { type = 3, num = 5, prize = { 4, 3 } }, { type = 11, num = 4, prize = { 1, 100 } } },
+})
+level("level_7_basic_10", {
+    mode = "normal", back = { "g_back_zeus_day", 0 }, music = "music_level_2", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 1, 2, 3, 4, 6, 7 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 3 },
+    ver = { cernaya_fishka = { 2, 4, 8, 12, 0, 0, 2, 3, 40, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 1, num = 24, prize = { 3, 15000 } },
+        { type = 10, num = 1, param = 0, prize = { 0, 1100 } },
+    },
+})
+level("level_7_basic_11", {
+    mode = "normal", back = { "g_back_ship", 0 }, music = "music_level_3", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 2, 3, 4, 6, 8 }, heroes = { "zeus", "aphrodite" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    ver = {
+        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
+        kombo = { 2, 1, 10, 15, 8, 2, 4, 0 },
+        bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
+    },
+    tasks = {
+        { type = 9, num = 4, prize = { 1, 100 } },
+        { type = 8, num = 46, param = 8, prize = { 5, 2 } },
+        { type = 13, num = 6500, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_7_basic_12", {
+    mode = "normal", back = { "g_back_pompeii", 0 }, music = "music_level_1", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 4, 5, 6, 7, 8 },
+    heroes = { "odysseus", "aphrodite", "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    ver = { bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 5, num = 2, prize = { 0, 1100 } }, { type = 13, num = 6000, prize = { 4, 3 } } },
+})
+level("level_7_reserve_01", {
+    mode = "normal", back = { "g_back_zeus_night", 0 }, music = "music_level_2", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 2, 3, 5, 7, 8 }, heroes = { "zeus" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    ver = { bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 2, num = 2, prize = { 5, 2 } }, { type = 1, num = 24, prize = { 4, 3 } } },
+})
+level("level_7_reserve_02", {
+    mode = "normal", back = { "g_back_zeus_day", 0 }, music = "music_level_3", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 2, 3, 4, 5, 8 }, heroes = { "zeus", "poseidon" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    ver = { bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 1, num = 24, prize = { 4, 3 } },
+        { type = 8, num = 41, param = 3, prize = { 5, 2 } },
+        { type = 13, num = 6500, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_7_reserve_03", {
+    mode = "normal", back = { "g_back_ship", 0 }, music = "music_level_1", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 1, 2, 4, 5, 6 },
+    heroes = { "zeus", "aphrodite", "cyclop" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 9, num = 4, prize = { 3, 15000 } },
+        { type = 8, num = 46, param = 4, prize = { 0, 1100 } },
+    },
+})
+level("level_7_reserve_04", {
+    mode = "normal", back = { "g_back_pompeii", 0 }, music = "music_level_2", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 3, 4, 5, 6, 7 }, heroes = { "prometheus" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = { { type = 1, num = 24, prize = { 1, 100 } }, { type = 6, num = 3, prize = { 0, 1100 } } },
+})
+level("level_7_reserve_05", {
+    mode = "normal", back = { "g_back_zeus_night", 0 }, music = "music_level_3", man = 7,
+    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 1, 2, 3, 5, 7 }, heroes = { "zeus", "poseidon" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 6, 5 },
+    ver = { bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
+    tasks = {
+        { type = 13, num = 6000, prize = { 5, 2 } },
+        { type = 8, num = 41, param = 7, prize = { 3, 15000 } },
+        { type = 13, num = 6500, optional = true, prize = { 5, 2 } },
+    },
+})
+level("level_7_reserve_06", {
+    mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 5,
+    time = { 60 }, chips = { 1, 2, 4, 7 }, heroes = {},
+    hints = { 6, 8 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    chests = true,
+    ver = {
+        moneta = { 1, 8, 1, 2, 30 },
+        moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 15 },
+        sunduk = { 2, 3, 8, 12, 0, 2, 3, 25 },
+    },
+    tasks = { { type = 7, num = 15, optional = true, prize = { 1, 75 } } },
+})
+level("level_7_med_01", {
+    mode = "med", back = { "g_back_ship", 0 }, music = "music_level_3", man = 18,
+    time = { 265, 45, 20, { 95, 61, 34 } }, chips = { 2, 3, 4, 6, 7 }, heroes = { "zeus", "aphrodite" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    med = { "aphrodite", 0, { 7, 0 } },
+    ver = {
+        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
+        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
+        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
+    },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+level("level_7_med_02", {
+    mode = "med", back = { "g_back_pompeii", 0 }, music = "music_level_3", man = 18,
+    time = { 265, 45, 20, { 95, 61, 34 } }, chips = { 2, 5, 6, 7, 8 }, heroes = { "zeus", "aphrodite" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    med = { "aphrodite", 1, { 8, 0 } },
+    ver = {
+        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
+        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
+        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
+    },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+level("level_7_med_03", {
+    mode = "med", back = { "g_back_zeus_night", 0 }, music = "music_level_3", man = 18,
+    time = { 265, 45, 20, { 95, 61, 34 } }, chips = { 1, 2, 5, 6, 7 }, heroes = { "zeus", "aphrodite" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    med = { "aphrodite", 2, { 7, 0 } },
+    ver = {
+        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
+        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
+        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
+    },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+level("level_7_med_04", {
+    mode = "med", back = { "g_back_zeus_day", 0 }, music = "music_level_3", man = 18,
+    time = { 265, 45, 20, { 95, 61, 34 } }, chips = { 2, 3, 4, 6, 7 }, heroes = { "zeus", "aphrodite" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    med = { "aphrodite", 3, { 8, 0 } },
+    ver = {
+        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
+        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
+        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
+    },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+level("level_7_med_05", {
+    mode = "med", back = { "g_back_ship", 0 }, music = "music_level_3", man = 18,
+    time = { 265, 45, 20, { 95, 61, 34 } }, chips = { 2, 3, 4, 5, 6 }, heroes = { "zeus", "aphrodite" },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    med = { "aphrodite", 4, { 7, 0 } },
+    ver = {
+        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
+        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
+        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
+    },
+    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+})
+
 -- The extra bonus levels of chapters 1 to 7 (their mode, background, music,
 -- men, timer, tasks, hints and prizes are with chapter 0's rows).
 field("level_extra_bonus_01", {

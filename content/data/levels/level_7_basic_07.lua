@@ -1,0 +1,26 @@
+-- Chapter 7, basic level 7 ("normal"): two halves split by an empty column
+-- with coins, phoenix feathers.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 0, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0 },
+    yy_1  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_2  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_3  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_4  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_5  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_6  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_7  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_8  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_9  = { 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_10 = { 0, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0 },
+}
+
+predefined_element = {
+    -- Coins and a bundle of them.
+    { element = 35, pos = { 1, 6 } }, { element = 35, pos = { 8, 6 } }, { element = 35, pos = { 11, 6 } },
+    { element = 36, pos = { 11, 8 } },
+    -- Phoenix feathers on chips.
+    { element = 99, pos = { 12, 1 } }, { element = 99, pos = { 6, 2 } }, { element = 99, pos = { 5, 9 } },
+}

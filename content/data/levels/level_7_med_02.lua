@@ -1,0 +1,49 @@
+-- Chapter 7, medal level 2 ("med"): the Aphrodite medal's part 2 falls in at
+-- the top of the way down the middle and has to be brought to the bottom; a
+-- way down the middle lined with gold tiles, stones to bring down to the
+-- bottom row, locked chips, bombs in the middle, black chips of the level's
+-- colours, monoliths.
+-- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
+-- (code - 1) layers.
+
+tiles = {
+    yy_0  = { 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0 },
+    yy_1  = { 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 },
+    yy_2  = { 0, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_3  = { 0, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_4  = { 0, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_5  = { 0, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_6  = { 0, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_7  = { 0, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_8  = { 0, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_9  = { 0, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 0, 0 },
+    yy_10 = { 0, 0, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 0, 0, 0, 0 },
+}
+
+-- A monolith (code 81 to 83 by its strength), a gem inside when asked,
+-- and its prize odds { chance, range } with the prize triples.
+local function monolith(code, x, y, gems)
+    return {
+        element = code, pos = { x, y }, drag_kam = gems or 0,
+        ver_priza = { 50, 100 },
+        score = { 50, 50, 150 },
+        gold = { 30, 5, 15 },
+        spec = { 0, 0, 0 },
+        time = { 0, 0, 0 },
+        coin = { 20, 1, 3 },
+    }
+end
+
+predefined_element = {
+    -- Stones to bring down to the bottom row.
+    { element = 19, pos = { 6, 0 } }, { element = 19, pos = { 2, 1 } }, { element = 19, pos = { 10, 1 } },
+    -- Locked chips.
+    { element = 91, pos = { 10, 4 } }, { element = 92, pos = { 1, 5 } }, { element = 93, pos = { 11, 6 } },
+    { element = 91, pos = { 5, 7 } }, { element = 92, pos = { 9, 8 } },
+    -- Bombs in the middle.
+    { element = 31, pos = { 3, 6 } }, { element = 31, pos = { 3, 7 } },
+    -- Black chips of the level's colours.
+    { element = 202, pos = { 1, 8 } }, { element = 205, pos = { 12, 8 } },
+    -- Monoliths.
+    monolith(81, 12, 6), monolith(82, 9, 7),
+}
