@@ -1,5 +1,5 @@
 -- Chapter 1, basic level 2 ("normal"): a field with a hole in its middle
--- with stones to bring down, bombs.
+-- with bombs, stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -18,8 +18,8 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 13, 0 } }, { element = 19, pos = { 7, 2 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 4, 4 } }, { element = 31, pos = { 5, 6 } },
+    { element = 31, pos = { 4, 4 } }, { element = 31, pos = { 9, 7 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 3, 8 } }, { element = 19, pos = { 7, 8 } }, { element = 19, pos = { 8, 9 } },
 }

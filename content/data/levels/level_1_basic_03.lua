@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(7, 4), chest(12, 4), chest(8, 5),
+    -- Chests low on the field, to bring down.
+    chest(10, 7), chest(4, 8), chest(11, 9),
     -- Coins.
-    { element = 35, pos = { 12, 2 } }, { element = 35, pos = { 13, 3 } }, { element = 35, pos = { 8, 4 } },
+    { element = 35, pos = { 9, 4 } }, { element = 35, pos = { 6, 5 } }, { element = 35, pos = { 8, 6 } },
 }

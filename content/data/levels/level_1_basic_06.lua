@@ -1,5 +1,5 @@
 -- Chapter 1, basic level 6 ("normal"): an arch open at the bottom middle
--- with stones to bring down, bombs.
+-- with bombs, stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -18,8 +18,8 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 7, 0 } }, { element = 19, pos = { 6, 2 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 1, 5 } }, { element = 31, pos = { 12, 5 } },
+    { element = 31, pos = { 11, 6 } }, { element = 31, pos = { 3, 7 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 4, 8 } }, { element = 19, pos = { 9, 8 } }, { element = 19, pos = { 11, 9 } },
 }

@@ -1,5 +1,5 @@
 -- Chapter 1, basic level 7 ("normal"): a field stepped at two corners with
--- stones to bring down, bombs.
+-- bombs, stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -18,8 +18,8 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 2, 1 } }, { element = 19, pos = { 4, 2 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 6, 7 } }, { element = 31, pos = { 11, 7 } },
+    { element = 31, pos = { 3, 4 } }, { element = 31, pos = { 12, 5 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 10, 7 } }, { element = 19, pos = { 11, 7 } }, { element = 19, pos = { 3, 9 } },
 }

@@ -1,7 +1,7 @@
 -- Chapter 1, medal level 2 ("med"): the Prometheus medal's part 2 falls in
 -- at the top of the way down the middle and has to be brought to the bottom;
--- a way down the middle lined with gold tiles, stones to bring down to the
--- bottom row.
+-- a way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -20,6 +20,6 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 9, 0 } }, { element = 19, pos = { 5, 1 } }, { element = 19, pos = { 6, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 9, 7 } }, { element = 19, pos = { 5, 8 } }, { element = 19, pos = { 6, 9 } },
 }

@@ -1,5 +1,5 @@
 -- Chapter 1, reserve level 1 ("normal"): two halves split by an empty column
--- with stones to bring down, coins.
+-- with coins, stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -18,8 +18,8 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 2, 0 } }, { element = 19, pos = { 13, 1 } },
     -- Coins.
-    { element = 35, pos = { 11, 1 } }, { element = 35, pos = { 3, 2 } }, { element = 35, pos = { 3, 5 } },
+    { element = 35, pos = { 5, 1 } }, { element = 35, pos = { 13, 1 } }, { element = 35, pos = { 8, 6 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 6, 8 } }, { element = 19, pos = { 3, 9 } }, { element = 19, pos = { 9, 9 } },
 }

@@ -1,5 +1,5 @@
--- Chapter 1, reserve level 3 ("normal"): a full field with stones to bring
--- down, coins.
+-- Chapter 1, reserve level 3 ("normal"): a full field with coins, stones to
+-- bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -18,8 +18,8 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 4, 1 } }, { element = 19, pos = { 7, 2 } },
     -- Coins.
-    { element = 35, pos = { 5, 5 } }, { element = 35, pos = { 10, 7 } }, { element = 35, pos = { 4, 8 } },
+    { element = 35, pos = { 11, 1 } }, { element = 35, pos = { 5, 2 } }, { element = 35, pos = { 10, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 4, 7 } }, { element = 19, pos = { 8, 8 } }, { element = 19, pos = { 11, 8 } },
 }

@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(13, 1), chest(4, 3), chest(5, 5),
+    -- Chests low on the field, to bring down.
+    chest(4, 7), chest(5, 7), chest(9, 7),
     -- Coins.
-    { element = 35, pos = { 4, 5 } }, { element = 35, pos = { 5, 6 } }, { element = 35, pos = { 13, 8 } },
+    { element = 35, pos = { 4, 3 } }, { element = 35, pos = { 12, 3 } }, { element = 35, pos = { 2, 6 } },
 }

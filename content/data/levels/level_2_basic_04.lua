@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(11, 2), chest(10, 3), chest(12, 3),
+    -- Chests low on the field, to bring down.
+    chest(8, 8), chest(5, 9), chest(10, 9),
     -- Coins.
-    { element = 35, pos = { 1, 2 } }, { element = 35, pos = { 9, 2 } }, { element = 35, pos = { 8, 6 } },
+    { element = 35, pos = { 7, 1 } }, { element = 35, pos = { 11, 1 } }, { element = 35, pos = { 1, 6 } },
 }

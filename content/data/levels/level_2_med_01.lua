@@ -1,7 +1,7 @@
 -- Chapter 2, medal level 1 ("med"): the Athena medal's part 1 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -20,8 +20,8 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 4, 2 } }, { element = 19, pos = { 9, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 4, 9 } }, { element = 19, pos = { 9, 9 } },
     -- Locked chips.
-    { element = 91, pos = { 11, 2 } }, { element = 91, pos = { 5, 6 } }, { element = 91, pos = { 9, 7 } },
+    { element = 91, pos = { 9, 2 } }, { element = 91, pos = { 3, 6 } }, { element = 91, pos = { 5, 7 } },
 }

@@ -1,7 +1,7 @@
 -- Chapter 2, medal level 3 ("med"): the Athena medal's part 3 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -20,9 +20,9 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 1, 0 } }, { element = 19, pos = { 3, 1 } }, { element = 19, pos = { 2, 2 } },
-    { element = 19, pos = { 5, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 3, 7 } }, { element = 19, pos = { 6, 8 } }, { element = 19, pos = { 5, 9 } },
+    { element = 19, pos = { 10, 9 } },
     -- Locked chips.
-    { element = 91, pos = { 10, 8 } }, { element = 91, pos = { 13, 8 } }, { element = 91, pos = { 11, 9 } },
+    { element = 91, pos = { 5, 3 } }, { element = 91, pos = { 10, 4 } }, { element = 91, pos = { 1, 5 } },
 }

@@ -1,5 +1,5 @@
 -- Chapter 2, reserve level 3 ("normal"): two halves split by an empty column
--- with stones to bring down, phoenix feathers.
+-- with phoenix feathers, stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -18,8 +18,8 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 2, 0 } }, { element = 19, pos = { 5, 0 } },
     -- Phoenix feathers on chips.
-    { element = 99, pos = { 8, 5 } }, { element = 99, pos = { 5, 6 } }, { element = 99, pos = { 11, 8 } },
+    { element = 99, pos = { 11, 0 } }, { element = 99, pos = { 4, 2 } }, { element = 99, pos = { 3, 5 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 11, 7 } }, { element = 19, pos = { 5, 8 } }, { element = 19, pos = { 8, 8 } },
 }

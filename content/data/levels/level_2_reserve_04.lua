@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(7, 2), chest(5, 3), chest(6, 3),
+    -- Chests low on the field, to bring down.
+    chest(7, 7), chest(11, 8), chest(5, 9),
     -- Coins.
-    { element = 35, pos = { 2, 3 } }, { element = 35, pos = { 6, 4 } }, { element = 35, pos = { 3, 5 } },
+    { element = 35, pos = { 4, 3 } }, { element = 35, pos = { 1, 4 } }, { element = 35, pos = { 5, 5 } },
 }

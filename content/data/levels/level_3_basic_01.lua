@@ -34,6 +34,6 @@ end
 predefined_element = {
     -- Monoliths.
     monolith(81, 11, 3), monolith(82, 8, 5), monolith(81, 10, 5), monolith(82, 11, 6),
-    -- Keys at the top and their doors low down.
-    { element = 43, pos = { 1, 0 }, tip_dver = 1 }, { element = 44, pos = { 1, 8 }, tip_dver = 1 },
+    -- Keys half way down and their doors at the bottom.
+    { element = 43, pos = { 5, 4 }, tip_dver = 1 }, { element = 44, pos = { 3, 10 }, tip_dver = 1 },
 }

@@ -18,6 +18,6 @@ tiles = {
 }
 
 predefined_element = {
-    -- Keys at the top and their doors low down.
-    { element = 43, pos = { 7, 0 }, tip_dver = 1 }, { element = 44, pos = { 11, 10 }, tip_dver = 1 },
+    -- Keys half way down and their doors at the bottom.
+    { element = 43, pos = { 8, 5 }, tip_dver = 1 }, { element = 44, pos = { 11, 10 }, tip_dver = 1 },
 }

@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(4, 2), chest(9, 5), chest(12, 5),
+    -- Chests low on the field, to bring down.
+    chest(11, 8), chest(8, 9), chest(9, 9),
     -- Coins.
-    { element = 35, pos = { 5, 4 } }, { element = 35, pos = { 4, 6 } }, { element = 35, pos = { 5, 7 } },
+    { element = 35, pos = { 3, 2 } }, { element = 35, pos = { 7, 2 } }, { element = 35, pos = { 7, 6 } },
 }

@@ -18,6 +18,6 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 5, 1 } }, { element = 19, pos = { 3, 2 } }, { element = 19, pos = { 9, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 5, 8 } }, { element = 19, pos = { 3, 9 } }, { element = 19, pos = { 9, 9 } },
 }

@@ -36,6 +36,6 @@ predefined_element = {
     { element = 31, pos = { 9, 6 } }, { element = 31, pos = { 10, 7 } }, { element = 31, pos = { 10, 8 } },
     -- Monoliths.
     monolith(81, 7, 6), monolith(82, 2, 7), monolith(81, 4, 9), monolith(82, 8, 9),
-    -- Keys at the top and their doors low down.
-    { element = 43, pos = { 2, 3 }, tip_dver = 1 }, { element = 44, pos = { 2, 10 }, tip_dver = 1 },
+    -- Keys half way down and their doors at the bottom.
+    { element = 43, pos = { 5, 6 }, tip_dver = 1 }, { element = 44, pos = { 9, 10 }, tip_dver = 1 },
 }

@@ -1,7 +1,7 @@
 -- Chapter 3, medal level 1 ("med"): the Poseidon medal's part 1 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips, bombs in the middle.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips, bombs in the middle.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -20,10 +20,10 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 11, 0 } }, { element = 19, pos = { 4, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 3, 8 } }, { element = 19, pos = { 4, 8 } },
     -- Locked chips.
-    { element = 91, pos = { 2, 4 } }, { element = 92, pos = { 9, 5 } }, { element = 91, pos = { 12, 5 } },
+    { element = 91, pos = { 5, 3 } }, { element = 92, pos = { 13, 5 } }, { element = 91, pos = { 10, 7 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 2, 3 } }, { element = 31, pos = { 10, 5 } },
+    { element = 31, pos = { 13, 4 } }, { element = 31, pos = { 1, 6 } },
 }

@@ -1,7 +1,7 @@
 -- Chapter 3, medal level 3 ("med"): the Poseidon medal's part 3 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips, bombs in the middle.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips, bombs in the middle.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -20,11 +20,11 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 4, 0 } }, { element = 19, pos = { 1, 1 } }, { element = 19, pos = { 5, 1 } },
-    { element = 19, pos = { 12, 1 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 6, 7 } }, { element = 19, pos = { 6, 8 } }, { element = 19, pos = { 3, 9 } },
+    { element = 19, pos = { 11, 9 } },
     -- Locked chips.
-    { element = 91, pos = { 10, 5 } }, { element = 92, pos = { 12, 6 } }, { element = 91, pos = { 9, 7 } },
+    { element = 91, pos = { 6, 2 } }, { element = 92, pos = { 11, 2 } }, { element = 91, pos = { 12, 3 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 9, 4 } }, { element = 31, pos = { 12, 7 } },
+    { element = 31, pos = { 4, 6 } }, { element = 31, pos = { 5, 6 } },
 }

@@ -1,5 +1,5 @@
 -- Chapter 3, reserve level 1 ("normal"): a field narrowing at its waist with
--- stones to bring down, keys and doors.
+-- keys and doors, stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -18,8 +18,8 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 1, 0 } }, { element = 19, pos = { 5, 2 } }, { element = 19, pos = { 7, 2 } },
-    -- Keys at the top and their doors low down.
-    { element = 43, pos = { 8, 0 }, tip_dver = 1 }, { element = 44, pos = { 4, 10 }, tip_dver = 1 },
+    -- Keys half way down and their doors at the bottom.
+    { element = 43, pos = { 5, 3 }, tip_dver = 1 }, { element = 44, pos = { 6, 10 }, tip_dver = 1 },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 9, 7 } }, { element = 19, pos = { 3, 8 } }, { element = 19, pos = { 7, 9 } },
 }

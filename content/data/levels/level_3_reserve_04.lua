@@ -1,5 +1,5 @@
--- Chapter 3, reserve level 4 ("normal"): a diamond-shaped field with stones
--- to bring down, monoliths.
+-- Chapter 3, reserve level 4 ("normal"): a diamond-shaped field with
+-- monoliths, stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -32,8 +32,8 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 5, 1 } }, { element = 19, pos = { 2, 2 } }, { element = 19, pos = { 7, 2 } },
     -- Monoliths.
-    monolith(81, 4, 3), monolith(82, 12, 3), monolith(81, 10, 5), monolith(82, 2, 6),
+    monolith(81, 11, 4), monolith(82, 5, 6), monolith(81, 10, 6), monolith(82, 11, 6),
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 7, 7 } }, { element = 19, pos = { 7, 8 } }, { element = 19, pos = { 7, 9 } },
 }

@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(9, 2), chest(4, 3), chest(1, 4),
+    -- Chests low on the field, to bring down.
+    chest(3, 7), chest(4, 7), chest(8, 7),
     -- Coins.
-    { element = 35, pos = { 13, 1 } }, { element = 35, pos = { 13, 2 } }, { element = 35, pos = { 1, 6 } },
+    { element = 35, pos = { 7, 1 } }, { element = 35, pos = { 8, 3 } }, { element = 35, pos = { 8, 8 } },
 }

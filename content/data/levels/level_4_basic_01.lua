@@ -1,5 +1,5 @@
 -- Chapter 4, basic level 1 ("normal"): a field with a hole in its middle
--- with gold tiles on the lower rows, stones to bring down, black chips.
+-- with gold tiles on the lower rows, black chips, stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -18,9 +18,9 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 1, 0 } }, { element = 19, pos = { 3, 0 } }, { element = 19, pos = { 13, 1 } },
     -- Black chips of the level's colours.
-    { element = 201, pos = { 2, 2 } }, { element = 202, pos = { 6, 3 } }, { element = 204, pos = { 1, 6 } },
-    { element = 207, pos = { 13, 6 } },
+    { element = 201, pos = { 9, 0 } }, { element = 202, pos = { 12, 4 } }, { element = 204, pos = { 11, 6 } },
+    { element = 207, pos = { 1, 8 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 6, 8 } }, { element = 19, pos = { 6, 9 } }, { element = 19, pos = { 8, 9 } },
 }

@@ -18,6 +18,6 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 11, 2 } }, { element = 19, pos = { 8, 3 } }, { element = 19, pos = { 10, 4 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 3, 9 } }, { element = 19, pos = { 5, 9 } }, { element = 19, pos = { 10, 10 } },
 }

@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(13, 2), chest(5, 4), chest(12, 5),
+    -- Chests low on the field, to bring down.
+    chest(9, 8), chest(5, 9), chest(9, 9),
     -- Coins.
-    { element = 35, pos = { 2, 1 } }, { element = 35, pos = { 9, 1 } }, { element = 35, pos = { 1, 4 } },
+    { element = 35, pos = { 3, 3 } }, { element = 35, pos = { 12, 4 } }, { element = 35, pos = { 6, 6 } },
 }

@@ -21,6 +21,6 @@ predefined_element = {
     -- Bombs in the middle and a megabomb.
     { element = 31, pos = { 3, 3 } }, { element = 31, pos = { 10, 4 } }, { element = 31, pos = { 9, 5 } },
     { element = 32, pos = { 2, 6 } },
-    -- Keys at the top and their doors low down.
-    { element = 43, pos = { 13, 0 }, tip_dver = 1 }, { element = 44, pos = { 5, 8 }, tip_dver = 1 },
+    -- Keys half way down and their doors at the bottom.
+    { element = 43, pos = { 7, 4 }, tip_dver = 1 }, { element = 44, pos = { 11, 10 }, tip_dver = 1 },
 }

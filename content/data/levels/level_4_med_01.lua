@@ -1,8 +1,8 @@
 -- Chapter 4, medal level 1 ("med"): the Cyclop medal's part 1 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips, bombs in the middle, black chips of the level's
--- colours.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips, bombs in the middle, black
+-- chips of the level's colours.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -21,13 +21,13 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 1, 1 } }, { element = 19, pos = { 3, 1 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 4, 8 } }, { element = 19, pos = { 6, 8 } },
     -- Locked chips.
-    { element = 91, pos = { 4, 3 } }, { element = 92, pos = { 3, 6 } }, { element = 91, pos = { 4, 7 } },
-    { element = 92, pos = { 13, 9 } },
+    { element = 91, pos = { 4, 3 } }, { element = 92, pos = { 10, 3 } }, { element = 91, pos = { 2, 5 } },
+    { element = 92, pos = { 9, 6 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 2, 6 } }, { element = 31, pos = { 13, 7 } },
+    { element = 31, pos = { 4, 6 } }, { element = 31, pos = { 13, 7 } },
     -- Black chips of the level's colours.
-    { element = 201, pos = { 1, 0 } }, { element = 202, pos = { 5, 2 } },
+    { element = 201, pos = { 1, 0 } }, { element = 202, pos = { 3, 2 } },
 }

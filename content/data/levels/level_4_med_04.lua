@@ -1,8 +1,8 @@
 -- Chapter 4, medal level 4 ("med"): the Cyclop medal's part 4 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips, bombs in the middle, black chips of the level's
--- colours.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips, bombs in the middle, black
+-- chips of the level's colours.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -21,14 +21,14 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 4, 0 } }, { element = 19, pos = { 10, 0 } }, { element = 19, pos = { 11, 0 } },
-    { element = 19, pos = { 4, 1 } }, { element = 19, pos = { 9, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 4, 7 } }, { element = 19, pos = { 10, 7 } }, { element = 19, pos = { 11, 7 } },
+    { element = 19, pos = { 4, 8 } }, { element = 19, pos = { 9, 9 } },
     -- Locked chips.
-    { element = 91, pos = { 6, 3 } }, { element = 92, pos = { 10, 4 } }, { element = 91, pos = { 6, 6 } },
-    { element = 92, pos = { 10, 8 } },
+    { element = 91, pos = { 9, 7 } }, { element = 92, pos = { 5, 8 } }, { element = 91, pos = { 3, 9 } },
+    { element = 92, pos = { 4, 9 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 6, 4 } }, { element = 31, pos = { 11, 6 } },
+    { element = 31, pos = { 11, 3 } }, { element = 31, pos = { 5, 4 } },
     -- Black chips of the level's colours.
-    { element = 201, pos = { 5, 4 } }, { element = 202, pos = { 11, 5 } },
+    { element = 201, pos = { 6, 3 } }, { element = 202, pos = { 3, 5 } },
 }

@@ -1,5 +1,5 @@
 -- Chapter 4, reserve level 2 ("normal"): a low field of nine rows with
--- stones to bring down, locked chips, monoliths.
+-- locked chips, monoliths, stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -32,11 +32,11 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 3, 2 } }, { element = 19, pos = { 13, 2 } }, { element = 19, pos = { 11, 3 } },
     -- Locked chips.
-    { element = 91, pos = { 2, 4 } }, { element = 92, pos = { 9, 5 } }, { element = 91, pos = { 10, 9 } },
-    { element = 92, pos = { 2, 10 } }, { element = 91, pos = { 7, 10 } },
+    { element = 91, pos = { 9, 5 } }, { element = 92, pos = { 8, 7 } }, { element = 91, pos = { 5, 9 } },
+    { element = 92, pos = { 1, 10 } }, { element = 91, pos = { 7, 10 } },
     -- Monoliths.
-    monolith(81, 6, 5), monolith(82, 9, 6), monolith(81, 11, 7), monolith(82, 8, 9),
+    monolith(81, 11, 6), monolith(82, 11, 8), monolith(81, 1, 9), monolith(82, 12, 9),
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 10, 9 } }, { element = 19, pos = { 6, 10 } }, { element = 19, pos = { 9, 10 } },
 }

@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(9, 2), chest(12, 4), chest(13, 5),
+    -- Chests low on the field, to bring down.
+    chest(4, 7), chest(9, 8), chest(4, 9),
     -- Coins.
-    { element = 35, pos = { 1, 3 } }, { element = 35, pos = { 12, 7 } }, { element = 35, pos = { 13, 8 } },
+    { element = 35, pos = { 1, 5 } }, { element = 35, pos = { 3, 5 } }, { element = 35, pos = { 9, 7 } },
 }

@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 3, 1 } }, { element = 19, pos = { 11, 1 } }, { element = 19, pos = { 10, 2 } },
-    -- Chests to bring down.
-    chest(6, 3), chest(5, 5),
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 5, 9 } }, { element = 19, pos = { 8, 9 } }, { element = 19, pos = { 9, 9 } },
+    -- Chests low on the field, to bring down.
+    chest(3, 8), chest(9, 8), chest(11, 9),
 }

@@ -18,6 +18,7 @@ tiles = {
 }
 
 predefined_element = {
-    -- Gems at the top, to be brought down.
-    { element = 18, pos = { 10, 0 }, nom = 1 }, { element = 18, pos = { 8, 2 }, nom = 2 },
+    -- Gems half way down, to be brought to the bottom.
+    { element = 18, pos = { 10, 7 }, nom = 1 }, { element = 18, pos = { 8, 8 }, nom = 2 },
+    { element = 18, pos = { 8, 9 }, nom = 1 },
 }

@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(13, 1), chest(9, 3), chest(1, 5),
+    -- Chests low on the field, to bring down.
+    chest(7, 7), chest(8, 7), chest(5, 9),
     -- Coins.
-    { element = 35, pos = { 12, 2 } }, { element = 35, pos = { 2, 3 } }, { element = 35, pos = { 2, 4 } },
+    { element = 35, pos = { 2, 2 } }, { element = 35, pos = { 11, 3 } }, { element = 35, pos = { 10, 4 } },
 }

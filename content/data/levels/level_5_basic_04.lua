@@ -30,6 +30,6 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(1, 2), chest(1, 3),
+    -- Chests low on the field, to bring down.
+    chest(4, 7), chest(11, 7), chest(11, 8),
 }

@@ -1,5 +1,5 @@
 -- Chapter 5, basic level 7 ("normal"): a field narrowing at its waist with
--- stones to bring down, monoliths, keys and doors.
+-- monoliths, keys and doors, stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -32,11 +32,11 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 1, 1 } }, { element = 19, pos = { 3, 1 } }, { element = 19, pos = { 5, 2 } },
     -- Monoliths with gems inside.
-    monolith(81, 4, 4, 1), monolith(82, 5, 5), monolith(81, 11, 6), monolith(82, 4, 7),
-    -- Keys at the top and their doors low down.
-    { element = 43, pos = { 5, 0 }, tip_dver = 1 }, { element = 44, pos = { 5, 9 }, tip_dver = 1 },
-    { element = 43, pos = { 5, 1 }, tip_dver = 2 }, { element = 44, pos = { 1, 10 }, tip_dver = 2 },
+    monolith(81, 6, 3, 1), monolith(82, 9, 6), monolith(81, 2, 7), monolith(82, 4, 7),
+    -- Keys half way down and their doors at the bottom.
+    { element = 43, pos = { 5, 5 }, tip_dver = 1 }, { element = 44, pos = { 12, 10 }, tip_dver = 1 },
+    { element = 43, pos = { 10, 3 }, tip_dver = 2 }, { element = 44, pos = { 13, 10 }, tip_dver = 2 },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 6, 8 } }, { element = 19, pos = { 8, 8 } }, { element = 19, pos = { 4, 9 } },
 }

@@ -18,6 +18,7 @@ tiles = {
 }
 
 predefined_element = {
-    -- Gems at the top, to be brought down.
-    { element = 18, pos = { 3, 2 }, nom = 8 }, { element = 18, pos = { 11, 2 }, nom = 6 },
+    -- Gems half way down, to be brought to the bottom.
+    { element = 18, pos = { 9, 8 }, nom = 6 }, { element = 18, pos = { 4, 9 }, nom = 3 },
+    { element = 18, pos = { 5, 9 }, nom = 0 },
 }

@@ -1,5 +1,5 @@
 -- Chapter 5, basic level 9 ("normal"): a field stepped at two corners with
--- stones to bring down, coins.
+-- coins, stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -18,8 +18,8 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 3, 0 } }, { element = 19, pos = { 4, 0 } }, { element = 19, pos = { 4, 2 } },
     -- Coins.
-    { element = 35, pos = { 5, 2 } }, { element = 35, pos = { 2, 7 } }, { element = 35, pos = { 5, 7 } },
+    { element = 35, pos = { 5, 3 } }, { element = 35, pos = { 8, 3 } }, { element = 35, pos = { 8, 6 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 4, 7 } }, { element = 19, pos = { 10, 7 } }, { element = 19, pos = { 9, 9 } },
 }

@@ -1,8 +1,8 @@
 -- Chapter 5, medal level 1 ("med"): the Heracles medal's part 1 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips, bombs in the middle, black chips of the level's
--- colours, monoliths.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips, bombs in the middle, black
+-- chips of the level's colours, monoliths.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -35,15 +35,15 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 13, 0 } }, { element = 19, pos = { 10, 1 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 4, 7 } }, { element = 19, pos = { 5, 9 } },
     -- Locked chips.
-    { element = 91, pos = { 10, 3 } }, { element = 92, pos = { 2, 4 } }, { element = 91, pos = { 9, 7 } },
-    { element = 92, pos = { 9, 9 } },
+    { element = 91, pos = { 11, 2 } }, { element = 92, pos = { 10, 5 } }, { element = 91, pos = { 6, 6 } },
+    { element = 92, pos = { 13, 9 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 10, 4 } }, { element = 31, pos = { 6, 6 } },
+    { element = 31, pos = { 12, 6 } }, { element = 31, pos = { 5, 7 } },
     -- Black chips of the level's colours.
-    { element = 201, pos = { 12, 2 } }, { element = 202, pos = { 1, 8 } },
+    { element = 201, pos = { 11, 7 } }, { element = 202, pos = { 11, 9 } },
     -- Monoliths.
-    monolith(81, 12, 4), monolith(82, 2, 7),
+    monolith(81, 4, 5), monolith(82, 3, 6),
 }

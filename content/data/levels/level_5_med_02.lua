@@ -1,8 +1,8 @@
 -- Chapter 5, medal level 2 ("med"): the Heracles medal's part 2 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips, bombs in the middle, black chips of the level's
--- colours, monoliths.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips, bombs in the middle, black
+-- chips of the level's colours, monoliths.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -35,15 +35,15 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 6, 0 } }, { element = 19, pos = { 10, 1 } }, { element = 19, pos = { 4, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 5, 7 } }, { element = 19, pos = { 5, 8 } }, { element = 19, pos = { 10, 8 } },
     -- Locked chips.
-    { element = 91, pos = { 6, 2 } }, { element = 92, pos = { 3, 3 } }, { element = 91, pos = { 3, 7 } },
-    { element = 92, pos = { 10, 7 } },
+    { element = 91, pos = { 5, 2 } }, { element = 92, pos = { 2, 3 } }, { element = 91, pos = { 6, 7 } },
+    { element = 92, pos = { 12, 7 } },
     -- Bombs in the middle.
     { element = 31, pos = { 11, 4 } }, { element = 31, pos = { 4, 6 } },
     -- Black chips of the level's colours.
-    { element = 201, pos = { 5, 0 } }, { element = 202, pos = { 2, 5 } },
+    { element = 201, pos = { 5, 0 } }, { element = 202, pos = { 12, 4 } },
     -- Monoliths.
-    monolith(81, 3, 4), monolith(82, 6, 7),
+    monolith(81, 13, 4), monolith(82, 4, 7),
 }

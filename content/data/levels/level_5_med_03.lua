@@ -1,8 +1,8 @@
 -- Chapter 5, medal level 3 ("med"): the Heracles medal's part 3 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips, bombs in the middle, black chips of the level's
--- colours, monoliths.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips, bombs in the middle, black
+-- chips of the level's colours, monoliths.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -35,16 +35,16 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 10, 0 } }, { element = 19, pos = { 11, 0 } }, { element = 19, pos = { 11, 1 } },
-    { element = 19, pos = { 10, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 10, 7 } }, { element = 19, pos = { 11, 7 } }, { element = 19, pos = { 11, 8 } },
+    { element = 19, pos = { 10, 9 } },
     -- Locked chips.
-    { element = 91, pos = { 4, 2 } }, { element = 92, pos = { 4, 3 } }, { element = 91, pos = { 4, 4 } },
-    { element = 92, pos = { 9, 8 } },
+    { element = 91, pos = { 9, 2 } }, { element = 92, pos = { 3, 3 } }, { element = 91, pos = { 5, 8 } },
+    { element = 92, pos = { 6, 8 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 3, 4 } }, { element = 31, pos = { 9, 7 } },
+    { element = 31, pos = { 3, 6 } }, { element = 31, pos = { 4, 6 } },
     -- Black chips of the level's colours.
-    { element = 201, pos = { 6, 3 } }, { element = 202, pos = { 5, 8 } },
+    { element = 201, pos = { 6, 3 } }, { element = 202, pos = { 10, 4 } },
     -- Monoliths.
-    monolith(81, 11, 5), monolith(82, 6, 6),
+    monolith(81, 11, 3), monolith(82, 5, 5),
 }

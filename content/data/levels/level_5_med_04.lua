@@ -1,8 +1,8 @@
 -- Chapter 5, medal level 4 ("med"): the Heracles medal's part 4 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips, bombs in the middle, black chips of the level's
--- colours, monoliths.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips, bombs in the middle, black
+-- chips of the level's colours, monoliths.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -35,16 +35,16 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 1, 1 } }, { element = 19, pos = { 9, 1 } }, { element = 19, pos = { 10, 1 } },
-    { element = 19, pos = { 4, 2 } }, { element = 19, pos = { 12, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 9, 7 } }, { element = 19, pos = { 6, 8 } }, { element = 19, pos = { 10, 8 } },
+    { element = 19, pos = { 3, 9 } }, { element = 19, pos = { 9, 9 } },
     -- Locked chips.
-    { element = 91, pos = { 10, 2 } }, { element = 92, pos = { 3, 5 } }, { element = 91, pos = { 13, 6 } },
-    { element = 92, pos = { 4, 8 } },
+    { element = 91, pos = { 12, 2 } }, { element = 92, pos = { 5, 5 } }, { element = 91, pos = { 9, 5 } },
+    { element = 92, pos = { 3, 8 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 5, 3 } }, { element = 31, pos = { 2, 5 } },
+    { element = 31, pos = { 4, 6 } }, { element = 31, pos = { 6, 7 } },
     -- Black chips of the level's colours.
-    { element = 200, pos = { 9, 0 } }, { element = 201, pos = { 11, 7 } },
+    { element = 200, pos = { 1, 3 } }, { element = 201, pos = { 4, 3 } },
     -- Monoliths.
-    monolith(81, 5, 5), monolith(82, 1, 7),
+    monolith(81, 1, 6), monolith(82, 11, 7),
 }

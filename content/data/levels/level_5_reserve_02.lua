@@ -1,5 +1,5 @@
--- Chapter 5, reserve level 2 ("normal"): a full field with stones to bring
--- down, black chips.
+-- Chapter 5, reserve level 2 ("normal"): a full field with black chips,
+-- stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -18,9 +18,9 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 11, 0 } }, { element = 19, pos = { 2, 1 } }, { element = 19, pos = { 4, 1 } },
     -- Black chips of the level's colours.
-    { element = 200, pos = { 12, 0 } }, { element = 201, pos = { 2, 8 } }, { element = 202, pos = { 9, 8 } },
-    { element = 204, pos = { 1, 9 } },
+    { element = 200, pos = { 6, 0 } }, { element = 201, pos = { 2, 1 } }, { element = 202, pos = { 2, 6 } },
+    { element = 204, pos = { 9, 10 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 3, 7 } }, { element = 19, pos = { 7, 8 } }, { element = 19, pos = { 7, 9 } },
 }

@@ -1,5 +1,5 @@
 -- Chapter 5, reserve level 4 ("normal"): a low field of nine rows with
--- stones to bring down, monoliths.
+-- monoliths, stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -32,8 +32,8 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 13, 2 } }, { element = 19, pos = { 7, 3 } }, { element = 19, pos = { 11, 3 } },
     -- Monoliths with gems inside.
-    monolith(81, 1, 5, 1), monolith(82, 2, 8), monolith(81, 12, 8), monolith(82, 11, 9),
+    monolith(81, 8, 6, 1), monolith(82, 9, 7), monolith(81, 5, 8), monolith(82, 11, 8),
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 4, 9 } }, { element = 19, pos = { 10, 9 } }, { element = 19, pos = { 11, 10 } },
 }

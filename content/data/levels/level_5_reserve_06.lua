@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(5, 2), chest(13, 2), chest(6, 4),
+    -- Chests low on the field, to bring down.
+    chest(11, 8), chest(4, 9), chest(9, 9),
     -- Coins.
-    { element = 35, pos = { 6, 2 } }, { element = 35, pos = { 1, 6 } }, { element = 35, pos = { 7, 8 } },
+    { element = 35, pos = { 8, 3 } }, { element = 35, pos = { 2, 5 } }, { element = 35, pos = { 2, 7 } },
 }

@@ -1,5 +1,5 @@
--- Chapter 6, basic level 3 ("normal"): a diamond-shaped field with stones to
--- bring down, bombs.
+-- Chapter 6, basic level 3 ("normal"): a diamond-shaped field with bombs,
+-- stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -18,10 +18,9 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 5, 0 } }, { element = 19, pos = { 10, 0 } }, { element = 19, pos = { 4, 1 } },
-    { element = 19, pos = { 9, 2 } },
     -- Bombs in the middle and a megabomb.
-    { element = 31, pos = { 9, 3 } }, { element = 31, pos = { 10, 3 } }, { element = 31, pos = { 5, 4 } },
-    { element = 31, pos = { 7, 5 } }, { element = 32, pos = { 12, 5 } },
+    { element = 31, pos = { 2, 5 } }, { element = 31, pos = { 6, 6 } }, { element = 31, pos = { 8, 6 } },
+    { element = 31, pos = { 9, 7 } }, { element = 32, pos = { 11, 7 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 8, 7 } }, { element = 19, pos = { 3, 8 } }, { element = 19, pos = { 7, 9 } },
 }

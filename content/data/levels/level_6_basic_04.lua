@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(2, 1), chest(9, 2), chest(13, 2),
+    -- Chests low on the field, to bring down.
+    chest(4, 8), chest(5, 9), chest(10, 9),
     -- Coins.
-    { element = 35, pos = { 13, 3 } }, { element = 35, pos = { 2, 5 } }, { element = 35, pos = { 6, 7 } },
+    { element = 35, pos = { 4, 1 } }, { element = 35, pos = { 13, 2 } }, { element = 35, pos = { 10, 7 } },
 }

@@ -30,9 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 4, 0 } }, { element = 19, pos = { 8, 0 } }, { element = 19, pos = { 4, 1 } },
-    { element = 19, pos = { 9, 1 } },
-    -- Chests to bring down.
-    chest(7, 3), chest(7, 5),
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 4, 7 } }, { element = 19, pos = { 4, 8 } }, { element = 19, pos = { 9, 8 } },
+    -- Chests low on the field, to bring down.
+    chest(5, 8), chest(11, 8), chest(3, 9),
 }

@@ -30,9 +30,9 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Keys at the top and their doors low down.
-    { element = 43, pos = { 12, 2 }, tip_dver = 1 }, { element = 44, pos = { 9, 10 }, tip_dver = 1 },
-    { element = 43, pos = { 5, 3 }, tip_dver = 2 }, { element = 44, pos = { 5, 10 }, tip_dver = 2 },
-    -- Chests to bring down.
-    chest(4, 3), chest(10, 7),
+    -- Keys half way down and their doors at the bottom.
+    { element = 43, pos = { 7, 6 }, tip_dver = 1 }, { element = 44, pos = { 1, 10 }, tip_dver = 1 },
+    { element = 43, pos = { 5, 7 }, tip_dver = 2 }, { element = 44, pos = { 13, 10 }, tip_dver = 2 },
+    -- Chests low on the field, to bring down.
+    chest(5, 9), chest(6, 9), chest(11, 9),
 }

@@ -18,7 +18,6 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 1, 1 } }, { element = 19, pos = { 4, 2 } }, { element = 19, pos = { 8, 2 } },
-    { element = 19, pos = { 10, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 5, 7 } }, { element = 19, pos = { 9, 7 } }, { element = 19, pos = { 10, 7 } },
 }

@@ -1,5 +1,5 @@
 -- Chapter 6, basic level 11 ("normal"): an arch open at the bottom middle
--- with chests, a trigger.
+-- with a trigger, chests.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -30,10 +30,10 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(4, 2), chest(12, 4),
     -- A trigger that breaks the stones at the top.
-    { element = 46, pos = { 10, 7 }, cvet = 0, effect = 2, el_vozd = 0, kol_el = 3,
-      cell = { { 1, 0 }, { 5, 0 }, { 7, 0 } } },
-    { element = 19, pos = { 1, 0 } }, { element = 19, pos = { 5, 0 } }, { element = 19, pos = { 7, 0 } },
+    { element = 46, pos = { 10, 8 }, cvet = 0, effect = 2, el_vozd = 0, kol_el = 3,
+      cell = { { 1, 0 }, { 11, 1 }, { 13, 1 } } },
+    { element = 19, pos = { 1, 0 } }, { element = 19, pos = { 11, 1 } }, { element = 19, pos = { 13, 1 } },
+    -- Chests low on the field, to bring down.
+    chest(4, 9), chest(10, 9), chest(11, 9),
 }

@@ -1,5 +1,5 @@
 -- Chapter 6, basic level 12 ("normal"): a field stepped at two corners with
--- stones to bring down, monoliths.
+-- monoliths, stones to bring down.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -32,10 +32,9 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 2, 0 } }, { element = 19, pos = { 2, 1 } }, { element = 19, pos = { 5, 1 } },
-    { element = 19, pos = { 1, 2 } },
     -- Monoliths with gems inside and a megamonolith.
-    monolith(81, 3, 3, 1), monolith(82, 3, 4), monolith(83, 9, 4), monolith(81, 3, 6), monolith(82, 6, 6),
-    { element = 84, pos = { 4, 7 } },
+    monolith(81, 3, 4, 1), monolith(82, 4, 4), monolith(83, 11, 4), monolith(81, 6, 6), monolith(82, 9, 6),
+    { element = 84, pos = { 10, 7 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 4, 7 } }, { element = 19, pos = { 5, 7 } }, { element = 19, pos = { 9, 8 } },
 }

@@ -1,8 +1,8 @@
 -- Chapter 6, medal level 1 ("med"): the Odysseus medal's part 1 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips, bombs in the middle, black chips of the level's
--- colours, monoliths.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips, bombs in the middle, black
+-- chips of the level's colours, monoliths.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -35,15 +35,15 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 6, 0 } }, { element = 19, pos = { 2, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 5, 7 } }, { element = 19, pos = { 6, 8 } },
     -- Locked chips.
-    { element = 91, pos = { 3, 2 } }, { element = 92, pos = { 12, 5 } }, { element = 93, pos = { 13, 5 } },
-    { element = 91, pos = { 6, 7 } }, { element = 92, pos = { 12, 8 } },
+    { element = 91, pos = { 10, 4 } }, { element = 92, pos = { 2, 5 } }, { element = 93, pos = { 11, 5 } },
+    { element = 91, pos = { 10, 6 } }, { element = 92, pos = { 5, 8 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 1, 5 } }, { element = 31, pos = { 3, 7 } },
+    { element = 31, pos = { 10, 5 } }, { element = 31, pos = { 3, 6 } },
     -- Black chips of the level's colours.
-    { element = 202, pos = { 10, 3 } }, { element = 204, pos = { 13, 6 } },
+    { element = 202, pos = { 2, 6 } }, { element = 204, pos = { 4, 8 } },
     -- Monoliths.
-    monolith(81, 11, 5), monolith(82, 1, 6),
+    monolith(81, 10, 3), monolith(82, 1, 6),
 }

@@ -1,8 +1,8 @@
 -- Chapter 6, medal level 2 ("med"): the Odysseus medal's part 2 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips, bombs in the middle, black chips of the level's
--- colours, monoliths.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips, bombs in the middle, black
+-- chips of the level's colours, monoliths.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -35,15 +35,15 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 4, 1 } }, { element = 19, pos = { 6, 1 } }, { element = 19, pos = { 9, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 4, 8 } }, { element = 19, pos = { 6, 8 } }, { element = 19, pos = { 9, 9 } },
     -- Locked chips.
-    { element = 91, pos = { 5, 2 } }, { element = 92, pos = { 10, 2 } }, { element = 93, pos = { 10, 3 } },
-    { element = 91, pos = { 4, 6 } }, { element = 92, pos = { 6, 9 } },
+    { element = 91, pos = { 5, 2 } }, { element = 92, pos = { 9, 2 } }, { element = 93, pos = { 9, 3 } },
+    { element = 91, pos = { 10, 7 } }, { element = 92, pos = { 11, 9 } },
     -- Bombs in the middle.
     { element = 31, pos = { 10, 4 } }, { element = 31, pos = { 5, 5 } },
     -- Black chips of the level's colours.
-    { element = 200, pos = { 5, 4 } }, { element = 202, pos = { 9, 5 } },
+    { element = 200, pos = { 11, 3 } }, { element = 202, pos = { 3, 5 } },
     -- Monoliths.
-    monolith(81, 6, 3), monolith(82, 9, 6),
+    monolith(81, 6, 3), monolith(82, 6, 6),
 }

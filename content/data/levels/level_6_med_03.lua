@@ -1,8 +1,8 @@
 -- Chapter 6, medal level 3 ("med"): the Odysseus medal's part 3 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips, bombs in the middle, black chips of the level's
--- colours, monoliths.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips, bombs in the middle, black
+-- chips of the level's colours, monoliths.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -35,16 +35,16 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 5, 1 } }, { element = 19, pos = { 1, 2 } }, { element = 19, pos = { 6, 2 } },
-    { element = 19, pos = { 11, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 10, 7 } }, { element = 19, pos = { 11, 7 } }, { element = 19, pos = { 4, 8 } },
+    { element = 19, pos = { 9, 8 } },
     -- Locked chips.
-    { element = 91, pos = { 3, 2 } }, { element = 92, pos = { 5, 3 } }, { element = 93, pos = { 3, 4 } },
-    { element = 91, pos = { 6, 4 } }, { element = 92, pos = { 11, 6 } },
+    { element = 91, pos = { 4, 3 } }, { element = 92, pos = { 1, 6 } }, { element = 93, pos = { 2, 6 } },
+    { element = 91, pos = { 4, 6 } }, { element = 92, pos = { 11, 9 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 11, 4 } }, { element = 31, pos = { 4, 5 } },
+    { element = 31, pos = { 2, 3 } }, { element = 31, pos = { 6, 5 } },
     -- Black chips of the level's colours.
-    { element = 201, pos = { 10, 1 } }, { element = 202, pos = { 12, 3 } },
+    { element = 201, pos = { 1, 8 } }, { element = 202, pos = { 4, 9 } },
     -- Monoliths.
-    monolith(81, 5, 6), monolith(82, 10, 6),
+    monolith(81, 1, 4), monolith(82, 4, 5),
 }

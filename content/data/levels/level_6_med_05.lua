@@ -1,8 +1,8 @@
 -- Chapter 6, medal level 5 ("med"): the Odysseus medal's part 5 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips, bombs in the middle, black chips of the level's
--- colours, monoliths.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips, bombs in the middle, black
+-- chips of the level's colours, monoliths.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -35,16 +35,16 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 11, 0 } }, { element = 19, pos = { 13, 0 } }, { element = 19, pos = { 3, 1 } },
-    { element = 19, pos = { 11, 1 } }, { element = 19, pos = { 6, 2 } }, { element = 19, pos = { 12, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 9, 7 } }, { element = 19, pos = { 10, 7 } }, { element = 19, pos = { 11, 7 } },
+    { element = 19, pos = { 10, 8 } }, { element = 19, pos = { 11, 8 } }, { element = 19, pos = { 3, 9 } },
     -- Locked chips.
-    { element = 91, pos = { 13, 2 } }, { element = 92, pos = { 11, 3 } }, { element = 93, pos = { 11, 4 } },
-    { element = 91, pos = { 9, 5 } }, { element = 92, pos = { 5, 6 } },
+    { element = 91, pos = { 9, 2 } }, { element = 92, pos = { 11, 2 } }, { element = 93, pos = { 13, 2 } },
+    { element = 91, pos = { 6, 5 } }, { element = 92, pos = { 12, 7 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 4, 3 } }, { element = 31, pos = { 6, 5 } },
+    { element = 31, pos = { 11, 5 } }, { element = 31, pos = { 9, 6 } },
     -- Black chips of the level's colours.
-    { element = 200, pos = { 4, 1 } }, { element = 202, pos = { 9, 1 } },
+    { element = 200, pos = { 4, 1 } }, { element = 202, pos = { 6, 7 } },
     -- Monoliths.
-    monolith(81, 9, 7), monolith(82, 12, 7),
+    monolith(81, 11, 3), monolith(82, 2, 6),
 }

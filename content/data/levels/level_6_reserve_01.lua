@@ -20,6 +20,7 @@ tiles = {
 predefined_element = {
     -- Phoenix feathers on chips.
     { element = 99, pos = { 7, 3 } }, { element = 99, pos = { 11, 3 } }, { element = 99, pos = { 4, 7 } },
-    -- Gems at the top, to be brought down.
-    { element = 18, pos = { 4, 2 }, nom = 6 }, { element = 18, pos = { 12, 2 }, nom = 2 },
+    -- Gems half way down, to be brought to the bottom.
+    { element = 18, pos = { 11, 8 }, nom = 6 }, { element = 18, pos = { 7, 9 }, nom = 2 },
+    { element = 18, pos = { 10, 9 }, nom = 1 },
 }

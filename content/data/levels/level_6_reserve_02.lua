@@ -33,6 +33,6 @@ predefined_element = {
     -- Locked chips.
     { element = 91, pos = { 1, 3 } }, { element = 92, pos = { 1, 4 } }, { element = 93, pos = { 12, 5 } },
     { element = 91, pos = { 13, 7 } }, { element = 92, pos = { 1, 8 } }, { element = 93, pos = { 6, 9 } },
-    -- Chests to bring down.
-    chest(8, 2), chest(2, 3),
+    -- Chests low on the field, to bring down.
+    chest(3, 7), chest(5, 8), chest(9, 9),
 }

@@ -30,9 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 6, 0 } }, { element = 19, pos = { 8, 0 } }, { element = 19, pos = { 3, 2 } },
-    { element = 19, pos = { 11, 2 } },
-    -- Chests to bring down.
-    chest(9, 3), chest(10, 5),
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 6, 7 } }, { element = 19, pos = { 8, 7 } }, { element = 19, pos = { 3, 9 } },
+    -- Chests low on the field, to bring down.
+    chest(3, 8), chest(7, 8), chest(9, 9),
 }

@@ -30,6 +30,6 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(2, 2), chest(7, 3),
+    -- Chests low on the field, to bring down.
+    chest(10, 8), chest(11, 8), chest(9, 9),
 }

@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(3, 1), chest(13, 2), chest(2, 5),
+    -- Chests low on the field, to bring down.
+    chest(3, 8), chest(4, 8), chest(6, 9),
     -- Coins.
-    { element = 35, pos = { 8, 1 } }, { element = 35, pos = { 11, 3 } }, { element = 35, pos = { 4, 8 } },
+    { element = 35, pos = { 2, 1 } }, { element = 35, pos = { 1, 6 } }, { element = 35, pos = { 3, 7 } },
 }

@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(1, 1), chest(4, 1), chest(9, 3),
+    -- Chests low on the field, to bring down.
+    chest(3, 7), chest(9, 7), chest(11, 9),
     -- Coins.
-    { element = 35, pos = { 10, 2 } }, { element = 35, pos = { 1, 7 } }, { element = 35, pos = { 12, 7 } },
+    { element = 35, pos = { 9, 1 } }, { element = 35, pos = { 10, 4 } }, { element = 35, pos = { 13, 7 } },
 }

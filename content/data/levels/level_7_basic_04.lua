@@ -21,6 +21,7 @@ predefined_element = {
     -- Coins and a bundle of them.
     { element = 35, pos = { 7, 1 } }, { element = 35, pos = { 4, 3 } }, { element = 35, pos = { 11, 3 } },
     { element = 36, pos = { 2, 8 } },
-    -- Gems at the top, to be brought down.
-    { element = 18, pos = { 9, 0 }, nom = 7 }, { element = 18, pos = { 4, 1 }, nom = 0 },
+    -- Gems half way down, to be brought to the bottom.
+    { element = 18, pos = { 9, 8 }, nom = 4 }, { element = 18, pos = { 10, 8 }, nom = 0 },
+    { element = 18, pos = { 3, 9 }, nom = 4 },
 }

@@ -47,6 +47,6 @@ predefined_element = {
     -- Monoliths with gems inside and a megamonolith.
     monolith(81, 4, 4, 1), monolith(82, 9, 4), monolith(83, 12, 4), monolith(81, 13, 4), monolith(82, 11, 6),
     { element = 84, pos = { 7, 7 } },
-    -- Chests to bring down.
-    chest(9, 3), chest(10, 5),
+    -- Chests low on the field, to bring down.
+    chest(8, 7), chest(9, 7), chest(6, 9),
 }

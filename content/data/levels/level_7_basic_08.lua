@@ -21,7 +21,7 @@ predefined_element = {
     -- Bombs in the middle and a megabomb.
     { element = 31, pos = { 10, 3 } }, { element = 31, pos = { 8, 4 } }, { element = 31, pos = { 3, 5 } },
     { element = 31, pos = { 10, 5 } }, { element = 32, pos = { 11, 7 } },
-    -- Keys at the top and their doors low down.
-    { element = 43, pos = { 6, 0 }, tip_dver = 1 }, { element = 44, pos = { 7, 9 }, tip_dver = 1 },
-    { element = 43, pos = { 9, 0 }, tip_dver = 2 }, { element = 44, pos = { 6, 9 }, tip_dver = 2 },
+    -- Keys half way down and their doors at the bottom.
+    { element = 43, pos = { 7, 3 }, tip_dver = 1 }, { element = 44, pos = { 11, 10 }, tip_dver = 1 },
+    { element = 43, pos = { 6, 5 }, tip_dver = 2 }, { element = 44, pos = { 5, 10 }, tip_dver = 2 },
 }

@@ -18,7 +18,6 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 11, 2 } }, { element = 19, pos = { 1, 3 } }, { element = 19, pos = { 2, 4 } },
-    { element = 19, pos = { 4, 4 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 9, 9 } }, { element = 19, pos = { 11, 9 } }, { element = 19, pos = { 3, 10 } },
 }

@@ -30,6 +30,6 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(7, 3), chest(3, 5),
+    -- Chests low on the field, to bring down.
+    chest(4, 7), chest(10, 7), chest(4, 9),
 }

@@ -1,8 +1,8 @@
 -- Chapter 7, medal level 1 ("med"): the Aphrodite medal's part 1 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips, bombs in the middle, black chips of the level's
--- colours, monoliths.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips, bombs in the middle, black
+-- chips of the level's colours, monoliths.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -35,15 +35,15 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 10, 0 } }, { element = 19, pos = { 6, 1 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 10, 7 } }, { element = 19, pos = { 6, 8 } },
     -- Locked chips.
     { element = 91, pos = { 3, 2 } }, { element = 92, pos = { 3, 3 } }, { element = 93, pos = { 9, 3 } },
-    { element = 91, pos = { 11, 4 } }, { element = 92, pos = { 3, 8 } },
+    { element = 91, pos = { 11, 4 } }, { element = 92, pos = { 4, 8 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 5, 5 } }, { element = 31, pos = { 6, 7 } },
+    { element = 31, pos = { 11, 3 } }, { element = 31, pos = { 11, 6 } },
     -- Black chips of the level's colours.
-    { element = 202, pos = { 4, 0 } }, { element = 203, pos = { 6, 2 } },
+    { element = 202, pos = { 5, 6 } }, { element = 203, pos = { 11, 7 } },
     -- Monoliths.
-    monolith(81, 6, 4), monolith(82, 11, 7),
+    monolith(81, 3, 6), monolith(82, 5, 7),
 }

@@ -1,8 +1,8 @@
 -- Chapter 7, medal level 5 ("med"): the Aphrodite medal's part 5 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
--- way down the middle lined with gold tiles, stones to bring down to the
--- bottom row, locked chips, bombs in the middle, black chips of the level's
--- colours, monoliths.
+-- way down the middle lined with gold tiles, stones low on the field, to
+-- bring down to the bottom row, locked chips, bombs in the middle, black
+-- chips of the level's colours, monoliths.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
@@ -35,16 +35,16 @@ local function monolith(code, x, y, gems)
 end
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 5, 0 } }, { element = 19, pos = { 4, 1 } }, { element = 19, pos = { 5, 1 } },
-    { element = 19, pos = { 5, 2 } }, { element = 19, pos = { 6, 2 } }, { element = 19, pos = { 12, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 4, 7 } }, { element = 19, pos = { 10, 7 } }, { element = 19, pos = { 11, 7 } },
+    { element = 19, pos = { 11, 8 } }, { element = 19, pos = { 4, 9 } }, { element = 19, pos = { 10, 9 } },
     -- Locked chips.
-    { element = 91, pos = { 3, 2 } }, { element = 92, pos = { 10, 4 } }, { element = 93, pos = { 5, 8 } },
-    { element = 91, pos = { 9, 8 } }, { element = 92, pos = { 11, 8 } },
+    { element = 91, pos = { 3, 2 } }, { element = 92, pos = { 5, 4 } }, { element = 93, pos = { 12, 4 } },
+    { element = 91, pos = { 13, 4 } }, { element = 92, pos = { 2, 7 } },
     -- Bombs in the middle.
-    { element = 31, pos = { 4, 4 } }, { element = 31, pos = { 3, 5 } },
+    { element = 31, pos = { 4, 4 } }, { element = 31, pos = { 5, 5 } },
     -- Black chips of the level's colours.
-    { element = 202, pos = { 11, 2 } }, { element = 203, pos = { 4, 5 } },
+    { element = 202, pos = { 4, 2 } }, { element = 203, pos = { 10, 4 } },
     -- Monoliths.
-    monolith(81, 12, 4), monolith(82, 5, 7),
+    monolith(81, 1, 5), monolith(82, 13, 6),
 }

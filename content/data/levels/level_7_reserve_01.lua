@@ -18,6 +18,7 @@ tiles = {
 }
 
 predefined_element = {
-    -- Gems at the top, to be brought down.
-    { element = 18, pos = { 1, 1 }, nom = 0 }, { element = 18, pos = { 5, 1 }, nom = 5 },
+    -- Gems half way down, to be brought to the bottom.
+    { element = 18, pos = { 5, 7 }, nom = 7 }, { element = 18, pos = { 9, 7 }, nom = 4 },
+    { element = 18, pos = { 7, 9 }, nom = 9 },
 }

@@ -18,11 +18,11 @@ tiles = {
 }
 
 predefined_element = {
-    -- Keys at the top and their doors low down.
-    { element = 43, pos = { 9, 0 }, tip_dver = 1 }, { element = 44, pos = { 3, 10 }, tip_dver = 1 },
-    { element = 43, pos = { 12, 0 }, tip_dver = 2 }, { element = 44, pos = { 5, 10 }, tip_dver = 2 },
+    -- Keys half way down and their doors at the bottom.
+    { element = 43, pos = { 4, 3 }, tip_dver = 1 }, { element = 44, pos = { 7, 7 }, tip_dver = 1 },
+    { element = 43, pos = { 10, 4 }, tip_dver = 2 }, { element = 44, pos = { 3, 10 }, tip_dver = 2 },
     -- A trigger that breaks the stones at the top.
-    { element = 46, pos = { 8, 6 }, cvet = 0, effect = 2, el_vozd = 0, kol_el = 3,
-      cell = { { 7, 0 }, { 5, 1 }, { 11, 1 } } },
-    { element = 19, pos = { 7, 0 } }, { element = 19, pos = { 5, 1 } }, { element = 19, pos = { 11, 1 } },
+    { element = 46, pos = { 8, 7 }, cvet = 0, effect = 2, el_vozd = 0, kol_el = 3,
+      cell = { { 2, 0 }, { 12, 0 }, { 11, 1 } } },
+    { element = 19, pos = { 2, 0 } }, { element = 19, pos = { 12, 0 } }, { element = 19, pos = { 11, 1 } },
 }

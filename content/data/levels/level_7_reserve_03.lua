@@ -18,7 +18,6 @@ tiles = {
 }
 
 predefined_element = {
-    -- Stones to bring down to the bottom row.
-    { element = 19, pos = { 1, 0 } }, { element = 19, pos = { 7, 0 } }, { element = 19, pos = { 8, 1 } },
-    { element = 19, pos = { 3, 2 } },
+    -- Stones low on the field, to bring down to the bottom row.
+    { element = 19, pos = { 3, 7 } }, { element = 19, pos = { 9, 7 } }, { element = 19, pos = { 6, 9 } },
 }

@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(4, 3), chest(13, 4), chest(4, 5),
+    -- Chests low on the field, to bring down.
+    chest(9, 7), chest(10, 7), chest(10, 8),
     -- Coins.
-    { element = 35, pos = { 8, 6 } }, { element = 35, pos = { 11, 7 } }, { element = 35, pos = { 12, 7 } },
+    { element = 35, pos = { 11, 5 } }, { element = 35, pos = { 7, 6 } }, { element = 35, pos = { 9, 8 } },
 }

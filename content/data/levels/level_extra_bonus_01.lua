@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(12, 2), chest(10, 4), chest(1, 5),
+    -- Chests low on the field, to bring down.
+    chest(8, 7), chest(5, 8), chest(5, 9),
     -- Coins.
-    { element = 35, pos = { 11, 2 } }, { element = 35, pos = { 8, 4 } }, { element = 35, pos = { 9, 6 } },
+    { element = 35, pos = { 12, 6 } }, { element = 35, pos = { 1, 7 } }, { element = 35, pos = { 13, 8 } },
 }

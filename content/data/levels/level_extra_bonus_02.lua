@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(7, 2), chest(8, 2), chest(4, 3),
+    -- Chests low on the field, to bring down.
+    chest(4, 8), chest(6, 8), chest(7, 8),
     -- Coins.
-    { element = 35, pos = { 9, 3 } }, { element = 35, pos = { 13, 7 } }, { element = 35, pos = { 4, 8 } },
+    { element = 35, pos = { 12, 4 } }, { element = 35, pos = { 10, 6 } }, { element = 35, pos = { 12, 6 } },
 }

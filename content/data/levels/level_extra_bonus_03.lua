@@ -30,8 +30,8 @@ local function chest(x, y)
 end
 
 predefined_element = {
-    -- Chests to bring down.
-    chest(2, 1), chest(12, 1), chest(4, 3),
+    -- Chests low on the field, to bring down.
+    chest(6, 8), chest(3, 9), chest(8, 9),
     -- Coins.
-    { element = 35, pos = { 8, 6 } }, { element = 35, pos = { 9, 8 } }, { element = 35, pos = { 13, 8 } },
+    { element = 35, pos = { 2, 1 } }, { element = 35, pos = { 9, 5 } }, { element = 35, pos = { 1, 8 } },
 }

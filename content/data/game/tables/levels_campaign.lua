@@ -58,9 +58,9 @@ level("level_1_basic_01", {
 })
 level("level_1_basic_02", {
     mode = "normal", back = { "g_back_coast", 0 }, music = "music_level_3", man = 5,
-    time = { 305, 49, 24, { 45, 28, 12 } }, chips = { 0, 2, 3, 7 }, heroes = { "zeus", "prometheus" },
+    time = { 455, 49, 24, { 45, 28, 12 } }, chips = { 0, 2, 3, 7 }, heroes = { "zeus", "prometheus" },
     hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 3 },
-    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bomba = { 2, 2, 8, 12, 10, 2, 4, 0 } },
+    ver = { bomba = { 2, 2, 8, 12, 10, 2, 4, 0 }, kamen = { 2, 2, 6, 10, 12, 2, 4, 0 } },
     tasks = {
         { type = 9, num = 2, prize = { 0, 500 } },
         { type = 13, num = 3500, optional = true, prize = { 5, 2 } },
@@ -97,16 +97,16 @@ level("level_1_basic_05", {
 })
 level("level_1_basic_06", {
     mode = "normal", back = { "g_back_sea_boats", 0 }, music = "music_level_1", man = 5,
-    time = { 315, 49, 24, { 45, 28, 12 } }, chips = { 0, 2, 3, 4, 7 }, heroes = { "zeus", "prometheus" },
+    time = { 465, 49, 24, { 45, 28, 12 } }, chips = { 0, 2, 3, 4, 7 }, heroes = { "zeus", "prometheus" },
     hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
-    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bomba = { 2, 2, 8, 12, 10, 2, 4, 0 } },
+    ver = { bomba = { 2, 2, 8, 12, 10, 2, 4, 0 }, kamen = { 2, 2, 6, 10, 12, 2, 4, 0 } },
     tasks = { { type = 9, num = 2, prize = { 1, 40 } }, { type = 11, num = 2, prize = { 0, 500 } } },
 })
 level("level_1_basic_07", {
     mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_2", man = 5,
-    time = { 315, 49, 24, { 45, 28, 12 } }, chips = { 1, 2, 4, 6, 8 }, heroes = { "zeus" },
+    time = { 465, 49, 24, { 45, 28, 12 } }, chips = { 1, 2, 4, 6, 8 }, heroes = { "zeus" },
     hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
-    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bomba = { 2, 2, 8, 12, 10, 2, 4, 0 } },
+    ver = { bomba = { 2, 2, 8, 12, 10, 2, 4, 0 }, kamen = { 2, 2, 6, 10, 12, 2, 4, 0 } },
     tasks = { { type = 11, num = 2, prize = { 0, 500 } }, { type = 9, num = 2, prize = { 5, 2 } } },
 })
 level("level_1_basic_08", {
@@ -122,9 +122,9 @@ level("level_1_basic_08", {
 })
 level("level_1_reserve_01", {
     mode = "normal", back = { "g_back_sea_boats", 0 }, music = "music_level_1", man = 5,
-    time = { 315, 49, 24, { 45, 28, 12 } }, chips = { 0, 1, 2, 4, 5 }, heroes = { "zeus", "prometheus" },
+    time = { 465, 49, 24, { 45, 28, 12 } }, chips = { 0, 1, 2, 4, 5 }, heroes = { "zeus", "prometheus" },
     hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 6, 5 },
-    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, moneta = { 1, 3, 1, 2, 10 } },
+    ver = { moneta = { 1, 3, 1, 2, 10 }, kamen = { 2, 2, 6, 10, 12, 2, 4, 0 } },
     tasks = { { type = 9, num = 2, prize = { 4, 3 } }, { type = 7, num = 3, prize = { 3, 15000 } } },
 })
 level("level_1_reserve_02", {
@@ -136,9 +136,9 @@ level("level_1_reserve_02", {
 })
 level("level_1_reserve_03", {
     mode = "normal", back = { "g_back_coast", 0 }, music = "music_level_3", man = 5,
-    time = { 315, 49, 24, { 45, 28, 12 } }, chips = { 0, 1, 2, 5, 6 }, heroes = { "zeus", "prometheus" },
+    time = { 465, 49, 24, { 45, 28, 12 } }, chips = { 0, 1, 2, 5, 6 }, heroes = { "zeus", "prometheus" },
     hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
-    ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, moneta = { 1, 3, 1, 2, 10 } },
+    ver = { moneta = { 1, 3, 1, 2, 10 }, kamen = { 2, 2, 6, 10, 12, 2, 4, 0 } },
     tasks = {
         { type = 7, num = 3, prize = { 1, 40 } },
         { type = 9, num = 2, prize = { 0, 500 } },
@@ -293,11 +293,11 @@ level("level_2_reserve_02", {
 })
 level("level_2_reserve_03", {
     mode = "normal", back = { "g_back_atlant", 0 }, music = "music_level_2", man = 5,
-    time = { 310, 48, 23, { 50, 31, 14 } }, chips = { 0, 3, 5, 6, 8 }, heroes = { "prometheus", "athena" },
+    time = { 460, 48, 23, { 50, 31, 14 } }, chips = { 0, 3, 5, 6, 8 }, heroes = { "prometheus", "athena" },
     hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 6, 5 },
     ver = {
-        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
         pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 },
+        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
         bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
     },
     tasks = { { type = 9, num = 2, prize = { 0, 600 } }, { type = 6, num = 3, prize = { 5, 2 } } },
@@ -394,7 +394,7 @@ level("level_3_basic_05", {
 })
 level("level_3_basic_06", {
     mode = "normal", back = { "g_back_coast", 0 }, music = "music_level_3", man = 5,
-    time = { 305, 47, 22, { 55, 34, 16 } }, chips = { 0, 1, 2, 3, 5 }, heroes = { "zeus", "poseidon", "athena" },
+    time = { 455, 47, 22, { 55, 34, 16 } }, chips = { 0, 1, 2, 3, 5 }, heroes = { "zeus", "poseidon", "athena" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 7, 5 },
     ver = {
         kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
@@ -402,7 +402,7 @@ level("level_3_basic_06", {
         bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
     },
     tasks = {
-        { type = 9, num = 3, prize = { 1, 60 } },
+        { type = 9, num = 2, prize = { 1, 60 } },
         { type = 8, num = 29, param = 1, prize = { 4, 3 } },
     },
 })
@@ -444,7 +444,7 @@ level("level_3_basic_10", {
 })
 level("level_3_reserve_01", {
     mode = "normal", back = { "g_back_cave", 0 }, music = "music_level_2", man = 5,
-    time = { 305, 47, 22, { 55, 34, 16 } }, chips = { 0, 2, 3, 6, 8 }, heroes = { "zeus", "athena" },
+    time = { 455, 47, 22, { 55, 34, 16 } }, chips = { 0, 2, 3, 6, 8 }, heroes = { "zeus", "athena" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 7, 5 },
     ver = {
         kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
@@ -452,7 +452,7 @@ level("level_3_reserve_01", {
         bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
     },
     tasks = {
-        { type = 9, num = 3, prize = { 1, 60 } },
+        { type = 9, num = 2, prize = { 1, 60 } },
         { type = 8, num = 34, param = 6, prize = { 4, 3 } },
         { type = 13, num = 4500, optional = true, prize = { 5, 2 } },
     },
@@ -474,12 +474,12 @@ level("level_3_reserve_03", {
 })
 level("level_3_reserve_04", {
     mode = "normal", back = { "g_back_cave", 0 }, music = "music_level_2", man = 5,
-    time = { 305, 47, 22, { 55, 34, 16 } }, chips = { 2, 3, 5, 6, 8 }, heroes = { "zeus", "athena" },
+    time = { 455, 47, 22, { 55, 34, 16 } }, chips = { 2, 3, 5, 6, 8 }, heroes = { "zeus", "athena" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 7, 5 },
     ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
         { type = 3, num = 0, prize = { 4, 3 } },
-        { type = 9, num = 3, prize = { 3, 15000 } },
+        { type = 9, num = 2, prize = { 3, 15000 } },
         { type = 13, num = 4500, optional = true, prize = { 5, 2 } },
     },
 })
@@ -535,18 +535,18 @@ level("level_3_med_03", {
 -- Chapter 4: black chips, megabombs and combo elements.
 level("level_4_basic_01", {
     mode = "normal", back = { "g_back_pompeii", 0 }, music = "music_level_2", man = 6,
-    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 1, 2, 4, 7, 8 }, heroes = { "zeus" },
+    time = { 450, 46, 21, { 60, 37, 18 } }, chips = { 1, 2, 4, 7, 8 }, heroes = { "zeus" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 3 },
     ver = {
-        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
         cernaya_fishka = { 2, 4, 8, 12, 0, 0, 2, 3, 40, 1 },
+        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
         bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
     },
-    tasks = { { type = 1, num = 18, prize = { 1, 70 } }, { type = 9, num = 3, prize = { 5, 2 } } },
+    tasks = { { type = 1, num = 18, prize = { 1, 70 } }, { type = 9, num = 2, prize = { 5, 2 } } },
 })
 level("level_4_basic_02", {
     mode = "normal", back = { "g_back_cave", 0 }, music = "music_level_3", man = 6,
-    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 0, 1, 2, 3, 4 }, heroes = { "zeus", "prometheus" },
+    time = { 450, 46, 21, { 60, 37, 18 } }, chips = { 0, 1, 2, 3, 4 }, heroes = { "zeus", "prometheus" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
     ver = {
         kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
@@ -555,7 +555,7 @@ level("level_4_basic_02", {
         bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
     },
     tasks = {
-        { type = 9, num = 3, prize = { 0, 800 } },
+        { type = 9, num = 2, prize = { 0, 800 } },
         { type = 13, num = 4500, prize = { 3, 15000 } },
         { type = 13, num = 5000, optional = true, prize = { 5, 2 } },
     },
@@ -609,7 +609,7 @@ level("level_4_basic_06", {
 })
 level("level_4_basic_07", {
     mode = "normal", back = { "g_back_pompeii", 0 }, music = "music_level_2", man = 6,
-    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 1, 2, 3, 4, 7 }, heroes = { "zeus" },
+    time = { 450, 46, 21, { 60, 37, 18 } }, chips = { 1, 2, 3, 4, 7 }, heroes = { "zeus" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
     ver = {
         kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
@@ -617,7 +617,7 @@ level("level_4_basic_07", {
         bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
     },
     tasks = {
-        { type = 9, num = 3, prize = { 0, 800 } },
+        { type = 9, num = 2, prize = { 0, 800 } },
         { type = 8, num = 37, param = 1, prize = { 4, 3 } },
     },
 })
@@ -667,11 +667,11 @@ level("level_4_reserve_01", {
 })
 level("level_4_reserve_02", {
     mode = "normal", back = { "g_back_zeus_day", 0 }, music = "music_level_1", man = 6,
-    time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 0, 3, 5, 6, 7 },
+    time = { 450, 46, 21, { 60, 37, 18 } }, chips = { 0, 3, 5, 6, 7 },
     heroes = { "athena", "prometheus", "poseidon" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
     ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
-    tasks = { { type = 3, num = 0, prize = { 0, 800 } }, { type = 9, num = 3, prize = { 4, 3 } } },
+    tasks = { { type = 3, num = 0, prize = { 0, 800 } }, { type = 9, num = 2, prize = { 4, 3 } } },
 })
 level("level_4_reserve_03", {
     mode = "normal", back = { "g_back_pompeii", 0 }, music = "music_level_2", man = 6,
@@ -762,14 +762,14 @@ level("level_4_med_04", {
 -- Chapter 5: chests, gems in monoliths and triggers.
 level("level_5_basic_01", {
     mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
-    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 4, 6, 8 }, heroes = { "zeus" },
+    time = { 445, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 4, 6, 8 }, heroes = { "zeus" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 6, 5 },
     ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
-    tasks = { { type = 5, num = 2, prize = { 1, 80 } }, { type = 9, num = 3, prize = { 0, 900 } } },
+    tasks = { { type = 5, num = 2, prize = { 1, 80 } }, { type = 9, num = 2, prize = { 0, 900 } } },
 })
 level("level_5_basic_02", {
     mode = "normal", back = { "g_back_poseidon", 0 }, music = "music_level_1", man = 6,
-    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 3, 6, 8 }, heroes = { "zeus", "heracles" },
+    time = { 445, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 3, 6, 8 }, heroes = { "zeus", "heracles" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
     ver = { bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
@@ -792,7 +792,7 @@ level("level_5_basic_03", {
 })
 level("level_5_basic_04", {
     mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
-    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 5, 7, 8 }, heroes = { "heracles" },
+    time = { 445, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 5, 7, 8 }, heroes = { "heracles" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 3 },
     ver = { bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
@@ -828,14 +828,14 @@ level("level_5_basic_06", {
 })
 level("level_5_basic_07", {
     mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
-    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 6, 7, 8 }, heroes = { "zeus" },
+    time = { 445, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 6, 7, 8 }, heroes = { "zeus" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
     ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
-    tasks = { { type = 3, num = 0, prize = { 0, 900 } }, { type = 9, num = 3, prize = { 4, 3 } } },
+    tasks = { { type = 3, num = 0, prize = { 0, 900 } }, { type = 9, num = 2, prize = { 4, 3 } } },
 })
 level("level_5_basic_08", {
     mode = "normal", back = { "g_back_poseidon", 0 }, music = "music_level_1", man = 6,
-    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 1, 2, 3, 4, 5, 8 }, heroes = { "athena", "cyclop" },
+    time = { 445, 45, 20, { 65, 40, 20 } }, chips = { 1, 2, 3, 4, 5, 8 }, heroes = { "athena", "cyclop" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
     ver = { bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
@@ -846,15 +846,15 @@ level("level_5_basic_08", {
 })
 level("level_5_basic_09", {
     mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_2", man = 6,
-    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 3, 4, 8 },
+    time = { 445, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 3, 4, 8 },
     heroes = { "zeus", "prometheus", "heracles" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
     ver = {
-        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
         moneta = { 1, 3, 1, 2, 10 },
+        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
         bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
     },
-    tasks = { { type = 7, num = 3, prize = { 4, 3 } }, { type = 9, num = 3, prize = { 3, 15000 } } },
+    tasks = { { type = 7, num = 3, prize = { 4, 3 } }, { type = 9, num = 2, prize = { 3, 15000 } } },
 })
 level("level_5_basic_10", {
     mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
@@ -891,15 +891,15 @@ level("level_5_reserve_01", {
 })
 level("level_5_reserve_02", {
     mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
-    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 4, 6, 7 }, heroes = { "zeus" },
+    time = { 445, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 4, 6, 7 }, heroes = { "zeus" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
     ver = {
-        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
         cernaya_fishka = { 2, 4, 8, 12, 0, 0, 2, 3, 40, 1 },
+        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
         bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
     },
     tasks = {
-        { type = 9, num = 3, prize = { 5, 2 } },
+        { type = 9, num = 2, prize = { 5, 2 } },
         { type = 8, num = 35, param = 1, prize = { 1, 80 } },
     },
 })
@@ -916,10 +916,10 @@ level("level_5_reserve_03", {
 })
 level("level_5_reserve_04", {
     mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_2", man = 6,
-    time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 1, 2, 4, 5, 6, 8 }, heroes = { "zeus", "heracles", "cyclop" },
+    time = { 445, 45, 20, { 65, 40, 20 } }, chips = { 1, 2, 4, 5, 6, 8 }, heroes = { "zeus", "heracles", "cyclop" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
     ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
-    tasks = { { type = 3, num = 0, prize = { 3, 15000 } }, { type = 9, num = 3, prize = { 1, 80 } } },
+    tasks = { { type = 3, num = 0, prize = { 3, 15000 } }, { type = 9, num = 2, prize = { 1, 80 } } },
 })
 level("level_5_reserve_05", {
     mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
@@ -1021,15 +1021,15 @@ level("level_6_basic_02", {
 })
 level("level_6_basic_03", {
     mode = "normal", back = { "g_back_sea_boats_blue", 0 }, music = "music_level_3", man = 6,
-    time = { 290, 44, 19, { 70, 43, 22 } }, chips = { 0, 1, 2, 3, 5, 7 },
+    time = { 440, 44, 19, { 70, 43, 22 } }, chips = { 0, 1, 2, 3, 5, 7 },
     heroes = { "zeus", "prometheus", "poseidon" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
     ver = {
-        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
         bomba = { 2, 2, 8, 12, 10, 2, 4, 0 },
+        kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
         bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
     },
-    tasks = { { type = 9, num = 4, prize = { 5, 2 } }, { type = 11, num = 4, prize = { 4, 3 } } },
+    tasks = { { type = 9, num = 2, prize = { 5, 2 } }, { type = 11, num = 4, prize = { 4, 3 } } },
 })
 level("level_6_basic_04", {
     mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 4,
@@ -1045,12 +1045,12 @@ level("level_6_basic_04", {
 })
 level("level_6_basic_05", {
     mode = "normal", back = { "g_back_ship", 0 }, music = "music_level_2", man = 6,
-    time = { 290, 44, 19, { 70, 43, 22 } }, chips = { 0, 1, 2, 3, 4, 5 }, heroes = { "zeus", "prometheus" },
+    time = { 440, 44, 19, { 70, 43, 22 } }, chips = { 0, 1, 2, 3, 4, 5 }, heroes = { "zeus", "prometheus" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
     ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
         { type = 5, num = 2, prize = { 3, 15000 } },
-        { type = 9, num = 4, prize = { 1, 90 } },
+        { type = 9, num = 2, prize = { 1, 90 } },
         { type = 13, num = 6000, optional = true, prize = { 5, 2 } },
     },
 })
@@ -1074,7 +1074,7 @@ level("level_6_basic_07", {
 })
 level("level_6_basic_08", {
     mode = "normal", back = { "g_back_ship", 0 }, music = "music_level_2", man = 6,
-    time = { 290, 44, 19, { 70, 43, 22 } }, chips = { 0, 1, 2, 3, 4, 7 }, heroes = { "prometheus", "athena" },
+    time = { 440, 44, 19, { 70, 43, 22 } }, chips = { 0, 1, 2, 3, 4, 7 }, heroes = { "prometheus", "athena" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
     ver = { bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
@@ -1085,11 +1085,11 @@ level("level_6_basic_08", {
 })
 level("level_6_basic_09", {
     mode = "normal", back = { "g_back_sea_boats_blue", 0 }, music = "music_level_3", man = 6,
-    time = { 290, 44, 19, { 70, 43, 22 } }, chips = { 1, 2, 3, 5, 6, 7 }, heroes = { "zeus", "athena", "odysseus" },
+    time = { 440, 44, 19, { 70, 43, 22 } }, chips = { 1, 2, 3, 5, 6, 7 }, heroes = { "zeus", "athena", "odysseus" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
     ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
-        { type = 9, num = 4, prize = { 4, 3 } },
+        { type = 9, num = 2, prize = { 4, 3 } },
         { type = 8, num = 38, param = 5, prize = { 0, 1000 } },
     },
 })
@@ -1105,7 +1105,7 @@ level("level_6_basic_10", {
 })
 level("level_6_basic_11", {
     mode = "normal", back = { "g_back_ship", 0 }, music = "music_level_2", man = 6,
-    time = { 290, 44, 19, { 70, 43, 22 } }, chips = { 0, 2, 3, 4, 6, 8 }, heroes = { "zeus", "prometheus" },
+    time = { 440, 44, 19, { 70, 43, 22 } }, chips = { 0, 2, 3, 4, 6, 8 }, heroes = { "zeus", "prometheus" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
     ver = { bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
@@ -1116,22 +1116,22 @@ level("level_6_basic_11", {
 })
 level("level_6_basic_12", {
     mode = "normal", back = { "g_back_sea_boats_blue", 0 }, music = "music_level_3", man = 6,
-    time = { 290, 44, 19, { 70, 43, 22 } }, chips = { 0, 1, 3, 4, 5, 8 },
+    time = { 440, 44, 19, { 70, 43, 22 } }, chips = { 0, 1, 3, 4, 5, 8 },
     heroes = { "cyclop", "heracles", "athena" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
     ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
-    tasks = { { type = 9, num = 4, prize = { 0, 1000 } }, { type = 3, num = 5, prize = { 5, 2 } } },
+    tasks = { { type = 9, num = 2, prize = { 0, 1000 } }, { type = 3, num = 5, prize = { 5, 2 } } },
 })
 level("level_6_reserve_01", {
     mode = "normal", back = { "g_back_poseidon", 0 }, music = "music_level_1", man = 6,
-    time = { 290, 44, 19, { 70, 43, 22 } }, chips = { 1, 2, 4, 5, 6, 8 }, heroes = { "zeus" },
+    time = { 440, 44, 19, { 70, 43, 22 } }, chips = { 1, 2, 4, 5, 6, 8 }, heroes = { "zeus" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
     ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = { { type = 6, num = 3, prize = { 5, 2 } }, { type = 2, num = 2, prize = { 4, 3 } } },
 })
 level("level_6_reserve_02", {
     mode = "normal", back = { "g_back_ship", 0 }, music = "music_level_2", man = 6,
-    time = { 290, 44, 19, { 70, 43, 22 } }, chips = { 0, 1, 2, 5, 6, 7 }, heroes = { "zeus", "prometheus" },
+    time = { 440, 44, 19, { 70, 43, 22 } }, chips = { 0, 1, 2, 5, 6, 7 }, heroes = { "zeus", "prometheus" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 6, 5 },
     ver = { bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
@@ -1142,10 +1142,10 @@ level("level_6_reserve_02", {
 })
 level("level_6_reserve_03", {
     mode = "normal", back = { "g_back_sea_boats_blue", 0 }, music = "music_level_3", man = 6,
-    time = { 290, 44, 19, { 70, 43, 22 } }, chips = { 0, 1, 2, 4, 5, 8 }, heroes = { "zeus", "cyclop", "heracles" },
+    time = { 440, 44, 19, { 70, 43, 22 } }, chips = { 0, 1, 2, 4, 5, 8 }, heroes = { "zeus", "cyclop", "heracles" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
     ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
-    tasks = { { type = 9, num = 4, prize = { 3, 15000 } }, { type = 5, num = 2, prize = { 1, 90 } } },
+    tasks = { { type = 9, num = 2, prize = { 3, 15000 } }, { type = 5, num = 2, prize = { 1, 90 } } },
 })
 level("level_6_reserve_04", {
     mode = "normal", back = { "g_back_poseidon", 0 }, music = "music_level_1", man = 6,
@@ -1160,7 +1160,7 @@ level("level_6_reserve_04", {
 })
 level("level_6_reserve_05", {
     mode = "normal", back = { "g_back_ship", 0 }, music = "music_level_2", man = 6,
-    time = { 290, 44, 19, { 70, 43, 22 } }, chips = { 1, 2, 4, 5, 7, 8 }, heroes = { "zeus", "odysseus" },
+    time = { 440, 44, 19, { 70, 43, 22 } }, chips = { 1, 2, 4, 5, 7, 8 }, heroes = { "zeus", "odysseus" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 3 },
     ver = { kombo = { 2, 1, 10, 15, 8, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
@@ -1275,7 +1275,7 @@ level("level_7_basic_03", {
 })
 level("level_7_basic_04", {
     mode = "normal", back = { "g_back_pompeii", 0 }, music = "music_level_2", man = 7,
-    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 1, 2, 3, 4, 6, 7 }, heroes = { "heracles" },
+    time = { 435, 43, 18, { 75, 46, 24 } }, chips = { 1, 2, 3, 4, 6, 7 }, heroes = { "heracles" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
     ver = { moneta = { 1, 3, 1, 2, 10 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = { { type = 7, num = 3, prize = { 4, 3 } }, { type = 2, num = 2, prize = { 3, 15000 } } },
@@ -1293,7 +1293,7 @@ level("level_7_basic_05", {
 })
 level("level_7_basic_06", {
     mode = "normal", back = { "g_back_zeus_day", 0 }, music = "music_level_1", man = 7,
-    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 1, 2, 4, 6, 7 },
+    time = { 435, 43, 18, { 75, 46, 24 } }, chips = { 0, 1, 2, 4, 6, 7 },
     heroes = { "zeus", "odysseus", "heracles" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
     ver = { bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
@@ -1349,7 +1349,7 @@ level("level_7_basic_10", {
 })
 level("level_7_basic_11", {
     mode = "normal", back = { "g_back_ship", 0 }, music = "music_level_3", man = 7,
-    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 2, 3, 4, 6, 8 }, heroes = { "zeus", "aphrodite" },
+    time = { 435, 43, 18, { 75, 46, 24 } }, chips = { 0, 2, 3, 4, 6, 8 }, heroes = { "zeus", "aphrodite" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
     ver = {
         kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
@@ -1357,14 +1357,14 @@ level("level_7_basic_11", {
         bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 },
     },
     tasks = {
-        { type = 9, num = 4, prize = { 1, 100 } },
+        { type = 9, num = 2, prize = { 1, 100 } },
         { type = 8, num = 46, param = 8, prize = { 5, 2 } },
         { type = 13, num = 6500, optional = true, prize = { 5, 2 } },
     },
 })
 level("level_7_basic_12", {
     mode = "normal", back = { "g_back_pompeii", 0 }, music = "music_level_1", man = 7,
-    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 4, 5, 6, 7, 8 },
+    time = { 435, 43, 18, { 75, 46, 24 } }, chips = { 0, 4, 5, 6, 7, 8 },
     heroes = { "odysseus", "aphrodite", "prometheus" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
     ver = { bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
@@ -1372,7 +1372,7 @@ level("level_7_basic_12", {
 })
 level("level_7_reserve_01", {
     mode = "normal", back = { "g_back_zeus_night", 0 }, music = "music_level_2", man = 7,
-    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 2, 3, 5, 7, 8 }, heroes = { "zeus" },
+    time = { 435, 43, 18, { 75, 46, 24 } }, chips = { 0, 2, 3, 5, 7, 8 }, heroes = { "zeus" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
     ver = { bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = { { type = 2, num = 2, prize = { 5, 2 } }, { type = 1, num = 24, prize = { 4, 3 } } },
@@ -1390,12 +1390,12 @@ level("level_7_reserve_02", {
 })
 level("level_7_reserve_03", {
     mode = "normal", back = { "g_back_ship", 0 }, music = "music_level_1", man = 7,
-    time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 1, 2, 4, 5, 6 },
+    time = { 435, 43, 18, { 75, 46, 24 } }, chips = { 0, 1, 2, 4, 5, 6 },
     heroes = { "zeus", "aphrodite", "cyclop" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
     ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
-        { type = 9, num = 4, prize = { 3, 15000 } },
+        { type = 9, num = 2, prize = { 3, 15000 } },
         { type = 8, num = 46, param = 4, prize = { 0, 1100 } },
     },
 })
