@@ -305,7 +305,7 @@ level("level_2_reserve_03", {
 level("level_2_reserve_04", {
     mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 3,
     time = { 60 }, chips = { 1, 5, 6, 8 }, heroes = {},
-    hints = { 6, 8 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    hints = { 6, 8 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 3 },
     chests = true,
     ver = {
         moneta = { 1, 8, 1, 2, 30 },
@@ -361,7 +361,7 @@ level("level_3_basic_02", {
 level("level_3_basic_03", {
     mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 3,
     time = { 60 }, chips = { 0, 6, 7, 8 }, heroes = {},
-    hints = { 6, 8 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 7, 5 },
+    hints = { 6, 8 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 7, 3 },
     chests = true,
     ver = {
         moneta = { 1, 8, 1, 2, 30 },
@@ -486,7 +486,7 @@ level("level_3_reserve_04", {
 level("level_3_reserve_05", {
     mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 3,
     time = { 60 }, chips = { 1, 5, 7, 8 }, heroes = {},
-    hints = { 6, 8 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 7, 3 },
+    hints = { 6, 8 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 7, 5 },
     chests = true,
     ver = {
         moneta = { 1, 8, 1, 2, 30 },
@@ -1172,7 +1172,7 @@ level("level_6_reserve_05", {
 level("level_6_reserve_06", {
     mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 4,
     time = { 60 }, chips = { 0, 1, 2, 8 }, heroes = {},
-    hints = { 6, 8 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 3 },
+    hints = { 6, 8 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
     chests = true,
     ver = {
         moneta = { 1, 8, 1, 2, 30 },
@@ -1420,7 +1420,7 @@ level("level_7_reserve_05", {
 level("level_7_reserve_06", {
     mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 5,
     time = { 60 }, chips = { 1, 2, 4, 7 }, heroes = {},
-    hints = { 6, 8 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    hints = { 6, 8 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 3 },
     chests = true,
     ver = {
         moneta = { 1, 8, 1, 2, 30 },
@@ -1501,7 +1501,7 @@ field("level_extra_bonus_01", {
     },
 })
 field("level_extra_bonus_02", {
-    chips = { 0, 1, 6, 7 }, hint_wait = 8000, appear = { 1, 7, 3 }, chests = true,
+    chips = { 0, 1, 6, 7 }, hint_wait = 8000, appear = { 1, 7, 5 }, chests = true,
     ver = {
         moneta = { 1, 8, 1, 2, 30 },
         moneta_svyazka = { 2, 2, 4, 8, 0, 1, 2, 15 },
