@@ -41,13 +41,6 @@ local function level(id, row)
     if row.med then levels_med[id] = { name = row.med[1], num = row.med[2], pos = row.med[3] } end
 end
 
--- The medal each chapter's medal levels put together: the hero the chapter's
--- medal opens on the hero wall, in as many parts as the chapter has medal
--- levels (all of them in the medal pictures' group).
-for chapter, hero in ipairs({ "prometheus", "athena", "poseidon", "cyclop", "heracles", "odysseus", "aphrodite" }) do
-    g_interface["med_" .. hero] = { textures_id = 101, num_parts = g_interface["chapter_" .. chapter].med_parts }
-end
-
 -- Chapter 1: gold tiles, stones, bombs and coins.
 level("level_1_basic_01", {
     mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_2", man = 5,
