@@ -29,7 +29,7 @@ local parts = {
     "textures", "images", "sounds", "fonts", "counters", "cursors", "fx",
     "nodes", "gui", "transitions", "special_nodes", "ambient",
     "gui_demo_nodes", "field", "field_nodes", "field_fx", "field_sounds", "front",
-    "level_screen", "hero_slots", "backgrounds", "campaign_backgrounds",
+    "level_screen", "hero_slots", "backgrounds",
     "level_flow_texts", "level_flow", "stand_in", "hall", "city", "map_interface", "people",
     "messages", "status", "castle", "city_windows", "fireworks", "wall", "puzzle",
 }

@@ -1,6 +1,6 @@
 -- The titan bearing the sky on his mountain: a warm sky, clouds, trees and
 -- bushes, falling leaves and fog rolling past. Nodes and effects are in
--- data/engine/campaign_backgrounds.lua.
+-- data/engine/backgrounds.lua.
 
 dofile("config_gamedata/g_back/clouds.lua")
 

@@ -1,6 +1,6 @@
 -- The festive city of the bonus levels at dusk: sparks over the roofs, lit
 -- windows, temples on the hill, evening fog over the harbour. Nodes and
--- effects are in data/engine/campaign_backgrounds.lua.
+-- effects are in data/engine/backgrounds.lua.
 
 dofile("config_gamedata/g_back/clouds.lua")
 

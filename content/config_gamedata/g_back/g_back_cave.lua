@@ -1,6 +1,6 @@
 -- The dragon's cave: a dark hall, stalagmites, mist, a fire by the
 -- entrance and the dragon asleep on its gold. Nodes and effects are in
--- data/engine/campaign_backgrounds.lua.
+-- data/engine/backgrounds.lua.
 
 dofile("config_gamedata/g_back/clouds.lua")
 

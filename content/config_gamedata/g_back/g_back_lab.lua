@@ -1,6 +1,6 @@
 -- The alchemist's workshop: shelves of flasks, candles blinking, a shaft
 -- of light with dust drifting in it, smoke over the bench. Nodes and
--- effects are in data/engine/campaign_backgrounds.lua.
+-- effects are in data/engine/backgrounds.lua.
 
 dofile("config_gamedata/g_back/clouds.lua")
 

@@ -1,6 +1,6 @@
 -- The town under the volcano: ash clouds, the glowing peak and its lava,
 -- smoke, lit windows flickering. Nodes and effects are in
--- data/engine/campaign_backgrounds.lua.
+-- data/engine/backgrounds.lua.
 
 dofile("config_gamedata/g_back/clouds.lua")
 

@@ -1,6 +1,6 @@
 -- The sea god's hall under the water: light shafts from the surface,
 -- bubbles rising, weed swaying before the columns. Nodes and effects are
--- in data/engine/campaign_backgrounds.lua.
+-- in data/engine/backgrounds.lua.
 
 dofile("config_gamedata/g_back/clouds.lua")
 

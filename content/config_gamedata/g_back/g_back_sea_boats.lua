@@ -1,5 +1,5 @@
 -- The bay by day: sea and sky rolling slowly, the far shore, ripples and
--- boats. Nodes and effects are in data/engine/campaign_backgrounds.lua.
+-- boats. Nodes and effects are in data/engine/backgrounds.lua.
 
 dofile("config_gamedata/g_back/clouds.lua")
 dofile("config_gamedata/g_back/sea_boats.lua")

@@ -1,5 +1,5 @@
 -- The bay at dusk: the same bay under an evening sky, its shore and boats
--- darkened. Nodes and effects are in data/engine/campaign_backgrounds.lua.
+-- darkened. Nodes and effects are in data/engine/backgrounds.lua.
 
 dofile("config_gamedata/g_back/clouds.lua")
 dofile("config_gamedata/g_back/sea_boats.lua")

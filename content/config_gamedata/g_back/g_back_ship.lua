@@ -1,6 +1,6 @@
 -- The sunken ship on the sea floor: shafts of light, bubbles, its torn
 -- sail swaying and a glint of treasure. Nodes and effects are in
--- data/engine/campaign_backgrounds.lua.
+-- data/engine/backgrounds.lua.
 
 dofile("config_gamedata/g_back/clouds.lua")
 
