@@ -50,7 +50,9 @@ m_castle = {
 }
 
 -- Chapters: medal parts, basic and reserve levels, and the men total at the
--- start and at the end of the town status of the same number.
+-- start and at the end of the town status of the same number. Each medal
+-- part comes with a building of the chapter's build_open (status.lua), so a
+-- chapter has no more parts than it opens buildings.
 g_interface = {
     max_extra_bonus_levels_chapter_0 = 2,
     max_extra_bonus_levels = 3,
@@ -63,11 +65,13 @@ g_interface = {
     chapter_4 = { med_parts = 4, basic_levels = 10, reserve_levels = 5, town_status_man = { 220, 300 } },
     chapter_5 = { med_parts = 4, basic_levels = 11, reserve_levels = 6, town_status_man = { 300, 390 } },
     chapter_6 = { med_parts = 5, basic_levels = 12, reserve_levels = 6, town_status_man = { 390, 490 } },
-    chapter_7 = { med_parts = 5, basic_levels = 12, reserve_levels = 6, town_status_man = { 490, 600 } },
+    chapter_7 = { med_parts = 4, basic_levels = 12, reserve_levels = 6, town_status_man = { 490, 600 } },
 }
 
--- Hero wall: the mini-game each hero's medal unlocks (1 jigsaw, 2 hidden
--- objects), by hero id + 1. The rest of the wall's table is in
+-- Hero wall: the mini-game each chapter's medal unlocks (1 jigsaw, 2 hidden
+-- objects), by chapter + 1; chapter c's slot holds the hero of id c + 1
+-- (prometheus, athena, poseidon, cyclop, heracles, odysseus, aphrodite,
+-- the player), whose hidden-object scene or jigsaw picture must exist. The rest of the wall's table is in
 -- data/game/tables/wall.lua.
 a21_wall = {
     heroes_minigames = { 2, 2, 1, 2, 1, 2, 2, 1 },
@@ -81,7 +85,7 @@ a25_treasures = {
     trophy_bombs_1 = 3,
     trophy_bombs_2 = 6,
     trophy_puzzle_completed_1 = 3,
-    trophy_puzzle_completed_2 = 10,
+    trophy_puzzle_completed_2 = 6,
     trophy_chest_bonus_1 = 5,
     trophy_chest_bonus_2 = 10,
     trophy_chest_bonus_3 = 20,
@@ -95,7 +99,7 @@ a25_treasures = {
     trophy_no_zeus_contract_2 = 8,
     trophy_total_man_1 = 100,
     trophy_total_man_2 = 300,
-    trophy_total_man_3 = 600,
+    trophy_total_man_3 = 480,
     trophy_zeus_used = 50,
     trophy_score_1 = 3,
     trophy_gold = 10000,

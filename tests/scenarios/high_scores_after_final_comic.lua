@@ -1,5 +1,5 @@
--- A player whose game has ended presses Play: the final comic starts, the
--- player skips it, and the high-score table opens over the main menu with
+-- A player whose game has ended presses Play: the final comic starts with
+-- rockets over its second text, the player skips it, and the high-score table opens over the main menu with
 -- the player's result marked; OK closes it.
 scenario = {
     frame_seconds = 0.02,
@@ -12,6 +12,7 @@ scenario = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
         { click = { 150, 252 } },
         { wait = { window_open = 23, transition_idle = 1 }, timeout = 300 },
+        { after = 320, screenshot = "final_comic", golden = true },
         { move = { 900, 40 } },
         { after = 80, click = { 900, 40 } },
         { wait = { window_open = 6, transition_idle = 1 }, timeout = 400 },

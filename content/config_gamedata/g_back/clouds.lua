@@ -1,4 +1,4 @@
--- Cloud lanes for the background files, which run this first. A cloud
+-- Cloud lanes and surf sets for the background files, which run this first. A cloud
 -- crosses its band of the sky left to right; once it reaches the right edge
 -- a copy sets out from just left of the screen at a random height of the
 -- band.
@@ -14,4 +14,20 @@ end
 
 function g_back_cloud_layer(clouds)
     return { dir_border = 2, limit_border_min = 0, limit_border_max = 1024, num_clouds = #clouds, clouds = clouds }
+end
+
+-- A surf set: nodes "<node>_<k>" travel with effects "<fx>_<k>" from a
+-- random point of `start` to one of `finish`, min to max of them at a time.
+function g_back_surf(node, fx, start, finish, min, max, nodes, fxs)
+    return {
+        node = node, num_nodes = nodes or 1,
+        fx = fx, num_fx = fxs or 1,
+        min_surfs = min, max_surfs = max,
+        min_surfs_time = 2500, max_surfs_time = 6000,
+        min_surfs_ver = 1, max_surfs_ver = 3,
+        min_surfs_ver_time = 1200, max_surfs_ver_time = 3500,
+        num_every_time = 1,
+        common_time = 0,
+        intersect_rect = { start = start, endd = finish },
+    }
 end

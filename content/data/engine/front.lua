@@ -437,7 +437,7 @@ FX.a23_reel_cover_dis = { stopflags = 1, lifetime = 450, color_a = curve(255, 0,
 FX.a23_text_app = { stopflags = 1, lifetime = 300, color_a = curve(0, 255, 300) }
 FX.a23_text_dis = { stopflags = 1, lifetime = 300, color_a = curve(255, 0, 300) }
 FX.a23_skip_app = { stopflags = 1, lifetime = 400, color_a = curve(0, 255, 400) }
-for _, comic in ipairs({ { "intro", 3 }, { "final", 3 } }) do
+for _, comic in ipairs({ { "intro", 3 }, { "final", 4 } }) do
     for i = 1, comic[2] do
         local id = "comic_" .. comic[1] .. "_" .. i
         art(id, 23)
@@ -452,8 +452,13 @@ local comic_texts = {
     },
     final = {
         "Stone by stone, Tollamir has risen again, brighter than before.",
-        "The heroes of the gods feast in its halls under the stars.",
-        "Zeus thanks you, builder. The city will sing of you for ever.",
+        "Its people fill the streets, and the harbour is full of ships.",
+        "Tonight the whole city keeps the festival of the gods.",
+        "Rockets burst over the temple, and the river shines with lamps.",
+        "Even the old men on the wall say they never saw the like.",
+        "At dawn the heroes of the gods take their leave, one by one.",
+        "Their medals hang in the hall, where the city will remember them.",
+        "Zeus thanks you, builder. Tollamir will sing of you for ever!",
     },
 }
 for comic, lines in pairs(comic_texts) do

@@ -125,3 +125,16 @@ content("oracle_dream", "a40_scroll", "The oracle dreamt", {
     "bends, and the gods",
     "shall smile on it.\"",
 })
+-- The later chapters' letters.
+local letters = {
+    { "merchants_arrive", "Ships in the bay", { "Merchants from over", "the sea ask for a port.", "Build it, and their", "goods will feed us." } },
+    { "scholars_letter", "A scholar writes", { "\"Give us a school, and", "we shall teach your", "children the stars", "and the numbers.\"" } },
+    { "smiths_request", "The smiths ask", { "Our hammers are ready.", "A forge by the river", "would arm the walls", "and shoe the horses." } },
+    { "games_announced", "Games for the gods", { "The people wish to run", "and wrestle in honour", "of the gods. A stadium", "would bring them joy." } },
+    { "water_brought", "Water from the hills", { "The springs above the", "city are clear and cold.", "An aqueduct would", "bring them to us." } },
+    { "nike_seen", "Victory seen", { "A shepherd saw winged", "Nike over the hill.", "Raise her statue, and", "she will stay with us." } },
+    { "light_on_the_sea", "A light for sailors", { "Ships are lost on the", "rocks at night. A", "lighthouse would guide", "them safely home." } },
+}
+for _, l in ipairs(letters) do
+    content(l[1], "a40_scroll", l[2], l[3])
+end

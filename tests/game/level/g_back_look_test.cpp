@@ -89,7 +89,16 @@ INSTANTIATE_TEST_SUITE_P(Content, BackgroundLook,
                          ::testing::Values(Look{"g_back_zeus_day", 0, "back_zeus_day", "gb4_day_back"},
                                            Look{"g_back_zeus_night", 0, "back_zeus_night", "gb4_night_back"},
                                            Look{"g_back_meadow", 1, "back_meadow", "gb7_columns"},
-                                           Look{"g_back_coast", 0, "back_coast", "gb9_cliff"}),
+                                           Look{"g_back_coast", 0, "back_coast", "gb9_cliff"},
+                                           Look{"g_back_sea_boats", 0, "back_sea_boats", "gb1_boat_1"},
+                                           Look{"g_back_sea_boats_blue", 1, "back_sea_boats_blue", "gb1_back_blue"},
+                                           Look{"g_back_atlant", 1, "back_atlant", "gb3_atlant"},
+                                           Look{"g_back_pompeii", 0, "back_pompeii", "gb6_lava"},
+                                           Look{"g_back_cave", 0, "back_cave", "gb8_dragon"},
+                                           Look{"g_back_lab", 0, "back_lab", "gb10_gem"},
+                                           Look{"g_back_poseidon", 0, "back_poseidon", "gb11_alga_1"},
+                                           Look{"g_back_ship", 0, "back_ship", "gb12_ship"},
+                                           Look{"g_back_bonus", 0, "back_bonus", "gb13_window"}),
                          [](const ::testing::TestParamInfo<Look>& info) { return std::string(info.param.picture); });
 
 using BackgroundSwitch = testsupport::HeadlessEngineTest;

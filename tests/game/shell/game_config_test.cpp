@@ -210,6 +210,21 @@ TEST_F(ShippedConfig, TrophyThresholdsAndWall) {
     }
 }
 
+// A chapter's medal parts come only with messages over its own buildings,
+// one per building, so a chapter with more parts than buildings never ends;
+// a building opened by two statuses would be offered again once bought.
+TEST_F(ShippedConfig, EveryChapterOpensABuildingForEachMedalPart) {
+    game::_GAME_CONFIG c;
+    ASSERT_TRUE(game::ReadGameConfig(game, engine, c));
+    std::set<int> opened;
+    for (int n = 0; n < game::kChapterCount; ++n) {
+        const game::_CHAPTER_CONFIG& ch = c.chapter[n];
+        EXPECT_LE(ch.med_parts, static_cast<int>(ch.build_open.size())) << "chapter " << n;
+        for (int b : ch.build_open) EXPECT_TRUE(opened.insert(b).second) << "building " << b << ", chapter " << n;
+    }
+    EXPECT_EQ(static_cast<size_t>(game::kBuildingCount), opened.size()) << "every building opens once";
+}
+
 TEST_F(ShippedConfig, EveryLevelOfChapterZeroHasItsEntries) {
     game::_GAME_CONFIG c;
     ASSERT_TRUE(game::ReadGameConfig(game, engine, c));

@@ -102,7 +102,7 @@ end
 
 -- The castle: men needed for each upgrade and the small nodes each part
 -- adds to the castle on the map.
-m_castle.mantotal_need = { 20, 40, 60, 90, 120, 160, 200, 250, 300, 360, 420, 500 }
+m_castle.mantotal_need = { 20, 40, 60, 90, 120, 160, 200, 250, 300, 360, 420, 480 }
 local part_nodes = {
     west_tower = 1, east_tower = 1, keep = 1, north_wall = 2, banners = 2, chapel = 1, gatehouse = 1,
     south_wall = 2, great_tower = 1, west_keep = 1, east_keep = 1, high_banner = 1,

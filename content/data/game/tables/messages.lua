@@ -9,14 +9,27 @@ levels_custom_msg = {
     level_0_basic_02 = { is_msg = true, place_name = "build", place_num = 0, msg_name = "first_harvest" },
     level_0_basic_04 = { is_msg = true, place_name = "build", place_num = 26, msg_name = "oracle_dream" },
 }
+-- One letter per later chapter, after its second basic level, over a
+-- building that the chapter's town status opens.
+do
+    local letters = {
+        { 1, 4, "merchants_arrive" }, { 2, 10, "scholars_letter" }, { 3, 12, "smiths_request" },
+        { 4, 18, "games_announced" }, { 5, 20, "water_brought" }, { 6, 25, "nike_seen" },
+        { 7, 27, "light_on_the_sea" },
+    }
+    for _, l in ipairs(letters) do
+        levels_custom_msg["level_" .. l[1] .. "_basic_02"] =
+            { is_msg = true, place_name = "build", place_num = l[2], msg_name = l[3] }
+    end
+end
 
 levels_build_msg = {
     chapter_0 = { 1, 3, 5 },
-    chapter_1 = {},
-    chapter_2 = {},
-    chapter_3 = {},
-    chapter_4 = {},
-    chapter_5 = {},
-    chapter_6 = {},
-    chapter_7 = {},
+    chapter_1 = { 1, 5 },
+    chapter_2 = { 1, 4, 7 },
+    chapter_3 = { 1, 4, 7 },
+    chapter_4 = { 1, 3, 6, 8 },
+    chapter_5 = { 1, 3, 6, 9 },
+    chapter_6 = { 1, 3, 5, 8, 10 },
+    chapter_7 = { 1, 4, 7, 10 },
 }

@@ -48,7 +48,7 @@ protected:
     // frames ran out first.
     bool Play(const std::string& comic, const std::function<bool()>& stop) {
         env.Shutdown();
-        env.Prepare(testsupport::Frames(1500, 0.02f));
+        env.Prepare(testsupport::Frames(2500, 0.02f));
         bool stopped = false, opened = false;
         auto frame = [&] {
             if (!opened) {
@@ -87,8 +87,8 @@ TEST_F(A23Comics, TheFinalComicPlaysToItsEnd) {
     ASSERT_TRUE(Play("final", [] { return _A23_COMICS::Ended(); }));
     EXPECT_TRUE(Profile().is_game_win);
     EXPECT_EQ(0, Profile().intro_reel_skip);
-    EXPECT_EQ(3, _A23_COMICS::TextsShown());
-    EXPECT_GT(_A23_COMICS::Clock(), 17000);
+    EXPECT_EQ(8, _A23_COMICS::TextsShown()) << "the last text, with rockets and no marker, is reached";
+    EXPECT_GT(_A23_COMICS::Clock(), 43000);
     EXPECT_EQ(0, _A23_COMICS::ReelPictures()) << "the last page closed the reel";
     EXPECT_EQ(24, _TRANSITION::GetCode()) << "the high scores record the finished game";
 }
