@@ -24,6 +24,8 @@ constexpr int kTaskTile = 1, kTaskGem = 2, kTaskMonolith = 3, kTaskChest = 5, kT
 constexpr int kTriggerReplaces = 3;  // a trigger's effect that puts its element into its cells
 constexpr int kHeroSlots = 3;
 constexpr int kPlayableHeroes = 8;
+// The per-level tables are all reached through the game configuration.
+constexpr const char* kConfigFile = "p_game.lua";
 
 // Error lines the loader writes while a capture lives.
 std::vector<std::string>* g_captured = nullptr;
@@ -247,28 +249,28 @@ std::vector<std::string> LevelTablesFor(const std::string& mode) {
     return tables;
 }
 
-std::vector<ContentFault> CheckLevelRows(p_engine::Lua::State& config, const std::string& levelId,
-                                         const std::string& levelFile) {
+std::vector<ContentFault> CheckLevelRows(p_engine::Lua::State& config, const std::string& levelId) {
     std::vector<ContentFault> faults;
+    const std::string file = kConfigFile;
     try {
         const std::string mode = ModeOf(config, levelId);
         for (const std::string& table : LevelTablesFor(mode)) {
             if (!config.GetGlobal(table).IsTable())
-                faults.push_back({levelFile, table, "the table is missing"});
+                faults.push_back({file, table, "the table is missing"});
             else if (Row(config, table, levelId).IsNil())
-                faults.push_back({levelFile, table, "no row for " + levelId});
+                faults.push_back({file, table + "." + levelId, "no row"});
         }
         if (!mode.empty() && mode != "normal" && mode != "med" && mode != "bonus" && mode != "puzzle")
-            faults.push_back({levelFile, "levels_mode." + levelId, "mode [" + mode + "] starts no field"});
+            faults.push_back({file, "levels_mode." + levelId, "mode [" + mode + "] starts no field"});
         if (levelId.find("_med_") != std::string::npos && !mode.empty() && mode != "med")
-            faults.push_back({levelFile, "levels_mode." + levelId, "a medal level in mode [" + mode + "]"});
+            faults.push_back({file, "levels_mode." + levelId, "a medal level in mode [" + mode + "]"});
         if (mode == "puzzle") {
             const StackValue timer = Row(config, "levels_timer", levelId);
             if (timer.IsTable() && LuaToInt(timer.GetField("ttime")) <= 0)
-                faults.push_back({levelFile, "levels_timer." + levelId + ".ttime", "a puzzle without turns"});
+                faults.push_back({file, "levels_timer." + levelId + ".ttime", "a puzzle without turns"});
         }
     } catch (const p_engine::Lua::Error& e) {
-        faults.push_back({levelFile, levelId, std::string("tables cannot be read: ") + e.what()});
+        faults.push_back({file, levelId, std::string("tables cannot be read: ") + e.what()});
     }
     return faults;
 }

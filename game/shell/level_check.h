@@ -29,11 +29,11 @@ std::vector<std::string> ComposableLevelIds(int chapter, const LevelChoiceConfig
 // `levels_med`, "puzzle" levels `levels_puzzleprizes`.
 std::vector<std::string> LevelTablesFor(const std::string& mode);
 
-// One fault for each of those tables without a row for the level, naming
-// the level's file; an empty mode (no `levels_mode` row) checks the tables
-// every level needs.
-std::vector<ContentFault> CheckLevelRows(p_engine::Lua::State& config, const std::string& levelId,
-                                         const std::string& levelFile);
+// One fault for each of those tables without a row for the level; an
+// empty mode (no `levels_mode` row) checks the tables every level needs.
+// Also a mode that starts no field, a medal id in another mode and a
+// puzzle without turns.
+std::vector<ContentFault> CheckLevelRows(p_engine::Lua::State& config, const std::string& levelId);
 
 // Loads the level (its file already run into `levelFile`) through the
 // field's loader and checks its board and tasks: every Error line of the

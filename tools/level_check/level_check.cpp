@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
 
     for (const std::string& id : ids) {
         const std::string file = LocalPath(levelDir + id + ".lua");
-        std::vector<ContentFault> rows = CheckLevelRows(GameConfigState(), id, file);
+        std::vector<ContentFault> rows = CheckLevelRows(GameConfigState(), id);
         const size_t tables = LevelTablesFor("").size();
         const bool noFile = !std::filesystem::exists(file);
         // A level not written yet: one line, not one per table.
@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
         }
         bool boardRows = true;
         for (const ContentFault& f : rows)
-            boardRows = boardRows && f.key != "levels_startxy" && f.key != "levels_chips" && f.key != "levels_ver";
+            for (const char* table : {"levels_startxy", "levels_chips", "levels_ver"})
+                boardRows = boardRows && f.key != table + ("." + id) && f.key != table;
         p_engine::Lua::State levelFile;
         if (levelFile.DoFile(file) != 0) {
             faults.push_back({file, id, "the level file cannot be run"});

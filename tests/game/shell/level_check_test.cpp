@@ -67,7 +67,7 @@ std::vector<std::string> Check(const Fixture& f) {
     EXPECT_EQ(0, config.DoString(Rows(f), "rows"));
     EXPECT_EQ(0, file.DoFile(path));
     std::vector<std::string> lines;
-    for (const ContentFault& fault : CheckLevelRows(config, kId, "level_test.lua")) lines.push_back(FaultLine(fault));
+    for (const ContentFault& fault : CheckLevelRows(config, kId)) lines.push_back(FaultLine(fault));
     for (const ContentFault& fault : CheckLevelBoard(config, file, kId, "level_test.lua"))
         lines.push_back(FaultLine(fault));
     return lines;
@@ -136,7 +136,7 @@ TEST(LevelCheck, BrokenLevelsGiveTheirLine) {
          }),
          "asks for 5 chips of colour 0; the puzzle's board holds 3"},
         {"a puzzle without turns", With([](Fixture& f) { f.mode = "puzzle", f.turns = 0; }),
-         "levels_timer.level_test.ttime: a puzzle without turns"},
+         "p_game.lua: levels_timer.level_test.ttime: a puzzle without turns"},
         {"a hero task for a hero in the slots",
          With([](Fixture& f) {
              f.heroes = "{ hero_1 = \"zeus\", hero_2 = \"athena\" }",
@@ -158,9 +158,9 @@ TEST(LevelCheck, BrokenLevelsGiveTheirLine) {
          With([](Fixture& f) { f.mode = "med", f.med = "{ name = \"zeus\", num = 0, pos = { 9, 9 } }"; }),
          "levels_med.level_test.pos: (9, 9) is no cell of the board"},
         {"a medal level without its medal row", With([](Fixture& f) { f.mode = "med", f.without = "levels_med"; }),
-         "level_test.lua: levels_med: no row for level_test"},
+         "p_game.lua: levels_med.level_test: no row"},
         {"a level without its hero row", With([](Fixture& f) { f.without = "levels_hero"; }),
-         "level_test.lua: levels_hero: no row for level_test"},
+         "p_game.lua: levels_hero.level_test: no row"},
         {"a mode that starts no field", With([](Fixture& f) { f.mode = "nomal"; }), "mode [nomal] starts no field"},
         {"an element the loader cannot place",
          With([](Fixture& f) { f.extra = "{ element = 19, pos = { 20, 0 } }"; }), "level_test: the loader says: "},
