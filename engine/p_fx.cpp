@@ -242,4 +242,19 @@ float Fx::ChannelValue(Channel c, float absent) const {
     return channel.function(GetChannelArgument(channel));
 }
 
+FxEnding RunFxToItsEnd(const std::string& fxId) {
+    Fx fx(fxId, 0, 0, 300, 200);
+    const bool loops = fx.GetRestarts() < 0;
+    int steps = 0, startsOver = 0;
+    // Slow ambient drifts take their time over a 300-pixel path.
+    while (!fx.IsFinished() && steps < 3600 && !(loops && startsOver >= 2)) {
+        const float before = fx.GetTime();
+        fx.Update(1.0f / 30);
+        if (fx.GetTime() < before) ++startsOver;
+        ++steps;
+    }
+    if (fx.IsFinished()) return FxEnding::kFinishes;
+    return loops && startsOver >= 2 ? FxEnding::kStartsOver : FxEnding::kNeverEnds;
+}
+
 }  // namespace p_engine

@@ -111,4 +111,10 @@ private:
 // FX shared by nodes and their owners.
 using FxPtr = std::shared_ptr<Fx>;
 
+// How an effect runs out when left to itself for two minutes at 30 frames
+// a second over a 300-pixel path: it finishes, it restarts without end and
+// really starts over (a loop by its own say), or it stands still for ever.
+enum class FxEnding { kFinishes, kStartsOver, kNeverEnds };
+FxEnding RunFxToItsEnd(const std::string& fxId);
+
 }  // namespace p_engine

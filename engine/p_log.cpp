@@ -56,5 +56,6 @@ void SetLogFile(const std::string& path) {
 }
 
 void SetLogObserver(LogObserver observer) { g_observer = observer; }
+LogObserver GetLogObserver() { return g_observer; }
 
 }  // namespace p_engine

@@ -22,6 +22,7 @@ void SetLogFile(const std::string& path);
 // Error lines through it. Null to stop.
 using LogObserver = void (*)(int level, const std::string& line);
 void SetLogObserver(LogObserver observer);
+LogObserver GetLogObserver();
 
 }  // namespace p_engine
 

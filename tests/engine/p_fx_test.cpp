@@ -357,22 +357,13 @@ TEST(FxContent, EveryEffectEndsAndLoadsCleanly) {
     ASSERT_TRUE(run.Run(1, [] {}, [&] { ids = Lua::GetEngineLuaState()->GetGlobal("FX").GetKeys(); }));
     ASSERT_FALSE(ids.empty()) << "data/engine/fx.lua was not run";
     for (const std::string& id : ids) {
-        Fx fx(id, 0, 0, 300, 200);
         // An effect with endless restarts loops by its own say; it must
         // really end each run and start over, not stand still after one.
-        const bool loops = fx.GetRestarts() < 0;
-        int steps = 0, startsOver = 0;
-        // Slow ambient drifts take their time over a 300-pixel path.
-        while (!fx.IsFinished() && steps < 3600 && !(loops && startsOver >= 2)) {
-            const float before = fx.GetTime();
-            fx.Update(1.0f / 30);
-            if (fx.GetTime() < before) ++startsOver;
-            ++steps;
-        }
-        if (loops)
-            EXPECT_GE(startsOver, 2) << id << " has endless restarts but does not start over within 2 minutes";
+        const FxEnding ending = RunFxToItsEnd(id);
+        if (Fx(id, 0, 0).GetRestarts() < 0)
+            EXPECT_EQ(FxEnding::kStartsOver, ending) << id << " has endless restarts but does not start over within 2 minutes";
         else
-            EXPECT_TRUE(fx.IsFinished()) << id << " still runs after 2 minutes";
+            EXPECT_EQ(FxEnding::kFinishes, ending) << id << " still runs after 2 minutes";
     }
     for (const std::string& e : run.env.Errors()) {
         // A first start has no settings file yet; anything else is a fault.

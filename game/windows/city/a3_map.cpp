@@ -166,10 +166,12 @@ void StatusRange(int* start, int* next) {
 int Balance(int r) { return _M_MAP::power[kPowerBalanceFood + r]; }
 int Level(int r) { return _M_MAP::power[kPowerLevelFood + r]; }
 
+std::string SlideFx(bool show, int p) { return std::string(show ? "a3_show_" : "a3_hide_") + kFxNames[p]; }
+
 void StartPanel(Panel p, bool show) {
     const p_engine::NodePtr& root = S().roots[p];
     if (!root) return;
-    root->StartFx(std::string(show ? "a3_show_" : "a3_hide_") + kFxNames[p]);
+    root->StartFx(SlideFx(show, p));
     const A3MapConfig& c = S().cfg;
     const FlowPoint* from = nullptr;
     const FlowPoint* to = nullptr;
@@ -958,6 +960,13 @@ void OnBack() {
 }
 
 _NODE_POOL_1000& Pool() { return g_pool; }
+std::vector<std::string> PanelSlideEffects() {
+    std::vector<std::string> ids;
+    for (int p = 0; p < kPanels; ++p)
+        for (bool show : {true, false}) ids.push_back(SlideFx(show, p));
+    return ids;
+}
+
 bool PlayLocked() { return S().playLock; }
 bool PlaceOpen(int building) { return g_places[building].open; }
 bool PlaceAffordable(int building) { return g_places[building].affordable; }

@@ -6,6 +6,9 @@
 // values up.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/shell/game_time.h"
 #include "game/shell/node_pool.h"
 
@@ -67,6 +70,9 @@ extern _COUNTDOWN_TIMER newMenLock;
 
 // The interface's short-lived effect nodes.
 _NODE_POOL_1000& Pool();
+
+// The effects the panels slide by; a mode change waits for them to end.
+std::vector<std::string> PanelSlideEffects();
 
 // What the interface shows, for tests.
 bool PlayLocked();

@@ -17,14 +17,22 @@ namespace game {
 namespace {
 const char* const kShadow = "windows_shadow";
 const char* const kShadowDisappear = "windows_shadow_disappear_normal";
+const char* const kScrollFirst = "win_app_scrool";
+const char* const kScrollSecond = "win_app_scrool2";
+const char* const kDisappearNormal = "win_dis_scale";
+const char* const kDisappearSmall = "win_dis_angle";
 }  // namespace
+
+std::vector<std::string> FrameWaitEffects() {
+    return {kScrollFirst, kScrollSecond, kDisappearNormal, kDisappearSmall};
+}
 
 FrameParams NormalFrame(int windowId, const std::string& node, const std::string& gui) {
     FrameParams p;
     p.windowId = windowId;
     p.windowNode = node;
     p.gui = gui;
-    p.disappearFx = "win_dis_scale";
+    p.disappearFx = kDisappearNormal;
     p.openSound = "win_normal_app";
     p.closeSound = "win_normal_dis";
     return p;
@@ -32,7 +40,7 @@ FrameParams NormalFrame(int windowId, const std::string& node, const std::string
 
 FrameParams SmallFrame(int windowId, const std::string& node, const std::string& gui) {
     FrameParams p = NormalFrame(windowId, node, gui);
-    p.disappearFx = "win_dis_angle";
+    p.disappearFx = kDisappearSmall;
     p.openSound = "win_small_app";
     p.closeSound = "win_small_dis";
     return p;
@@ -52,7 +60,7 @@ void WindowFrame::Build(const FrameParams& params) {
         logo->StartFx("a35_logo_app");
     }
     appearPhase = 0;
-    if (params_.scroll && window) window->StartFx("win_app_scrool");
+    if (params_.scroll && window) window->StartFx(kScrollFirst);
 }
 
 void WindowFrame::AttachGui() {
@@ -114,7 +122,7 @@ bool WindowFrame::UpdateEnded() {
     if (!NodeSettled(window)) return false;
     if (params_.scroll && !closing && appearPhase == 0) {
         appearPhase = 1;
-        if (window) window->StartFx("win_app_scrool2");
+        if (window) window->StartFx(kScrollSecond);
         return false;
     }
     appearing = false;

@@ -35,6 +35,8 @@ struct FrameParams {
 // The animated dialogs' sounds and effects, by size.
 FrameParams NormalFrame(int windowId, const std::string& node, const std::string& gui);
 FrameParams SmallFrame(int windowId, const std::string& node, const std::string& gui);
+// The effects a frame waits on to end before it goes on (unrolling, closing).
+std::vector<std::string> FrameWaitEffects();
 
 class WindowFrame {
 public:

@@ -1,0 +1,180 @@
+#include "game/city/city_data_check.h"
+
+#include <algorithm>
+#include <boost/format.hpp>
+
+#include "engine/p_fx.h"
+#include "game/shell/game_config.h"
+#include "game/shell/hero_ids.h"
+#include "game/shell/lua_text.h"
+#include "game/wall/w_game_ispy_rules.h"
+#include "game/wall/w_minigame.h"
+#include "game/windows/city/a3_map.h"
+#include "game/windows/front/window_frame.h"
+
+namespace game {
+
+using p_engine::Lua::StackValue;
+
+namespace {
+
+constexpr const char* kConfigFile = "p_game.lua";
+constexpr int kBuildings = 28;
+constexpr int kHeroes = 8;
+
+std::string Text(const boost::format& f) { return f.str(); }
+
+StackValue Field(const StackValue& t, const std::string& key) { return t.IsTable() ? t.GetField(key) : t; }
+
+void Add(std::vector<ContentFault>& faults, const std::string& key, const std::string& what) {
+    faults.push_back({kConfigFile, key, what});
+}
+
+}  // namespace
+
+std::vector<ContentFault> CheckChapters(p_engine::Lua::State& config) {
+    std::vector<ContentFault> faults;
+    const StackValue inter = config.GetGlobal("g_interface");
+    const StackValue mapresult = config.GetGlobal("a33_mapresult");
+    const StackValue common = config.GetGlobal("m_common");
+    bool opened[kBuildings] = {};
+    int previousEnd = 0;
+    for (int n = 0; n < kChapterCount; ++n) {
+        const std::string key = Text(boost::format("g_interface.chapter_%1%") % n);
+        const StackValue chapter = Field(inter, Text(boost::format("chapter_%1%") % n));
+        if (!chapter.IsTable()) {
+            Add(faults, key, "the chapter has no table");
+            continue;
+        }
+        const StackValue men = chapter.GetField("town_status_man");
+        if (!men.IsTable()) {
+            Add(faults, key + ".town_status_man", "missing");
+        } else {
+            const int start = LuaToInt(men.GetIndex(1)), end = LuaToInt(men.GetIndex(2));
+            if (start >= end)
+                Add(faults, key + ".town_status_man",
+                    Text(boost::format("{%1%, %2%}: the status must end above its start") % start % end));
+            if (n > 0 && end <= previousEnd)
+                Add(faults, key + ".town_status_man",
+                    Text(boost::format("ends at %1%, not above the previous status's %2%") % end % previousEnd));
+            previousEnd = end;
+        }
+        const StackValue open = chapter.GetField("build_open");
+        if (open.IsTable()) {
+            std::vector<int> raw;
+            for (int i = 1; i <= open.Length(); ++i) raw.push_back(LuaToInt(open.GetIndex(i)));
+            std::vector<std::string> refused;
+            for (int b : KeepBuildOpen(raw, &refused)) opened[b] = true;
+            for (const std::string& r : refused)
+                Add(faults, key + ".build_open",
+                    r + " refused (a building 0 to 27, at most " + std::to_string(kMaxBuildOpen) + ")");
+        }
+        const std::string income = Text(boost::format("chapter_%1%_res_n") % (n + 1));
+        if (!Field(mapresult, income).IsTable())
+            Add(faults, "a33_mapresult." + income, "chapter " + std::to_string(n) + " has no income table");
+        const std::string power = Text(boost::format("chapter_%1%_power") % (n + 1));
+        const StackValue bounds = Field(common, power);
+        if (!bounds.IsTable()) {
+            Add(faults, "m_common." + power, "chapter " + std::to_string(n) + " has no bounds of the city's balance");
+            continue;
+        }
+        for (const char* resource : {"food_power", "defence_power", "culture_power"})
+            if (!bounds.GetField(resource).IsTable())
+                Add(faults, "m_common." + power + "." + resource,
+                    "chapter " + std::to_string(n) + " has no bounds of the city's balance");
+    }
+    std::string never;
+    for (int b = 0; b < kBuildings; ++b)
+        if (!opened[b]) never += (never.empty() ? "" : ", ") + std::to_string(b);
+    if (!never.empty()) Add(faults, "g_interface.chapter_N.build_open", "no town status opens building(s) " + never);
+    return faults;
+}
+
+std::vector<ContentFault> CheckCastle(p_engine::Lua::State& config) {
+    std::vector<ContentFault> faults;
+    const StackValue castle = config.GetGlobal("m_castle");
+    if (!castle.IsTable()) {
+        Add(faults, "m_castle", "missing");
+        return faults;
+    }
+    const int upgrades = LuaToInt(castle.GetField("max_upgrades"));
+    const StackValue need = castle.GetField("mantotal_need");
+    const StackValue list = castle.GetField("upgrades");
+    for (int k = 1; k <= upgrades; ++k) {
+        if ((need.IsTable() ? LuaToInt(need.GetIndex(k)) : 0) <= 0)
+            Add(faults, Text(boost::format("m_castle.mantotal_need[%1%]") % k),
+                "upgrade " + std::to_string(k) + " has no men need");
+        const std::string up = Text(boost::format("upgrade_%1%") % k);
+        const StackValue parts = Field(list, up);
+        if (!parts.IsTable() || parts.Length() < 2) {
+            Add(faults, "m_castle.upgrades." + up, "two parts to choose from are needed");
+            continue;
+        }
+        for (int i = 1; i <= parts.Length(); ++i) {
+            const std::string part = LuaToText(parts.GetIndex(i));
+            if (!castle.GetField(part).IsTable())
+                Add(faults, "m_castle.upgrades." + up, "part [" + part + "] has no table m_castle." + part);
+        }
+    }
+    return faults;
+}
+
+std::vector<ContentFault> CheckWall(p_engine::Lua::State& config) {
+    std::vector<ContentFault> faults;
+    const StackValue wall = config.GetGlobal("a21_wall");
+    const StackValue games = Field(wall, "heroes_minigames");
+    for (int h = 0; h < kHeroes; ++h) {
+        // Wall slot h (chapter h's game) shows hero h + 1, as the wall reads it.
+        const std::string hero = HeroNameByIndex(h + 1);
+        const int kind = games.IsTable() ? LuaToInt(games.GetIndex(h + 1)) : 0;
+        const std::string key = Text(boost::format("a21_wall.heroes_minigames[%1%]") % (h + 1));
+        if (kind != kWallJigsaw && kind != kWallHiddenObject) {
+            Add(faults, key, Text(boost::format("wall slot %1% (%2%) has no mini-game: %3%") % h % hero % kind));
+            continue;
+        }
+        if (kind != kWallHiddenObject) continue;
+        _W_ISPY_RULES::Table table;
+        std::string error;
+        if (!_W_ISPY_RULES::ReadTable(Field(wall, "ispy_" + hero), table, &error))
+            Add(faults, "a21_wall.ispy_" + hero, error);
+    }
+    return faults;
+}
+
+std::vector<std::string> WaitedEffects(p_engine::Lua::State& config, const ManScript& men) {
+    std::vector<std::string> ids = FrameWaitEffects();
+    for (const std::string& id : _A3_MAP::PanelSlideEffects()) ids.push_back(id);
+    const StackValue celeb = Field(config.GetGlobal("g_interface"), "castle_celeb");
+    const int rockets = LuaToInt(Field(celeb, "firework_num_fx"));
+    for (int k = 1; k <= rockets; ++k) ids.push_back(Text(boost::format("m_firework_move_%1%") % k));
+    auto walks = [&](const ManMode& mode) {
+        for (const ManStep& s : mode.steps)
+            if (s.type == StepType::kMove || s.type == StepType::kGoto || s.type == StepType::kStayFx)
+                ids.push_back(s.fx);
+    };
+    for (const ManKind& kind : men.men) {
+        if (kind.hasEntryMode) walks(kind.entry);
+        for (const ManMode& mode : kind.modes) walks(mode);
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+std::vector<ContentFault> CheckEffects(const std::vector<std::string>& allEffects,
+                                       const std::vector<std::string>& waited) {
+    std::vector<ContentFault> faults;
+    for (const std::string& id : waited) {
+        if (std::find(allEffects.begin(), allEffects.end(), id) == allEffects.end())
+            faults.push_back({"FX", id, "a screen waits on it and it is not in FX"});
+        else if (p_engine::RunFxToItsEnd(id) != p_engine::FxEnding::kFinishes)
+            faults.push_back({"FX", id, "a screen waits on it and it never finishes"});
+    }
+    for (const std::string& id : allEffects)
+        if (std::find(waited.begin(), waited.end(), id) == waited.end() &&
+            p_engine::RunFxToItsEnd(id) == p_engine::FxEnding::kNeverEnds)
+            faults.push_back({"FX", id, "neither finishes nor starts over"});
+    return faults;
+}
+
+}  // namespace game

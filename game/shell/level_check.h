@@ -1,0 +1,51 @@
+// Checks of the shipped levels before a player meets them: every level id
+// the launcher can compose has its rows, its board loads cleanly and each
+// task can be done on it. The level_check tool and the tests call these.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/p_lua.h"
+#include "game/field/g_field_board.h"
+#include "game/shell/level_launcher.h"
+
+namespace game {
+
+// One fault of the content: the file it lies in, the key and what is wrong.
+struct ContentFault {
+    std::string file;
+    std::string key;
+    std::string what;
+};
+// "file: key: what", the tool's line.
+std::string FaultLine(const ContentFault& fault);
+
+// The ids the launcher composes for a chapter (basic, reserve, medal, then
+// the extra bonus levels), by the launcher's own rule.
+std::vector<std::string> ComposableLevelIds(int chapter, const LevelChoiceConfig& config);
+
+// The per-level tables a level of a mode is read from; "med" levels add
+// `levels_med`, "puzzle" levels `levels_puzzleprizes`.
+std::vector<std::string> LevelTablesFor(const std::string& mode);
+
+// One fault for each of those tables without a row for the level; an
+// empty mode (no `levels_mode` row) checks the tables every level needs.
+// Also a mode that starts no field, a medal id in another mode and a
+// puzzle without turns.
+std::vector<ContentFault> CheckLevelRows(p_engine::Lua::State& config, const std::string& levelId);
+
+// Loads the level (its file already run into `levelFile`) through the
+// field's loader and checks its board and tasks: every Error line of the
+// loader, tasks that the board and its refills cannot satisfy, chip tasks
+// outside the level's colours, hero tasks for heroes not in the level's
+// slots, medal levels without their medal, doors without a key, puzzles
+// without turns.
+std::vector<ContentFault> CheckLevelBoard(p_engine::Lua::State& config, p_engine::Lua::State& levelFile,
+                                          const std::string& levelId, const std::string& levelFileName);
+
+// What a level's board and refills can bring of a task's kind: -1 for no
+// limit (the refills spawn it), else the count the board holds.
+int TaskSupply(const FieldBoard& board, int type, bool refills);
+
+}  // namespace game

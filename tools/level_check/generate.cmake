@@ -1,0 +1,9 @@
+# level_check [content-dir]: every level the launcher can compose, and the
+# city and wall data, through the game's own loaders; one line per fault,
+# exit 1 when there is any.
+target_link_libraries(level_check PRIVATE tollamir_game)
+target_compile_definitions(level_check PRIVATE TOLLAMIR_BUILT_CONTENT="${TOLLAMIR_CONTENT_DIR}")
+if(TOLLAMIR_TESTS)
+  enable_testing()
+  add_test(NAME level_check_shipped_content COMMAND level_check)
+endif()
