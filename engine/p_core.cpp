@@ -11,6 +11,7 @@
 #include "engine/p_input.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "engine/p_scene_manager.h"
 #include "engine/p_sound.h"
 #include "engine/p_texture.h"
 #include "engine/p_wallpaper.h"
@@ -266,6 +267,10 @@ void EngineShutdown() {
     if (g_gfxStarted) SaveConfig();
     g_gfxStarted = false;
     g_lock.Release();
+    // The scene and the pointer outlive the window in the process: an engine
+    // started again must not draw the last run's nodes.
+    ClearScene();
+    ShutdownCursor();
     ForgetFonts();
     FreeAllTextures();
     ShutdownSound();  // the audio device closes with the engine, not at static exit

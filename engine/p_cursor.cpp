@@ -31,6 +31,11 @@ void ShowCustom(bool custom) {
 
 void InitCursor() { CursorNode() = CreatePlainNode(); }
 
+void ShutdownCursor() {
+    ClearCursors();
+    CursorNode().reset();
+}
+
 void UpdateCursor() {
     if (!CursorNode()) return;
     hgeVector mouse = GetMousePos();

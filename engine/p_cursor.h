@@ -15,6 +15,9 @@ constexpr int kCursorLayer = 10000;
 
 // Creates the node that carries the custom pointer; run by engine start.
 void InitCursor();
+// Drops the carrier and every selection; run by engine shutdown, so an
+// engine started again shows nothing of the last run's pointer.
+void ShutdownCursor();
 // Moves the pointer to the mouse; run once a frame by the frame wrapper.
 void UpdateCursor();
 // Shows CURSOR[id]: {node = NODES id, force_custom = shown even when the

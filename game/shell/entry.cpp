@@ -148,6 +148,9 @@ std::vector<int> InputTakers() {
         for (int id : order)
             if (WindowHasControl(id) && WindowOpsOf(id).input == InputLayer::kGround) takers.insert(id);
     }
+    if (*top == kTips)
+        for (int id : order)
+            if (WindowHasControl(id) && WindowOpsOf(id).pointedAtUnderTips) takers.insert(id);
     return std::vector<int>(takers.begin(), takers.end());
 }
 

@@ -23,6 +23,9 @@ struct WindowOps {
     // Empty where the window's Open needs arguments only its callers know.
     std::function<void()> open, close;
     InputLayer input = InputLayer::kTakesAll;
+    // Its Control lets a shown tip's pointed-at buttons take input (and
+    // close the tip); the tip window on top lets this window's Control run.
+    bool pointedAtUnderTips = false;
 };
 
 // One window's registration, kept as a static object at the bottom of the

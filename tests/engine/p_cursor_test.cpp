@@ -139,3 +139,23 @@ TEST_F(CursorTest, PointerFollowsTheMouseOnTheTopLayer) {
     EXPECT_EQ(GetCursorNode(), nodes[0]);
     EXPECT_EQ(pointer, nodes[1]);
 }
+
+// An engine started again in the same process (as the scenario runner does)
+// begins with an empty scene: no pointer of the last run is left where that
+// run's mouse was, and no old selection waits on the stack.
+TEST_F(CursorTest, ARestartedEngineKeepsNoPointerOfTheLastRun) {
+    Start(true, 3);
+    SelectCursor("t_arrow");
+    RunMainLoop();
+    const NodePtr oldCarrier = GetCursorNode();
+    ASSERT_FLOAT_EQ(102, oldCarrier->GetWorldData().x);
+    env.Shutdown();
+    EXPECT_TRUE(SceneManager::Get().Nodes().empty());
+    EXPECT_TRUE(GetCursorStack().empty());
+
+    env.Prepare(testsupport::Frames(1));
+    ASSERT_TRUE(env.Start());
+    EXPECT_NE(oldCarrier, GetCursorNode());
+    EXPECT_FALSE(oldCarrier->IsInScene());
+    EXPECT_EQ(0, GetCursorNode()->GetChildCount());
+}

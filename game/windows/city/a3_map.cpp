@@ -984,7 +984,8 @@ void BuyButtonPosition(int building, float* x, float* y) {
 
 namespace {
 const WindowRegistration kRegistration(3, {_A3_MAP::Control, _A3_MAP::Update, _A3_MAP::Render,
-                                           _A3_MAP::Open, _A3_MAP::Close, InputLayer::kLetsGroundThrough});
+                                           _A3_MAP::Open, _A3_MAP::Close, InputLayer::kLetsGroundThrough,
+                                           /*pointedAtUnderTips=*/true});
 }  // namespace
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "engine/p_core.h"
 #include "engine/p_lua.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_update.h"
@@ -23,6 +24,8 @@ class Refill : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoString("NODES = {} FX = {} SOUNDS = {}", "tables"));
+        // The new chips a case draws are its own, whatever ran before it.
+        p_engine::SeedRandom(7);
         _LEVEL_SESSION::levelMode = "normal";
     }
     void TearDown() override { _LEVEL_SESSION::levelMode = "normal"; }
@@ -133,12 +136,13 @@ TEST_F(Refill, NoMovesEndsInNewChips) {
     f.settle_pending = 1;
     std::vector<int> states;
     // The replacement ends the sequence (its flag lives only until the
-    // falling-prize pass of the same frame).
+    // falling-prize pass of the same frame). New chips without a chain start
+    // the next sequence at once: 2 is then followed by 1, not 0.
     bool replaced = false;
     for (int frame = 0; frame < 12 && !replaced; ++frame) {
         F::UpdateWith(33);
         states.push_back(f.nomoves_state);
-        replaced = states.size() >= 2 && states[states.size() - 2] == 2 && f.nomoves_state == 0;
+        replaced = states.size() >= 2 && states[states.size() - 2] == 2 && f.nomoves_state != 2;
     }
     EXPECT_TRUE(replaced);
     EXPECT_TRUE(F::SomethingFalls()) << "new chips fall in";

@@ -301,7 +301,9 @@ TEST_F(EntryTest, TheWindowOnTopTakesEveryClickAndKey) {
         {"map interface over the city", {29, 30, 3}, {3, 29, 30}},
         {"view mode over the main menu and the city", {29, 2, 31}, {29, 31}},
         {"view mode over the map interface", {29, 3, 31}, {29, 31}},
-        {"a tip over the map interface", {29, 3, 8}, {29, 8}},
+        // The map interface's own input lets only the buttons a shown tip points at act.
+        {"a tip over the map interface", {29, 3, 8}, {3, 29, 8}},
+        {"a tip over view mode", {29, 31, 8}, {29, 8}},
         {"a tip over the level", {1, 8}, {8}},
         {"player select over the main menu", {29, 2, 9}, {9}},
         {"adding a player over player select", {2, 9, 16}, {16}},

@@ -16,6 +16,7 @@
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_drag.h"
 #include "game/field/g_field_autoplay.h"
+#include "game/field/g_hex_grid.h"
 #include "game/field/g_field_drag.h"
 #include "game/field/g_field_refill.h"
 #include "game/field/g_gamefield.h"
@@ -43,6 +44,7 @@
 #include "game/shell/window_state.h"
 #include "game/wall/w_game_puzzle.h"
 #include "game/wall/w_tube_puzzle.h"
+#include "game/windows/front/a25_treasures.h"
 #include "game/windows/front/a13_logo.h"
 #include "game/windows/front/a23_comics.h"
 #include "game/windows/front/a4_pause.h"
@@ -323,20 +325,66 @@ int PathSkin(const std::vector<game::CellXY>& path) {
     return -1;
 }
 
+// Which chain a played turn drags.
+enum class Choice { kHinted, kForTask, kLongest };
+
+// The longest path a player can drag on the board as it stands: adjacent
+// free chips of one colour, no cell twice (the longest the walk finds
+// within its budget from each cell: paths multiply with a colour's area).
+std::vector<game::CellXY> LongestDragPath() {
+    const game::FieldBoard& b = game::_G_GAMEFIELD::State().board;
+    auto free = [&](const game::CellXY& c, int kind) {
+        if (c.IsNone()) return false;
+        const game::_G_FIELD_CELL& cell = b.Cell(c.x, c.y);
+        const game::_G_FIELD_ELEMENT& e = b.Element(c.x, c.y);
+        return cell.exists && cell.occupied && !cell.lock && cell.monolith == -1 && !e.is_black && !e.falling &&
+               game::IsChipKind(e.kind) && (kind < 0 || e.kind == kind);
+    };
+    std::vector<game::CellXY> path, best;
+    long budget = 0;
+    std::function<void(int)> walk = [&](int kind) {
+        if (path.size() > best.size()) best = path;
+        if (--budget < 0) return;
+        const game::CellXY at = path.back();
+        for (int d = 0; d < game::kDirections; ++d) {
+            const game::CellXY n = game::StepInDirection(at.x, at.y, d);
+            if (!free(n, kind) || std::find(path.begin(), path.end(), n) != path.end()) continue;
+            path.push_back(n);
+            walk(kind);
+            path.pop_back();
+        }
+    };
+    for (int y = 0; y < game::kRows; ++y)
+        for (int x = 0; x < game::kColumns; ++x)
+            if (free({x, y}, -1)) {
+                path.assign(1, game::CellXY{x, y});
+                budget = 20000;
+                walk(b.Element(x, y).kind);
+            }
+    if (best.size() < 3) best.clear();
+    return best;
+}
+
 // The hint chain the field shows, or (for a task) the longest chain of a
-// colour an open chip task still counts, else the longest at all.
-std::vector<game::CellXY> ChooseChain(bool forTask) {
+// colour an open chip task still counts, else (and for kLongest) the
+// longest at all.
+std::vector<game::CellXY> LongestDragPath();
+
+std::vector<game::CellXY> ChooseChain(Choice choice) {
     namespace F = game::_G_GAMEFIELD;
+    if (choice == Choice::kLongest) return LongestDragPath();
     F::FindChains(0);
     const F::FieldState& f = F::State();
-    if (!forTask) return f.hint_shown ? game::fieldplay::PathThroughChain(f.hint_chain) : std::vector<game::CellXY>();
+    if (choice == Choice::kHinted)
+        return f.hint_shown ? game::fieldplay::PathThroughChain(f.hint_chain) : std::vector<game::CellXY>();
+    const bool forTask = choice == Choice::kForTask;
     std::vector<game::CellXY> best, bestAny;
     for (int c = 0; c < F::kMaxChains; ++c) {
         std::vector<game::CellXY> p = game::fieldplay::PathThroughChain(c);
         if (p.size() < 3) continue;
         if (p.size() > bestAny.size()) bestAny = p;
         const int skin = PathSkin(p);
-        if (skin >= 0 && game::_G_INT_TASK::HasOpenTask(8, skin) && p.size() > best.size()) best = p;
+        if (forTask && skin >= 0 && game::_G_INT_TASK::HasOpenTask(8, skin) && p.size() > best.size()) best = p;
     }
     return best.empty() ? bestAny : best;
 }
@@ -373,7 +421,7 @@ bool LevelAsksToEnd() {
     return L.winRequested || L.failRequested || L.won || L.failed || !game::IsWindowOpen(1);
 }
 
-bool PlayChain(bool forTask) {
+bool PlayChain(Choice choice) {
     namespace F = game::_G_GAMEFIELD;
     ChainPlay& p = Play();
     platform::HeadlessGraphics* h = platform::CurrentHeadless();
@@ -411,7 +459,7 @@ bool PlayChain(bool forTask) {
         if (!f.is_shown || f.is_appearing || !game::_LEVEL_SESSION::playStarted || game::_A8_TIPS::IsOpen() ||
             game::_A8_TIPS::HasQueuedFor(game::_A8_TIPS::kBoard) || !game::fieldplay::WaitsForInput())
             return false;
-        p.path = AwayFromTasks() ? ChainAwayFromTasks() : ChooseChain(forTask);
+        p.path = AwayFromTasks() ? ChainAwayFromTasks() : ChooseChain(choice);
         p.next = 0;
         if (p.path.empty()) return false;
     }
@@ -747,8 +795,11 @@ ScenarioRunOptions GameScenarioOptions() {
          [](int) { return SameArrangement(game::_W_GAME_PUZZLE::GetBoard().grid, RememberedJigsaw()); }},
         // A turn played by mouse (see PlayChain); true once the level asks
         // to end, so a script may repeat it up to a bound.
-        {"field_play_chain", [](int) { return PlayChain(false); }},
-        {"field_play_task_chain", [](int) { return PlayChain(true); }},
+        {"field_play_chain", [](int) { return PlayChain(Choice::kHinted); }},
+        {"field_play_task_chain", [](int) { return PlayChain(Choice::kForTask); }},
+        {"field_play_longest_chain", [](int) { return PlayChain(Choice::kLongest); }},
+        // The treasures hall's trophy appearance has run to its end.
+        {"hall_appearance_ended", [](int) { return !game::_A25_TREASURES::AppearanceRuns(); }},
         // Prize level: a chain dragged through a trigger of an effect; the
         // trigger acting; items played out at the bottom; doors opening and
         // a chest flying.
@@ -778,7 +829,7 @@ ScenarioRunOptions GameScenarioOptions() {
         {"field_play_other_chain",
          [](int) {
              AwayFromTasks() = true;
-             const bool ended = PlayChain(false);
+             const bool ended = PlayChain(Choice::kHinted);
              AwayFromTasks() = false;
              return ended;
          }},
@@ -805,7 +856,7 @@ ScenarioRunOptions GameScenarioOptions() {
              const bool charged = game::_G_INT_HERO::panel.slots[n - 1].rank >= 1;
              if (idle && charged && !game::_G_INT_HERO::IsCollecting() && game::fieldplay::WaitsForInput())
                  return true;
-             if (!charged || !idle) PlayChain(false);
+             if (!charged || !idle) PlayChain(Choice::kHinted);
              return false;
          }},
     };

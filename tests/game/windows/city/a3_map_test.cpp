@@ -194,22 +194,28 @@ TEST_F(A3MapTest, NoTwoBuyPlacesShareAPoint) {
 // (Once a tip shows, its window is on top and takes the click.)
 TEST_F(A3MapTest, AQueuedTipHoldsTheButtons) {
     enum Outcome { kNothing, kView, kBuyMode, kMenu, kBack };
+    enum Tip { kNoTip, kQueued, kShown };
     struct Case {
         const char* name;
-        bool queued;
+        Tip tip;  // the build reminder, which points at Build
         bool buyMode;
         float x, y;
         Outcome outcome;
     };
     const Case cases[] = {
-        {"view", false, false, 112, 718, kView},
-        {"menu", false, false, 912, 718, kMenu},
-        {"build", false, false, 905, 360, kBuyMode},
-        {"back", false, true, 112, 718, kBack},
-        {"view, a tip queued", true, false, 112, 718, kNothing},
-        {"menu, a tip queued", true, false, 912, 718, kNothing},
-        {"build, a tip queued", true, false, 905, 360, kNothing},
-        {"back, a tip queued", true, true, 112, 718, kNothing},
+        {"view", kNoTip, false, 112, 718, kView},
+        {"menu", kNoTip, false, 912, 718, kMenu},
+        {"build", kNoTip, false, 905, 360, kBuyMode},
+        {"back", kNoTip, true, 112, 718, kBack},
+        {"view, a tip queued", kQueued, false, 112, 718, kNothing},
+        {"menu, a tip queued", kQueued, false, 912, 718, kNothing},
+        {"build, a tip queued", kQueued, false, 905, 360, kNothing},
+        {"back, a tip queued", kQueued, true, 112, 718, kNothing},
+        // Shown, the tip's window is on top: Build, which it points at,
+        // still takes the click (and closes the tip); nothing else does.
+        {"build under its tip", kShown, false, 905, 360, kBuyMode},
+        {"view under the build tip", kShown, false, 112, 718, kNothing},
+        {"menu under the build tip", kShown, false, 912, 718, kNothing},
     };
     bool first = true;
     for (const Case& c : cases) {
@@ -225,18 +231,21 @@ TEST_F(A3MapTest, AQueuedTipHoldsTheButtons) {
         Profile().is_show_tips = true;
         OpenMap();
         Outcome seen = kNothing;
-        bool queued = false;
+        bool queued = false, shownAtClick = false;
         Play([&](long frame) {
             if (frame == 2 && c.buyMode) _A3_MAP::OnBuild();
             if (frame == 180) Mouse(c.x, c.y);
-            if (frame == 199 && c.queued) {
-                // The build reminder waits half a second before it shows;
-                // till then it holds even the Build button it points at.
+            // The build reminder waits half a second before it shows; till
+            // then it holds even the Build button it points at.
+            if (frame == (c.tip == kShown ? 100 : 199) && c.tip != kNoTip) {
                 Profile().is_tip[90] = true;
                 _A8_TIPS::RequestTip(90, _A8_TIPS::kCityMap);
                 queued = _A8_TIPS::HasQueuedFor(_A8_TIPS::kCityMap);
             }
-            if (frame == 200) Key(flowtest::kLeftButton, true);
+            if (frame == 200) {
+                shownAtClick = _A8_TIPS::IsShowing(90);
+                Key(flowtest::kLeftButton, true);
+            }
             if (frame == 202) Key(flowtest::kLeftButton, false);
             if (frame > 202 && frame < 210 && seen == kNothing) {
                 if (IsWindowOpen(31)) seen = kView;
@@ -245,7 +254,12 @@ TEST_F(A3MapTest, AQueuedTipHoldsTheButtons) {
                 if (c.buyMode && (_A3_MAP::switching || _A3_MAP::mode == _A3_MAP::kMainMode)) seen = kBack;
             }
         });
-        EXPECT_EQ(c.queued, queued);
+        EXPECT_EQ(c.tip != kNoTip, queued);
+        EXPECT_EQ(c.tip == kShown, shownAtClick);
         EXPECT_EQ(c.outcome, seen);
+        // The pointed-at click closed the tip; the others left it up.
+        if (c.tip == kShown) {
+            EXPECT_EQ(c.outcome == kNothing, _A8_TIPS::TakesKeys());
+        }
     }
 }

@@ -125,6 +125,30 @@ TEST_F(A25Hall, AnUnknownPlaceNameIsLoggedAndSkipped) {
     ASSERT_EQ(0, config.DoString("a25_treasures.trophy_param[3].name = saved_name", "test"));
 }
 
+// A place whose hover window the shared list lacks is logged once and
+// left without its hover text; the others keep theirs and the hall works on.
+TEST_F(A25Hall, AMissingHoverWindowIsLoggedAndSkipped) {
+    p_engine::Lua::State& covers = CoverNodesState();
+    ASSERT_EQ(0, covers.DoString("local list = managers.a25_treasures_trophies "
+                                 "for i, entry in ipairs(list) do "
+                                 "  if entry[2] == 'trophy_lyre' then table.remove(list, i) break end "
+                                 "end",
+                                 "test"));
+    env.MarkErrors();
+    H::Open();
+    const auto errors = env.NewErrors();
+    ASSERT_EQ(1u, errors.size()) << errors.back();
+    EXPECT_NE(std::string::npos, errors[0].find("trophy_lyre")) << errors[0];
+    bool placed = false;
+    for (int k = 0; k < T::kTrophyCount; ++k) placed = placed || H::TrophyName(k) == "lyre";
+    EXPECT_TRUE(placed) << "the place itself stays";
+    H::Update();
+    H::Render();
+    H::Control();
+    H::Close();
+    LoadCovernodesFile();
+}
+
 // With every rocket in flight a launch that is due is skipped, and the
 // next interval starts.
 TEST_F(A25Hall, AllRocketsFlyingSkipsALaunch) {

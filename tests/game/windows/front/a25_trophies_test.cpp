@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/p_lua.h"
 #include "game/level/g_level_stat.h"
+#include "game/shell/player_list.h"
 #include "game/shell/profile.h"
 #include "game/wall/w_wall.h"
 
@@ -198,4 +200,43 @@ TEST(A25Trophies, EachTrophyIsShownInTheHallFromWhereItWasWon) {
         _W_WALL::entryMode = c.wallMode;
         EXPECT_EQ(c.code, _A25_TROPHIES::ShowTransition(c.trophy)) << c.trophy;
     }
+}
+
+// A notice one player earned is never shown to the next: a new game, a new
+// player and another player's file each empty the queue and forget the
+// current trophy. Another record's new game leaves the active player's alone.
+TEST(A25Trophies, ANewGameOrAnotherPlayerDropsTheNotices) {
+    const _PROFILE saved = Profile();
+    const int savedActive = ProfileList().active_num;
+    ProfileList().active_num = -1;  // no file to read: Load gives a fresh record
+    const auto savedThresholds = T::Trophies().Thresholds();
+    T::Trophies().SetThresholds({});  // every statistic's condition holds
+    _PROFILE other;
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool dropped;
+    } cases[] = {
+        {"new game", [] { Profile().StartNewGame(); }, true},
+        {"new player", [] { Profile().InitNewPlayer(); }, true},
+        {"another player's file", [] { Profile().Load(); }, true},
+        {"a new game of a record not playing", [&other] { other.StartNewGame(); }, false},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        for (bool& b : f.profile.is_trophy) b = false;
+        T::Clear();
+        T::Trophies().Check(3, T::kBoard, f.facts);
+        T::Trophies().Check(19, T::kCityMap, f.facts);
+        T::Trophies().current = 3;
+        ASSERT_EQ(2, T::Trophies().Count()) << c.name;
+        c.act();
+        EXPECT_EQ(c.dropped ? 0 : 2, T::Trophies().Count()) << c.name;
+        EXPECT_EQ(c.dropped ? -1 : 3, T::Trophies().current) << c.name;
+        EXPECT_EQ(!c.dropped, T::Trophies().IsQueued(19)) << c.name;
+    }
+    T::Clear();
+    T::Trophies().SetThresholds(savedThresholds);
+    ProfileList().active_num = savedActive;
+    Profile() = saved;
 }
