@@ -164,7 +164,7 @@ local function slice_points(cx, cy, k, n)
     pts[#pts + 1] = cy
     return pts
 end
-local medal_parts = { prometheus = 2, athena = 3, poseidon = 3, cyclop = 4, heracles = 4, odysseus = 5, aphrodite = 5 }
+local medal_parts = { prometheus = 2, athena = 3, poseidon = 3, cyclop = 4, heracles = 4, odysseus = 5, aphrodite = 4 }
 for hero, parts in pairs(medal_parts) do
     local colour, letter = HERO_LOOKS[hero][1], HERO_LOOKS[hero][2]
     for k = 0, parts - 1 do

@@ -152,7 +152,7 @@ node("g_med_zeus_0_gf", "g_med_zeus_piece", 0, 0, { node_data = data(0, 0, { hsc
 node("g_med_zeus_full", "g_med_zeus_full")
 -- The later chapters' medals, part by part (art/hero_slots_art.lua).
 for hero, parts in pairs({ prometheus = 2, athena = 3, poseidon = 3, cyclop = 4, heracles = 4, odysseus = 5,
-                           aphrodite = 5 }) do
+                           aphrodite = 4 }) do
     for k = 0, parts - 1 do
         local id = "g_med_" .. hero .. "_" .. k
         node(id .. "_place", "g_med_" .. hero .. "_part_" .. k)

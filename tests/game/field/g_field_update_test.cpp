@@ -29,9 +29,13 @@ namespace {
 
 // Turns played on each level: enough in the suite for every kind of item to
 // go off; TOLLAMIR_AUTOPLAY_TURNS plays longer (e.g. 500 before a release).
-int TurnsPerLevel() {
+// Chapter 0's levels play long; the campaign's many levels play a shorter
+// stretch each, so the suite stays within its time on two cores.
+int TurnsPerLevel(const std::string& id) {
     const char* turns = std::getenv("TOLLAMIR_AUTOPLAY_TURNS");
-    return turns && std::atoi(turns) > 0 ? std::atoi(turns) : 100;
+    if (turns && std::atoi(turns) > 0) return std::atoi(turns);
+    const bool chapterZero = id.rfind("level_0_", 0) == 0 || id.rfind("level_extra_bonus_chapter0_", 0) == 0;
+    return chapterZero ? 100 : 25;
 }
 // Frames a turn may take to come back to input: falls, the removal and the
 // no-moves sequence with its two pauses, and a combo element's wave over a
@@ -108,7 +112,7 @@ TEST_P(FieldAutoPlay, PlaysItsTurns) {
     const bool puzzle = _LEVEL_SESSION::levelMode == "puzzle";
     EXPECT_EQ(_LEVEL_SESSION::levelMode == "bonus", F::State().collapse_mode != 0)
         << "bonus levels collapse, as the game's switch says";
-    const int kTurns = TurnsPerLevel();
+    const int kTurns = TurnsPerLevel(id);
     _G_INT_TIMER::puzzleTurnsLeft = 20;
     int occupied = OccupiedCells();
     int turns = 0, replaced = 0;

@@ -1470,18 +1470,6 @@ level("level_7_med_04", {
     },
     tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
 })
-level("level_7_med_05", {
-    mode = "med", back = { "g_back_ship", 0 }, music = "music_level_3", man = 18,
-    time = { 265, 45, 20, { 95, 61, 34 } }, chips = { 2, 3, 4, 5, 6 }, heroes = { "zeus", "aphrodite" },
-    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
-    med = { "aphrodite", 4, { 7, 0 } },
-    ver = {
-        bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
-        bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
-        kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
-    },
-    tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
-})
 
 -- The extra bonus levels of chapters 1 to 7 (their mode, background, music,
 -- men, timer, tasks, hints and prizes are with chapter 0's rows).
