@@ -16,6 +16,7 @@
 #include "bench/content_folder.h"
 #include "engine/p_core.h"
 #include "engine/p_input.h"
+#include "engine/p_scene_manager.h"
 #include "game/city/m_back.h"
 #include "game/city/m_build.h"
 #include "game/city/m_firework.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
         _M_MAP::Control();
         _A3_MAP::Update();
         _M_MAP::Update();
+        // The scene's nodes (bursts, clouds, kites) age as the game's frame ages them.
+        p_engine::UpdateScene();
         if (frame >= kWarmUp) cpu += Ms(Clock::now() - a);
         ++frame;
         return false;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/p_core.h"
 #include "engine/p_texture.h"
 #include "game/city/m_build.h"
 #include "game/city/m_firework.h"
 #include "game/city/m_map.h"
+#include "game/city/m_messages.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a3_map.h"
@@ -92,4 +94,37 @@ TEST_F(A38FestivalTest, OpensTheCelebrationAndEveryCloseLeadsToTheCastle) {
     EXPECT_EQ(1, startsSeen);
     EXPECT_TRUE(IsWindowOpen(26)) << "the castle screen follows";
     EXPECT_TRUE(_M_MAP::CityCeleb().active);
+}
+
+// The celebration goes on until the player leaves the map for the next
+// level: by the play button at once, or by the closing of the message the
+// play button shows first.
+TEST_F(A38FestivalTest, TheCelebrationStopsWhenThePlayerLeavesForTheLevel) {
+    OpenMap(200);
+    _M_MAP::StartCelebration();
+    _M_MESSAGES::Add("build", 4, "first_harvest", false);
+    _A3_MAP::OnPlay();
+    ASSERT_TRUE(IsWindowOpen(40)) << "the waiting message shows first";
+    EXPECT_TRUE(_M_MAP::CityCeleb().active);
+    long stoppedAt = -1;
+    Play([&](long frame) {
+        Key(flowtest::kEscape, frame % 2 == 0);
+        if (stoppedAt < 0 && !_M_MAP::CityCeleb().active) {
+            stoppedAt = frame;
+            EXPECT_FALSE(IsWindowOpen(40));
+            EXPECT_EQ(14, _TRANSITION::GetCode());
+            EXPECT_TRUE(_TRANSITION::IsRunning());
+            // Before the level's transition reaches its mid-point.
+            p_engine::RequestQuit();
+        }
+    });
+    EXPECT_GT(stoppedAt, 0);
+
+    // Without a waiting message the play button stops it at once.
+    _TRANSITION::Reset();
+    _M_MAP::StartCelebration();
+    _A3_MAP::OnPlay();
+    EXPECT_FALSE(_M_MAP::CityCeleb().active);
+    EXPECT_EQ(14, _TRANSITION::GetCode());
+    EXPECT_TRUE(env.NewErrors().empty());
 }
