@@ -2,7 +2,9 @@
 // other one idle, the other 7 on sale, three castle parts, 100 trees) with
 // the map interface in its buy mode over it, under the mouse that crosses
 // it, so buildings, castle, museum and the signs light up and the pop-up
-// and captions show. Prints the CPU time per frame of windows 29 and 3's
+// and captions show; over it the festival's celebration (rockets, kites,
+// ribbons) and the castle's volley, started again whenever it has ended.
+// Prints the CPU time per frame of windows 29 and 3's
 // passes (control, update, and render submission up to the backend) and the
 // geometry calls per frame. Targets: 1.0 ms and 60 geometry calls.
 //
@@ -14,8 +16,10 @@
 #include "bench/content_folder.h"
 #include "engine/p_core.h"
 #include "engine/p_input.h"
+#include "engine/p_scene_manager.h"
 #include "game/city/m_back.h"
 #include "game/city/m_build.h"
+#include "game/city/m_firework.h"
 #include "game/city/m_map.h"
 #include "game/shell/entry.h"
 #include "game/shell/init_game.h"
@@ -59,18 +63,31 @@ int main(int argc, char** argv) {
     p_engine::Settings().screenHeight = 768;
 
     double cpu = 0;
-    long drawCalls = 0, measured = 0, frame = 0;
+    long drawCalls = 0, measured = 0, frame = 0, inFlight = 0, volleys = 0;
     p_engine::SetFrameCallback([&] {
         if (frame > kWarmUp) {
             drawCalls += p_engine::GetGraphics()->DrawCallsLastFrame();
             ++measured;
         }
         MoveMouse(frame);
+        if (!_M_MAP::CastleCeleb().active) {
+            _M_MAP::StartCastleFireworks();
+            ++volleys;
+        }
+        const _M_CITY_CELEB& celeb = _M_MAP::CityCeleb();
+        for (int i = 0; i < _M_CITY_CELEB::kKites; ++i) inFlight += celeb.kite_used[i] + celeb.ribbon_used[i];
+        for (int i = 0; i < _M_CITY_CELEB::kCityRockets; ++i) inFlight += celeb.firework_used[i];
+        for (int i = 0; i < _M_CASTLE_CELEB::kRockets; ++i) {
+            const RocketState state = _M_MAP::CastleCeleb().firework_state[i];
+            inFlight += state == kRocketRising || state == kRocketBursting;
+        }
         const Clock::time_point a = Clock::now();
         _A3_MAP::Control();
         _M_MAP::Control();
         _A3_MAP::Update();
         _M_MAP::Update();
+        // The scene's nodes (bursts, clouds, kites) age as the game's frame ages them.
+        p_engine::UpdateScene();
         if (frame >= kWarmUp) cpu += Ms(Clock::now() - a);
         ++frame;
         return false;
@@ -112,6 +129,7 @@ int main(int argc, char** argv) {
     _A3_MAP::Open();
     // The switch to the buy mode ends within the warm-up.
     _A3_MAP::OnBuild();
+    _M_MAP::StartCelebration();
 
     p_engine::RunMainLoop();
     p_engine::EngineShutdown();
@@ -123,6 +141,8 @@ int main(int argc, char** argv) {
     std::printf("city benchmark: %ld frames (headless, 1024x768), %d standing, %d trees, map interface in %s mode "
                 "with %d buy places\n",
                 kFrames, standing, CityTrees().Count(), _A3_MAP::mode == _A3_MAP::kBuyMode ? "buy" : "main", onSale);
+    std::printf("festival: %ld volleys, %.1f rockets, kites and ribbons in flight per frame\n", volleys,
+                static_cast<double>(inFlight) / static_cast<double>(frame));
     std::printf("city: %.3f ms CPU per frame, %.1f geometry calls per frame\n", cpu / static_cast<double>(measured),
                 static_cast<double>(drawCalls) / static_cast<double>(measured));
     return 0;

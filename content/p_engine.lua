@@ -31,7 +31,7 @@ local parts = {
     "gui_demo_nodes", "field", "field_nodes", "field_fx", "field_sounds", "front",
     "level_screen", "hero_slots", "backgrounds",
     "level_flow_texts", "level_flow", "stand_in", "hall", "city", "map_interface", "people",
-    "messages", "status", "castle", "city_windows", "fireworks", "wall", "puzzle",
+    "messages", "status", "castle", "city_windows", "fireworks", "festival", "wall", "puzzle",
 }
 for _, name in ipairs(parts) do
     dofile("data/engine/" .. name .. ".lua")

@@ -46,6 +46,7 @@ _COVERTEXT g_coverTexts;
 _NODE_POOL_100 g_pool100;
 _NODE_POOL_1000 g_pool1000;
 _M_CASTLE_CELEB g_castleCeleb;
+_M_CITY_CELEB g_cityCeleb;
 bool g_inputOn = false;
 p_engine::RandomStream g_randoms;
 // Sets the city's stream apart from the shared one it is seeded from.
@@ -150,6 +151,7 @@ int river_period = 0, river_elapsed = 0, wind_period = 0, wind_elapsed = 0;
 
 _COVERTEXT& CoverTexts() { return g_coverTexts; }
 _NODE_POOL_100& Pool100() { return g_pool100; }
+_NODE_POOL_1000& Pool1000() { return g_pool1000; }
 p_engine::RandomStream& Randoms() { return g_randoms; }
 
 std::string GetBuildName(int index) { return index >= 0 && index < kBuildSlots ? kBuildNames[index] : ""; }
@@ -168,6 +170,7 @@ bool Init() {
     g_inputOn = true;
     g_pool1000.Reset(kCelebrationLayer);
     g_castleCeleb.active = false;
+    g_cityCeleb.Stop();
     p_engine::Lua::StackValue common = Common();
     if (!common.IsTable())
         P_LOG(p_engine::LOG_ERROR, "m_map", boost::format("m_common is missing or not a table; the city is empty"));
@@ -228,6 +231,7 @@ void Start() {
     CityMuseum().Start();
     CityCastle().Start(false);
     _M_MESSAGES::Load();
+    g_cityCeleb.Stop();
 }
 
 void Open() { OpenWindow(kWindowId); }
@@ -304,6 +308,7 @@ bool Update() {
     _M_MESSAGES::Update();
     UpdateAmbientSounds(p_engine::GetFrameDeltaMs());
     g_castleCeleb.Update(g_pool1000);
+    g_cityCeleb.Update(g_pool1000, g_castleCeleb.active);
     return true;
 }
 
@@ -319,6 +324,7 @@ bool Render() {
     _M_MESSAGES::Render();
     DrawList().Flush();
     g_pool100.Render();
+    g_cityCeleb.Render();
     g_castleCeleb.Render();
     g_pool1000.Update();
     g_coverTexts.Render();
@@ -379,7 +385,12 @@ void StartCastleFireworks() {
     g_castleCeleb.Start();
 }
 _M_CASTLE_CELEB& CastleCeleb() { return g_castleCeleb; }
-void StopCastleFireworks() {}
+void StartCelebration() {
+    p_engine::RandomStreamScope randoms(g_randoms);
+    g_cityCeleb.Start();
+}
+void StopCelebration() { g_cityCeleb.Stop(); }
+_M_CITY_CELEB& CityCeleb() { return g_cityCeleb; }
 void HideHouse(int index) { CityHouses().HideHouse(index); }
 bool TrophyNoticePending() { return false; }
 

@@ -16,6 +16,7 @@
 namespace game {
 
 class _M_CASTLE_CELEB;
+class _M_CITY_CELEB;
 
 namespace _M_MAP {
 
@@ -51,10 +52,12 @@ int GetBuildIndex(const std::string& id);
 // The castle's volley of rockets, started when a castle part was built.
 void StartCastleFireworks();
 _M_CASTLE_CELEB& CastleCeleb();
-// Seams of the parts of the city that come with their own steps; they do
-// nothing yet: the celebration's stop, and the houses (a port hides the
-// tenth house).
-void StopCastleFireworks();
+// The festival's celebration over the city: started by the festival
+// window, it runs until the player leaves the map for the next level.
+void StartCelebration();
+void StopCelebration();
+_M_CITY_CELEB& CityCeleb();
+// A port hides the tenth house.
 void HideHouse(int index);
 // The trophy notices of the city map waiting to be shown (none yet).
 bool TrophyNoticePending();
@@ -81,6 +84,8 @@ extern bool hover_taken;
 _COVERTEXT& CoverTexts();
 // Short-lived nodes of the city (a bought building's appear effect).
 _NODE_POOL_100& Pool100();
+// The city's bursts, clouds, kites and ribbons.
+_NODE_POOL_1000& Pool1000();
 
 // Progress of the hidden five-spot click sequence (0 to 4).
 extern int hidden_step;

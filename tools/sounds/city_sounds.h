@@ -1,5 +1,6 @@
 // Sounds of the city map: the river's loop, the chime of a building that
-// rises, and three bells that follow it.
+// rises, three bells that follow it, the festival's fanfare and the
+// fireworks' launches and bursts.
 #pragma once
 
 #include <functional>

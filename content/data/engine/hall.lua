@@ -46,10 +46,6 @@ end
 SOUNDS.treasures_trophy_app = { "gen\\sounds\\g_lightning.wav", 0, false, 90 }
 SOUNDS.treasures_win_new = { "gen\\sounds\\g_chest_prize.wav", 0, false, 80 }
 SOUNDS.treasures_win_app = { "gen\\sounds\\trans_cloud_start.wav", 0, false, 50 }
-for i = 1, 4 do
-    SOUNDS["city_celeb_fw_trail_" .. i] = { "gen\\sounds\\trans_cloud_start.wav", 0, false, 25 + i * 5 }
-    SOUNDS["city_celeb_fw_fire_" .. i] = { "gen\\sounds\\g_bomb_expl.wav", 0, false, 30 + i * 5 }
-end
 
 -- The hall's pictures live in texture group 25.
 for _, id in ipairs({ "a25_back", "a25_zeus", "a25_lion", "a25_water", "a25_pool", "a25_pillar", "a25_torch",

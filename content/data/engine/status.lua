@@ -83,7 +83,6 @@ FX.a45_fw = { stopflags = 1, lifetime = 900, hscale = curve(0, 0.1, 500, 1.3, 90
 pic("a3_status_build", "a45_burst", 440, 40, { hscale = 0.6, vscale = 0.6 })
 FX.a3_status_build = { stopflags = 1, lifetime = 800, hscale = curve(0, 0.2, 800, 1), vscale = curve(0, 0.2, 800, 1),
                        color_a = curve(0, 255, 800, 0) }
-SOUNDS.festival_app = { "gen\\sounds\\city_build_app.wav", 0, false, 70 }
 
 -- A building's line: "%1%" takes its name.
 texts.a45_newstatus = texts.a45_newstatus or {}

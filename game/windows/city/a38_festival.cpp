@@ -1,40 +1,73 @@
 #include "game/windows/city/a38_festival.h"
 
-#include "game/shell/stand_in.h"
+#include "engine/p_gui_button.h"
+#include "engine/p_sound.h"
+#include "game/city/m_map.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
+#include "game/windows/city/map_popup.h"
+#include "game/windows/front/window_frame.h"
 
 namespace game {
 namespace _A38_FESTIVAL {
 
 namespace {
 constexpr int kWindowId = 38;
-// The modal byte as this window found it when it opened.
-bool savedModal = false;
+constexpr int kToCastle = 15;
+
+WindowFrame g_frame(kWindowId);
+p_engine::Gui::ButtonPtr g_ok;
+MapPopupBelow g_below;
+
+// The panels stay out and the city's input off: the transition to the
+// castle, started with the closing, closes the map.
+void OnClosed() {
+    g_frame.Finish();
+    MapPopupBelow below = g_below;
+    below.cityInput = false;
+    UncoverScreensBelow(below, false);
+    g_below = MapPopupBelow();
+}
 }  // namespace
 
-// Until the window is built: a plain panel with a way on.
-_STAND_IN::Panel& Panel() {
-    // The festival leads to the castle, where the due upgrade waits.
-    static _STAND_IN::Panel panel(kWindowId, "Festival", {{"To the castle", [] {
-                                                               Close();
-                                                               _TRANSITION::Start(15);
-                                                           },
-                                                           true}});
-    return panel;
-}
-
-bool Control() { return Panel().Control(); }
-bool Update() { return true; }
-bool Render() { return Panel().Render(); }
+WindowFrame& Frame() { return g_frame; }
 
 void Open() {
-    OpenModalWindow(kWindowId, &savedModal);
+    FrameParams params = NormalFrame(kWindowId, "a38_win", "");
+    params.textureGroup = kWindowId;
+    g_frame.Build(params);
+    g_ok = g_frame.AddButton("a38_ok", OnOk);
+    g_frame.Show();
+    g_below = CoverScreensBelow(true);
+    _M_MAP::StartCelebration();
+    p_engine::PlaySound("festival_app", -1000);
 }
 
+void Disappear() {
+    g_frame.StartClosing();
+    _TRANSITION::Start(kToCastle);
+}
+
+void OnOk() { Disappear(); }
+
 void Close() {
-    CloseModalWindow(kWindowId, savedModal);
+    if (IsWindowOpen(kWindowId)) OnClosed();
+}
+
+bool Control() {
+    g_frame.Control(Disappear, {g_ok});
+    return true;
+}
+
+bool Update() {
+    if (g_frame.UpdateEnded()) OnClosed();
+    return true;
+}
+
+bool Render() {
+    g_frame.Render();
+    return true;
 }
 
 }  // namespace _A38_FESTIVAL

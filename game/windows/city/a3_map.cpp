@@ -933,7 +933,7 @@ void OnHelp() { _A43_MAPHELP::Open(); }
 void OnPlay() {
     Profile().stat[kStatBuildContract] = 0;
     if (_M_MESSAGES::OpenFirst()) return;
-    _M_MAP::StopCastleFireworks();
+    _M_MAP::StopCelebration();
     _TRANSITION::Start(14);
 }
 

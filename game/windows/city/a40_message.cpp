@@ -53,7 +53,7 @@ void OnClosed() {
         if (IsWindowOpen(kMapInterface)) {
             _A3_MAP::popupFlag = false;
             if (g_beforePlay) {
-                _M_MAP::StopCastleFireworks();
+                _M_MAP::StopCelebration();
                 _TRANSITION::Start(14);
             } else {
                 _A3_MAP::ShowPanels();

@@ -70,6 +70,45 @@ TEST(MFirework, RangesAndVariants) {
     }
 }
 
+TEST(MFirework, ASpawnTimerOverItsSlots) {
+    struct Case {
+        const char* what;
+        bool held;
+        int low, high, next, elapsed, frameMs;
+        bool used[4];
+        int slot, elapsedAfter, nextAfter;
+    };
+    const Case cases[] = {
+        {"waiting", false, 300, 301, 300, 100, 20, {false, false, false, false}, -1, 120, 300},
+        {"exactly the wait is not past it", false, 300, 301, 300, 280, 20, {false, false, false, false}, -1, 300, 300},
+        {"past the wait: the lowest free slot", false, 300, 301, 300, 290, 20, {true, true, false, false}, 2, 0, 300},
+        {"no free slot: skipped, the timer restarts", false, 300, 301, 300, 290, 20, {true, true, true, true}, -1, 0,
+         300},
+        {"held (the volley runs): stands still", true, 300, 301, 300, 290, 20, {false, false, false, false}, -1, 290, 300},
+        // A range whose high is at most one above its low gives its low.
+        {"range of one", false, 500, 501, 0, 10, 20, {false, false, false, false}, 0, 0, 500},
+        {"empty range", false, 500, 500, 0, 10, 20, {false, false, false, false}, 0, 0, 500},
+        {"high below low", false, 500, 40, 0, 10, 20, {false, false, false, false}, 0, 0, 500},
+    };
+    for (const Case& c : cases) {
+        SpawnTimer t;
+        t.low = c.low;
+        t.high = c.high;
+        t.next = c.next;
+        t.elapsed = c.elapsed;
+        EXPECT_EQ(c.slot, SpawnSlot(t, c.frameMs, c.used, 4, c.held)) << c.what;
+        EXPECT_EQ(c.elapsedAfter, t.elapsed) << c.what;
+        EXPECT_EQ(c.nextAfter, t.next) << c.what;
+    }
+    SpawnTimer t;
+    for (int i = 0; i < 20; ++i) {
+        StartSpawnTimer(t, 200, 400);
+        EXPECT_GE(t.next, 200);
+        EXPECT_LT(t.next, 400);
+        EXPECT_EQ(0, t.elapsed);
+    }
+}
+
 namespace {
 
 // The city open with our content; the castle's volley started as the castle
@@ -122,4 +161,102 @@ TEST_F(CastleVolleyTest, ARocketWithoutAnEffectCountsAsDone) {
     });
     EXPECT_GT(endedAt, 0);
     EXPECT_FALSE(env.NewErrors().empty()) << "the missing effects are named";
+}
+
+namespace {
+
+// The festival's celebration over the open city, with rockets, kites and
+// ribbons due at every frame unless the test's tunables say otherwise.
+class CityCelebrationTest : public CastleVolleyTest {
+protected:
+    static constexpr const char* kEveryFrame =
+        "g_interface.city_celeb.firework_time = { 0, 1 } "
+        "g_interface.city_celeb.kite_time = { 0, 1 } g_interface.city_celeb.ribbon_time = { 0, 1 } ";
+    void TearDown() override {
+        _M_MAP::CityCeleb().Stop();
+        CastleVolleyTest::TearDown();
+    }
+    static _M_CITY_CELEB& C() { return _M_MAP::CityCeleb(); }
+    static int Used(const bool* used, int n) { return static_cast<int>(std::count(used, used + n, true)); }
+};
+
+}  // namespace
+
+// Ten rockets at most fly at once; a rocket's slot is free again in the
+// frame its burst has left the pool, while its cloud (added right after the
+// burst) still drifts; kites and ribbons fill their ten slots too.
+TEST_F(CityCelebrationTest, ARocketsSlotIsFreedByItsBurstNotItsCloud) {
+    OpenCity(400, kEveryFrame);
+    _M_MAP::StartCelebration();
+    ASSERT_TRUE(C().active);
+    int burstOf[_M_CITY_CELEB::kCityRockets];
+    bool watched[_M_CITY_CELEB::kCityRockets] = {};
+    int mostRockets = 0, mostKites = 0, mostRibbons = 0, freedWithCloud = 0;
+    Play([&](long) {
+        mostRockets = std::max(mostRockets, Used(C().firework_used, _M_CITY_CELEB::kRocketSlots));
+        mostKites = std::max(mostKites, Used(C().kite_used, _M_CITY_CELEB::kKites));
+        mostRibbons = std::max(mostRibbons, Used(C().ribbon_used, _M_CITY_CELEB::kKites));
+        for (int i = 0; i < _M_CITY_CELEB::kCityRockets; ++i) {
+            if (watched[i] && !(C().firework_used[i] && C().burst_pool_id[i] == burstOf[i])) {
+                // The slot moved on: freed (perhaps taken again the same frame).
+                EXPECT_TRUE(_M_MAP::Pool1000().IsGone(burstOf[i])) << "slot " << i << " freed before its burst went";
+                if (!_M_MAP::Pool1000().IsGone(burstOf[i] + 1)) ++freedWithCloud;
+                watched[i] = false;
+            }
+            if (C().firework_used[i] && C().firework_state[i] == kRocketBursting) {
+                burstOf[i] = C().burst_pool_id[i];
+                watched[i] = true;
+            }
+        }
+    });
+    EXPECT_EQ(_M_CITY_CELEB::kCityRockets, mostRockets);
+    for (int i = _M_CITY_CELEB::kCityRockets; i < _M_CITY_CELEB::kRocketSlots; ++i)
+        EXPECT_FALSE(C().firework_used[i]) << "the city launches from its first ten slots only";
+    EXPECT_GT(freedWithCloud, 0) << "no slot was seen freed while its cloud still drifted";
+    EXPECT_EQ(_M_CITY_CELEB::kKites, mostKites);
+    EXPECT_EQ(_M_CITY_CELEB::kKites, mostRibbons);
+    EXPECT_TRUE(env.NewErrors().empty());
+}
+
+// While the castle's volley runs the city starts no rocket and its rocket
+// timer stands still; kites and ribbons keep coming. The rockets start again
+// once the volley is over; stopping the celebration freezes it.
+TEST_F(CityCelebrationTest, NoCityRocketDuringTheVolleyWhileKitesGoOn) {
+    OpenCity(900, std::string(kEveryFrame) + "g_interface.city_celeb.firework_time = { 400, 401 }");
+    _M_MAP::StartCastleFireworks();
+    _M_MAP::StartCelebration();
+    long volleyEnded = -1, rocketAfter = -1, stoppedAt = -1;
+    int kitesDuringVolley = 0;
+    Play([&](long frame) {
+        if (_M_MAP::CastleCeleb().active) {
+            EXPECT_EQ(0, Used(C().firework_used, _M_CITY_CELEB::kRocketSlots)) << "frame " << frame;
+            EXPECT_EQ(0, C().firework_timer.elapsed) << "frame " << frame;
+            kitesDuringVolley = std::max(kitesDuringVolley, Used(C().kite_used, _M_CITY_CELEB::kKites));
+            return;
+        }
+        if (volleyEnded < 0) volleyEnded = frame;
+        if (rocketAfter < 0 && Used(C().firework_used, _M_CITY_CELEB::kRocketSlots) > 0) {
+            rocketAfter = frame;
+            _M_MAP::StopCelebration();
+            stoppedAt = frame;
+        }
+        if (stoppedAt >= 0 && frame > stoppedAt) {
+            EXPECT_EQ(0, C().firework_timer.elapsed);
+            EXPECT_FALSE(C().active);
+        }
+    });
+    ASSERT_GT(volleyEnded, 0) << "the volley never ended";
+    EXPECT_GT(kitesDuringVolley, 0);
+    ASSERT_GT(rocketAfter, volleyEnded);
+    // The first wait after the volley: 400 ms of 20 ms frames.
+    EXPECT_GE(rocketAfter - volleyEnded, 20);
+    EXPECT_TRUE(env.NewErrors().empty());
+}
+
+// Without its table the celebration says so once and does not start.
+TEST_F(CityCelebrationTest, WithoutItsTableNothingStarts) {
+    OpenCity(10, "g_interface.city_celeb = nil");
+    _M_MAP::StartCelebration();
+    EXPECT_FALSE(C().active);
+    EXPECT_EQ(1u, env.NewErrors().size());
 }

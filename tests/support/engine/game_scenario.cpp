@@ -11,6 +11,8 @@
 #include "engine/p_wallpaper.h"
 #include "engine/p_fnt.h"
 #include "engine/p_lua.h"
+#include "game/city/m_firework.h"
+#include "game/city/m_map.h"
 #include "game/field/g_board_text.h"
 #include "game/field/g_chain_search.h"
 #include "game/field/g_element_kind.h"
@@ -117,6 +119,20 @@ std::string JigsawProbe() {
       << ", height = " << b.grid.rows * b.layout.piece_height << " }\n";
     return v.str();
 }
+
+// The city's fireworks: the celebration and the castle's volley, and what
+// of them flies now.
+std::string CelebrationProbe() {
+    const game::_M_CITY_CELEB& c = game::_M_MAP::CityCeleb();
+    const game::_M_CASTLE_CELEB& v = game::_M_MAP::CastleCeleb();
+    const int rockets = static_cast<int>(std::count(c.firework_used, c.firework_used + c.kCityRockets, true));
+    const int kites = static_cast<int>(std::count(c.kite_used, c.kite_used + c.kKites, true));
+    const int ribbons = static_cast<int>(std::count(c.ribbon_used, c.ribbon_used + c.kKites, true));
+    std::ostringstream o;
+    o << "celebration = { active = " << Bool(c.active) << ", rockets = " << rockets << ", kites = " << kites
+      << ", ribbons = " << ribbons << ", volley = " << Bool(v.active) << " }\n";
+    return o.str();
+}
 }  // namespace
 
 std::string GameProbeView() {
@@ -163,7 +179,7 @@ std::string GameProbeView() {
       << ", timer_paused = " << Bool(timer::paused) << ", score = " << timer::score << ", gold = " << timer::gold
       << ", score_pending = " << timer::scorePending << ", gold_pending = " << timer::goldPending
       << ", time_left = " << timer::panel.time_left << ", turns_left = " << timer::puzzleTurnsLeft << " }\n";
-    v << FieldProbe() << TasksProbe() << JigsawProbe();
+    v << FieldProbe() << TasksProbe() << JigsawProbe() << CelebrationProbe();
     return v.str();
 }
 

@@ -91,3 +91,26 @@ g_interface.castle_celeb = {
     firework_num_expl_nodes = 4,
     firework_num_cloud_nodes = 1,
 }
+
+-- The festival's celebration over the city: rockets from the squares and
+-- gardens, kites from the west and ribbons from the east, each at its own
+-- random waits (ms).
+g_interface.city_celeb = {
+    firework_time = { 500, 1600 },
+    kite_time = { 2000, 5000 },
+    ribbon_time = { 2500, 6000 },
+    firework_num_pos = 8,
+    firework_pos = { { 150, 340 }, { 300, 430 }, { 420, 270 }, { 560, 370 }, { 650, 480 }, { 780, 430 },
+                     { 880, 530 }, { 250, 560 } },
+    firework_num_fx = 3,
+    firework_num_move_nodes = 1,
+    firework_num_trail_nodes = 1,
+    firework_num_expl_nodes = 4,
+    firework_num_cloud_nodes = 1,
+    kite_rect = { { -30, 60, 30, 230 }, { 1070, 30, 1120, 250 } },
+    kite_num_fx = 3,
+    kite_num_node = 4,
+    ribbon_rect = { { 1000, 110, 1060, 320 }, { -160, 60, -110, 280 } },
+    ribbon_num_fx = 3,
+    ribbon_num_node = 3,
+}
