@@ -43,6 +43,7 @@
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 #include "game/wall/w_game_puzzle.h"
+#include "game/wall/w_open_hero.h"
 #include "game/wall/w_tube_puzzle.h"
 #include "game/windows/front/a13_logo.h"
 #include "game/windows/front/a23_comics.h"
@@ -163,6 +164,8 @@ std::string GameProbeView() {
       << ", score_pending = " << timer::scorePending << ", gold_pending = " << timer::goldPending
       << ", time_left = " << timer::panel.time_left << ", turns_left = " << timer::puzzleTurnsLeft << " }\n";
     v << FieldProbe() << TasksProbe() << JigsawProbe();
+    v << "wall = { medal_running = " << Bool(game::_W_OPEN_HERO::MedalRunning())
+      << ", medal_step = " << game::_W_OPEN_HERO::Step() << " }\n";
     // The gameplay log as written so far ("" while it is off).
     std::ifstream log(game::GameLogPath(), std::ios::binary);
     std::ostringstream text;

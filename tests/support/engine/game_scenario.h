@@ -65,6 +65,7 @@ ScenarioRunOptions GameScenarioOptions();
 //                won, hero (slot from 0), cells, placed, picked (a first
 //                pick waits), tube_in, hint_ready, x, y, width, height
 //                (the board's corner and size)
+//   wall         the hero wall's medal opening: medal_running, medal_step
 //   gamelog      the gameplay log's text so far ("" while it is off)
 // Every table refuses names it lacks, at any depth.
 std::string GameProbeView();
