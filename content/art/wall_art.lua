@@ -73,11 +73,12 @@ local function append(ops, more)
 end
 
 -- The frame round the picture area: columns at the sides, bands at the top
--- and bottom, their ornaments and soft clouds.
-picture("w_back_side.png", 48, 768, {
+-- and bottom, their ornaments and soft clouds. The columns leave 732 px
+-- between them, room for the widest jigsaw board (728 px from x 37).
+picture("w_back_side.png", 34, 768, {
     { "gradient", from = stone, to = stone_dark, horizontal = true },
-    { "line", x1 = 6, y1 = 0, x2 = 6, y2 = 768, width = 2, color = gold_dark },
-    { "line", x1 = 42, y1 = 0, x2 = 42, y2 = 768, width = 2, color = gold_dark },
+    { "line", x1 = 4, y1 = 0, x2 = 4, y2 = 768, width = 2, color = gold_dark },
+    { "line", x1 = 30, y1 = 0, x2 = 30, y2 = 768, width = 2, color = gold_dark },
 })
 picture("w_back_band.png", 800, 72, {
     { "gradient", from = stone, to = stone_dark },

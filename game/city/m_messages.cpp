@@ -10,6 +10,7 @@
 #include "engine/p_core.h"
 #include "game/city/m_build.h"
 #include "game/city/m_draw_list.h"
+#include "game/city/m_houses.h"
 #include "game/city/m_map.h"
 #include "game/shell/game_config.h"
 #include "game/shell/intersects.h"
@@ -67,18 +68,12 @@ int FreeMessageSlot(const bool active[kMessageSlotCount]) {
     return -1;
 }
 
-int CityHouseCount() { return std::clamp(ReadNumHouses(GameConfigState()), 0, kMaxHouses); }
+int CityHouseCount() { return CityHouses().house_count; }
 
 bool HouseCenter(int house, float* x, float* y) {
     if (house < 0 || house >= CityHouseCount()) return false;
-    const p_engine::Lua::StackValue common = Common();
-    if (!common.IsTable()) return false;
-    const p_engine::Lua::StackValue list = common.GetField("house_center_pos");
-    if (!list.IsTable()) return false;
-    const p_engine::Lua::StackValue pos = list.GetIndex(house + 1);
-    if (!pos.IsTable()) return false;
-    *x = static_cast<float>(LuaToInt(pos.GetIndex(1)));
-    *y = static_cast<float>(LuaToInt(pos.GetIndex(2)));
+    *x = CityHouses().center[house][0];
+    *y = CityHouses().center[house][1];
     return true;
 }
 

@@ -26,10 +26,10 @@ int OldestMessage(const bool active[kMessageSlotCount], const int stamp[kMessage
 // The first inactive slot, or -1 when all ten wait.
 int FreeMessageSlot(const bool active[kMessageSlotCount]);
 
-// The centre of house `house` (0-based) from `m_common`.house_center_pos;
+// The centre of house `house` (0-based) as the city's houses read it;
 // false when the city has no such house.
 bool HouseCenter(int house, float* x, float* y);
-// `m_common`.num_houses held to the houses the profile keeps.
+// The city's houses (`m_common`.num_houses, cut to what the profile keeps).
 int CityHouseCount();
 
 class _M_MSG {

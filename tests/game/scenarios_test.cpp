@@ -155,6 +155,31 @@ TEST(ScenarioRunner, ExpectedErrorThatNeverAppearsFails) {
     EXPECT_EQ(1u, r.failures.size()) << r.Report();
 }
 
+// A fixed storage folder: the game writes below it, a leftover from an
+// earlier run is gone when the game starts, and nothing is left after.
+TEST(ScenarioRunner, FixedStorageIsEmptiedFirstAndRemovedAfter) {
+    Scenario sc = Shipped("close_during_logo");
+    sc.fixedStorage = true;
+    const std::string home = "/tmp/tollamir-scenarios/" + sc.name;
+    fs::create_directories(home);
+    std::ofstream(home + "/leftover") << "from an earlier run";
+    bool leftoverSeen = true;
+    std::string storage;
+    testsupport::ScenarioRunOptions o = RunnerOptions();
+    o.entry = [&] {
+        leftoverSeen = fs::exists(home + "/leftover");
+        const int code = game::GameMain();
+        storage = p_engine::Settings().storageDir;
+        return code;
+    };
+    const ScenarioResult r = testsupport::RunScenario(sc, o);
+    EXPECT_TRUE(r.Passed()) << r.Report();
+    EXPECT_FALSE(leftoverSeen);
+    EXPECT_EQ(0u, r.storageDir.rfind(home + "/", 0)) << r.storageDir;
+    EXPECT_EQ(0u, storage.rfind(home + "/", 0)) << storage;
+    EXPECT_FALSE(fs::exists(home));
+}
+
 TEST(ScenarioRunner, BlackenedScreenFailsItsGolden) {
     WithoutVariable noUpdate("TOLLAMIR_UPDATE_GOLDEN");  // the black shot must never become the golden
     Scenario sc = Shipped("close_during_logo");

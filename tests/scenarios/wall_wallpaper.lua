@@ -1,12 +1,14 @@
 -- An opened hero's picture set as the wallpaper from the hero wall: the
 -- Wallpaper button asks, Yes writes the picture and asks the desktop, and
 -- the notice says it was set; on a desktop that refuses, the notice says
--- plainly that it was not and where the picture is kept.
+-- plainly that it was not and where the picture is kept (the storage
+-- folder at a fixed path, so the notice reads the same in every run).
 scenario = {
     frame_seconds = 0.02,
     max_frames = 3000,
     seed = 35,
     storage = "returning_player",
+    fixed_storage = true,
     profile = { heroinfo_state = { 3, 0, 0, 0, 0, 0, 0, 0 } },
     steps = {
         { call = "fake_desktop", arg = "ok" },
@@ -27,7 +29,7 @@ scenario = {
         { wait = { window_open = 42 }, timeout = 5 },
         { after = 30, click = { 422, 454 } },
         { after = 60, check = { window_open = 42 } },
-        { after = 10, screenshot = "wall_wallpaper_not_set" },
+        { after = 10, screenshot = "wall_wallpaper_not_set", golden = true },
         { key = "escape" },
         { after = 40, check = { window_closed = 42 } },
         { click = { 916, 724 } },

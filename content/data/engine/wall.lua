@@ -68,8 +68,8 @@ end
 
 -- The frame round the picture area --------------------------------------------
 
-pic("w_back_left", "w_back_side", 24, 384)
-pic("w_back_right", "w_back_side", 776, 384)
+pic("w_back_left", "w_back_side", 17, 384)
+pic("w_back_right", "w_back_side", 783, 384)
 pic("w_back_up_1", "w_back_band", 400, 36)
 pic("w_back_up_2", "w_back_ornament", 400, 78)
 pic("w_back_down_1", "w_back_band", 400, 732)

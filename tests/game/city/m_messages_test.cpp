@@ -6,10 +6,12 @@
 
 #include "game/city/m_build.h"
 #include "game/city/m_draw_list.h"
+#include "game/city/m_houses.h"
 #include "game/city/m_map.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a3_map.h"
 #include "game/windows/city/a40_message.h"
+#include "game/windows/front/window_frame.h"
 #include "game/windows/level/flow_window_fixture.h"
 
 using namespace game;
@@ -113,6 +115,42 @@ TEST_F(MMessagesCity, SavedMessagesComeBackInPlaceAndTheOldestOpensFirst) {
     EXPECT_EQ("", Profile().msg_name[1]);
     EXPECT_EQ(4, Profile().msg_last_guin);
     EXPECT_TRUE(env.NewErrors().empty());
+}
+
+// A house's message stands over the house's centre, comes back there from
+// the profile, and its window flies in from there; a house the city lacks
+// is refused.
+TEST_F(MMessagesCity, AHouseMessageStandsOverItsHouse) {
+    Begin(3);
+    OpenCity();
+    const _M_HOUSES& houses = CityHouses();
+    ASSERT_GE(houses.house_count, 3);
+    const int last = houses.house_count - 1;
+    _M_MESSAGES::Add("house", 2, "first_harvest", false);
+    _M_MESSAGES::Add("house", last, "oracle_dream", false);
+    const _PROFILE saved = Profile();
+    Profile() = _PROFILE();
+    _M_MESSAGES::Load();
+    Profile() = saved;
+    _M_MESSAGES::Load();
+    const int houseOf[2] = {2, last};
+    for (int i = 0; i < 2; ++i) {
+        const _M_MSG& m = _M_MESSAGES::Slot(i);
+        ASSERT_TRUE(m.active) << i;
+        EXPECT_EQ(houseOf[i], m.place);
+        EXPECT_NE(0.0f, houses.center[houseOf[i]][0]) << "the house has a place";
+        EXPECT_FLOAT_EQ(houses.center[houseOf[i]][0], m.x) << i;
+        EXPECT_FLOAT_EQ(houses.center[houseOf[i]][1], m.y) << i;
+    }
+    EXPECT_NE(houses.center[2][0], houses.center[last][0]);
+    ASSERT_TRUE(_M_MESSAGES::OpenFirst());
+    EXPECT_EQ("first_harvest", _A40_MESSAGE::ContentName());
+    const hgeVector from = _A40_MESSAGE::Frame().shadow->GetPosition();
+    EXPECT_FLOAT_EQ(houses.center[2][0], from.x);
+    EXPECT_FLOAT_EQ(houses.center[2][1], from.y);
+    EXPECT_TRUE(env.NewErrors().empty());
+    _M_MESSAGES::Add("house", houses.house_count, "nowhere", false);
+    EXPECT_EQ(1, ErrorsNaming("no such place"));
 }
 
 TEST_F(MMessagesCity, ADelayedSignShowsAfterTheMapsPauseAndNeverInBuyMode) {

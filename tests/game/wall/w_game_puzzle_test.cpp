@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/p_image_node.h"
+#include "engine/p_node_factory.h"
 #include "game/shell/intersects.h"
 #include "puzzle_fixture.h"
 
@@ -116,6 +117,29 @@ TEST_F(JigsawBoard, EveryJigsawHeroHasItsPieces) {
     }
     const std::vector<std::string> errors = env.NewErrors();
     EXPECT_TRUE(errors.empty()) << errors[0];
+}
+
+// Every jigsaw board lies wholly between the wall frame's side columns, so
+// no column covers a piece.
+TEST_F(JigsawBoard, EveryBoardFitsBetweenTheWallsColumns) {
+    Begin(1);
+    float inner[2];
+    const char* const columns[] = {"w_back_left", "w_back_right"};
+    for (int i = 0; i < 2; ++i) {
+        auto column = std::dynamic_pointer_cast<p_engine::ImageNode>(p_engine::GetNode(columns[i]));
+        ASSERT_TRUE(column) << columns[i];
+        float hx, hy;
+        column->GetSprite().GetHotSpot(&hx, &hy);
+        const float left = column->GetPosition().x - hx;
+        inner[i] = i == 0 ? left + column->GetSprite().GetWidth() : left;
+    }
+    for (int slot : {2, 4, 7}) {
+        ASSERT_TRUE(P::Build(slot));
+        const float x = static_cast<float>(B().layout.origin_x);
+        const float width = static_cast<float>(B().grid.columns * B().layout.piece_width);
+        EXPECT_LE(inner[0], x) << slot;
+        EXPECT_GE(inner[1], x + width) << slot;
+    }
 }
 
 TEST_F(JigsawBoard, DamagedSettingsOfferNoJigsaw) {

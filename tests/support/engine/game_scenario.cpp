@@ -35,6 +35,7 @@
 #include "game/windows/level/a8_tips.h"
 #include "game/shell/entry.h"
 #include "game/shell/game_config.h"
+#include "game/shell/gameplay_log.h"
 #include "game/shell/init_game.h"
 #include "game/shell/level_session.h"
 #include "game/shell/lua_text.h"
@@ -45,6 +46,7 @@
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 #include "game/wall/w_game_puzzle.h"
+#include "game/wall/w_open_hero.h"
 #include "game/wall/w_tube_puzzle.h"
 #include "game/windows/front/a25_treasures.h"
 #include "game/windows/front/a13_logo.h"
@@ -180,6 +182,13 @@ std::string GameProbeView() {
       << ", score_pending = " << timer::scorePending << ", gold_pending = " << timer::goldPending
       << ", time_left = " << timer::panel.time_left << ", turns_left = " << timer::puzzleTurnsLeft << " }\n";
     v << FieldProbe() << TasksProbe() << JigsawProbe() << CelebrationProbe();
+    v << "wall = { medal_running = " << Bool(game::_W_OPEN_HERO::MedalRunning())
+      << ", medal_step = " << game::_W_OPEN_HERO::Step() << " }\n";
+    // The gameplay log as written so far ("" while it is off).
+    std::ifstream log(game::GameLogPath(), std::ios::binary);
+    std::ostringstream text;
+    if (log) text << log.rdbuf();
+    v << "gamelog = " << game::LuaQuote(text.str()) << "\n";
     return v.str();
 }
 
@@ -977,6 +986,13 @@ ScenarioRunOptions GameScenarioOptions() {
         {"cheats_on",
          [](const ScenarioArg&) -> std::string {
              game::GameConfig().is_cheats = true;
+             return "";
+         }},
+        // The configuration's gameplay log switch, as a player sets it;
+        // the log is written to the storage folder and shows nothing.
+        {"gamelog_on",
+         [](const ScenarioArg&) -> std::string {
+             game::GameConfig().is_gamelog = true;
              return "";
          }},
         // A desktop whose wallpaper command succeeds ("ok") or fails

@@ -17,6 +17,8 @@ namespace testsupport {
 //                              fails (no run touches the real desktop)
 //   cheats_on                  the configuration's cheats switch on, so the
 //                              debug chords (hero powers: README) work
+//   gamelog_on                 the configuration's gameplay log switch on
+//                              (the probe's `gamelog` then reads it)
 //   profile_level_reserve = n  the player's next level is reserve level n
 //                              (0 the first) of the chapter
 //   field_use_board = "text"   the running field starts again on a text
@@ -63,6 +65,8 @@ ScenarioRunOptions GameScenarioOptions();
 //                won, hero (slot from 0), cells, placed, picked (a first
 //                pick waits), tube_in, hint_ready, x, y, width, height
 //                (the board's corner and size)
+//   wall         the hero wall's medal opening: medal_running, medal_step
+//   gamelog      the gameplay log's text so far ("" while it is off)
 // Every table refuses names it lacks, at any depth.
 std::string GameProbeView();
 

@@ -13,6 +13,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <lua.hpp>
 
 #include "engine/p_core.h"
@@ -708,6 +712,7 @@ bool LoadScenario(const std::string& path, Scenario* out, std::string* error) {
             sc.storage = (std::filesystem::path(path).parent_path() / t.GetField("storage").ToString()).string();
             if (!std::filesystem::is_directory(sc.storage)) throw ParseError{"no storage folder " + sc.storage};
         }
+        if (!t.GetField("fixed_storage").IsNil()) sc.fixedStorage = t.GetField("fixed_storage").ToBool();
         const StackValue profile = t.GetField("profile");
         if (!profile.IsNil()) {
             if (sc.storage.empty() || !profile.IsTable()) throw ParseError{"profile: a table of values over a storage folder"};
@@ -808,6 +813,34 @@ std::string CompareGolden(const std::string& shot, platform::Picture frame, cons
            std::to_string(tolerance) + "); see " + *diffFile;
 }
 
+// A storage home at a fixed path, held by one run at a time (runs of other
+// builds wait on its lock), emptied when taken and removed when let go.
+class FixedHome {
+public:
+    ~FixedHome() {
+        if (lock_ < 0) return;
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+        close(lock_);  // lets the lock go
+    }
+    // Empty when taken, else why not.
+    std::string Take(const std::string& path) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+        lock_ = open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (lock_ < 0 || flock(lock_, LOCK_EX) != 0) return "can't lock " + path + ".lock";
+        path_ = path;
+        std::filesystem::remove_all(path_, ec);
+        std::filesystem::create_directories(path_, ec);
+        return ec ? "can't make " + path_ + ": " + ec.message() : "";
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    int lock_ = -1;
+    std::string path_;
+};
+
 }  // namespace
 
 ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& given) {
@@ -827,6 +860,15 @@ ScenarioResult RunScenario(const Scenario& scenario, const ScenarioRunOptions& g
         std::filesystem::create_directories(options.shotDir, ec);
     }
 
+    FixedHome fixedHome;
+    if (scenario.fixedStorage && options.storageHome.empty()) {
+        const std::string failed = fixedHome.Take("/tmp/tollamir-scenarios/" + scenario.name);
+        if (!failed.empty()) {
+            result.failures.push_back(scenario.name + ": " + failed);
+            return result;
+        }
+        options.storageHome = fixedHome.Path();
+    }
     EngineFixture env;  // temporary storage folder, content as working folder
     result.storageDir = env.StorageDir();
     if (!options.storageHome.empty()) {

@@ -18,6 +18,9 @@
 //       expect_errors = { "config.lua" },  -- log errors that are allowed, and must appear
 //       storage = "returning_player",  -- a folder beside the script, copied into
 //                                      -- the storage folder before the start
+//       fixed_storage = true,   -- XDG_DATA_HOME at /tmp/tollamir-scenarios/<name>
+//                               -- (emptied first, removed after, one run at a time),
+//                               -- for pictures that show a storage path
 //       profile = { level_basic = 3 },   -- lines of the copied profile_0.lua
 //                                        -- given other values (numbers,
 //                                        -- booleans, strings, arrays of them)
@@ -134,6 +137,7 @@ struct ScenarioStep {
 struct Scenario {
     std::string name;
     std::string storage;  // folder whose files seed the storage folder; empty: none
+    bool fixedStorage = false;  // XDG_DATA_HOME at a fixed folder (fixed_storage)
     // Lines of the seeded profile_0.lua given another value: key, value as
     // the game writes it.
     std::vector<std::pair<std::string, std::string>> profile;
