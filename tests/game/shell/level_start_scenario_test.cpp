@@ -172,7 +172,8 @@ TEST_F(LevelStart, LevelWithoutItsRowsGoesBackToTheMenu) {
         {"background row missing", "levels_back.level_0_basic_01 = nil", 0,
          "level [level_0_basic_01] has no row in [levels_back]"},
         {"music table missing", "levels_music = nil", 0, "level [level_0_basic_01] has no row in [levels_music]"},
-        {"chapter without levels", "", 3, "level [level_3_basic_01] has no row in [levels_mode]"},
+        {"mode row missing", "levels_mode.level_3_basic_01 = nil", 3,
+         "level [level_3_basic_01] has no row in [levels_mode]"},
     };
     for (const Case& c : cases) {
         GameConfigState().Reset();
