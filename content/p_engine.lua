@@ -26,7 +26,7 @@ texts_format = {
 -- Every part must be there: a missing or damaged one ends the start with
 -- its name (and line).
 local parts = {
-    "textures", "images", "sounds", "fonts", "counters", "cursors", "fx",
+    "helpers", "textures", "images", "sounds", "fonts", "counters", "cursors", "fx",
     "nodes", "gui", "transitions", "special_nodes", "ambient",
     "gui_demo_nodes", "field", "field_nodes", "field_fx", "field_sounds", "front",
     "level_screen", "hero_slots", "backgrounds",

@@ -5,11 +5,7 @@
 
 local white = { 255, 255, 255, 255 }
 
-local function data(x, y, extra)
-    local d = { x = x, y = y, z = 0, angle = 0, hscale = 1, vscale = 1, color = white, layer = 0 }
-    for k, v in pairs(extra or {}) do d[k] = v end
-    return d
-end
+local data = NodeData
 
 local function image(id, tex, x, y, w, h, blend)
     IMAGES[id] = { name = id, tex = tex, x = x, y = y, w = w, h = h, hot_spot = { 0, 0 }, blend_mode = blend or 2 }

@@ -237,15 +237,7 @@ local function blink(id, x, y, colour, scale)
                   node_data = data(x, y, { color = colour, hscale = scale or 1, vscale = scale or 1 }) }
 end
 
-local function curve(...)
-    local p, d = { ... }, {}
-    for i = 1, #p, 2 do
-        d[#d + 1] = p[i]
-        d[#d + 1] = p[i + 1]
-        d[#d + 1] = p[i + 1]
-    end
-    return { type = 1, param = 0, data = d }
-end
+local curve = StepCurve
 -- Looping effects of standing nodes: a sway, a pulse of light, a flicker.
 local function sway(period, degrees)
     return { stopflags = 1, lifetime = period, restarts = -1,

@@ -6,35 +6,10 @@
 
 local white = { 255, 255, 255, 255 }
 local ink = { 255, 58, 36, 16 }
-local function data(x, y, extra)
-    local d = { x = x, y = y, z = 0, angle = 0, hscale = 1, vscale = 1, color = white, layer = 0 }
-    for k, v in pairs(extra or {}) do d[k] = v end
-    return d
-end
-local function curve(...)
-    local p, d = { ... }, {}
-    for i = 1, #p, 2 do
-        d[#d + 1] = p[i]
-        d[#d + 1] = p[i + 1]
-        d[#d + 1] = p[i + 1]
-    end
-    return { type = 1, param = 0, data = d }
-end
+local data = NodeData
+local curve = StepCurve
 
-local function atlas(name, group)
-    local path = "gen/art/atlas_" .. name .. ".lua"
-    local file = io.open(path, "r")
-    if not file then return end
-    file:close()
-    dofile(path)
-    local sheet = ATLAS and ATLAS[name]
-    if not sheet then return end
-    TEXTURES["atlas_" .. name] = { file = sheet.file, id = group }
-    for pic, r in pairs(sheet.pictures) do
-        IMAGES[pic] = { name = pic, tex = "atlas_" .. name, x = r[1], y = r[2], w = r[3], h = r[4],
-                        hot_spot = { r[5] or r[3] / 2, r[6] or r[4] / 2 }, blend_mode = 2 }
-    end
-end
+local atlas = AtlasPictures
 atlas("a26", 26)
 atlas("a27", 27)
 atlas("a34", 34)

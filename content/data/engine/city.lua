@@ -5,20 +5,8 @@
 -- {alpha, red, green, blue}.
 
 local white = { 255, 255, 255, 255 }
-local function data(x, y, extra)
-    local d = { x = x, y = y, z = 0, angle = 0, hscale = 1, vscale = 1, color = white, layer = 0 }
-    for k, v in pairs(extra or {}) do d[k] = v end
-    return d
-end
-local function curve(...)
-    local p, d = { ... }, {}
-    for i = 1, #p, 2 do
-        d[#d + 1] = p[i]
-        d[#d + 1] = p[i + 1]
-        d[#d + 1] = p[i + 1]
-    end
-    return { type = 1, param = 0, data = d }
-end
+local data = NodeData
+local curve = StepCurve
 
 local group = 300
 TEXTURES.m_back_1 = { file = "gen\\art\\m_back_1.png", id = group }

@@ -7,11 +7,7 @@ local white = { 255, 255, 255, 255 }
 local ink = { 255, 58, 36, 16 }
 local brown = { 255, 110, 60, 20 }
 
-local function data(x, y, extra)
-    local d = { x = x, y = y, z = 0, angle = 0, hscale = 1, vscale = 1, color = white, layer = 0 }
-    for k, v in pairs(extra or {}) do d[k] = v end
-    return d
-end
+local data = NodeData
 local function art(id, group)
     TEXTURES[id] = { file = "gen\\art\\" .. id .. ".png", id = group }
     IMAGES[id] = { name = id, tex = id, texture_bounded = true, hot_spot = { 0.5, 0.5 },

@@ -6,11 +6,7 @@ local white = { 255, 255, 255, 255 }
 local ink = { 255, 58, 36, 16 }
 local cream = { 255, 255, 244, 216 }
 
-local function data(x, y, extra)
-    local d = { x = x, y = y, z = 0, angle = 0, hscale = 1, vscale = 1, color = white, layer = 0 }
-    for k, v in pairs(extra or {}) do d[k] = v end
-    return d
-end
+local data = NodeData
 
 -- Pictures: texture, sprite and, by default, a node of the same id.
 local function art(id, group, hot)
@@ -56,9 +52,7 @@ SOUNDS.mapresult_block_app = { "gen\\sounds\\button_click.wav", 0, false, 70 }
 
 -- Effects. A window grows in from a little smaller and goes out shrinking
 -- (or turning); the shadow fades with it.
-local function curve(a, b, ms)
-    return { type = 1, param = 0, data = { 0, a, a, ms, b, b } }
-end
+local function curve(a, b, ms) return StepCurve(0, a, ms, b) end
 FX.win_app_normal = { stopflags = 1, lifetime = 260, hscale = curve(0.7, 1, 260), color_a = curve(0, 255, 200) }
 FX.win_dis_scale = { stopflags = 1, lifetime = 220, hscale = curve(1, 0.6, 220), color_a = curve(255, 0, 220) }
 FX.win_dis_startlevel = FX.win_dis_scale

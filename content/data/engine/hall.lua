@@ -7,11 +7,7 @@ local ink = { 255, 58, 36, 16 }
 local cream = { 255, 255, 244, 216 }
 local gold = { 255, 255, 226, 160 }
 
-local function data(x, y, extra)
-    local d = { x = x, y = y, z = 0, angle = 0, hscale = 1, vscale = 1, color = white, layer = 0 }
-    for k, v in pairs(extra or {}) do d[k] = v end
-    return d
-end
+local data = NodeData
 
 local function art(id, group, hot)
     TEXTURES[id] = { file = "gen\\art\\" .. id .. ".png", id = group }
@@ -35,9 +31,7 @@ local function text(id, font, x, y, caption, color, fields)
     for k, v in pairs(fields or {}) do NODES[id][k] = v end
 end
 
-local function curve(a, b, ms)
-    return { type = 1, param = 0, data = { 0, a, a, ms, b, b } }
-end
+local function curve(a, b, ms) return StepCurve(0, a, ms, b) end
 local function pulse(low, high, ms)
     return { type = 1, param = 0, data = { 0, low, low, ms / 2, high, high, ms, low, low } }
 end

@@ -9,11 +9,7 @@ local ink = { 255, 70, 44, 20 }
 local cream = { 255, 255, 246, 216 }
 local goldc = { 255, 255, 214, 90 }
 
-local function data(x, y, extra)
-    local d = { x = x, y = y, z = 0, angle = 0, hscale = 1, vscale = 1, color = white, layer = 0 }
-    for k, v in pairs(extra or {}) do d[k] = v end
-    return d
-end
+local data = NodeData
 local function constant(v) return { type = 1, param = 0, data = { 0, v, v } } end
 
 local function texture(id, group)

@@ -6,11 +6,7 @@
 
 local white = { 255, 255, 255, 255 }
 
-local function data(x, y, extra)
-    local d = { x = x, y = y, z = 0, angle = 0, hscale = 1, vscale = 1, color = white, layer = 0 }
-    for k, v in pairs(extra or {}) do d[k] = v end
-    return d
-end
+local data = NodeData
 
 local function constant(v) return { type = 1, param = 0, data = { 0, v, v } } end
 local function ramp(t, a, b) return { type = 1, param = 0, data = { 0, a, a, t, b, b } } end

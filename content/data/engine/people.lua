@@ -8,11 +8,7 @@ local white = { 255, 255, 255, 255 }
 local ink = { 255, 58, 36, 16 }
 local cream = { 255, 255, 244, 216 }
 
-local function data(x, y, extra)
-    local d = { x = x, y = y, z = 0, angle = 0, hscale = 1, vscale = 1, color = white, layer = 0 }
-    for k, v in pairs(extra or {}) do d[k] = v end
-    return d
-end
+local data = NodeData
 local function pic(id, image, x, y, extra, fields)
     NODES[id] = { type = 1, id = id, image = image, node_data = data(x, y, extra) }
     for k, v in pairs(fields or {}) do NODES[id][k] = v end
@@ -25,9 +21,7 @@ local function text(id, font, x, y, caption, color, fields)
                   node_data = data(x, y, { color = color }) }
     for k, v in pairs(fields or {}) do NODES[id][k] = v end
 end
-local function curve(a, b, ms)
-    return { type = 1, param = 0, data = { 0, a, a, ms, b, b } }
-end
+local function curve(a, b, ms) return StepCurve(0, a, ms, b) end
 
 -- Inhabitants: one node per look and facing, standing on its feet.
 for _, look in ipairs({ "farmer", "woman", "guard", "sage", "fisher", "spectator", "horse" }) do

@@ -7,11 +7,7 @@ local ink = { 255, 58, 36, 16 }
 local cream = { 255, 255, 244, 216 }
 local forever = -1
 
-local function data(x, y, extra)
-    local d = { x = x, y = y, z = 0, angle = 0, hscale = 1, vscale = 1, color = white, layer = 0 }
-    for k, v in pairs(extra or {}) do d[k] = v end
-    return d
-end
+local data = NodeData
 
 local function art(id, group)
     TEXTURES[id] = { file = "gen\\art\\" .. id .. ".png", id = group }
@@ -34,15 +30,7 @@ local function text(id, font, x, y, caption, color, fields)
     for k, v in pairs(fields or {}) do NODES[id][k] = v end
 end
 
-local function curve(...)
-    local p, d = { ... }, {}
-    for i = 1, #p, 2 do
-        d[#d + 1] = p[i]
-        d[#d + 1] = p[i + 1]
-        d[#d + 1] = p[i + 1]
-    end
-    return { type = 1, param = 0, data = d }
-end
+local curve = StepCurve
 local function fade(id, ms, from, to)
     FX[id] = { stopflags = 1, lifetime = ms, color_a = curve(0, from, ms, to) }
 end

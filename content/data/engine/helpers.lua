@@ -1,0 +1,39 @@
+-- Small helpers every engine content file uses to build its tables; loaded
+-- first, so the files after it share one copy.
+
+local white = { 255, 255, 255, 255 }
+
+-- Node data at (x, y) with the usual defaults; extra fields override them.
+function NodeData(x, y, extra)
+    local d = { x = x, y = y, z = 0, angle = 0, hscale = 1, vscale = 1, color = white, layer = 0 }
+    for k, v in pairs(extra or {}) do d[k] = v end
+    return d
+end
+
+-- A step curve from (time, value) pairs: each value holds until the next time.
+function StepCurve(...)
+    local p, d = { ... }, {}
+    for i = 1, #p, 2 do
+        d[#d + 1] = p[i]
+        d[#d + 1] = p[i + 1]
+        d[#d + 1] = p[i + 1]
+    end
+    return { type = 1, param = 0, data = d }
+end
+
+-- Reads gen/art/atlas_<name>.lua, when tools/art made it, into a texture of
+-- the given group and one image per picture.
+function AtlasPictures(name, group)
+    local path = "gen/art/atlas_" .. name .. ".lua"
+    local file = io.open(path, "r")
+    if not file then return end
+    file:close()
+    dofile(path)
+    local sheet = ATLAS and ATLAS[name]
+    if not sheet then return end
+    TEXTURES["atlas_" .. name] = { file = sheet.file, id = group }
+    for pic, r in pairs(sheet.pictures) do
+        IMAGES[pic] = { name = pic, tex = "atlas_" .. name, x = r[1], y = r[2], w = r[3], h = r[4],
+                        hot_spot = { r[5] or r[3] / 2, r[6] or r[4] / 2 }, blend_mode = 2 }
+    end
+end
