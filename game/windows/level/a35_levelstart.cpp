@@ -1,5 +1,7 @@
 #include "game/windows/level/a35_levelstart.h"
 
+#include "game/level/level_tables.h"
+
 #include <boost/format.hpp>
 
 #include "engine/p_cursor.h"
@@ -12,6 +14,7 @@
 #include "game/city/m_map.h"
 #include "game/level/g_int_task.h"
 #include "game/level/g_level.h"
+#include "game/level/level_tables.h"
 #include "game/shell/game_config.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/level_session.h"
@@ -102,7 +105,8 @@ void AddTaskRow(int row, int type, int num, int param, bool optional, int prizeK
     r.taskIcon = p_engine::GetNode(ids.taskIcon);
     const std::string format = ids.descKey.empty() ? std::string() : FlowText("g_int_task_desc", ids.descKey);
     std::string desc = format;
-    if (num != 0 && !format.empty()) desc = (boost::format(format) % num).str();
+    // As the task panel words it: a text may leave the number out ("once").
+    if (num != 0 && !format.empty()) desc = FormatNumber(format, num);
     if (optional) desc = _G_INT_TASK::OptionalDescription(desc);
     r.taskDesc = GetTextNode("nt_a35_task_desc");
     r.taskDesc->SetText(desc);

@@ -161,6 +161,19 @@ TEST_F(A35Window, RowsSayWhatTheTaskSlotsSayOptionalTasksIncluded) {
     EXPECT_TRUE(env.NewErrors().empty()) << ::testing::PrintToString(env.NewErrors());
 }
 
+// A task whose text names no number ("Call Zeus once") still shows it,
+// and the level starts.
+TEST_F(A35Window, ATaskTextWithoutItsNumberShowsAsItStands) {
+    Begin(5, "levels_task.level_0_basic_01 = { { type = 10, num = 1, param = 0, prize = { 1, 5 } } }");
+    StartLevel();
+    ASSERT_TRUE(IsWindowOpen(35));
+    ASSERT_EQ(1, A35::ShownTaskRows());
+    const std::string row = A35::TaskRowText(0);
+    EXPECT_EQ(_G_INT_TASK::panel.slots[0].description, row);
+    EXPECT_NE(std::string::npos, row.find("once")) << row;
+    EXPECT_TRUE(env.NewErrors().empty()) << ::testing::PrintToString(env.NewErrors());
+}
+
 TEST_F(A35Window, ALevelWithoutItsTimesIsRefusedBackToTheMenu) {
     Begin(5, "levels_timer.level_0_basic_01 = nil");
     StartLevel();
