@@ -49,24 +49,31 @@ m_castle = {
     max_upgrades = 12,
 }
 
--- Chapters: medal parts, basic and reserve levels, and the men total at the
--- start and at the end of the town status of the same number. Each medal
--- part comes with a building of the chapter's build_open (status.lua), so a
--- chapter has no more parts than it opens buildings.
+-- Chapters: basic and reserve levels, and the men total at the start and at
+-- the end of the town status of the same number; their medal parts follow
+-- below. Each medal part comes with a building of the chapter's build_open
+-- (status.lua), so a chapter has no more parts than it opens buildings.
 g_interface = {
     max_extra_bonus_levels_chapter_0 = 2,
     max_extra_bonus_levels = 3,
 
-    chapter_0 = { med_parts = 1, basic_levels = 6, reserve_levels = 3, town_status_man = { 10, 40 },
+    chapter_0 = { basic_levels = 6, reserve_levels = 3, town_status_man = { 10, 40 },
                   build_open = { 0, 1, 2 } },
-    chapter_1 = { med_parts = 2, basic_levels = 8, reserve_levels = 4, town_status_man = { 40, 90 } },
-    chapter_2 = { med_parts = 3, basic_levels = 9, reserve_levels = 4, town_status_man = { 90, 150 } },
-    chapter_3 = { med_parts = 3, basic_levels = 10, reserve_levels = 5, town_status_man = { 150, 220 } },
-    chapter_4 = { med_parts = 4, basic_levels = 10, reserve_levels = 5, town_status_man = { 220, 300 } },
-    chapter_5 = { med_parts = 4, basic_levels = 11, reserve_levels = 6, town_status_man = { 300, 390 } },
-    chapter_6 = { med_parts = 5, basic_levels = 12, reserve_levels = 6, town_status_man = { 390, 490 } },
-    chapter_7 = { med_parts = 4, basic_levels = 12, reserve_levels = 6, town_status_man = { 490, 600 } },
+    chapter_1 = { basic_levels = 8, reserve_levels = 4, town_status_man = { 40, 90 } },
+    chapter_2 = { basic_levels = 9, reserve_levels = 4, town_status_man = { 90, 150 } },
+    chapter_3 = { basic_levels = 10, reserve_levels = 5, town_status_man = { 150, 220 } },
+    chapter_4 = { basic_levels = 10, reserve_levels = 5, town_status_man = { 220, 300 } },
+    chapter_5 = { basic_levels = 11, reserve_levels = 6, town_status_man = { 300, 390 } },
+    chapter_6 = { basic_levels = 12, reserve_levels = 6, town_status_man = { 390, 490 } },
+    chapter_7 = { basic_levels = 12, reserve_levels = 6, town_status_man = { 490, 600 } },
 }
+-- Each chapter's medal parts come from the medals shared with the engine's
+-- nodes and the art (entry c + 1 is chapter c); data/game/tables/ read them too.
+MEDALS = dofile(here .. "data/shared/medals.lua")
+for i, medal in ipairs(MEDALS) do
+    local row = assert(g_interface["chapter_" .. (i - 1)], "data/shared/medals.lua: no chapter " .. (i - 1))
+    row.med_parts = medal.parts
+end
 
 -- Hero wall: the mini-game each chapter's medal unlocks (1 jigsaw, 2 hidden
 -- objects), by chapter + 1; chapter c's slot holds the hero of id c + 1
@@ -249,7 +256,7 @@ local parts = {
     "levels_campaign",
 }
 -- The houses' spots and the hidden-object scenes, shared with the engine's
--- nodes.
+-- nodes (and MEDALS, read above).
 HOUSE_SPOTS = dofile(here .. "data/shared/house_spots.lua")
 ISPY_SCENES = dofile(here .. "data/shared/ispy_scenes.lua")
 for _, name in ipairs(parts) do
@@ -257,3 +264,4 @@ for _, name in ipairs(parts) do
 end
 HOUSE_SPOTS = nil
 ISPY_SCENES = nil
+MEDALS = nil

@@ -110,7 +110,7 @@ for hero, look in pairs(HERO_LOOKS) do
     })
 end
 
--- The medal: a frame with five places, the zeus medal's part and its whole.
+-- The medal: a frame with five places and the ring over the placed parts.
 local mw = 260
 local function part_points(cx, cy, k)
     local pts = {}
@@ -133,26 +133,11 @@ pic("g_med", "g_med_frame", mw, mw, {
 pic("g_med", "g_med_ring", mw, mw, {
     { "ring", cx = 130, cy = 130, r = 104, width = 6, color = gold },
 })
-pic("g_med", "g_med_zeus_part_0", mw, mw, {
-    { "polygon", points = part_points(130, 130, 0), color = 0xFF3C78F0 },
-    { "polygon", points = part_points(130, 130, 1), color = 0xFF3C78F0 },
-    { "polygon", points = part_points(130, 130, 2), color = 0xFF3C78F0 },
-    { "polygon", points = part_points(130, 130, 3), color = 0xFF3C78F0 },
-    { "polygon", points = part_points(130, 130, 4), color = 0xFF3C78F0 },
-    { "text", text = "Z", x = 130, y = 130, align = "center", valign = "middle", size = 72, color = 0xFFFFF4C8,
-      outline = 3, outline_color = 0xFF1A2A60 },
-})
-pic("g_med", "g_med_zeus_full", mw, mw, {
-    { "radial", cx = 130, cy = 130, r = 128, from = 0x00FFFFFF, to = 0x90FFF0A0, inner = 96 },
-})
-pic("g_med", "g_med_zeus_piece", 48, 48, {
-    { "disc", cx = 24, cy = 24, r = 22, color = 0xFF3C78F0 },
-    { "ring", cx = 24, cy = 24, r = 22, width = 3, color = gold },
-    { "text", text = "Z", x = 24, y = 24, align = "center", valign = "middle", size = 24, color = 0xFFFFF4C8 },
-})
--- The medals of the other heroes, one for each later chapter: as many parts
--- as the chapter has medal levels, each a slice of the hero's colour with
--- the hero's letter across the whole.
+-- Each chapter's medal, from the list the game and the engine's nodes read
+-- too (data/shared/medals.lua, found from this file's own folder): as many
+-- parts as the chapter has medal levels, each a slice of the hero's colour
+-- with the hero's letter across the whole. Zeus's medal of one part keeps
+-- its own look: the whole medal at once, filling the frame's five places.
 local function slice_points(cx, cy, k, n)
     local pts = {}
     for i = 0, 12 do
@@ -164,22 +149,32 @@ local function slice_points(cx, cy, k, n)
     pts[#pts + 1] = cy
     return pts
 end
-local medal_parts = { prometheus = 2, athena = 3, poseidon = 3, cyclop = 4, heracles = 4, odysseus = 5, aphrodite = 4 }
-for hero, parts in pairs(medal_parts) do
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+for _, medal in ipairs(dofile(here .. "../data/shared/medals.lua")) do
+    local hero, parts = medal.hero, medal.parts
     local colour, letter = HERO_LOOKS[hero][1], HERO_LOOKS[hero][2]
-    for k = 0, parts - 1 do
-        -- Neighbouring slices differ a little, so that each part shows; the
-        -- last part, placed over the others, carries the letter.
-        local shade = k % 2 == 0 and colour or dim(colour, 0.8)
-        local ops = {
-            { "polygon", points = slice_points(130, 130, k, parts), color = shade },
-            { "ring", cx = 130, cy = 130, r = 100, width = 2, color = dim(colour, 0.5) },
-        }
-        if k == parts - 1 then
-            ops[#ops + 1] = { "text", text = letter, x = 130, y = 130, align = "center", valign = "middle", size = 64,
-                              color = 0xFFFFF4C8, outline = 3, outline_color = dim(colour, 0.4) }
+    local whole = hero == "zeus" and parts == 1
+    if whole then
+        local ops = {}
+        for k = 0, 4 do ops[#ops + 1] = { "polygon", points = part_points(130, 130, k), color = colour } end
+        ops[#ops + 1] = { "text", text = letter, x = 130, y = 130, align = "center", valign = "middle", size = 72,
+                          color = 0xFFFFF4C8, outline = 3, outline_color = 0xFF1A2A60 }
+        pic("g_med", "g_med_" .. hero .. "_part_0", mw, mw, ops)
+    else
+        for k = 0, parts - 1 do
+            -- Neighbouring slices differ a little, so that each part shows;
+            -- the last part, placed over the others, carries the letter.
+            local shade = k % 2 == 0 and colour or dim(colour, 0.8)
+            local ops = {
+                { "polygon", points = slice_points(130, 130, k, parts), color = shade },
+                { "ring", cx = 130, cy = 130, r = 100, width = 2, color = dim(colour, 0.5) },
+            }
+            if k == parts - 1 then
+                ops[#ops + 1] = { "text", text = letter, x = 130, y = 130, align = "center", valign = "middle",
+                                  size = 64, color = 0xFFFFF4C8, outline = 3, outline_color = dim(colour, 0.4) }
+            end
+            pic("g_med", "g_med_" .. hero .. "_part_" .. k, mw, mw, ops)
         end
-        pic("g_med", "g_med_" .. hero .. "_part_" .. k, mw, mw, ops)
     end
     pic("g_med", "g_med_" .. hero .. "_full", mw, mw, {
         { "radial", cx = 130, cy = 130, r = 128, from = 0x00FFFFFF, to = 0x90FFF0A0, inner = 96 },
@@ -187,7 +182,8 @@ for hero, parts in pairs(medal_parts) do
     pic("g_med", "g_med_" .. hero .. "_piece", 48, 48, {
         { "disc", cx = 24, cy = 24, r = 22, color = colour },
         { "ring", cx = 24, cy = 24, r = 22, width = 3, color = gold },
-        { "text", text = letter, x = 24, y = 24, align = "center", valign = "middle", size = 20, color = 0xFFFFF4C8 },
+        { "text", text = letter, x = 24, y = 24, align = "center", valign = "middle", size = whole and 24 or 20,
+          color = 0xFFFFF4C8 },
     })
 end
 pic("g_med", "g_med_flash", 128, 128, {

@@ -133,15 +133,10 @@ if not SOUNDS.menu_cover then sound("menu_cover", "button_cover", 60) end
 
 node("g_med_main", "g_med_frame", 0, 0)
 node("g_med_ring", "g_med_ring")
-node("g_med_zeus_0_place", "g_med_zeus_part_0")
-node("g_med_zeus_0_start", "g_med_zeus_piece")
-node("g_med_zeus_0_add", "g_med_zeus_piece")
-node("g_med_zeus_0_gf", "g_med_zeus_piece", 0, 0, { node_data = data(0, 0, { hscale = 0.9, vscale = 0.9 }) })
-node("g_med_zeus_full", "g_med_zeus_full")
--- The later chapters' medals, part by part (art/hero_slots_art.lua).
-for hero, parts in pairs({ prometheus = 2, athena = 3, poseidon = 3, cyclop = 4, heracles = 4, odysseus = 5,
-                           aphrodite = 4 }) do
-    for k = 0, parts - 1 do
+-- Each chapter's medal, part by part (art/hero_slots_art.lua draws them).
+for _, medal in ipairs(dofile("data/shared/medals.lua")) do
+    local hero = medal.hero
+    for k = 0, medal.parts - 1 do
         local id = "g_med_" .. hero .. "_" .. k
         node(id .. "_place", "g_med_" .. hero .. "_part_" .. k)
         node(id .. "_start", "g_med_" .. hero .. "_piece")

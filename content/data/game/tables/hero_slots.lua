@@ -71,10 +71,10 @@ g_interface.med_start_time_startcomplete = 2500
 g_interface.med_start_time_idle = 4000
 g_interface.med_start_time_dis = 700
 g_interface.med_drop_time = 2000
-g_interface.med_zeus = { textures_id = 101, num_parts = 1 }
--- The medal each chapter's medal levels put together: the hero the chapter's
--- medal opens on the hero wall, in as many parts as the chapter has medal
--- levels (all of them in the medal pictures' group).
-for chapter, hero in ipairs({ "prometheus", "athena", "poseidon", "cyclop", "heracles", "odysseus", "aphrodite" }) do
-    g_interface["med_" .. hero] = { textures_id = 101, num_parts = g_interface["chapter_" .. chapter].med_parts }
+-- The medal each chapter's medal levels put together (MEDALS, from
+-- data/shared/medals.lua): the hero the chapter's medal opens on the hero
+-- wall, in as many parts as the chapter has medal levels (all of them in
+-- the medal pictures' group).
+for _, medal in ipairs(MEDALS) do
+    g_interface["med_" .. medal.hero] = { textures_id = 101, num_parts = medal.parts }
 end
