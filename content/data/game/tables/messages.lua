@@ -23,13 +23,19 @@ do
     end
 end
 
+-- From chapter 1 on, a chapter's last medal part waits for every basic and
+-- reserve level and the earlier medal levels (basic + reserve + parts - 1),
+-- the earlier parts come spread over the way there: a player who buys as
+-- soon as he can plays the whole chapter, and its last medal ends it.
+-- Chapter 0, the tutorial, brings its one medal right after the first
+-- purchase.
 levels_build_msg = {
     chapter_0 = { 1, 3, 5 },
-    chapter_1 = { 1, 5 },
-    chapter_2 = { 1, 4, 7 },
-    chapter_3 = { 1, 4, 7 },
-    chapter_4 = { 1, 3, 6, 8 },
-    chapter_5 = { 1, 3, 6, 9 },
-    chapter_6 = { 1, 3, 5, 8, 10 },
-    chapter_7 = { 1, 4, 7, 10 },
+    chapter_1 = { 7, 13 },
+    chapter_2 = { 5, 10, 15 },
+    chapter_3 = { 6, 11, 17 },
+    chapter_4 = { 5, 9, 14, 18 },
+    chapter_5 = { 5, 10, 15, 20 },
+    chapter_6 = { 4, 9, 13, 18, 22 },
+    chapter_7 = { 5, 11, 16, 21 },
 }
