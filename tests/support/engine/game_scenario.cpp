@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <stdexcept>
 #include <fstream>
 #include <sstream>
 
@@ -33,6 +35,9 @@
 #include "game/windows/level/a35_levelstart.h"
 #include "game/windows/level/a7_levelsummary.h"
 #include "game/windows/level/a8_tips.h"
+#include "game/city/m_build.h"
+#include "game/city/m_man.h"
+#include "game/windows/city/a3_map.h"
 #include "game/shell/entry.h"
 #include "game/shell/game_config.h"
 #include "game/shell/gameplay_log.h"
@@ -45,6 +50,8 @@
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
+#include "game/shell/intersects.h"
+#include "game/wall/w_game_ispy.h"
 #include "game/wall/w_game_puzzle.h"
 #include "game/wall/w_open_hero.h"
 #include "game/wall/w_tube_puzzle.h"
@@ -135,9 +142,74 @@ std::string CelebrationProbe() {
       << ", ribbons = " << ribbons << ", volley = " << Bool(v.active) << " }\n";
     return o.str();
 }
+
+// A point inside a shape of an intersect group, found as a player finds it
+// on the screen: the hit nearest the middle of all hits on a grid over the
+// picture, the shape placed at (posX, posY) (kNoAnchor: where the file puts
+// it). Kept per group, shape and anchor; (-1, -1) when nothing hits.
+std::pair<int, int> PointInShape(const std::string& group, const std::string& name, int posX = game::kNoAnchor,
+                                 int posY = game::kNoAnchor) {
+    static std::map<std::string, std::pair<int, int>> found;
+    const std::string key = group + "." + name + "@" + std::to_string(posX) + "," + std::to_string(posY);
+    auto it = found.find(key);
+    if (it != found.end()) return it->second;
+    std::vector<std::pair<int, int>> hits;
+    for (int y = 0; y < 768; y += 4)
+        for (int x = 0; x < 1024; x += 4)
+            if (game::PointInIntersect(group, name, x, y, posX, posY)) hits.push_back({x, y});
+    std::pair<int, int> best{-1, -1};
+    if (!hits.empty()) {
+        double mx = 0, my = 0;
+        for (const auto& h : hits) mx += h.first, my += h.second;
+        mx /= static_cast<double>(hits.size());
+        my /= static_cast<double>(hits.size());
+        double bestDistance = 1e18;
+        for (const auto& h : hits) {
+            const double d = (h.first - mx) * (h.first - mx) + (h.second - my) * (h.second - my);
+            if (d < bestDistance) bestDistance = d, best = h;
+        }
+    }
+    return found[key] = best;
+}
+
+// The city map's interface: its mode, a mode switch under way, and each
+// building's buy place (open, affordable, its gold price, the middle of its
+// sign); a point of each built building's picture and of each inhabitant
+// walking in sight.
+std::string MapProbe() {
+    namespace M = game::_A3_MAP;
+    std::ostringstream v;
+    v << "map = { mode = " << M::mode << ", switching = " << Bool(M::switching) << ", place = {";
+    for (int b = 0; b < game::kBuildingCount; ++b) {
+        float x = 0, y = 0;
+        M::BuyButtonPosition(b, &x, &y);
+        v << "[" << b << "] = { open = " << Bool(M::PlaceOpen(b)) << ", affordable = " << Bool(M::PlaceAffordable(b))
+          << ", price = " << game::BuildSlot(b).price_gold << ", x = " << x << ", y = " << y << " },";
+    }
+    v << "}, built = {";
+    for (int b = 0; b < game::kBuildSlots; ++b) {
+        const game::_M_BUILD& slot = game::BuildSlot(b);
+        if (!slot.built || slot.broken) continue;
+        const std::pair<int, int> at = PointInShape("map", slot.id);
+        if (at.first >= 0) v << "[" << b << "] = { x = " << at.first << ", y = " << at.second << " },";
+    }
+    // An inhabitant's figure lies at the same place around each of them.
+    const std::pair<int, int> figure = PointInShape("map", "man", 512, 384);
+    v << "}, man = {";
+    for (int i = 0; i < game::_M_MEN::Count() && figure.first >= 0; ++i) {
+        const game::_M_MAN& m = game::_M_MEN::Man(i);
+        if (!m.present || !m.has_mode || !m.drawn) continue;
+        const hgeVector p = m.Position();
+        v << "{ x = " << p.x + figure.first - 512 << ", y = " << p.y + figure.second - 384 << " },";
+    }
+    v << "} }\n";
+    return v.str();
+}
 }  // namespace
 
-std::string GameProbeView() {
+std::string GameProbeView() { return GameProbeView(true); }
+
+std::string GameProbeView(bool withBoard) {
     std::ostringstream v;
     v << "window = {";
     for (int id = 0; id < game::kWindowTableSize; ++id) {
@@ -181,14 +253,21 @@ std::string GameProbeView() {
       << ", timer_paused = " << Bool(timer::paused) << ", score = " << timer::score << ", gold = " << timer::gold
       << ", score_pending = " << timer::scorePending << ", gold_pending = " << timer::goldPending
       << ", time_left = " << timer::panel.time_left << ", turns_left = " << timer::puzzleTurnsLeft << " }\n";
-    v << FieldProbe() << TasksProbe() << JigsawProbe() << CelebrationProbe();
+    if (withBoard) v << FieldProbe() << TasksProbe();
+    v << JigsawProbe() << CelebrationProbe() << MapProbe();
     v << "wall = { medal_running = " << Bool(game::_W_OPEN_HERO::MedalRunning())
       << ", medal_step = " << game::_W_OPEN_HERO::Step() << " }\n";
-    // The gameplay log as written so far ("" while it is off).
-    std::ifstream log(game::GameLogPath(), std::ios::binary);
-    std::ostringstream text;
-    if (log) text << log.rdbuf();
-    v << "gamelog = " << game::LuaQuote(text.str()) << "\n";
+    // The gameplay log as written so far ("" while it is off); it grows all
+    // game long, so a reader that polls leaves it out with the board.
+    if (withBoard) {
+        std::ifstream log(game::GameLogPath(), std::ios::binary);
+        std::ostringstream text;
+        if (log) text << log.rdbuf();
+        v << "gamelog = " << game::LuaQuote(text.str()) << "\n";
+    }
+    namespace I = game::_W_GAME_ISPY;
+    v << "ispy = { shown = " << Bool(I::shown) << ", running = " << Bool(I::running) << ", won = " << Bool(I::win_done)
+      << " }\n";
     return v.str();
 }
 
@@ -744,6 +823,54 @@ bool PlayJigsaw(int swaps) {
     return false;
 }
 
+
+// The hidden-object game played as a player plays it, polled once a frame
+// by a wait: each visible part is clicked in the picture; a complete object
+// is taken from its tube slot and used on its place. Each click goes down
+// in one frame and up in the next, then the game is given time to take it.
+// True once the game is won.
+bool PlayIspy() {
+    namespace G = game::_W_GAME_ISPY;
+    namespace R = game::_W_ISPY_RULES;
+    static int phase = 0, wait = 0;
+    platform::HeadlessGraphics* h = platform::CurrentHeadless();
+    constexpr int kMouseLeft = 1;
+    if (phase == 1) {
+        h->SetKey(kMouseLeft, false);
+        phase = 0;
+        wait = 12;
+        return false;
+    }
+    if (wait > 0) {
+        --wait;
+        return false;
+    }
+    if (G::win_running || G::win_done) return G::win_done;
+    if (!G::shown || !G::running || game::_A8_TIPS::IsOpen() || game::IsWindowOpen(42)) return false;
+    const R::State state = G::RulesState();
+    std::string target;
+    for (int n = 0; n < G::kObjects && target.empty(); ++n)
+        for (int m = 0; m < G::num_parts[n] && target.empty(); ++m)
+            if (!G::parts[n][m].found && R::PartVisible(state, n, m)) target = G::parts[n][m].name;
+    for (int n = 0; n < G::kObjects && target.empty(); ++n) {
+        if (state.used[G::object_to_hidden[n]]) continue;
+        bool complete = true;
+        for (int m = 0; m < G::num_parts[n]; ++m) complete = complete && G::parts[n][m].found;
+        if (!complete || !R::PlaceAccessible(state, G::object_to_hidden[n])) continue;
+        if (G::object_selected && G::selected_object == n)
+            target = G::hidden[G::object_to_hidden[n]].name;
+        else if (!G::object_selected)
+            target = "tube_ispy_slot_" + std::to_string(n + 1);
+    }
+    if (target.empty()) return false;
+    const std::pair<int, int> at = PointInShape("a21_wall", target);
+    if (at.first < 0) throw std::runtime_error("no point of the wall's shape " + target + " on the screen");
+    h->MoveMouse(static_cast<float>(at.first), static_cast<float>(at.second));
+    h->SetKey(kMouseLeft, true);
+    phase = 1;
+    return false;
+}
+
 // The arrangement a scenario remembered, to see the board come back.
 game::puzzle::Grid& RememberedJigsaw() {
     static game::puzzle::Grid g;
@@ -766,7 +893,7 @@ ScenarioRunOptions GameScenarioOptions() {
     ScenarioRunOptions o;
     o.entry = game::GameMain;
     o.seed = [](unsigned seed) { game::SetStartSeed(seed); };
-    o.probeView = GameProbeView;
+    o.probeView = [] { return GameProbeView(); };
     o.conditions = {
         {"window_open", [](int id) { return game::IsWindowOpen(id); }},
         {"window_closed", [](int id) { return game::IsWindowClosed(id); }},
@@ -816,6 +943,8 @@ ScenarioRunOptions GameScenarioOptions() {
         {"board_tip_open", [](int) { return game::_A8_TIPS::IsOpen(); }},
         {"jigsaw_play_swaps", [](int n) { return n > 0 && PlayJigsaw(n); }},
         {"jigsaw_solve", [](int) { return PlayJigsaw(0); }},
+        // The hidden-object game played by mouse until it is won.
+        {"ispy_solve", [](int) { return PlayIspy(); }},
         {"jigsaw_board_remembered",
          [](int) { return SameArrangement(game::_W_GAME_PUZZLE::GetBoard().grid, RememberedJigsaw()); }},
         // A turn played by mouse (see PlayChain); true once the level asks

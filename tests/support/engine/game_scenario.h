@@ -34,7 +34,9 @@ namespace testsupport {
 // read from its board: jigsaw_play_swaps = n (true once n swaps are taken),
 // jigsaw_solve (until every piece is home); the action jigsaw_remember
 // notes the board's arrangement (in the runner only) for the condition
-// jigsaw_board_remembered.
+// jigsaw_board_remembered. The hidden-object game is played the same way,
+// each visible part, tube slot and place clicked where its shape lies on
+// the screen: ispy_solve (until the game is won).
 ScenarioRunOptions GameScenarioOptions();
 
 // Lua code setting the probe view's globals from the game as it is now:
@@ -67,7 +69,16 @@ ScenarioRunOptions GameScenarioOptions();
 //                (the board's corner and size)
 //   wall         the hero wall's medal opening: medal_running, medal_step
 //   gamelog      the gameplay log's text so far ("" while it is off)
+//   ispy         the hero wall's hidden-object game: shown, running, won
+//   map          the city map's interface: mode (0 main, 1 buy), switching,
+//                place[b] (buildings from 0) { open, affordable, price, x, y }
+//                (price in gold; x, y: the middle of the place's sign),
+//                built[b] { x, y } (a point of each built building's picture),
+//                man { { x, y }, ... } (a point of each inhabitant in sight)
 // Every table refuses names it lacks, at any depth.
 std::string GameProbeView();
+// The same view; without the board, `field`, `tasks` and `gamelog` are left
+// out (a reader that looks at none of them saves their text).
+std::string GameProbeView(bool withBoard);
 
 }  // namespace testsupport
