@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -102,6 +103,11 @@ HeadlessGraphics* CurrentHeadless() { return g_current; }
 
 HeadlessGraphics::HeadlessGraphics(const HeadlessOptions& options) : options_(options) {
     g_current = this;
+    // Pictures of megabytes are made and dropped all the time here (decoded
+    // files, surfaces, shots): kept in the heap, the next one reuses pages
+    // already mapped instead of faulting in fresh ones.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     SetLazyLoads(true);
 }
 
@@ -190,6 +196,7 @@ void HeadlessGraphics::EndScene() {
 // Named shots are written here, fast; an unnamed one (the game's own
 // screenshot key) takes the shared path that picks a free name.
 void HeadlessGraphics::Snapshot(const std::string& file) {
+    lastShot_.reset();  // an earlier shot's pixels never stand in for this one
     if (file.empty())
         RendererGraphics::Snapshot(file);
     else
@@ -212,14 +219,9 @@ void HeadlessGraphics::CloseReplay() {
         // Copied now, written while the program goes on.
         WaitForShots();
         auto copy = std::make_shared<Picture>();
-        if (surface_) {
+        if (surface_ && SurfacePixels(surface_, &copy->pixels)) {
             copy->width = surface_->w;
             copy->height = surface_->h;
-            copy->pixels.resize(static_cast<size_t>(surface_->w) * surface_->h);
-            for (int y = 0; y < surface_->h; ++y)
-                std::memcpy(&copy->pixels[static_cast<size_t>(y) * surface_->w],
-                            static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
-                            static_cast<size_t>(surface_->w) * 4);
         }
         // The file exists from now on, so a search for a free name passes it by.
         std::string error;
@@ -228,6 +230,7 @@ void HeadlessGraphics::CloseReplay() {
             if (f) std::fclose(f);
             Log("snapshot " + shotFile_ + " failed" + (error.empty() ? "" : ": " + error));
         } else {
+            lastShot_ = copy;
             shotWriter_ = std::thread([this, copy, f, file = shotFile_] {
                 if (!WritePngTo(f, reinterpret_cast<const uint8_t*>(copy->pixels.data()), copy->width,
                                 copy->height, copy->width * 4, false))
@@ -335,17 +338,14 @@ uint32_t HeadlessGraphics::PixelAt(int x, int y) const {
     return reinterpret_cast<const uint32_t*>(row)[x];
 }
 
+std::shared_ptr<const Picture> HeadlessGraphics::TakeLastShot() { return std::move(lastShot_); }
+
 bool HeadlessGraphics::CopyFrame(Picture* out) {
     Rasterise();
     if (givenUp_ || !surface_) return false;
     out->width = surface_->w;
     out->height = surface_->h;
-    out->pixels.resize(static_cast<size_t>(surface_->w) * surface_->h);
-    for (int y = 0; y < surface_->h; ++y)
-        std::memcpy(&out->pixels[static_cast<size_t>(y) * surface_->w],
-                    static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch,
-                    static_cast<size_t>(surface_->w) * 4);
-    return true;
+    return SurfacePixels(surface_, &out->pixels);
 }
 
 void HeadlessGraphics::PumpEvents() {
@@ -369,20 +369,11 @@ bool HeadlessGraphics::FinishFrame() {
 bool LoadPicture(const std::string& file, Picture* out) {
     SDL_Surface* loaded = IMG_Load(NativePath(file).c_str());
     if (!loaded) return false;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    const bool ok = SurfacePixels(loaded, &out->pixels);
+    out->width = ok ? loaded->w : 0;
+    out->height = ok ? loaded->h : 0;
     SDL_FreeSurface(loaded);
-    if (!argb) return false;
-    out->width = argb->w;
-    out->height = argb->h;
-    out->pixels.resize(static_cast<size_t>(argb->w) * argb->h);
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y)
-        std::memcpy(&out->pixels[static_cast<size_t>(y) * argb->w],
-                    static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
-                    static_cast<size_t>(argb->w) * 4);
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    return true;
+    return ok;
 }
 
 bool SavePicture(const std::string& file, const Picture& picture) {

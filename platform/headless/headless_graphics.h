@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -83,6 +84,9 @@ public:
     // The last finished frame's pixels (drawn now if they were not yet);
     // false without a screen or when the frame was given up (see PixelAt).
     bool CopyFrame(Picture* out);
+    // The pixels of the last named snapshot (shared with its writer, never
+    // changed); null when no named snapshot has been drawn since the last call.
+    std::shared_ptr<const Picture> TakeLastShot();
     // Turns the last finished frame into pixels now (nothing when it already
     // is). Benchmarks call it to time the pixel work apart.
     void Rasterise();
@@ -127,6 +131,7 @@ private:
     long rasterised_ = 0;
     std::vector<TextureHandle> kept_;  // freed by the program, still used by the recorded frame
     std::thread shotWriter_;           // writing the last named snapshot
+    std::shared_ptr<const Picture> lastShot_;  // its pixels
     std::string shotFailed_;           // set by the writer when it could not write
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -385,24 +386,74 @@ bool ReadPng(const std::string& file, std::vector<uint8_t>* bytes, int* width, i
 
 }  // namespace
 
+bool SurfacePixels(SDL_Surface* surface, std::vector<uint32_t>* out) {
+    SDL_Surface* argb = surface;
+    // A decoded PNG with alpha comes as RGBA bytes: its red and blue swap in place of a converted copy.
+    const bool swap = surface->format->format == SDL_PIXELFORMAT_ABGR8888;
+    if (!swap && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    const size_t width = static_cast<size_t>(argb->w);
+    out->clear();
+    out->reserve(width * argb->h);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                            static_cast<size_t>(y) * argb->pitch);
+        const size_t start = out->size();
+        out->insert(out->end(), row, row + width);
+        if (!swap) continue;
+        for (size_t i = start; i < out->size(); ++i) {
+            const uint32_t p = (*out)[i];
+            (*out)[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+    SDL_UnlockSurface(argb);
+    if (argb != surface) SDL_FreeSurface(argb);
+    return true;
+}
+
+namespace {
+
+// Our own files (8-bit RGBA, no chunk but the header before the pixels)
+// decode straight into `out` in its byte order; false for anything else,
+// which the image library reads (a colour chunk would make libpng adjust
+// pixels SDL_image leaves alone).
+bool DecodePlainRgba(const std::vector<uint8_t>& bytes, int width, int height, std::vector<uint32_t>* out) {
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    const uint8_t* b = bytes.data();
+    const size_t firstChunk = 8 + 8 + 13 + 4;  // signature, IHDR with its CRC
+    if (bytes.size() < firstChunk + 8 || b[24] != 8 || b[25] != 6 || b[28] != 0 ||
+        std::memcmp(b + firstChunk + 4, "IDAT", 4) != 0)
+        return false;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, b, bytes.size())) return false;
+    image.format = PNG_FORMAT_BGRA;  // a little-endian ARGB word per pixel
+    bool ok = static_cast<int>(image.width) == width && static_cast<int>(image.height) == height;
+    if (ok) {
+        out->resize(static_cast<size_t>(width) * height);
+        ok = png_image_finish_read(&image, nullptr, out->data(), 0, nullptr) != 0;
+    }
+    png_image_free(&image);
+    return ok;
+#else
+    (void)bytes, (void)width, (void)height, (void)out;
+    return false;
+#endif
+}
+
+}  // namespace
+
 void RendererGraphics::Unpack(Slot& slot) {
     if (!slot.packed) return;
     const std::shared_ptr<const std::vector<uint8_t>> packed = std::move(slot.packed);
-    slot.pixels.assign(static_cast<size_t>(slot.width) * slot.height, 0);
+    if (DecodePlainRgba(*packed, slot.width, slot.height, &slot.pixels)) return;
     SDL_RWops* rw = SDL_RWFromConstMem(packed->data(), static_cast<int>(packed->size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    const bool ok = loaded && loaded->w == slot.width && loaded->h == slot.height && SurfacePixels(loaded, &slot.pixels);
     if (loaded) SDL_FreeSurface(loaded);
-    if (!argb) return;
-    if (argb->w == slot.width && argb->h == slot.height) {
-        SDL_LockSurface(argb);
-        for (int y = 0; y < argb->h; ++y)
-            std::memcpy(&slot.pixels[static_cast<size_t>(y) * argb->w],
-                        static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
-                        static_cast<size_t>(argb->w) * 4);
-        SDL_UnlockSurface(argb);
-    }
-    SDL_FreeSurface(argb);
+    if (!ok) slot.pixels.assign(static_cast<size_t>(slot.width) * slot.height, 0);
 }
 
 TextureHandle RendererGraphics::TakeOver(TextureHandle tex) {
@@ -434,20 +485,13 @@ TextureHandle RendererGraphics::TextureLoad(const std::string& file) {
     }
     SDL_Surface* loaded = IMG_Load(NativePath(file).c_str());
     if (!loaded) return 0;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    std::vector<uint32_t> pixels;
+    const bool ok = SurfacePixels(loaded, &pixels);
+    const int width = loaded->w, height = loaded->h;
     SDL_FreeSurface(loaded);
-    if (!argb) return 0;
-    const TextureHandle tex = NewSlot(argb->w, argb->h);
-    if (Slot* slot = Find(tex)) {
-        SDL_LockSurface(argb);
-        for (int y = 0; y < argb->h; ++y) {
-            std::memcpy(&slot->pixels[static_cast<size_t>(y) * argb->w],
-                        static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch,
-                        static_cast<size_t>(argb->w) * 4);
-        }
-        SDL_UnlockSurface(argb);
-    }
-    SDL_FreeSurface(argb);
+    if (!ok) return 0;
+    const TextureHandle tex = NewSlot(width, height, false);
+    if (Slot* slot = Find(tex)) slot->pixels.swap(pixels);
     return tex;
 }
 

@@ -23,6 +23,11 @@ struct SDL_Vertex;
 
 namespace platform {
 
+// A surface's pixels as ARGB rows without gaps, written straight into `out`
+// (no zero fill first: the pictures are megabytes and made often); false
+// when the surface cannot be read or converted.
+bool SurfacePixels(SDL_Surface* surface, std::vector<uint32_t>* out);
+
 class RendererGraphics : public Graphics {
 public:
     RendererGraphics();

@@ -453,7 +453,7 @@ public:
         std::string file, name;
         int tolerance;
         int line;
-        platform::Picture frame;  // the shot's pixels, taken the next frame (empty: read the file)
+        std::shared_ptr<const platform::Picture> frame;  // the shot's pixels, taken the next frame (null: read the file)
     };
 
     bool AllDone() const { return next_ >= sc_.steps.size(); }
@@ -606,7 +606,13 @@ private:
                     shots_.push_back({file, s.text, s.tolerance, s.line, {}});
                     // Kept from the drawn frame: the comparison need not read the file back.
                     const size_t index = shots_.size() - 1;
-                    At(frame + 1, [this, index](platform::HeadlessGraphics& h) { h.CopyFrame(&shots_[index].frame); });
+                    At(frame + 1, [this, index](platform::HeadlessGraphics& h) {
+                        // The copy made for the file, when the shot's frame was drawn; else the frame now.
+                        shots_[index].frame = h.TakeLastShot();
+                        if (shots_[index].frame) return;
+                        auto copy = std::make_shared<platform::Picture>();
+                        if (h.CopyFrame(copy.get())) shots_[index].frame = std::move(copy);
+                    });
                 }
                 // The next step waits for this frame to be drawn: a close at
                 // once would end the program before the shot.
@@ -777,28 +783,32 @@ void CheckLog(const Scenario& scenario, ScenarioResult& result) {
 
 // Compares a shot with its stored picture (stores it when asked); the
 // failure, or an empty text. A failing shot leaves <shot>_diff.png.
-std::string CompareGolden(const std::string& shot, platform::Picture frame, const std::string& golden,
-                          int tolerance, std::string* diffFile) {
+std::string CompareGolden(const std::string& shot, std::shared_ptr<const platform::Picture> frame,
+                          const std::string& golden, int tolerance, std::string* diffFile) {
     const std::string diffPath = shot.substr(0, shot.size() - 4) + "_diff.png";
     std::error_code gone;
     std::filesystem::remove(diffPath, gone);  // left by an earlier run
     platform::Picture stored;
-    if (frame.pixels.empty() && !platform::LoadPicture(shot, &frame)) return "screenshot " + shot + " not saved";
+    if (!frame) {
+        auto read = std::make_shared<platform::Picture>();
+        if (!platform::LoadPicture(shot, read.get())) return "screenshot " + shot + " not saved";
+        frame = std::move(read);
+    }
     const char* update = std::getenv("TOLLAMIR_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         // Stored packed small: shots are written for speed, not size.
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(golden).parent_path(), ec);
-        return platform::SavePicture(golden, frame) ? "" : "can't store " + golden;
+        return platform::SavePicture(golden, *frame) ? "" : "can't store " + golden;
     }
     if (!platform::LoadPicture(golden, &stored))
         return "no stored picture " + golden + " (TOLLAMIR_UPDATE_GOLDEN=1 stores the shot " + shot + ")";
-    if (stored.width != frame.width || stored.height != frame.height)
-        return "shot " + shot + " is " + std::to_string(frame.width) + "x" + std::to_string(frame.height) +
+    if (stored.width != frame->width || stored.height != frame->height)
+        return "shot " + shot + " is " + std::to_string(frame->width) + "x" + std::to_string(frame->height) +
                ", the stored picture " + std::to_string(stored.width) + "x" + std::to_string(stored.height);
     // Most pixels are equal: only the others are weighed.
     auto isOff = [&](size_t i) {
-        return frame.pixels[i] != stored.pixels[i] && PixelDiff(frame.pixels[i], stored.pixels[i]) > tolerance;
+        return frame->pixels[i] != stored.pixels[i] && PixelDiff(frame->pixels[i], stored.pixels[i]) > tolerance;
     };
     long off = 0;
     for (size_t i = 0; i < stored.pixels.size(); ++i) off += isOff(i) ? 1 : 0;
