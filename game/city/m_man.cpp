@@ -379,6 +379,19 @@ void Load() {
     }
 }
 
+void Unload() {
+    g_script = ManScript();
+    for (int i = 0; i < kMaxMen; ++i) g_men[i] = _M_MAN();
+    g_count = 0;
+    for (int s = 0; s < 2; ++s) {
+        g_panel[s].reset();
+        g_panelText[s].reset();
+    }
+    g_panelShown = g_panelLeaving = false;
+    g_panelSide = 0;
+    g_panelName.clear();
+}
+
 int Count() { return g_count; }
 _M_MAN& Man(int index) { return g_men[index]; }
 const ManScript& Script() { return g_script; }

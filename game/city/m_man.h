@@ -81,6 +81,8 @@ namespace _M_MEN {
 
 // Runs the inhabitant script once and fills the records (the city's Init).
 void Load();
+// No inhabitants and no panel, as before the first Load (the city's Shutdown).
+void Unload();
 int Count();
 _M_MAN& Man(int index);
 const ManScript& Script();

@@ -211,6 +211,36 @@ bool Init() {
     return true;
 }
 
+void Shutdown() {
+    g_loaded = false;
+    g_inputOn = false;
+    g_pool100 = _NODE_POOL_100();
+    g_pool1000.RemoveAll();
+    g_pool1000 = _NODE_POOL_1000();
+    g_coverTexts = _COVERTEXT();
+    g_castleCeleb = _M_CASTLE_CELEB();
+    g_cityCeleb = _M_CITY_CELEB();
+    g_randoms = p_engine::RandomStream();
+    g_menNeeded.clear();
+    _M_MEN::Unload();
+    _M_MESSAGES::Unload();
+    CityBack() = _M_BACK();
+    CityTrees() = _M_TREES();
+    CityMuseum() = _M_MUSEUM();
+    CityHouses() = _M_HOUSES();
+    CityCastle() = _M_CASTLE();
+    for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i) = _M_BUILD();
+    DrawList() = _M_DRAW_LIST();
+    std::fill(std::begin(power), std::end(power), 0);
+    all_balanced = false;
+    icons_allowed = castle_state = 0;
+    hover_taken = false;
+    hidden_step = 0;
+    num_ambient_sounds = 0;
+    river_on = wind_on = false;
+    river_period = river_elapsed = wind_period = wind_elapsed = 0;
+}
+
 void Start() {
     p_engine::RandomStreamScope randoms(g_randoms);
     if (!g_loaded) {

@@ -29,6 +29,11 @@ bool Render();
 
 // Once, from the preloading. Always true.
 bool Init();
+// The game ends: the city forgets what Init loaded (its inhabitants, building
+// slots, scenery and their nodes, which belong to the ended engine), so that
+// a game started again in the same process finds the city as a fresh process
+// does; until Init, counting the power reassigns no last run's inhabitants.
+void Shutdown();
 // A new game or another player: the city from the active profile.
 void Start();
 void Open();

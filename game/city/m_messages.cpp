@@ -210,6 +210,10 @@ void Load() {
     for (_M_MSG& m : g_slots) m.Load();
 }
 
+void Unload() {
+    for (_M_MSG& m : g_slots) m = _M_MSG();
+}
+
 void Add(const std::string& kind, int place, const std::string& name, bool delayed) {
     const MessageKind k = MessageKindOf(kind);
     if (!MessagePlaceValid(k, place, CityHouseCount())) {

@@ -71,6 +71,8 @@ namespace _M_MESSAGES {
 
 void Init();
 void Load();
+// Empty slots without nodes, as before the first Init (the city's Shutdown).
+void Unload();
 // Posts into the first free slot; with ten waiting the message is dropped
 // with a Warning line naming it.
 void Add(const std::string& kind, int place, const std::string& name, bool delayed);

@@ -27,6 +27,11 @@ namespace game {
 class CityTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        StartEngine();
+        Profile() = _PROFILE();
+        Profile().men = 30;
+    }
+    void StartEngine() {
         env.Prepare(testsupport::Frames(1));
         testsupport::UseGameScreen();
         ASSERT_TRUE(env.Start());
@@ -35,11 +40,9 @@ protected:
         LoadCovertextFile();
         InitKeyBindings();
         ClearWindowTable();
-        Profile() = _PROFILE();
-        Profile().men = 30;
     }
     void TearDown() override {
-        for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i) = _M_BUILD();
+        _M_MAP::Shutdown();
         env.Shutdown();
     }
     void Tweak(const std::string& lua) { ASSERT_EQ(0, GameConfigState().DoString(lua, "city test")); }

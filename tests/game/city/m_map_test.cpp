@@ -10,6 +10,7 @@
 #include "game/city/m_back.h"
 #include "game/city/m_build.h"
 #include "game/city/m_castle.h"
+#include "game/city/m_man.h"
 #include "game/city/m_museum.h"
 #include "game/shell/cover_text.h"
 #include "game/shell/game_config.h"
@@ -295,4 +296,29 @@ TEST_F(CityTest, TheCityLeavesTheBoardsOfTheLevelsAlone) {
     _M_MAP::Close();
     EXPECT_NE(cityBefore, _M_MAP::Randoms().state) << "the city drew while it ran";
     EXPECT_EQ(alone, Skins());
+}
+
+// The game closes the city when it ends. A game started again in the same
+// process counts the power while it loads the profile, before the city loads:
+// it must find no inhabitants of the last run to reassign (their mood draws
+// would move the city's stream and so every person's place after it).
+TEST_F(CityTest, ACityClosedWithTheGameKeepsNoInhabitantsOfTheLastRun) {
+    Stand("mill_1");
+    Stand("port_1");
+    _M_MAP::Init();
+    _M_MAP::CountPower();
+    ASSERT_GT(_M_MEN::Present(), 0);
+    _M_MAP::Shutdown();
+    EXPECT_EQ(0, _M_MEN::Count());
+    EXPECT_EQ(0, _M_MEN::Present());
+    EXPECT_EQ(0, _M_MAP::menTotal);
+    EXPECT_EQ(0, _M_MAP::Pool1000().counter);
+
+    env.Shutdown();
+    StartEngine();
+    const uint32_t city = _M_MAP::Randoms().state;
+    _M_MAP::CountPower();
+    EXPECT_EQ(city, _M_MAP::Randoms().state) << "the last run's inhabitants drew";
+    EXPECT_EQ(0, _M_MEN::Present());
+    EXPECT_EQ(30, _M_MAP::menTotal);
 }
