@@ -10,6 +10,7 @@
 #include "game/shell/game_config.h"
 #include "game/shell/gameplay_log.h"
 #include "game/shell/key_bindings.h"
+#include "game/shell/level_session.h"
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
 #include "game/shell/preload.h"
@@ -41,6 +42,7 @@ bool InitGame() {
     InactiveFlag() = false;
     ModalByte() = false;
     LevelStartSnapshotHeld() = false;
+    _LEVEL_SESSION::Reset();
     PreloadCounter() = 0;
 
     bool ran = false;

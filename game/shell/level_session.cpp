@@ -19,6 +19,23 @@ int menWon = 0;
 bool heroGameDue = false;
 int heroIndex = 0;
 
+void Reset() {
+    levelId.clear();
+    levelMode.clear();
+    modeIndex = kModeIndexNormal;
+    background.clear();
+    music.clear();
+    levelMusicVolume = 0;
+    levelPopup = false;
+    snapshotHeld = false;
+    fieldInPlay = 0;
+    playStarted = false;
+    menWon = 0;
+    heroGameDue = false;
+    heroIndex = 0;
+    DelayedCalls().Clear();
+}
+
 p_engine::DelayedCalls& DelayedCalls() {
     static p_engine::DelayedCalls calls;
     return calls;

@@ -46,6 +46,11 @@ extern int menWon;
 extern bool heroGameDue;
 extern int heroIndex;
 
+// No level yet, as at the process's start: the game's start calls it, so that
+// a game started again in the same process does not take the last run's
+// level for the one just played (its messages, its results).
+void Reset();
+
 // The level's delayed calls (field effects and sounds), emptied at level start.
 p_engine::DelayedCalls& DelayedCalls();
 

@@ -14,6 +14,7 @@
 #include "game/shell/entry.h"
 #include "game/shell/game_config.h"
 #include "game/shell/key_bindings.h"
+#include "game/shell/level_session.h"
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
 #include "game/shell/preload.h"
@@ -77,6 +78,10 @@ TEST_F(InitGameTest, StartsAReturningPlayerAndOpensTheLogo) {
     InactiveFlag() = true;
     LevelStartSnapshotHeld() = true;
     PreloadCounter() = 77;
+    // The last run's level, as a game started again in the process finds it.
+    _LEVEL_SESSION::levelId = "level_0_basic_02";
+    _LEVEL_SESSION::menWon = 5;
+    _LEVEL_SESSION::fieldInPlay = 1;
 
     ASSERT_TRUE(InitGame());
     EXPECT_TRUE(PlayerFilesLoaded());
@@ -84,6 +89,9 @@ TEST_F(InitGameTest, StartsAReturningPlayerAndOpensTheLogo) {
     EXPECT_FALSE(InactiveFlag());
     EXPECT_FALSE(LevelStartSnapshotHeld());
     EXPECT_EQ(0, PreloadCounter());
+    EXPECT_EQ("", _LEVEL_SESSION::levelId) << "no level played in this run yet";
+    EXPECT_EQ(0, _LEVEL_SESSION::menWon);
+    EXPECT_EQ(0, _LEVEL_SESSION::fieldInPlay);
 
     EXPECT_EQ(12, GameConfig().max_upgrades) << "the configuration was read";
     EXPECT_EQ("Ann", ProfileList().name[ProfileList().active_num]);
