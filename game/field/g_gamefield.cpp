@@ -103,6 +103,7 @@ void SetStartValues(FieldState& f) {
     for (_G_FIELD_ELEMENT& e : f.board.elements) e.trigger_clock = 0;
     f.settle_pending = 1;
     f.hint_shown = f.chain_changed = 0;
+    f.hint_clock = 0;
     f.removal_clock = 0;
     f.turn_phase = 3;
     f.monolith_hits_pending = 0;

@@ -294,6 +294,15 @@ TEST_F(GameField, TheNextLevelsFieldWaitsForItsAppearance) {
     EXPECT_FALSE(F::State().is_idle);
 }
 
+// A level left while its quiet time ran: the next level's hint waits its
+// own full quiet time, not what the last level's clock left over.
+TEST_F(GameField, TheNextLevelsHintClockStartsFromNothing) {
+    ASSERT_TRUE(StartField("level_0_basic_01"));
+    F::State().hint_clock = F::State().board.hints_time - 1;
+    ASSERT_TRUE(StartField("level_0_basic_02"));
+    EXPECT_EQ(0, F::State().hint_clock);
+}
+
 // A level left with its hint chain in a late slot: the next level's search
 // finds only its own chains, and its hint is one of them.
 TEST_F(GameField, TheNextLevelsChainsAreItsOwn) {
