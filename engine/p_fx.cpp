@@ -197,6 +197,13 @@ void Fx::SetPause(float ms, float rate) {
     pause_ = PieceLinearFuntion<float, float>({{0.0f, rate}, {end, rate}, {end, 1.0f}});
 }
 
+void Fx::SetPace(const std::vector<std::pair<float, float>>& msRates) {
+    std::vector<std::pair<float, float>> points;
+    points.reserve(msRates.size());
+    for (const auto& [ms, rate] : msRates) points.emplace_back(ms * 0.001f, rate);
+    pause_ = PieceLinearFuntion<float, float>(std::move(points));
+}
+
 float Fx::GetX() const { return motion_ ? motion_->GetX() : x_; }
 float Fx::GetY() const { return motion_ ? motion_->GetY() : y_; }
 hgeVector Fx::GetPosition() const { return hgeVector(GetX(), GetY()); }

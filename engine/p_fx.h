@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/p_anim_param.h"
 #include "engine/p_data_readers.h"
@@ -59,6 +61,9 @@ public:
     bool IsStopped() const { return stopped_; }
     // Runs at `rate` until the raw clock reaches ms / 1000 s, then at 1.
     void SetPause(float ms, float rate);
+    // Runs at the rate of a curve over the raw clock: points of (ms, rate),
+    // straight between them, the last rate held; in place of any pause.
+    void SetPace(const std::vector<std::pair<float, float>>& msRates);
 
     float GetX() const;
     float GetY() const;

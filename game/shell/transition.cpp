@@ -8,6 +8,7 @@
 #include "game/city/m_map.h"
 #include "game/level/g_level.h"
 #include "game/shell/game_config.h"
+#include "game/shell/key_bindings.h"
 #include "game/shell/profile.h"
 #include "game/shell/level_session.h"
 #include "game/shell/window_state.h"
@@ -85,6 +86,21 @@ bool startPhase = false;
 bool endPhase = false;
 int code = 0;
 p_engine::NodePtr node;
+// Updates since the start: a release seen in the frame that started the
+// transition is the one that asked for it, not a wish to hurry it.
+int updates = 0;
+float hurry = 1.0f;  // the rate of a hurried transition's effects, 1 when not hurried
+
+// The start-up's own transitions: the opening fade, the clouds to the
+// loading screen and from it to the main menu. A returning player's click
+// or key hurries them; every other screen's transitions keep their pace.
+bool HurriedBySkip(int c) { return c == 0 || c == 1 || c == 2 || c == 4; }
+
+void Hurry(const p_engine::NodePtr& n) {
+    if (!n || hurry == 1.0f) return;
+    if (const p_engine::FxPtr& fx = n->GetFx()) fx->SetPause(1e9f, hurry);
+    for (const p_engine::NodePtr& child : n->GetChildren()) Hurry(child);
+}
 
 // A phase whose node has no FX (missing descriptor, no effect, or no node
 // at all) counts as over, so a content fault never leaves input locked.
@@ -443,6 +459,7 @@ void MidPoint() {
     }
     if (HasNoAction(code)) return;
     node = p_engine::GetNode("trans_cloud_end_3");
+    Hurry(node);
     RunAction(code);
     if (code != 3) p_engine::PlaySound("trans_cloud_end");
 }
@@ -458,6 +475,8 @@ void Start(int newCode) {
     startPhase = true;
     endPhase = false;
     code = newCode;
+    updates = 0;
+    hurry = 1.0f;
     switch (CoverOf(code)) {
         case Cover::kFade:
             startPhase = false;
@@ -483,6 +502,11 @@ void Start(int newCode) {
 
 void Update() {
     if (!startPhase && !endPhase) return;
+    if (hurry == 1.0f && updates > 0 && HurriedBySkip(code) && _KEY_SKIP.IsReleased()) {
+        hurry = _A13_LOGO::HurryRate();
+        Hurry(node);
+    }
+    ++updates;
     if (startPhase && EffectFinished()) {
         startPhase = false;
         endPhase = true;

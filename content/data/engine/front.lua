@@ -396,9 +396,11 @@ for i = 1, 3 do
                              hot_spot = { 0.5, 0.5 }, hot_stop_relative = true, blend_mode = 2 }
     pic("a13_logo_" .. i, "logo_" .. i, 512, 384)
 end
--- Each logo fades in, stays and fades out.
-FX.a13_logo = { stopflags = 1, lifetime = 1800, color_a = { type = 1, param = 0,
-                data = { 0, 0, 0, 400, 255, 255, 1400, 255, 255, 1800, 0, 0 } } }
+-- Each logo fades in, stays and fades out: at full rate in a fifth of a
+-- second, the pace a click or key leaves it; untouched it runs at the slower
+-- pace of a13_intro.logo_pace.
+FX.a13_logo = { stopflags = 1, lifetime = 200, color_a = { type = 1, param = 0,
+                data = { 0, 0, 0, 100, 255, 255, 122, 255, 255, 200, 0, 0 } } }
 art("a13_back", 13, { 0, 0 })
 art("a13_bar_frame", 13)
 art("a13_bar_end", 13)

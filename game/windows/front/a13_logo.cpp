@@ -5,6 +5,8 @@
 #include <lua.hpp>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/p_core.h"
 #include "engine/p_cursor.h"
@@ -67,6 +69,21 @@ p_engine::Lua::StackValue IntroTable() { return GameConfigState().GetGlobal("a13
 int TimeGo() {
     p_engine::Lua::StackValue t = IntroTable();
     return t.IsTable() && t.GetField("time_go").Type() == LUA_TNUMBER ? t.GetField("time_go").ToInt() : kDefaultTimeGo;
+}
+
+// A logo's effect at the configured pace (pairs of ms and rate), which a
+// click or key releases to full rate.
+p_engine::Fx LogoFx() {
+    p_engine::Fx fx("a13_logo", p_engine::kFxNoCoord, p_engine::kFxNoCoord);
+    p_engine::Lua::StackValue t = IntroTable();
+    if (!t.IsTable() || !t.GetField("logo_pace").IsTable()) return fx;
+    p_engine::Lua::StackValue pace = t.GetField("logo_pace");
+    std::vector<std::pair<float, float>> points;
+    for (int i = 1; i + 1 <= pace.Length(); i += 2)
+        points.emplace_back(static_cast<float>(pace.GetIndex(i).ToNumber()),
+                            std::max(0.0f, static_cast<float>(pace.GetIndex(i + 1).ToNumber())));
+    if (!points.empty()) fx.SetPace(points);
+    return fx;
 }
 
 void EndPosition(float* x, float* y) {
@@ -162,6 +179,12 @@ int BarFill(int counter, int barWidth) {
     return std::min(barWidth * p / kBarFull, barWidth);
 }
 
+float HurryRate() {
+    p_engine::Lua::StackValue t = IntroTable();
+    return t.IsTable() && t.GetField("hurry").Type() == LUA_TNUMBER ? static_cast<float>(t.GetField("hurry").ToNumber())
+                                                                    : 1.0f;
+}
+
 float LoadingBarFraction() { return std::clamp(PreloadCounter(), 0, kBarFull) / static_cast<float>(kBarFull); }
 
 bool Open() {
@@ -174,7 +197,7 @@ bool Open() {
     g_logosDone = false;
     g_handedOn = false;
     g_logoIndex = 0;
-    g_logoFx = p_engine::Fx("a13_logo", p_engine::kFxNoCoord, p_engine::kFxNoCoord);
+    g_logoFx = LogoFx();
     _TRANSITION::Start(logoPhase ? 0 : 1);
     return true;
 }
@@ -186,7 +209,7 @@ bool Update() {
         if (!g_logosDone && g_logoFx.IsFinished()) {
             ++g_logoIndex;
             if (g_logoIndex < g_logoCount) {
-                g_logoFx = p_engine::Fx("a13_logo", p_engine::kFxNoCoord, p_engine::kFxNoCoord);
+                g_logoFx = LogoFx();
             } else {
                 g_logosDone = true;
                 g_logoIndex = g_logoCount - 1;

@@ -35,6 +35,9 @@ int LogoIndex();
 int BarFill(int counter, int barWidth);
 // The loading bar's length as a fraction 0 to 1 of the preload counter.
 float LoadingBarFraction();
+// How many times faster the start-up's own transitions run after a click or
+// key (1 when the configuration does not say).
+float HurryRate();
 
 }  // namespace _A13_LOGO
 }  // namespace game

@@ -3,8 +3,15 @@
 -- Loading screen: how long it waits for a click once loaded (ms), and where
 -- the glow at the end of the loading bar stands while the bar is empty.
 a13_intro = {
-    time_go = 3000,
+    time_go = 750,
     loading_end_pos = { 302, 600 },
+    -- Each logo's pace (ms of its own clock, rate): the fade-in at a quarter
+    -- rate for 400 ms, the stay at a twentieth for 440 ms, then full rate.
+    logo_pace = { 0, 0.25, 400, 0.25, 400, 0.05, 840, 0.05, 840, 1 },
+    -- A click or key during the start-up's transitions (the opening fade,
+    -- the clouds to the loading screen and on to the main menu) runs them
+    -- this many times faster.
+    hurry = 6,
 }
 
 -- Main menu: the play highlight flashes this often (ms) while the player

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,20 @@ protected:
             _A13_LOGO::Render();
         }
     }
+
+    static constexpr float kFrameSeconds = 0.02f;
+
+    // A returning player's start on the game's own frames, with the shared
+    // tables as the game's start loads them; `frame` runs each frame.
+    void RunReturningStart(const std::function<bool()>& frame) {
+        env.Shutdown();
+        env.Prepare(testsupport::Frames(1200, kFrameSeconds));
+        ASSERT_TRUE(env.Start(frame, OnRender));
+        ASSERT_TRUE(LoadSharedConfigs());
+        ASSERT_TRUE(InitGame());
+        Profile().intro_reel_skip = 3;
+        p_engine::RunMainLoop();
+    }
 };
 
 TEST(A13LogoCount, CountsUpToTheFirstLogoThatDoesNotLoad) {
@@ -55,8 +70,6 @@ TEST(A13LogoBar, FillIsTheCounterLimitedToTheBar) {
 // The whole screen on the game's own frames: the logos in order, the last
 // one staying, loading behind the bar, then the time-out to the main menu.
 TEST_F(A13Logo, LogosThenLoadingThenTheMainMenu) {
-    env.Shutdown();
-    env.Prepare(testsupport::Frames(1200, 0.02f));
     std::vector<int> indexes;
     float lastBar = 0;
     bool barWentBack = false, sawPress = false;
@@ -72,12 +85,7 @@ TEST_F(A13Logo, LogosThenLoadingThenTheMainMenu) {
         if (IsWindowOpen(2) && !_TRANSITION::IsRunning()) p_engine::RequestQuit();
         return going;
     };
-    ASSERT_TRUE(env.Start(frame, OnRender));
-    // The shared tables (cover texts among them) as the game's start loads them.
-    ASSERT_TRUE(LoadSharedConfigs());
-    ASSERT_TRUE(InitGame());
-    Profile().intro_reel_skip = 3;
-    p_engine::RunMainLoop();
+    RunReturningStart(frame);
     EXPECT_EQ(std::vector<int>({0, 1, 2}), indexes) << "three logos in order, the last one staying";
     EXPECT_FALSE(barWentBack);
     EXPECT_TRUE(sawPress);
@@ -86,6 +94,40 @@ TEST_F(A13Logo, LogosThenLoadingThenTheMainMenu) {
     EXPECT_TRUE(IsWindowOpen(29));
     EXPECT_TRUE(IsWindowOpen(2));
     EXPECT_EQ(std::vector<std::string>(), env.NewErrors());
+}
+
+// A returning player's way to the main menu, timed on the game's own frames
+// from the window showing: untouched, every logo shows and the menu opens
+// within 8 s; a click every few frames cuts the logos short and hurries the
+// start-up's transitions, within 3 s.
+TEST_F(A13Logo, ClicksShortenTheWayToTheMainMenu) {
+    const struct {
+        int clickEvery;  // frames; 0: untouched
+        double mostSeconds;
+    } cases[] = {{0, 8.0}, {5, 3.0}, {3, 3.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clickEvery);
+        long frames = 0, menuAt = -1;
+        std::set<int> logos;
+        auto frame = [&] {
+            // Down for one frame, then up: a click every clickEvery frames.
+            if (c.clickEvery > 0)
+                platform::CurrentHeadless()->SetKey(platform::kKeyLButton, frames % c.clickEvery == 0);
+            const bool going = OnFrame();
+            if (IsWindowOpen(13) && _A13_LOGO::logoPhase) logos.insert(_A13_LOGO::LogoIndex());
+            if (menuAt < 0 && IsWindowOpen(2)) {
+                menuAt = frames;
+                p_engine::RequestQuit();
+            }
+            ++frames;
+            return going;
+        };
+        RunReturningStart(frame);
+        ASSERT_GE(menuAt, 0) << "the main menu never opened";
+        EXPECT_LE(menuAt * kFrameSeconds, c.mostSeconds);
+        EXPECT_EQ(std::set<int>({0, 1, 2}), logos) << "every logo has its turn";
+        EXPECT_EQ(std::vector<std::string>(), env.NewErrors());
+    }
 }
 
 TEST_F(A13Logo, NewPlayersSeeTheIntroAfterTheLogos) {
