@@ -1,7 +1,7 @@
 -- A player at the puzzle of chapter 0 continues from the main menu (Play,
 -- then Continue) to the map; the level starts as the map's play button
--- starts it (the map's tips are not this scenario's subject). Chains of the colours its tasks
--- count win it within its turns; the summary offers the prize draw: the
+-- starts it (the map's tips are not this scenario's subject). The longest
+-- chain on the board, turn after turn, wins it within its turns; the summary offers the prize draw: the
 -- three reels spin, stop one after another and pay, and only then may the
 -- player go on to the city.
 local steps = {
@@ -20,7 +20,7 @@ local steps = {
     { call = "all_tips_seen" },
     { wait = "level_play_started", timeout = 200 },
 }
-for _ = 1, 12 do steps[#steps + 1] = { wait = "field_play_task_chain", timeout = 600 } end
+for _ = 1, 12 do steps[#steps + 1] = { wait = "field_play_longest_chain", timeout = 600 } end
 local rest = {
     { check = "level_win_requested" },
     { wait = { window_open = 7 }, timeout = 1500 },
