@@ -87,9 +87,10 @@ int ScreenOnTop(const Seen& s) {
 // covers and that is not built yet; -1 for none (or while the player holds
 // his gold).
 int BuildingToBuy(const Seen& s) {
-    // After the tutorial's first level the player looks round the city and
-    // plays its second level first: only then are new men announced.
-    if (s.chapter == 0 && s.levelCommon == 1) return -1;
+    // The tutorial's one medal part comes with the first purchase and its
+    // medal level ends the chapter: the player saves his gold through its
+    // basic and reserve levels (and so meets the new men after the second).
+    if (s.chapter == 0 && s.levelType < 2) return -1;
     int best = -1;
     for (int b = 0; b < kBuildings; ++b) {
         if (!s.placeOpen[b] || !s.placeAffordable[b] || s.built[b] || s.price[b] > s.gold) continue;
@@ -970,6 +971,7 @@ TEST(CampaignBotChoice, BuysTheCheapestAffordableBuildingNotYetBuilt) {
     };
     for (const Case& c : cases) {
         Seen s;
+        s.chapter = 1;  // past the tutorial, whose gold is saved
         s.gold = c.gold;
         for (size_t b = 0; b < c.places.size(); ++b) {
             s.placeOpen[b] = c.places[b].open;
@@ -1032,19 +1034,19 @@ TEST(CampaignBotChoice, RestartsAFailedLevelOnceThenSkipsItWhereItMay) {
         EXPECT_EQ(c.choice, campaign::AfterFailure(c.failures, c.skipOffered)) << c.failures << " " << c.skipOffered;
 }
 
-TEST(CampaignBotChoice, HoldsTheGoldAfterTheTutorialsFirstLevelOnly) {
+TEST(CampaignBotChoice, HoldsTheGoldThroughTheTutorialsBasicAndReserveLevels) {
     struct Case {
-        int chapter, levelCommon, buy;
+        int chapter, levelType, buy;
     };
-    const Case cases[] = {{0, 1, -1}, {0, 2, 0}, {1, 0, 0}, {1, 1, 0}};
+    const Case cases[] = {{0, 0, -1}, {0, 1, -1}, {0, 2, 0}, {1, 0, 0}, {1, 1, 0}, {1, 2, 0}};
     for (const Case& c : cases) {
         Seen s;
         s.gold = 1000;
         s.chapter = c.chapter;
-        s.levelCommon = c.levelCommon;
+        s.levelType = c.levelType;
         s.placeOpen[0] = s.placeAffordable[0] = true;
         s.price[0] = 100;
-        EXPECT_EQ(c.buy, campaign::BuildingToBuy(s)) << c.chapter << " " << c.levelCommon;
+        EXPECT_EQ(c.buy, campaign::BuildingToBuy(s)) << c.chapter << " " << c.levelType;
     }
 }
 
@@ -1172,16 +1174,13 @@ TEST(CampaignBot, PlaysANewPlayersGameToTheHighScores) {
         if (id == 18 || id == 41 || id == 46 || id == 19 || id == 28) continue;  // 19, 28: no such window
         EXPECT_TRUE(bot.Opened().count(id)) << "window " << id << " never opened";
     }
-    // Every basic, reserve and medal level of chapters 1 to 7: their last
-    // medal part comes only after all of them. Chapter 0 is the tutorial:
-    // its one medal part comes with the first purchase and its medal level
-    // ends it, so a player who buys reaches its first basic level and its
-    // medal level (this one, holding his gold once, a level or two more),
-    // never the rest.
-    std::set<std::string> expected = {"level_0_basic_01", "level_0_med_01"};
+    // Every basic, reserve and medal level of every chapter: the last medal
+    // part of chapters 1 to 7 comes only after all of them, and the bot
+    // saves its gold through the tutorial's.
+    std::set<std::string> expected;
     for (const auto& e : fs::directory_iterator(std::string(TOLLAMIR_TEST_CONTENT) + "/data/levels")) {
         const std::string id = e.path().stem().string();
-        for (int c = 1; c <= 7; ++c) {
+        for (int c = 0; c <= 7; ++c) {
             const std::string chapter = "level_" + std::to_string(c) + "_";
             if (id.rfind(chapter + "basic_", 0) == 0 || id.rfind(chapter + "reserve_", 0) == 0 ||
                 id.rfind(chapter + "med_", 0) == 0)
