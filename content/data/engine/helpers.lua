@@ -22,8 +22,12 @@ function StepCurve(...)
 end
 
 -- Reads gen/art/atlas_<name>.lua, when tools/art made it, into a texture of
--- the given group and one image per picture.
-function AtlasPictures(name, group)
+-- the given group and one image per picture. A picture is held at its own
+-- hot spot when it has one, else at its centre. Options: `prefix` before
+-- each image's name, `blend` (default 2, alpha), and `corner(name)` for the
+-- pictures held at their top-left corner.
+function AtlasPictures(name, group, options)
+    local o = options or {}
     local path = "gen/art/atlas_" .. name .. ".lua"
     local file = io.open(path, "r")
     if not file then return end
@@ -31,9 +35,13 @@ function AtlasPictures(name, group)
     dofile(path)
     local sheet = ATLAS and ATLAS[name]
     if not sheet then return end
-    TEXTURES["atlas_" .. name] = { file = sheet.file, id = group }
+    local tex = "atlas_" .. name
+    TEXTURES[tex] = { file = sheet.file, id = group }
     for pic, r in pairs(sheet.pictures) do
-        IMAGES[pic] = { name = pic, tex = "atlas_" .. name, x = r[1], y = r[2], w = r[3], h = r[4],
-                        hot_spot = { r[5] or r[3] / 2, r[6] or r[4] / 2 }, blend_mode = 2 }
+        local id = (o.prefix or "") .. pic
+        local hot = { r[5] or r[3] / 2, r[6] or r[4] / 2 }
+        if o.corner and o.corner(pic) then hot = { 0, 0 } end
+        IMAGES[id] = { name = id, tex = tex, x = r[1], y = r[2], w = r[3], h = r[4], hot_spot = hot,
+                       blend_mode = o.blend or 2 }
     end
 end

@@ -7,24 +7,8 @@ local white = { 255, 255, 255, 255 }
 local data = NodeData
 local curve = StepCurve
 
--- Every picture of an atlas becomes an image of its own name, held at its centre.
-local function atlas_images(atlas, group)
-    local path = "gen/art/atlas_" .. atlas .. ".lua"
-    local file = io.open(path, "r")
-    if not file then return end
-    file:close()
-    dofile(path)
-    local sheet = ATLAS and ATLAS[atlas]
-    if not sheet then return end
-    local tex = "atlas_" .. atlas
-    TEXTURES[tex] = { file = sheet.file, id = group }
-    for name, r in pairs(sheet.pictures) do
-        IMAGES[name] = { name = name, tex = tex, x = r[1], y = r[2], w = r[3], h = r[4],
-                         hot_spot = { r[3] / 2, r[4] / 2 }, blend_mode = 2 }
-    end
-end
-atlas_images("g_hero", 110)
-atlas_images("g_med", 101)
+AtlasPictures("g_hero", 110)
+AtlasPictures("g_med", 101)
 
 local function node(id, img, x, y, extra)
     NODES[id] = { type = img and 1 or 0, id = id, image = img, node_data = data(x or 0, y or 0) }

@@ -13,29 +13,12 @@ local data = NodeData
 local curve = StepCurve
 local function constant(v) return { type = 1, param = 0, data = { 0, v, v } } end
 
--- Pictures of the atlas: held at their centre, or at their top-left corner
--- for the names that `corner` accepts.
-local function atlas_images(atlas, group, corner)
-    local path = "gen/art/atlas_" .. atlas .. ".lua"
-    local file = io.open(path, "r")
-    if not file then return end
-    file:close()
-    dofile(path)
-    local sheet = ATLAS and ATLAS[atlas]
-    if not sheet then return end
-    local tex = "atlas_" .. atlas
-    TEXTURES[tex] = { file = sheet.file, id = group }
-    for name, r in pairs(sheet.pictures) do
-        local hot = corner(name) and { 0, 0 } or { r[3] / 2, r[4] / 2 }
-        IMAGES[name] = { name = name, tex = tex, x = r[1], y = r[2], w = r[3], h = r[4], hot_spot = hot,
-                         blend_mode = 2 }
-    end
-end
+-- Pieces, frames, marks and full pictures hold their top-left corner.
 local function at_corner(name)
     return name:find("^w_puzzle_poseidon") or name:find("^w_puzzle_heracles") or name:find("^w_puzzle_player")
         or name:find("^w_puzzle_frame_") or name:find("^w_puzzle_select_") or name == "w_puzzle_back"
 end
-atlas_images("w_puzzle", 830, at_corner)
+AtlasPictures("w_puzzle", 830, { corner = at_corner })
 -- The fill of the hint bar grows from its left end.
 if IMAGES.w_puzzle_bar_fill then IMAGES.w_puzzle_bar_fill.hot_spot = { 0, IMAGES.w_puzzle_bar_fill.h / 2 } end
 if IMAGES.w_puzzle_back then IMAGES.w_puzzle_back.hot_spot = { 7, 7 } end
