@@ -47,9 +47,7 @@ fog_bank("ambient_fog_thin", {
     { 40, 16, 2.4, 1.0 }, { 100, 14, 3.0, 1.3 }, { 160, 16, 2.6, 1.1 }, { 210, 17, 1.8, 0.8 },
 })
 
-local function constant(v)
-    return { type = 1, param = 0, data = { 0, v, v } }
-end
+local constant = ConstantCurve
 local function drift(speed, a, r, g, b)
     return {
         stopflags = 2,

@@ -70,9 +70,7 @@ local function node(id, image, x, y, extra, fx)
     NODES[id] = { type = 1, id = id, image = image, node_data = data(x, y, extra), fx = fx }
 end
 
-local function constant(v)
-    return { type = 1, param = 0, data = { 0, v, v } }
-end
+local constant = ConstantCurve
 
 -- Travelling effects: along the path from start to end, fading in and out.
 local function travel(speed, a, r, g, b, extra)

@@ -23,19 +23,12 @@ IMAGES.a26_sky = { name = "a26_sky", tex = "a26_sky", x = 0, y = 0, w = 1024, h 
 IMAGES.a26_hill = { name = "a26_hill", tex = "a26_hill", x = 0, y = 0, w = 1024, h = 400, hot_spot = { 512, 0 },
                     blend_mode = 2 }
 
-local function pic(id, image, x, y, extra, fields)
-    NODES[id] = { type = 1, id = id, image = image, node_data = data(x, y, extra) }
-    for k, v in pairs(fields or {}) do NODES[id][k] = v end
-end
+local pic = PictureNode
 local function holder(id, x, y, children, fields)
     NODES[id] = { type = 0, id = id, node_data = data(x, y), children = children }
     for k, v in pairs(fields or {}) do NODES[id][k] = v end
 end
-local function text(id, font, x, y, caption, color, fields)
-    NODES[id] = { type = 4, id = id, font = font, h_al = 1, v_al = 1, text = caption,
-                  node_data = data(x, y, { color = color }) }
-    for k, v in pairs(fields or {}) do NODES[id][k] = v end
-end
+local text = TextNode
 local function button(id, x, y, caption)
     local g = {}
     for k, v in pairs(GUI.a25_ok) do g[k] = v end

@@ -13,17 +13,11 @@ local function art(id, group)
     IMAGES[id] = { name = id, tex = id, texture_bounded = true, hot_spot = { 0.5, 0.5 },
                    hot_stop_relative = true, blend_mode = 2 }
 end
-local function pic(id, image, x, y, extra)
-    NODES[id] = { type = 1, id = id, image = image, node_data = data(x, y, extra) }
-end
+local pic = PictureNode
 local function group(id, x, y, children)
     NODES[id] = { type = 0, id = id, node_data = data(x, y), children = children }
 end
-local function text(id, font, x, y, caption, color, fields)
-    NODES[id] = { type = 4, id = id, font = font, h_al = 1, v_al = 1, text = caption,
-                  node_data = data(x, y, { color = color }) }
-    for k, v in pairs(fields or {}) do NODES[id][k] = v end
-end
+local text = TextNode
 -- The front windows' standard button at a place of its window.
 local function button(id, x, y, caption)
     local b = {}

@@ -14,9 +14,7 @@ local atlas = AtlasPictures
 atlas("m_celeb", 300)
 atlas("a38", 38)
 
-local function pic(id, image, x, y, extra)
-    NODES[id] = { type = 1, id = id, image = image, node_data = data(x, y, extra) }
-end
+local pic = PictureNode
 
 ------------------------------------------------------------ kites, ribbons
 

@@ -15,19 +15,13 @@ local function art(id, group, hot)
                    hot_stop_relative = hot == nil, blend_mode = 2 }
 end
 
-local function pic(id, image, x, y, extra)
-    NODES[id] = { type = 1, id = id, image = image, node_data = data(x, y, extra) }
-end
+local pic = PictureNode
 
 local function group(id, x, y, children, fx, extra)
     NODES[id] = { type = 0, id = id, node_data = data(x, y, extra), children = children, fx = fx }
 end
 
-local function text(id, font, x, y, caption, color, extra)
-    NODES[id] = { type = 4, id = id, font = font, h_al = 1, v_al = 1, text = caption,
-                  node_data = data(x, y, { color = color }) }
-    for k, v in pairs(extra or {}) do NODES[id][k] = v end
-end
+local text = TextNode
 
 -- Plain shapes: one pixel of "null_texture" scaled and tinted.
 IMAGES.front_pixel = { name = "front_pixel", tex = "null_texture", x = 0, y = 0, w = 1, h = 1,

@@ -21,6 +21,22 @@ function StepCurve(...)
     return { type = 1, param = 0, data = d }
 end
 
+-- A picture node at (x, y); `extra` goes to its node data, `fields` to the node.
+function PictureNode(id, image, x, y, extra, fields)
+    NODES[id] = { type = 1, id = id, image = image, node_data = NodeData(x, y, extra) }
+    for k, v in pairs(fields or {}) do NODES[id][k] = v end
+end
+
+-- A text node centred on (x, y); `fields` go to the node.
+function TextNode(id, font, x, y, caption, color, fields)
+    NODES[id] = { type = 4, id = id, font = font, h_al = 1, v_al = 1, text = caption,
+                  node_data = NodeData(x, y, { color = color }) }
+    for k, v in pairs(fields or {}) do NODES[id][k] = v end
+end
+
+-- A curve that holds one value.
+function ConstantCurve(v) return { type = 1, param = 0, data = { 0, v, v } } end
+
 -- Reads gen/art/atlas_<name>.lua, when tools/art made it, into a texture of
 -- the given group and one image per picture. A picture is held at its own
 -- hot spot when it has one, else at its centre. Options: `prefix` before

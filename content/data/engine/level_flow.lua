@@ -10,7 +10,7 @@ local cream = { 255, 255, 246, 216 }
 local goldc = { 255, 255, 214, 90 }
 
 local data = NodeData
-local function constant(v) return { type = 1, param = 0, data = { 0, v, v } } end
+local constant = ConstantCurve
 
 local function texture(id, group)
     TEXTURES[id] = { file = "gen\\art\\" .. id .. ".png", id = group }

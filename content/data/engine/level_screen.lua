@@ -8,7 +8,7 @@ local white = { 255, 255, 255, 255 }
 
 local data = NodeData
 
-local function constant(v) return { type = 1, param = 0, data = { 0, v, v } } end
+local constant = ConstantCurve
 local function ramp(t, a, b) return { type = 1, param = 0, data = { 0, a, a, t, b, b } } end
 
 -- Every picture is a part of one atlas; its places come from the art list.

@@ -30,17 +30,11 @@ do
     end
 end
 
-local function pic(id, image, x, y, extra)
-    NODES[id] = { type = 1, id = id, image = image, node_data = data(x, y, extra) }
-end
+local pic = PictureNode
 local function holder(id, x, y, children, extra)
     NODES[id] = { type = 0, id = id, node_data = data(x, y, extra), children = children }
 end
-local function text(id, font, x, y, caption, color, extra)
-    NODES[id] = { type = 4, id = id, font = font, h_al = 1, v_al = 1, text = caption,
-                  node_data = data(x, y, { color = color }) }
-    for k, v in pairs(extra or {}) do NODES[id][k] = v end
-end
+local text = TextNode
 
 -- Buttons in the front windows' look ("std" 200x48).
 local function button(id, x, y, caption)

@@ -12,19 +12,12 @@ local atlas = AtlasPictures
 atlas("m_msg", 300)
 atlas("a40", 40)
 
-local function pic(id, image, x, y, extra, fields)
-    NODES[id] = { type = 1, id = id, image = image, node_data = data(x, y, extra) }
-    for k, v in pairs(fields or {}) do NODES[id][k] = v end
-end
+local pic = PictureNode
 local function holder(id, x, y, children, fields)
     NODES[id] = { type = 0, id = id, node_data = data(x, y), children = children }
     for k, v in pairs(fields or {}) do NODES[id][k] = v end
 end
-local function text(id, font, x, y, caption, color, fields)
-    NODES[id] = { type = 4, id = id, font = font, h_al = 1, v_al = 1, text = caption,
-                  node_data = data(x, y, { color = color }) }
-    for k, v in pairs(fields or {}) do NODES[id][k] = v end
-end
+local text = TextNode
 
 -- The sign: main holds the light and the frame, the frame the letter.
 holder("m_msg_main", 0, 0, {})

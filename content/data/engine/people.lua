@@ -9,18 +9,11 @@ local ink = { 255, 58, 36, 16 }
 local cream = { 255, 255, 244, 216 }
 
 local data = NodeData
-local function pic(id, image, x, y, extra, fields)
-    NODES[id] = { type = 1, id = id, image = image, node_data = data(x, y, extra) }
-    for k, v in pairs(fields or {}) do NODES[id][k] = v end
-end
+local pic = PictureNode
 local function group(id, x, y, children, fx)
     NODES[id] = { type = 0, id = id, node_data = data(x, y), children = children, fx = fx }
 end
-local function text(id, font, x, y, caption, color, fields)
-    NODES[id] = { type = 4, id = id, font = font, h_al = 1, v_al = 1, text = caption,
-                  node_data = data(x, y, { color = color }) }
-    for k, v in pairs(fields or {}) do NODES[id][k] = v end
-end
+local text = TextNode
 local function curve(a, b, ms) return StepCurve(0, a, ms, b) end
 
 -- Inhabitants: one node per look and facing, standing on its feet.

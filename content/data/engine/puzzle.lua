@@ -11,7 +11,7 @@ local cream = { 255, 255, 240, 200 }
 
 local data = NodeData
 local curve = StepCurve
-local function constant(v) return { type = 1, param = 0, data = { 0, v, v } } end
+local constant = ConstantCurve
 
 -- Pieces, frames, marks and full pictures hold their top-left corner.
 local function at_corner(name)

@@ -26,15 +26,8 @@ do
     end
 end
 
-local function pic(id, image, x, y, extra, fields)
-    NODES[id] = { type = 1, id = id, image = image, node_data = data(x, y, extra) }
-    for k, v in pairs(fields or {}) do NODES[id][k] = v end
-end
-local function text(id, font, x, y, caption, color, fields)
-    NODES[id] = { type = 4, id = id, font = font, h_al = 1, v_al = 1, text = caption,
-                  node_data = data(x, y, { color = color }) }
-    for k, v in pairs(fields or {}) do NODES[id][k] = v end
-end
+local pic = PictureNode
+local text = TextNode
 
 -- The scroll unrolls downwards in two steps.
 pic("a45_scroll_pic", "a45_scroll", 0, 0)

@@ -15,7 +15,7 @@ local function data(x, y, extra)
     return d
 end
 
-local function constant(v) return { type = 1, param = 0, data = { 0, v, v } } end
+local constant = ConstantCurve
 
 
 -- One untextured pixel in the colour of its node; the effects stretch it

@@ -15,20 +15,13 @@ local function art(id, group)
                    blend_mode = 2 }
 end
 
-local function pic(id, image, x, y, extra, fields)
-    NODES[id] = { type = 1, id = id, image = image, node_data = data(x, y, extra) }
-    for k, v in pairs(fields or {}) do NODES[id][k] = v end
-end
+local pic = PictureNode
 
 local function group(id, x, y, children, fx)
     NODES[id] = { type = 0, id = id, node_data = data(x, y), children = children, fx = fx }
 end
 
-local function text(id, font, x, y, caption, color, fields)
-    NODES[id] = { type = 4, id = id, font = font, h_al = 1, v_al = 1, text = caption,
-                  node_data = data(x, y, { color = color }) }
-    for k, v in pairs(fields or {}) do NODES[id][k] = v end
-end
+local text = TextNode
 
 local curve = StepCurve
 local function fade(id, ms, from, to)
