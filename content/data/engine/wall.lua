@@ -28,7 +28,13 @@ local function fade(id, ms, from, to)
     FX[id] = { stopflags = 1, lifetime = ms, color_a = curve(0, from, ms, to) }
 end
 
-local heroes = { "prometheus", "athena", "poseidon", "cyclop", "heracles", "odysseus", "aphrodite", "player" }
+-- The wall's heroes: those the medals of chapters 1 on open, in chapter
+-- order, then the player's own picture.
+local heroes = {}
+for chapter, medal in ipairs(dofile("data/shared/medals.lua")) do
+    if chapter > 1 then heroes[#heroes + 1] = medal.hero end
+end
+heroes[#heroes + 1] = "player"
 
 -- Pictures ---------------------------------------------------------------------
 
