@@ -1,6 +1,6 @@
 // bench_field_turns [content-dir]: the field's model playing itself on every
-// shipped level (the auto-play of the tests: a found chain each turn, the
-// frames until the field waits again), on the headless engine with the
+// shipped level for kTurnsPerLevel turns (the auto-play of the tests: a found
+// chain each turn, the frames until the field waits again), on the headless engine with the
 // field's textures loaded: its quads are handed to the backend, which never
 // rasterises them (nothing reads the pixels).
 // Last line: "field_turns: <n> frames per CPU second" (the process's
@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr int kTurnsPerLevel = 300;
+// Few enough that the campaign's 150 levels play in well under a minute.
+constexpr int kTurnsPerLevel = 40;
 constexpr int kMaxFramesPerTurn = 300;
 
 int g_errors = 0;
