@@ -267,8 +267,14 @@ TEST_F(Intersects, FuzzInputsAreReadSafely) {
             p_engine::Lua::StackValue g = sandbox.GetGlobal(group);
             if (!g.IsTable()) continue;
             for (const std::string& name : g.GetKeys()) {
-                for (int p : {0, 5, 105})
-                    inside += PointInIntersectOf(sandbox, group, name, p, p, kNoAnchor, kNoAnchor);
+                IntersectBox box;
+                const bool bounded = IntersectBoundsOf(sandbox, group, name, kNoAnchor, kNoAnchor, &box);
+                for (int p : {0, 5, 105}) {
+                    if (!PointInIntersectOf(sandbox, group, name, p, p, kNoAnchor, kNoAnchor)) continue;
+                    ++inside;
+                    EXPECT_TRUE(bounded && box.left <= p && p <= box.right && box.top <= p && p <= box.bottom)
+                        << group << "." << name << " holds " << p << "," << p << " outside its box";
+                }
                 inside += PointInIntersectOf(sandbox, group, name, 2147483647, 5, -2147483647 - 1, 300);
                 ++tested;
             }
