@@ -189,8 +189,10 @@ void StackValue::CheckTable(const char* what) const {
         throw Error(std::string(what) + " read from a value of type " + lua_typename(L_, lua_type(L_, index_)));
 }
 
+// The names in the checks' messages are only made when a check fails: the
+// reads run thousands of times a frame.
 StackValue StackValue::GetField(const std::string& key) const {
-    CheckTable(("field [" + key + "]").c_str());
+    if (lua_type(L_, index_) != LUA_TTABLE) CheckTable(("field [" + key + "]").c_str());
     EnsureRoom(L_, 3, "a field read");
     lua_pushlstring(L_, key.data(), key.size());
     ReadTableKey(L_, index_);
@@ -198,7 +200,7 @@ StackValue StackValue::GetField(const std::string& key) const {
 }
 
 StackValue StackValue::GetIndex(int i) const {
-    CheckTable(("index [" + std::to_string(i) + "]").c_str());
+    if (lua_type(L_, index_) != LUA_TTABLE) CheckTable(("index [" + std::to_string(i) + "]").c_str());
     EnsureRoom(L_, 3, "an index read");
     lua_pushnumber(L_, i);
     ReadTableKey(L_, index_);

@@ -7,6 +7,7 @@
 // Seeds and a dictionary: tests/data/game/intersects/.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -90,6 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {2147483647, 0, 0, 0},
     };
     for (const auto& [group, name] : shapes)
-        for (const auto& p : points) game::PointInIntersectOf(state, group, name, p[0], p[1], p[2], p[3]);
+        for (const auto& p : points) {
+            const bool inside = game::PointInIntersectOf(state, group, name, p[0], p[1], p[2], p[3]);
+            // A point the shape holds lies in its box: a screen search relies on it.
+            game::IntersectBox box;
+            const bool bounded = game::IntersectBoundsOf(state, group, name, p[2], p[3], &box);
+            if (inside && !(bounded && box.left <= p[0] && p[0] <= box.right && box.top <= p[1] && p[1] <= box.bottom))
+                std::abort();
+        }
     return 0;
 }

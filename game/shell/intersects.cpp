@@ -3,7 +3,9 @@
 #include <lua.hpp>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -82,8 +84,16 @@ bool AnyElement(const StackValue& shape, const char* key, int count, const std::
     return false;
 }
 
-bool TestShape(const StackValue& shape, const std::string& group, const std::string& name, int x, int y,
-               int posX, int posY) {
+// Walks the shape's rectangles, circles and polygons in the order a point
+// test reads them, each moved by the anchor, until a visitor returns true.
+struct ShapeVisitor {
+    std::function<bool(int64_t x, int64_t y, int64_t w, int64_t h)> rect;
+    std::function<bool(int64_t cx, int64_t cy, int64_t r)> circle;
+    std::function<bool(const hgeVector* vertices, int n)> polygon;
+};
+
+bool WalkShape(const StackValue& shape, const std::string& group, const std::string& name, int posX, int posY,
+               const ShapeVisitor& visit) {
     const int nr = shape.GetField("nr").ToInt();
     const int nc = shape.GetField("nc").ToInt();
     const int np = shape.GetField("np").ToInt();
@@ -96,11 +106,11 @@ bool TestShape(const StackValue& shape, const std::string& group, const std::str
     }
 
     if (AnyElement(shape, "rect", nr, group, name, [&](const StackValue& r, int) {
-            return InRect(x, y, Coord(r, 1) + dx, Coord(r, 2) + dy, Coord(r, 3), Coord(r, 4));
+            return visit.rect(Coord(r, 1) + dx, Coord(r, 2) + dy, Coord(r, 3), Coord(r, 4));
         }))
         return true;
     if (AnyElement(shape, "circ", nc, group, name, [&](const StackValue& c, int) {
-            return InCircle(x, y, Coord(c, 1) + dx, Coord(c, 2) + dy, Coord(c, 3));
+            return visit.circle(Coord(c, 1) + dx, Coord(c, 2) + dy, Coord(c, 3));
         }))
         return true;
     return AnyElement(shape, "polygon", np, group, name, [&](const StackValue& p, int i) {
@@ -118,8 +128,24 @@ bool TestShape(const StackValue& shape, const std::string& group, const std::str
             vertices[k].x = static_cast<float>(Coord(p, 2 + 2 * k) + dx);
             vertices[k].y = static_cast<float>(Coord(p, 3 + 2 * k) + dy);
         }
-        return PointInPolygon(static_cast<float>(x), static_cast<float>(y), vertices, n);
+        return visit.polygon(vertices, n);
     });
+}
+
+// Reads the group's shape and walks it; false for an unknown group or shape
+// and, logged, for one that cannot be read.
+bool WalkShapeOf(p_engine::Lua::State& state, const std::string& group, const std::string& name, int posX,
+                 int posY, const ShapeVisitor& visit) {
+    try {
+        StackValue groupTable = Globals(state.Raw()).GetField(group);
+        if (!groupTable.IsTable()) return false;
+        StackValue shape = groupTable.GetField(name);
+        if (!shape.IsTable()) return false;
+        return WalkShape(shape, group, name, posX, posY, visit);
+    } catch (const p_engine::Lua::Error& e) {
+        ReportOnce(group, name, std::string("can't be read: ") + e.what());
+        return false;
+    }
 }
 
 }  // namespace
@@ -140,16 +166,49 @@ void LoadIntersectsFile() {
 
 bool PointInIntersectOf(p_engine::Lua::State& state, const std::string& group, const std::string& name, int x,
                         int y, int posX, int posY) {
-    try {
-        StackValue groupTable = Globals(state.Raw()).GetField(group);
-        if (!groupTable.IsTable()) return false;
-        StackValue shape = groupTable.GetField(name);
-        if (!shape.IsTable()) return false;
-        return TestShape(shape, group, name, x, y, posX, posY);
-    } catch (const p_engine::Lua::Error& e) {
-        ReportOnce(group, name, std::string("can't be read: ") + e.what());
+    ShapeVisitor test;
+    test.rect = [&](int64_t rx, int64_t ry, int64_t w, int64_t h) { return InRect(x, y, rx, ry, w, h); };
+    test.circle = [&](int64_t cx, int64_t cy, int64_t r) { return InCircle(x, y, cx, cy, r); };
+    test.polygon = [&](const hgeVector* vertices, int n) {
+        return PointInPolygon(static_cast<float>(x), static_cast<float>(y), vertices, n);
+    };
+    return WalkShapeOf(state, group, name, posX, posY, test);
+}
+
+bool IntersectBoundsOf(p_engine::Lua::State& state, const std::string& group, const std::string& name, int posX,
+                       int posY, IntersectBox* box) {
+    bool any = false;
+    auto add = [&](int64_t left, int64_t top, int64_t right, int64_t bottom) {
+        if (!any) *box = {left, top, right, bottom};
+        box->left = std::min(box->left, left);
+        box->top = std::min(box->top, top);
+        box->right = std::max(box->right, right);
+        box->bottom = std::max(box->bottom, bottom);
+        any = true;
+    };
+    ShapeVisitor bound;
+    bound.rect = [&](int64_t x, int64_t y, int64_t w, int64_t h) {
+        if (w >= 0 && h >= 0) add(x, y, x + w, y + h);
         return false;
-    }
+    };
+    bound.circle = [&](int64_t cx, int64_t cy, int64_t r) {
+        if (r > 0 && r < kCircleLimit) add(cx - r, cy - r, cx + r, cy + r);
+        return false;
+    };
+    bound.polygon = [&](const hgeVector* vertices, int n) {
+        float left = vertices[0].x, top = vertices[0].y, right = left, bottom = top;
+        for (int k = 1; k < n; ++k) {
+            left = std::min(left, vertices[k].x);
+            top = std::min(top, vertices[k].y);
+            right = std::max(right, vertices[k].x);
+            bottom = std::max(bottom, vertices[k].y);
+        }
+        add(static_cast<int64_t>(std::floor(left)), static_cast<int64_t>(std::floor(top)),
+            static_cast<int64_t>(std::ceil(right)), static_cast<int64_t>(std::ceil(bottom)));
+        return false;
+    };
+    WalkShapeOf(state, group, name, posX, posY, bound);
+    return any;
 }
 
 bool PointInIntersect(const std::string& group, const std::string& name, int x, int y, int posX, int posY) {

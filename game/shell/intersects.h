@@ -7,6 +7,7 @@
 // points of the ambient effects.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/p_lua.h"
@@ -39,6 +40,16 @@ bool PointInIntersect(const std::string& group, const std::string& name, int x, 
 // The same over any state holding intersect groups (tests, the fuzzer).
 bool PointInIntersectOf(p_engine::Lua::State& state, const std::string& group, const std::string& name, int x,
                         int y, int posX, int posY);
+// A box, edges included.
+struct IntersectBox {
+    int64_t left = 0, top = 0, right = 0, bottom = 0;
+};
+// The box around every point PointInIntersectOf finds in the shape placed
+// at (posX, posY); false when none can lie in it (unknown or unreadable
+// shape, nothing but empty parts). Lets a search over the screen test only
+// the points that can hit.
+bool IntersectBoundsOf(p_engine::Lua::State& state, const std::string& group, const std::string& name, int posX,
+                       int posY, IntersectBox* box);
 // PointInIntersect at the mouse position, truncated toward zero.
 bool MouseInIntersect(const std::string& group, const std::string& name, int posX, int posY);
 // The same with a float anchor, truncated toward zero.

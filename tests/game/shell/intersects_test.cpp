@@ -124,6 +124,46 @@ TEST_F(Intersects, AnchorMovesTheReferencePoint) {
     EXPECT_FALSE(In("anchored", 0, 0, 2147483647, -2147483647 - 1));
 }
 
+// The box a screen search scans: exact for each kind of part, moved with
+// the anchor, and no point just outside it ever hits.
+TEST_F(Intersects, BoundsHoldEveryHit) {
+    Shapes(kGeometry);
+    struct Case {
+        const char* name;
+        int posX, posY;
+        bool any;
+        IntersectBox box;
+    } cases[] = {
+        {"rect", kNoAnchor, kNoAnchor, true, {0, 0, 10, 10}},
+        {"circle", kNoAnchor, kNoAnchor, true, {-5, -5, 5, 5}},
+        {"square_back", kNoAnchor, kNoAnchor, true, {0, 0, 10, 10}},
+        {"two", kNoAnchor, kNoAnchor, true, {0, 0, 10, 0}},
+        {"first_only", kNoAnchor, kNoAnchor, true, {0, 0, 1, 1}},
+        {"truncated", kNoAnchor, kNoAnchor, true, {0, 0, 10, 10}},
+        {"anchored", kNoAnchor, kNoAnchor, true, {100, 45, 205, 110}},
+        {"anchored", 300, 200, true, {300, 195, 405, 260}},
+        {"huge", kNoAnchor, kNoAnchor, false, {}},
+        {"missing", kNoAnchor, kNoAnchor, false, {}},
+    };
+    for (const Case& c : cases) {
+        IntersectBox box;
+        ASSERT_EQ(c.any, IntersectBoundsOf(state, "g", c.name, c.posX, c.posY, &box)) << c.name;
+        if (!c.any) continue;
+        EXPECT_EQ(c.box.left, box.left) << c.name << " at " << c.posX;
+        EXPECT_EQ(c.box.top, box.top) << c.name << " at " << c.posX;
+        EXPECT_EQ(c.box.right, box.right) << c.name << " at " << c.posX;
+        EXPECT_EQ(c.box.bottom, box.bottom) << c.name << " at " << c.posX;
+        for (int64_t y = box.top - 2; y <= box.bottom + 2; ++y)
+            for (int64_t x = box.left - 2; x <= box.right + 2; ++x) {
+                const bool inside = x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+                if (inside) continue;
+                ASSERT_FALSE(In(c.name, static_cast<int>(x), static_cast<int>(y), c.posX, c.posY))
+                    << c.name << " hits " << x << "," << y << " outside its box";
+            }
+    }
+    EXPECT_TRUE(g_errors.empty());
+}
+
 TEST_F(Intersects, UnknownNamesAnswerFalseSilently) {
     Shapes(kGeometry + std::string("notgroup = 5\ng.notshape = 'x'\n"));
     EXPECT_FALSE(PointInIntersectOf(state, "missing", "rect", 5, 5, kNoAnchor, kNoAnchor));
@@ -227,8 +267,14 @@ TEST_F(Intersects, FuzzInputsAreReadSafely) {
             p_engine::Lua::StackValue g = sandbox.GetGlobal(group);
             if (!g.IsTable()) continue;
             for (const std::string& name : g.GetKeys()) {
-                for (int p : {0, 5, 105})
-                    inside += PointInIntersectOf(sandbox, group, name, p, p, kNoAnchor, kNoAnchor);
+                IntersectBox box;
+                const bool bounded = IntersectBoundsOf(sandbox, group, name, kNoAnchor, kNoAnchor, &box);
+                for (int p : {0, 5, 105}) {
+                    if (!PointInIntersectOf(sandbox, group, name, p, p, kNoAnchor, kNoAnchor)) continue;
+                    ++inside;
+                    EXPECT_TRUE(bounded && box.left <= p && p <= box.right && box.top <= p && p <= box.bottom)
+                        << group << "." << name << " holds " << p << "," << p << " outside its box";
+                }
                 inside += PointInIntersectOf(sandbox, group, name, 2147483647, 5, -2147483647 - 1, 300);
                 ++tested;
             }

@@ -154,9 +154,17 @@ std::pair<int, int> PointInShape(const std::string& group, const std::string& na
     auto it = found.find(key);
     if (it != found.end()) return it->second;
     std::vector<std::pair<int, int>> hits;
-    for (int y = 0; y < 768; y += 4)
-        for (int x = 0; x < 1024; x += 4)
-            if (game::PointInIntersect(group, name, x, y, posX, posY)) hits.push_back({x, y});
+    // Only the grid points inside the shape's box can hit: the same hits in
+    // the same order as over the whole picture, at a fraction of the tests.
+    game::IntersectBox box;
+    if (game::IntersectBoundsOf(game::IntersectsState(), group, name, posX, posY, &box)) {
+        auto first = [](int64_t edge) { return edge <= 0 ? 0 : (edge + 3) / 4 * 4; };
+        const int64_t bottom = std::min<int64_t>(box.bottom, 767), right = std::min<int64_t>(box.right, 1023);
+        for (int64_t y = first(box.top); y <= bottom; y += 4)
+            for (int64_t x = first(box.left); x <= right; x += 4)
+                if (game::PointInIntersect(group, name, static_cast<int>(x), static_cast<int>(y), posX, posY))
+                    hits.push_back({static_cast<int>(x), static_cast<int>(y)});
+    }
     std::pair<int, int> best{-1, -1};
     if (!hits.empty()) {
         double mx = 0, my = 0;
