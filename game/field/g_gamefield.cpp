@@ -27,10 +27,12 @@ constexpr const char* kSource = "g_gamefield";
 
 std::string levelMode;
 
+// Large and fixed: kept off every stack, made on first use.
+FieldState* g_field = nullptr;
+
 FieldState& TheField() {
-    // Large and fixed: kept off every stack, made on first use.
-    static FieldState* field = new FieldState();
-    return *field;
+    if (!g_field) g_field = new FieldState();
+    return *g_field;
 }
 
 const RandomSource& Random() {
@@ -222,6 +224,14 @@ void ClearNodePools() {
     f.effect_pool_6.RemoveAll();
     f.effect_pool_7.RemoveAll();
     InterfacePool().RemoveAll();
+}
+
+void Shutdown() {
+    if (!g_field) return;
+    ClearNodePools();
+    delete g_field;
+    g_field = nullptr;
+    levelMode.clear();
 }
 
 void AllocMarkGroup() {

@@ -85,7 +85,7 @@ constexpr int kMaxChainLinks = 85;
 constexpr int kMarkGroups = 10;
 
 // The whole state of the board of the level in play. One instance, in
-// static storage, lives for the program; a level start resets it.
+// static storage, lives for the game; a level start resets it.
 struct FieldState {
     // The level's cells, elements, schedules and totals.
     FieldBoard board;
@@ -236,6 +236,10 @@ void CreateLockNode(int x, int y);
 void UpdateMonolithNode(int x, int y);
 // Called when the level starts and when it closes.
 void ClearNodePools();
+// At the game's end: the field's nodes leave the scene and the whole state
+// goes, so a game started again in the process finds a fresh field; a level
+// start resets only what the level before it needs reset.
+void Shutdown();
 // Drops the chain being dragged (a window takes the input away); does
 // nothing while a hero power runs or a removal and its refill are under way.
 void CancelSelection();

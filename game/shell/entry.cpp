@@ -11,6 +11,7 @@
 #include "engine/p_lua.h"
 #include "engine/p_scene_manager.h"
 #include "game/city/m_map.h"
+#include "game/field/g_gamefield.h"
 #include "game/level/g_int_hero.h"
 #include "game/level/g_int_timer.h"
 #include "game/level/level_counters.h"
@@ -275,8 +276,9 @@ int GameMain() {
             });
         }
     }
-    // The city outlives the engine in the process; a game started again must
-    // not find this run's inhabitants and nodes in it.
+    // The field and the city outlive the engine in the process; a game
+    // started again must not find this run's chains, inhabitants and nodes.
+    GuardedStep("closing the field", [] { _G_GAMEFIELD::Shutdown(); });
     GuardedStep("closing the city", [] { _M_MAP::Shutdown(); });
     EngineShutdown();
     // A start that failed (damaged content, no usable storage folder,

@@ -487,4 +487,56 @@ TEST(ScenarioRunner, ShotNeverDrawnFailsDespiteAnOldFile) {
     EXPECT_EQ(1u, r.failures.size()) << r.Report();
 }
 
+// ---- a game started again in the process ------------------------------------
+
+// What the field keeps of a level once its game ended; empty when the field
+// is as a fresh process finds it.
+std::string FieldLeftovers() {
+    namespace F = game::_G_GAMEFIELD;
+    const F::FieldState& f = F::State();
+    std::string left;
+    for (int i = 0; i < F::kMaxChains; ++i)
+        for (int k = 0; k < F::kMaxChainLinks; ++k) {
+            const F::_G_CHAIN_LINK& l = f.chains[i][k];
+            if (l.used || l.x || l.y || l.order || l.expanded)
+                left += "chain " + std::to_string(i) + " link " + std::to_string(k) + "; ";
+        }
+    for (int i = 0; i < game::kCellCount; ++i)
+        if (f.board.cells[i].in_hint || f.board.cells[i].exists) left += "cell " + std::to_string(i) + "; ";
+    if (f.hint_chain != -1) left += "hint chain " + std::to_string(f.hint_chain) + "; ";
+    return left;
+}
+
+// A level searched its chains for hints. The search reads the positions of
+// links its last search left in a chain, so a game started again in the
+// process would hint (and draw) other than a fresh one: the game's end drops
+// the field.
+TEST(GameAgain, FindsNoFieldOfTheLastRun) {
+    Scenario sc = Shipped("level_lost_on_time");
+    auto close = std::find_if(sc.steps.begin(), sc.steps.end(), [](const ScenarioStep& s) {
+        return s.kind == ScenarioStep::kClose;
+    });
+    ASSERT_NE(sc.steps.end(), close);
+    ScenarioStep look;
+    look.kind = ScenarioStep::kCall;
+    look.text = "look_at_field";
+    sc.steps.insert(close, look);
+
+    std::string whilePlayed, afterEnd;
+    testsupport::ScenarioRunOptions o = RunnerOptions();
+    o.actions["look_at_field"] = [&whilePlayed](const testsupport::ScenarioArg&) {
+        whilePlayed = FieldLeftovers();
+        return std::string();
+    };
+    o.entry = [&afterEnd] {
+        const int code = game::GameMain();
+        afterEnd = FieldLeftovers();
+        return code;
+    };
+    const ScenarioResult r = testsupport::RunScenario(sc, o);
+    EXPECT_TRUE(r.Passed()) << r.Report();
+    EXPECT_NE("", whilePlayed) << "the level searched no chain";
+    EXPECT_EQ("", afterEnd);
+}
+
 }  // namespace
