@@ -13,7 +13,6 @@
 //
 // Usage: bench_city [content folder]   (default: "content" beside the program)
 // Last line: "city: <ms> ms CPU per frame, <n> geometry calls per frame".
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +22,8 @@
 #include <system_error>
 
 #include "bench/content_folder.h"
+#include "bench/cpu_time.h"
+#include "bench/private_storage.h"
 #include "engine/p_core.h"
 #include "engine/p_input.h"
 #include "engine/p_scene_manager.h"
@@ -47,10 +48,6 @@ namespace {
 
 constexpr long kFrames = 1200;
 constexpr long kWarmUp = 60;
-
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // The mouse goes round the city in ten seconds.
 void MoveMouse(long frame) {
@@ -122,7 +119,11 @@ int main(int argc, char** argv) {
     opt.maxFrames = kFrames + kWarmUp;
     platform::UseHeadless(opt);
     p_engine::SetAppName("Tollamir 2 bench");
-    p_engine::SetLocalStorage(true);
+    bench::PrivateStorage storage;
+    if (!storage.Use("bench_city")) {
+        std::fprintf(stderr, "no temporary folder for the bench's files\n");
+        return 2;
+    }
     p_engine::Settings().screenWidth = 1024;
     p_engine::Settings().screenHeight = 768;
 
@@ -145,22 +146,22 @@ int main(int argc, char** argv) {
             const RocketState state = _M_MAP::CastleCeleb().firework_state[i];
             inFlight += state == kRocketRising || state == kRocketBursting;
         }
-        const Clock::time_point a = Clock::now();
+        const double a = bench::ThreadCpuMs();
         _A3_MAP::Control();
         _M_MAP::Control();
         _A3_MAP::Update();
         _M_MAP::Update();
         // The scene's nodes (bursts, clouds, kites) age as the game's frame ages them.
         p_engine::UpdateScene();
-        if (frame >= kWarmUp) cpu += Ms(Clock::now() - a);
+        if (frame >= kWarmUp) cpu += bench::ThreadCpuMs() - a;
         ++frame;
         return false;
     });
     p_engine::SetRenderCallback([&] {
-        const Clock::time_point a = Clock::now();
+        const double a = bench::ThreadCpuMs();
         _M_MAP::Render();
         _A3_MAP::Render();
-        if (frame > kWarmUp) cpu += Ms(Clock::now() - a);
+        if (frame > kWarmUp) cpu += bench::ThreadCpuMs() - a;
         return false;
     });
     if (!p_engine::EngineInit(nullptr)) {

@@ -25,6 +25,7 @@
 
 #include "bench/content_folder.h"
 #include "bench/cpu_time.h"
+#include "bench/private_storage.h"
 #include "engine/p_core.h"
 #include "engine/p_lua.h"
 #include "engine/p_scene_manager.h"
@@ -164,9 +165,12 @@ int main(int argc, char** argv) {
     opt.frameSeconds = kFrameMs / 1000.0f;
     opt.maxFrames = kWarmUp + kFrames + 1;
     platform::UseHeadless(opt);
-    // A name of its own: another benchmark may be running and hold its lock.
     p_engine::SetAppName("Tollamir 2 field bench");
-    p_engine::SetLocalStorage(true);
+    bench::PrivateStorage storage;
+    if (!storage.Use("bench_field")) {
+        std::fprintf(stderr, "no temporary folder for the bench's files\n");
+        return 2;
+    }
     p_engine::Settings().screenWidth = 1024;
     p_engine::Settings().screenHeight = 768;
 

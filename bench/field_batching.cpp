@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/content_folder.h"
+#include "bench/private_storage.h"
 #include "engine/p_core.h"
 #include "engine/p_lua.h"
 #include "engine/p_node.h"
@@ -139,12 +140,16 @@ int main(int argc, char** argv) {
     platform::UseHeadless(opt);
     // A name of its own: another benchmark may be running and hold its lock.
     SetAppName("Tollamir 2 field batching bench");
-    SetLocalStorage(true);
+    bench::PrivateStorage storage;
+    if (!storage.Use("bench_field_batching")) {
+        std::fprintf(stderr, "no temporary folder for the bench's files\n");
+        return 2;
+    }
     Settings().screenWidth = 1024;
     Settings().screenHeight = 768;
     SetFrameCallback([] { return false; });
     if (!EngineInit(nullptr)) {
-        std::fprintf(stderr, "the engine did not start (another copy running?)\n");
+        std::fprintf(stderr, "the engine did not start \n");
         return 1;
     }
     SeedRandom(1);

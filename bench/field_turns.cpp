@@ -5,8 +5,6 @@
 // rasterises them (nothing reads the pixels).
 // Last line: "field_turns: <n> frames per CPU second" (the process's
 // processor time).
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +13,7 @@
 
 #include "bench/content_folder.h"
 #include "bench/cpu_time.h"
+#include "bench/private_storage.h"
 #include "engine/p_core.h"
 #include "engine/p_log.h"
 #include "game/field/g_chain_search.h"
@@ -31,10 +30,8 @@ constexpr int kMaxFramesPerTurn = 300;
 int g_errors = 0;
 
 // The engine headless on the content folder, its clock stepping one
-// auto-player frame: effects advance as they are drawn. Its files go to
-// `storage`, a folder of this run's own.
-bool StartEngine(const std::string& storage) {
-    setenv("XDG_DATA_HOME", storage.c_str(), 1);
+// auto-player frame: effects advance as they are drawn.
+bool StartEngine() {
     platform::HeadlessOptions opt;
     opt.frameSeconds = game::fieldplay::kFrameMs / 1000.0f;
     // One frame of the main loop sets the clock's step; it keeps it.
@@ -47,23 +44,18 @@ bool StartEngine(const std::string& storage) {
     return true;
 }
 
-std::string MakeStorageFolder() {
-    std::string path = (std::filesystem::temp_directory_path() / "bench_field_turns.XXXXXX").string();
-    return mkdtemp(path.data()) ? path : std::string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     namespace F = game::_G_GAMEFIELD;
     if (!bench::EnterContentFolder(argc, argv)) return 2;
-    const std::string storage = MakeStorageFolder();
-    if (storage.empty()) {
+    bench::PrivateStorage storage;
+    if (!storage.Use("bench_field_turns")) {
         std::fprintf(stderr, "no temporary folder for the engine's files\n");
         return 2;
     }
-    const bool started = StartEngine(storage);
+    const bool started = StartEngine();
     // From here on (a first start misses its settings file), the first
     // error lines go to standard error.
     p_engine::SetLogObserver([](int level, const std::string& line) {
@@ -100,8 +92,6 @@ int main(int argc, char** argv) {
         std::printf("field_turns: %-32s %4d turns\n", id.c_str(), played);
     }
     p_engine::EngineShutdown();
-    std::error_code ec;
-    fs::remove_all(storage, ec);
     std::printf("field_turns: %ld turns, %ld frames in %.2f s of processor time, %d error lines\n", turns, frames,
                 cpuMs / 1000.0, g_errors);
     std::printf("field_turns: %.0f frames per CPU second\n", frames / (cpuMs / 1000.0));

@@ -9,13 +9,14 @@
 //
 // Usage: bench_level_panels [content folder]   (default: "content" beside the program)
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "bench/content_folder.h"
+#include "bench/cpu_time.h"
+#include "bench/private_storage.h"
 #include "engine/p_core.h"
 #include "engine/p_scene_manager.h"
 #include "engine/p_texture.h"
@@ -40,10 +41,6 @@ constexpr long kFrames = 1200;
 // Frames of the start of play before the measure begins.
 constexpr long kWarmUp = 150;
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 // What the field reports in a frame of play.
 void Play(long frame) {
     _G_LEVEL_STAT::SetFieldIdle();
@@ -67,7 +64,11 @@ int main(int argc, char** argv) {
     opt.maxFrames = kFrames + kWarmUp;
     platform::UseHeadless(opt);
     p_engine::SetAppName("Tollamir 2 bench");
-    p_engine::SetLocalStorage(true);
+    bench::PrivateStorage storage;
+    if (!storage.Use("bench_level_panels")) {
+        std::fprintf(stderr, "no temporary folder for the bench's files\n");
+        return 2;
+    }
     p_engine::Settings().screenWidth = 1024;
     p_engine::Settings().screenHeight = 768;
 
@@ -79,19 +80,19 @@ int main(int argc, char** argv) {
             ++measured;
         }
         Play(frame);
-        const Clock::time_point a = Clock::now();
+        const double a = bench::ThreadCpuMs();
         _G_LEVEL::Control();
         _G_LEVEL::Update();
         // The level's flights and texts live in the scene.
         p_engine::UpdateScene();
-        if (frame >= kWarmUp) update += Ms(Clock::now() - a);
+        if (frame >= kWarmUp) update += bench::ThreadCpuMs() - a;
         ++frame;
         return false;
     });
     p_engine::SetRenderCallback([&] {
-        const Clock::time_point a = Clock::now();
+        const double a = bench::ThreadCpuMs();
         _G_LEVEL::Render();
-        if (frame > kWarmUp) render += Ms(Clock::now() - a);
+        if (frame > kWarmUp) render += bench::ThreadCpuMs() - a;
         return false;
     });
     if (!p_engine::EngineInit(nullptr)) {

@@ -8,8 +8,9 @@
 // of a few runs (a shared machine's load only ever slows a run down); the
 // last line names the slowest by wall-clock speed.
 //
-// Usage: bench_scenario [scenario folder [runs]]   (default: the source
-// tree's scenarios, 3 runs each)
+// Usage: bench_scenario [--shots folder] [scenario folder [runs]]
+// (default: the source tree's scenarios, 3 runs each). Screenshots go to a
+// temporary folder removed at the end, or to --shots' folder when asked.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,14 +39,16 @@ struct Outcome {
 };
 
 // Runs the scenario in a child process; false when the child failed to report.
-bool RunApart(const testsupport::Scenario& sc, Outcome* out) {
+bool RunApart(const testsupport::Scenario& sc, const std::string& shotDir, Outcome* out) {
     int fds[2];
     if (pipe(fds) != 0) return false;
     const pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
         close(fds[0]);
-        const testsupport::ScenarioResult r = testsupport::RunScenario(sc, testsupport::GameScenarioOptions());
+        testsupport::ScenarioRunOptions options = testsupport::GameScenarioOptions();
+        options.shotDir = (std::filesystem::path(shotDir) / sc.name).string();
+        const testsupport::ScenarioResult r = testsupport::RunScenario(sc, options);
         if (!r.Passed()) std::fprintf(stderr, "%s", r.Report().c_str());
         const Outcome o{r.frames, r.Passed(), r.startSeconds, r.playSeconds, r.playCpuSeconds, r.exitSeconds};
         const bool sent = write(fds[1], &o, sizeof o) == static_cast<ssize_t>(sizeof o);
@@ -59,13 +62,48 @@ bool RunApart(const testsupport::Scenario& sc, Outcome* out) {
     return got;
 }
 
+// The shots' folder: the one asked for, else a temporary one removed when
+// the bench ends.
+class ShotFolder {
+public:
+    bool Use(const std::string& asked) {
+        if (!asked.empty()) {
+            path_ = std::filesystem::absolute(asked).string();
+            return true;
+        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "bench_scenario.XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return false;
+        path_ = temporary_ = pattern;
+        return true;
+    }
+    const std::string& Path() const { return path_; }
+    ~ShotFolder() {
+        std::error_code ec;
+        if (!temporary_.empty()) std::filesystem::remove_all(temporary_, ec);
+    }
+
+private:
+    std::string path_, temporary_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string askedShots;
+    if (args.size() >= 2 && args[0] == "--shots") {
+        askedShots = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    ShotFolder shots;
+    if (!shots.Use(askedShots)) {
+        std::fprintf(stderr, "no temporary folder for the screenshots\n");
+        return 1;
+    }
     const std::filesystem::path dir =
         // Absolute: a run works in the content folder.
-        std::filesystem::absolute(argc > 1 ? std::filesystem::path(argv[1])
-                                           : std::filesystem::path(TOLLAMIR_TEST_DATA) / ".." / "scenarios");
+        std::filesystem::absolute(!args.empty() ? std::filesystem::path(args[0])
+                                                : std::filesystem::path(TOLLAMIR_TEST_DATA) / ".." / "scenarios");
     std::vector<std::string> files;
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(dir, ec))
@@ -79,7 +117,7 @@ int main(int argc, char** argv) {
     std::printf("scenario benchmark: %zu scenarios, headless\n", files.size());
     std::printf("%-28s %8s %7s %8s %9s %12s %9s %7s\n", "scenario", "start s", "frames", "play s", "frames/s",
                 "x real time", "x per CPU", "exit s");
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const int runs = args.size() > 1 ? std::max(1, std::atoi(args[1].c_str())) : 3;
     std::vector<Figure> figures;
     bool failed = false;
     for (const std::string& file : files) {
@@ -93,7 +131,7 @@ int main(int argc, char** argv) {
         Outcome r;
         for (int i = 0; i < runs; ++i) {
             Outcome one;
-            if (!RunApart(sc, &one) || !one.passed) {
+            if (!RunApart(sc, shots.Path(), &one) || !one.passed) {
                 failed = true;
                 r = one;
                 break;

@@ -24,6 +24,7 @@
 
 #include "bench/content_folder.h"
 #include "bench/cpu_time.h"
+#include "bench/private_storage.h"
 #include "engine/p_core.h"
 #include "engine/p_image_node.h"
 #include "engine/p_lua.h"
@@ -90,7 +91,11 @@ bool Measure(int nodes, Figures* out) {
     opt.maxFrames = kWarmUp + kBlocks * kFramesPerBlock + 1;
     platform::UseHeadless(opt);
     SetAppName("Tollamir 2 bench");
-    SetLocalStorage(true);
+    bench::PrivateStorage storage;
+    if (!storage.Use("bench_scene")) {
+        std::fprintf(stderr, "no temporary folder for the bench's files\n");
+        return false;
+    }
     Settings().screenWidth = 1024;
     Settings().screenHeight = 768;
 

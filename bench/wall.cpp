@@ -10,10 +10,11 @@
 //
 // Usage: bench_wall [content folder]   (default: "content" beside the program)
 // Last line: "wall: <ms> ms CPU per frame, <n> geometry calls per frame".
-#include <chrono>
 #include <cstdio>
 
 #include "bench/content_folder.h"
+#include "bench/cpu_time.h"
+#include "bench/private_storage.h"
 #include "engine/p_core.h"
 #include "game/shell/entry.h"
 #include "game/shell/init_game.h"
@@ -35,10 +36,6 @@ constexpr long kFrames = 2400;
 constexpr long kWarmUp = 150;
 constexpr int kMouseLeft = 1;
 constexpr int kPlayerSlot = 7;
-
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 void PointAt(float x, float y) { platform::CurrentHeadless()->MoveMouse(x, y); }
 
@@ -128,7 +125,11 @@ int main(int argc, char** argv) {
     opt.maxFrames = kFrames + kWarmUp;
     platform::UseHeadless(opt);
     p_engine::SetAppName("Tollamir 2 bench");
-    p_engine::SetLocalStorage(true);
+    bench::PrivateStorage storage;
+    if (!storage.Use("bench_wall")) {
+        std::fprintf(stderr, "no temporary folder for the bench's files\n");
+        return 2;
+    }
     p_engine::Settings().screenWidth = 1024;
     p_engine::Settings().screenHeight = 768;
 
@@ -143,17 +144,17 @@ int main(int argc, char** argv) {
         }
         hand.Frame();
         measuring = frame >= kWarmUp && J::GetBoard().flying;
-        const Clock::time_point a = Clock::now();
+        const double a = bench::ThreadCpuMs();
         _W_WALL::Control();
         _W_WALL::Update();
-        if (measuring) cpu += Ms(Clock::now() - a);
+        if (measuring) cpu += bench::ThreadCpuMs() - a;
         ++frame;
         return false;
     });
     p_engine::SetRenderCallback([&] {
-        const Clock::time_point a = Clock::now();
+        const double a = bench::ThreadCpuMs();
         _W_WALL::Render();
-        if (measuring) cpu += Ms(Clock::now() - a);
+        if (measuring) cpu += bench::ThreadCpuMs() - a;
         return false;
     });
     if (!p_engine::EngineInit(nullptr)) {
