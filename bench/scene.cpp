@@ -16,6 +16,12 @@
 // 20,000 nodes in turn; "content" beside the program)
 // Last line: "scene: <µs> µs per node update+submission at <nodes> nodes",
 // for the largest count.
+//
+// bench_scene --window <nodes> [content folder] draws the same scene in a
+// real window on the display instead, and measures the main thread's
+// processor time for whole frames (update, submission, the renderer's
+// geometry calls, the driver and the present), best block of frames.
+// Last line: "scene window: <ms> ms main-thread CPU per frame at <nodes> sprites".
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -85,19 +91,75 @@ void BuildScene(int nodes) {
     }
 }
 
-bool Measure(int nodes, Figures* out) {
-    platform::HeadlessOptions opt;
-    opt.frameSeconds = 1.0f / 60;
-    opt.maxFrames = kWarmUp + kBlocks * kFramesPerBlock + 1;
-    platform::UseHeadless(opt);
+// The engine's settings for a run of the bench, and its own player folder.
+bool Configure(bench::PrivateStorage* storage) {
     SetAppName("Tollamir 2 bench");
-    bench::PrivateStorage storage;
-    if (!storage.Use("bench_scene")) {
+    if (!storage->Use("bench_scene")) {
         std::fprintf(stderr, "no temporary folder for the bench's files\n");
         return false;
     }
     Settings().screenWidth = 1024;
     Settings().screenHeight = 768;
+    Settings().fullscreen = false;
+    return true;
+}
+
+// Starts the engine on the bench's scene of `nodes` spinners.
+bool StartScene(int nodes) {
+    if (!EngineInit(nullptr)) {
+        std::fprintf(stderr, "the engine did not start\n");
+        return false;
+    }
+    SeedRandom(1);
+    if (Lua::GetEngineLuaState()->DoString(kDescriptors, "bench") != 0) {
+        EngineShutdown();
+        return false;
+    }
+    BuildScene(nodes);
+    return true;
+}
+
+// Whole frames in a real window: the main thread's processor time from one
+// frame's start to the next, the best block's mean in milliseconds.
+bool MeasureWindow(int nodes, double* msPerFrame) {
+    bench::PrivateStorage storage;
+    if (!Configure(&storage)) return false;
+    std::vector<double> blocks(kBlocks, 0.0);
+    long frame = 0;
+    double last = 0;
+    SetFrameCallback([&] {
+        const double now = bench::ThreadCpuMs();
+        const long i = (frame - kWarmUp - 1) / kFramesPerBlock;
+        if (frame > kWarmUp && i < kBlocks) blocks[static_cast<size_t>(i)] += now - last;
+        last = now;
+        if (++frame > kWarmUp + kBlocks * kFramesPerBlock) RequestQuit();
+        UpdateScene();
+        return false;
+    });
+    SetRenderCallback([] {
+        RenderScene(0);
+        RenderScene(1);
+        return false;
+    });
+    if (!StartScene(nodes)) return false;
+    RunMainLoop();
+    ClearScene();
+    EngineShutdown();
+    if (frame <= kWarmUp + kBlocks * kFramesPerBlock) {
+        std::fprintf(stderr, "the window closed after %ld frames\n", frame);
+        return false;
+    }
+    *msPerFrame = *std::min_element(blocks.begin(), blocks.end()) / static_cast<double>(kFramesPerBlock);
+    return true;
+}
+
+bool Measure(int nodes, Figures* out) {
+    platform::HeadlessOptions opt;
+    opt.frameSeconds = 1.0f / 60;
+    opt.maxFrames = kWarmUp + kBlocks * kFramesPerBlock + 1;
+    platform::UseHeadless(opt);
+    bench::PrivateStorage storage;
+    if (!Configure(&storage)) return false;
 
     std::vector<Block> blocks(kBlocks);
     long frame = 0;
@@ -130,16 +192,7 @@ bool Measure(int nodes, Figures* out) {
         if (Block* b = block(frame - 1)) b->render += bench::ProcessCpuMs() - a;
         return false;
     });
-    if (!EngineInit(nullptr)) {
-        std::fprintf(stderr, "the engine did not start\n");
-        return false;
-    }
-    SeedRandom(1);
-    if (Lua::GetEngineLuaState()->DoString(kDescriptors, "bench") != 0) {
-        EngineShutdown();
-        return false;
-    }
-    BuildScene(nodes);
+    if (!StartScene(nodes)) return false;
     RunMainLoop();
     ClearScene();
     EngineShutdown();
@@ -160,6 +213,18 @@ bool Measure(int nodes, Figures* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::string(argv[1]) == "--window") {
+        const int nodes = std::atoi(argv[2]);
+        if (nodes <= 0) {
+            std::fprintf(stderr, "usage: %s --window <nodes> [content folder]\n", argv[0]);
+            return 2;
+        }
+        if (!bench::EnterContentFolder(argv[0], argc > 3 ? argv[3] : nullptr)) return 1;
+        double ms = 0;
+        if (!MeasureWindow(nodes, &ms)) return 1;
+        std::printf("scene window: %.3f ms main-thread CPU per frame at %d sprites\n", ms, nodes);
+        return 0;
+    }
     std::vector<int> counts(std::begin(kCounts), std::end(kCounts));
     int folderArg = 1;
     if (argc > 1 && std::atoi(argv[1]) > 0) {
