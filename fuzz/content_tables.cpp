@@ -147,7 +147,7 @@ void WriteSeeds(const char* content, const std::string& folder) {
     const std::string base = std::string(content) + "/";
     if (config.DoFile(base + "p_game.lua") != 0) Fail("the configuration does not run");
     State man;
-    const bool haveMen = man.DoFile(base + "config_gamedata/m_map/m_man.lua") == 0;
+    const bool haveMen = man.DoFile(base + "data/game/m_map/m_man.lua") == 0;
     std::string all;
     for (const char* name : {"m_castle", "a21_wall", "a25_treasures", "g_interface", "levels_build_msg", "m_common",
                              "a33_mapresult", "debug"}) {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/p_log.h"
+#include "engine/p_lua_data.h"
 #include "support/temp_dir.h"
 
 int FuzzHighScores(const uint8_t* data, size_t size);
@@ -34,3 +34,14 @@ size_t Replay(const std::string& folder, int (*body)(const uint8_t*, size_t)) {
 TEST(FuzzCases, HighScoreSeedsAndCrashers) { EXPECT_GT(Replay("high_scores", FuzzHighScores), 0u); }
 
 TEST(FuzzCases, ContentTableSeedsAndCrashers) { EXPECT_GT(Replay("content_tables", FuzzContentTables), 0u); }
+
+// A seed the data reader refuses would leave the readers untried.
+TEST(FuzzCases, SeedsAreDataFiles) {
+    for (const char* folder : {"high_scores/seeds", "content_tables/seeds"}) {
+        const std::string root = std::string(TOLLAMIR_TEST_DATA) + "/game/" + folder;
+        for (const auto& entry : std::filesystem::directory_iterator(root)) {
+            const p_engine::Lua::DataFile f = p_engine::Lua::ParseData(testsupport::ReadFile(entry.path().string()));
+            EXPECT_TRUE(f.Ok()) << entry.path() << ": " << f.error;
+        }
+    }
+}

@@ -252,12 +252,12 @@ TEST_F(ProfileFile, NumbersAreHeldToTheirRanges) {
     text = WithStatement(text, "options_sound_volume", "options_sound_volume = 150;");
     ASSERT_TRUE(Read(text, read, o));
     EXPECT_EQ(game::kCounterMax, read.stat[game::kStatPlaytime]);
-    ASSERT_TRUE(Read(WithStatement(Golden(), "heroinfo_state", "heroinfo_state = { 4,-1,3,0,0,0,0,0 };"), read, o));
-    EXPECT_EQ(game::kHeroOpened, read.heroinfo_state[0]) << "no state above opened";
-    EXPECT_EQ(0, read.heroinfo_state[1]);
     EXPECT_EQ(2, read.chapter_med[0]);
     EXPECT_EQ(0, read.chapter_med[1]);
     EXPECT_EQ(100, o.sound_volume);
+    ASSERT_TRUE(Read(WithStatement(Golden(), "heroinfo_state", "heroinfo_state = { 4,-1,3,0,0,0,0,0 };"), read, o));
+    EXPECT_EQ(game::kHeroOpened, read.heroinfo_state[0]) << "no state above opened";
+    EXPECT_EQ(0, read.heroinfo_state[1]);
 }
 
 // Elements of another type, or an array too short, read as the record's
