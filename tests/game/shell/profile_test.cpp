@@ -324,7 +324,7 @@ TEST_F(ProfileFile, CastleUpgradeAndHeroStatesHeldToTheContent) {
         p.HoldToContent(config, "profile_3.lua");
         EXPECT_EQ(c.castleAfter, p.castle_upgrade);
         EXPECT_EQ(c.stateAfter, p.heroinfo_state[c.hero]);
-        EXPECT_EQ(c.warned ? 1u : 0u, g_warnings.size());
+        ASSERT_EQ(c.warned ? 1u : 0u, g_warnings.size());
         if (c.warned) {
             EXPECT_NE(std::string::npos, g_warnings[0].find("profile_3.lua")) << g_warnings[0];
         }
