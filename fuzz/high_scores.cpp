@@ -5,10 +5,9 @@
 // the same table.
 //
 // Seeds (the file as the game writes it, damaged tables) and crashers:
-// tests/data/game/high_scores/. Run from that folder:
-//   fuzz_high_scores -dict=../../engine/player_file/player_file.dict
-//       -max_len=8192 corpus seeds -artifact_prefix=crashers/
-// (one line)
+// tests/data/game/high_scores/. Run from that folder, with the player
+// files' dictionary (-dict=../../engine/player_file/player_file.dict):
+//   fuzz_high_scores -max_len=8192 corpus seeds -artifact_prefix=crashers/
 // and keep what it finds under crashers/ (tests/game/fuzz_cases_test.cpp
 // replays every file of the folder through this body).
 #include <cstddef>

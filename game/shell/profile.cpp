@@ -31,7 +31,7 @@ void VisitKeys(P& p, O& o, int numHouses, V& v) {
     constexpr int kMax = kCounterMax;
     constexpr int kLevels = kLevelCounterMax;
     v.Int("uin", p.uin, 0, kMaxUin);
-    v.IntArray("heroinfo_state", p.heroinfo_state, kHeroCount, 0, kHeroOpened);
+    v.StateArray("heroinfo_state", p.heroinfo_state, kHeroCount, kHeroOpened);
     v.BoolArray("is_trophy", p.is_trophy, kTrophyCount);
     v.Flag("is_show_tips", p.is_show_tips);
     v.Flag("is_show_help", p.is_show_help);
@@ -99,6 +99,7 @@ public:
     void IntArray(const char* key, const int* values, int n, int, int) {
         Array(key, n, [&](int i) { return std::to_string(values[i]); });
     }
+    void StateArray(const char* key, const int* values, int n, int) { IntArray(key, values, n, 0, 0); }
     void BoolArray(const char* key, const bool* values, int n) {
         Array(key, n, [&](int i) { return std::string(values[i] ? "true" : "false"); });
     }
@@ -156,6 +157,26 @@ public:
             values[i] = Held(key, LuaToInt(e), lo, hi);
         }
         WrongElements(key, wrong, n, "a number", "0");
+    }
+    // States 0 to hi; one the game does not know is refused: the entry
+    // reads 0 (closed), never a state it was not given.
+    void StateArray(const char* key, int* values, int n, int hi) {
+        const StackValue t = state_.GetGlobal(key);
+        if (!t.IsTable()) return Missing(key);
+        int wrong = 0;
+        std::string refused;
+        for (int i = 0; i < n; ++i) {
+            const StackValue e = t.GetIndex(i + 1);
+            wrong += e.Type() != kNumber;
+            values[i] = LuaToInt(e);
+            if (values[i] >= 0 && values[i] <= hi) continue;
+            refused += (boost::format("%1%[%2%] = %3%") % (refused.empty() ? "" : ", ") % (i + 1) % values[i]).str();
+            values[i] = 0;
+        }
+        WrongElements(key, wrong, n, "a number", "0");
+        if (!refused.empty())
+            P_LOG(p_engine::LOG_WARNING, "profile",
+                  boost::format("[%1%] %2%%3%: no such state (0 to %4%); 0 used") % path_ % key % refused % hi);
     }
     void BoolArray(const char* key, bool* values, int n) {
         const StackValue t = state_.GetGlobal(key);

@@ -255,9 +255,13 @@ TEST_F(ProfileFile, NumbersAreHeldToTheirRanges) {
     EXPECT_EQ(2, read.chapter_med[0]);
     EXPECT_EQ(0, read.chapter_med[1]);
     EXPECT_EQ(100, o.sound_volume);
-    ASSERT_TRUE(Read(WithStatement(Golden(), "heroinfo_state", "heroinfo_state = { 4,-1,3,0,0,0,0,0 };"), read, o));
-    EXPECT_EQ(game::kHeroOpened, read.heroinfo_state[0]) << "no state above opened";
-    EXPECT_EQ(0, read.heroinfo_state[1]);
+    // A hero state the game does not know is refused, not taken as opened.
+    g_warnings.clear();
+    ASSERT_TRUE(Read(WithStatement(Golden(), "heroinfo_state", "heroinfo_state = { 4,-1,3,2,99,0,0,0 };"), read, o));
+    const int states[game::kHeroCount] = {0, 0, 3, 2, 0, 0, 0, 0};
+    for (int h = 0; h < game::kHeroCount; ++h) EXPECT_EQ(states[h], read.heroinfo_state[h]) << h;
+    ASSERT_EQ(1u, g_warnings.size());
+    EXPECT_NE(std::string::npos, g_warnings[0].find("heroinfo_state[1] = 4, [2] = -1, [5] = 99")) << g_warnings[0];
 }
 
 // Elements of another type, or an array too short, read as the record's
