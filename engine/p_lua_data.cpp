@@ -415,7 +415,11 @@ DataFile ParseData(const std::string& bytes) {
         if (bytes.size() > kMaxDataFileBytes)
             throw Refused{"larger than " + std::to_string(kMaxDataFileBytes) + " bytes"};
         if (!ValidUtf8(bytes)) throw Refused{"not UTF-8 text"};
-        Parser(bytes).Chunk(out);
+        // Editors on some systems start UTF-8 text with a byte-order mark.
+        static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+        const bool marked = bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0;
+        const std::string text = marked ? bytes.substr(kByteOrderMark.size()) : bytes;
+        Parser(text).Chunk(out);
     } catch (const Refused& r) {
         out.globals.clear();
         out.error = r.why;

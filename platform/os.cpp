@@ -80,7 +80,15 @@ std::string ChooseStorageFolder(const std::string& appName, std::string* error) 
         }
         parts = {"/.local", "/share"};
     } else {
-        parts = {""};
+        // Made from the root down: a data home whose parents do not exist
+        // yet is created whole.
+        for (size_t start = 1; start < folder.size();) {
+            size_t end = folder.find('/', start);
+            if (end == std::string::npos) end = folder.size();
+            if (end > start) parts.push_back(folder.substr(start - 1, end - start + 1));
+            start = end + 1;
+        }
+        folder.clear();
     }
     parts.push_back("/PellimorGames");
     parts.push_back("/" + appName);

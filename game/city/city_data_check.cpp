@@ -9,7 +9,9 @@
 #include "game/shell/lua_text.h"
 #include "game/wall/w_game_ispy_rules.h"
 #include "game/wall/w_minigame.h"
+#include "game/wall/w_wall.h"
 #include "game/windows/city/a3_map.h"
+#include "game/windows/city/a3_map_messages.h"
 #include "game/windows/front/window_frame.h"
 
 namespace game {
@@ -60,15 +62,22 @@ std::vector<ContentFault> CheckChapters(p_engine::Lua::State& config) {
             previousEnd = end;
         }
         const StackValue open = chapter.GetField("build_open");
+        _CHAPTER_CONFIG record;
+        record.med_parts = LuaToInt(chapter.GetField("med_parts"));
         if (open.IsTable()) {
             std::vector<int> raw;
             for (int i = 1; i <= open.Length(); ++i) raw.push_back(LuaToInt(open.GetIndex(i)));
             std::vector<std::string> refused;
-            for (int b : KeepBuildOpen(raw, &refused)) opened[b] = true;
+            record.build_open = KeepBuildOpen(raw, &refused);
+            for (int b : record.build_open) opened[b] = true;
             for (const std::string& r : refused)
                 Add(faults, key + ".build_open",
                     r + " refused (a building 0 to 27, at most " + std::to_string(kMaxBuildOpen) + ")");
         }
+        std::string messages;
+        ReadBuildMessageThresholds(config.GetGlobal("levels_build_msg"), n, BuildMessageCount(record), &messages);
+        if (!messages.empty())
+            Add(faults, "levels_build_msg", messages);
         const std::string income = Text(boost::format("chapter_%1%_res_n") % (n + 1));
         if (!Field(mapresult, income).IsTable())
             Add(faults, "a33_mapresult." + income, "chapter " + std::to_string(n) + " has no income table");
@@ -97,7 +106,8 @@ std::vector<ContentFault> CheckCastle(p_engine::Lua::State& config) {
         Add(faults, "m_castle", "missing");
         return faults;
     }
-    const int upgrades = LuaToInt(castle.GetField("max_upgrades"));
+    // The configuration reader names a count outside the castle's room.
+    const int upgrades = std::clamp(LuaToInt(castle.GetField("max_upgrades")), 0, kMaxCastleUpgrades);
     const StackValue need = castle.GetField("mantotal_need");
     const StackValue list = castle.GetField("upgrades");
     for (int k = 1; k <= upgrades; ++k) {
@@ -112,8 +122,17 @@ std::vector<ContentFault> CheckCastle(p_engine::Lua::State& config) {
         }
         for (int i = 1; i <= parts.Length(); ++i) {
             const std::string part = LuaToText(parts.GetIndex(i));
-            if (!castle.GetField(part).IsTable())
+            const StackValue table = castle.GetField(part);
+            if (!table.IsTable()) {
                 Add(faults, "m_castle.upgrades." + up, "part [" + part + "] has no table m_castle." + part);
+                continue;
+            }
+            // As the castle reads it: no list, or a list of {node, mode} tables.
+            const StackValue nodes = table.GetField("nodes_small");
+            bool sound = nodes.IsNil() || nodes.IsTable();
+            for (int k = 1; sound && nodes.IsTable() && k <= nodes.Length(); ++k)
+                sound = nodes.GetIndex(k).IsTable();
+            if (!sound) Add(faults, "m_castle." + part + ".nodes_small", "not a list of {node, draw mode} tables");
         }
     }
     return faults;
@@ -122,6 +141,10 @@ std::vector<ContentFault> CheckCastle(p_engine::Lua::State& config) {
 std::vector<ContentFault> CheckWall(p_engine::Lua::State& config) {
     std::vector<ContentFault> faults;
     const StackValue wall = config.GetGlobal("a21_wall");
+    for (const std::string& key : _W_WALL::LayoutPoints()) {
+        const std::string error = _W_WALL::ReadPoint(wall, key, nullptr);
+        if (!error.empty()) Add(faults, "a21_wall." + key, error);
+    }
     const StackValue games = Field(wall, "heroes_minigames");
     for (int h = 0; h < kHeroes; ++h) {
         // Wall slot h (chapter h's game) shows hero h + 1, as the wall reads it.

@@ -48,7 +48,8 @@ void ReadCityNodes(const p_engine::Lua::StackValue& t, const std::string& key, c
                    size_t capacity, std::vector<CityNode>& out) {
     out.clear();
     p_engine::Lua::StackValue list = t.GetField(key);
-    if (!list.IsTable()) return;  // no list: no nodes
+    if (list.IsNil()) return;  // no list: no nodes
+    if (!list.IsTable()) throw CityDataError{path + "." + key};
     size_t n = static_cast<size_t>(std::max(0, list.Length()));
     if (n > capacity) {
         P_LOG(p_engine::LOG_ERROR, "m_map",

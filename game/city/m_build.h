@@ -32,7 +32,8 @@ struct CityNode {
 
 // Reads the list of {node id, draw mode} pairs t[key] into `out`, at most
 // `capacity` of them (an Error line names a longer list, which is cut).
-// Throws CityDataError for an entry that is not a table.
+// No list (nil) reads no nodes; throws CityDataError for a list or an entry
+// that is not a table.
 void ReadCityNodes(const p_engine::Lua::StackValue& t, const std::string& key, const std::string& path,
                    size_t capacity, std::vector<CityNode>& out);
 

@@ -8,12 +8,13 @@
 #include "engine/p_node.h"
 #include "game/city/m_build.h"
 #include "game/city/m_hover.h"
+#include "game/shell/game_config.h"
 
 namespace game {
 
 class _M_CASTLE {
 public:
-    static constexpr int kMaxSteps = 50;
+    static constexpr int kMaxSteps = kMaxCastleUpgrades;
     static constexpr size_t kMaxPartNodes = 10;
 
     bool active = false;

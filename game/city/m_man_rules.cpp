@@ -160,7 +160,12 @@ ManScript ReadManScript(p_engine::Lua::State& state, int houseCount) {
     script.coverTextTime = LuaToInt(state.GetGlobal("covertext_time"));
     const StackValue kinds = state.GetGlobal("different_man");
     const int count = kinds.IsTable() ? kinds.Length() : 0;
-    if (count == 0) return script;
+    if (count == 0) {
+        // An empty or damaged script: a city without people must be told.
+        P_LOG(p_engine::LOG_ERROR, "m_man",
+              boost::format("different_man is missing or lists no inhabitant; the city has no people"));
+        return script;
+    }
     const StackValue iconTime = state.GetGlobal("icon_time");
     if (iconTime.IsTable()) {
         script.iconTime[0] = LuaToInt(iconTime.GetIndex(1));

@@ -1,5 +1,7 @@
 #include "game/level/level_counters.h"
 
+#include <algorithm>
+
 #include "engine/p_core.h"
 #include "game/level/g_int_timer.h"
 #include "game/shell/level_session.h"
@@ -11,7 +13,8 @@ void AddPlayTime() { AddPlayTime(p_engine::GetFrameDeltaMs()); }
 
 void AddPlayTime(int frameMs) {
     int& playtime = Profile().stat[kStatPlaytime];
-    playtime = SaturatingAdd(playtime, frameMs);
+    // Held to the limit the profile reads back, or every later start warns.
+    playtime = std::min(SaturatingAdd(playtime, frameMs), kCounterMax);
 }
 
 bool& LevelStartSnapshotHeld() { return _LEVEL_SESSION::snapshotHeld; }

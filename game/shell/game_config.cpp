@@ -18,6 +18,54 @@ std::optional<StackValue> Table(const StackValue& value, const std::string& path
     return std::nullopt;
 }
 
+// A value as an Error line shows it.
+std::string Shown(const StackValue& v) {
+    switch (v.Type()) {
+        case 0: return "nil";
+        case 1: return v.ToBool() ? "true" : "false";
+        case 3: return LuaToText(v);
+        case 4: return "\"" + v.ToString().substr(0, 40) + "\"";
+        default: return "a non-number";
+    }
+}
+
+// The castle's upgrade count; anything but a whole number 0 to
+// kMaxCastleUpgrades leaves the upgrades out with one Error line.
+int ReadMaxUpgrades(const StackValue& value) {
+    const double n = value.Type() == 3 ? value.ToNumber() : -1.0;
+    if (n >= 0 && n <= kMaxCastleUpgrades && n == static_cast<int>(n)) return static_cast<int>(n);
+    P_LOG(p_engine::LOG_ERROR, "game_config",
+          boost::format("m_castle.max_upgrades = %1% is not a whole number 0 to %2%; the castle has no upgrades") %
+              Shown(value) % kMaxCastleUpgrades);
+    return 0;
+}
+
+// Each hero's mini-game; a hero whose entry names none keeps 0 and is
+// named in one Error line, so the wall and the profile leave its game out.
+void ReadHeroGames(const StackValue& wall, int (&games)[kHeroGames]) {
+    std::fill(std::begin(games), std::end(games), 0);
+    if (!wall.IsTable()) return;  // the wall's own start says so
+    const StackValue list = wall.GetField("heroes_minigames");
+    if (!list.IsTable()) {
+        P_LOG(p_engine::LOG_ERROR, "game_config",
+              boost::format("a21_wall.heroes_minigames = %1% is not a list; no hero has a game") % Shown(list));
+        return;
+    }
+    std::string bad;
+    for (int h = 0; h < kHeroGames; ++h) {
+        const StackValue v = list.GetIndex(h + 1);
+        const int kind = v.Type() == 3 && v.ToNumber() == LuaToInt(v) ? LuaToInt(v) : 0;
+        if (kind == kHeroJigsaw || kind == kHeroHiddenObject)
+            games[h] = kind;
+        else
+            bad += (boost::format("%1%[%2%] = %3%") % (bad.empty() ? "" : ", ") % (h + 1) % Shown(v)).str();
+    }
+    if (!bad.empty())
+        P_LOG(p_engine::LOG_ERROR, "game_config",
+              boost::format("a21_wall.heroes_minigames: %1% (1 jigsaw or 2 hidden objects); those heroes have no game") %
+                  bad);
+}
+
 }  // namespace
 
 const _CHAPTER_CONFIG& _GAME_CONFIG::Chapter(int n) const { return chapter[std::clamp(n, 0, kChapterCount - 1)]; }
@@ -38,9 +86,10 @@ bool ReadGameConfig(p_engine::Lua::State& game, p_engine::Lua::State& engine, _G
     bool complete = true;
     try {
         if (auto castle = Table(game.GetGlobal("m_castle"), "m_castle"))
-            config.max_upgrades = LuaToInt(castle->GetField("max_upgrades"));
+            config.max_upgrades = ReadMaxUpgrades(castle->GetField("max_upgrades"));
         else
             complete = false;
+        ReadHeroGames(game.GetGlobal("a21_wall"), config.hero_games);
 
         if (auto debug = Table(game.GetGlobal("debug"), "debug")) {
             config.is_gamelog = LuaToBool(debug->GetField("is_gamelog"));

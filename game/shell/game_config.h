@@ -29,8 +29,17 @@ constexpr int kMaxBuildOpen = 8;
 // `refused` as "entry n = v".
 std::vector<int> KeepBuildOpen(const std::vector<int>& raw, std::vector<std::string>* refused);
 
+// The castle's room for upgrades, and the mini-games a hero can have.
+constexpr int kMaxCastleUpgrades = 50;
+constexpr int kHeroGames = 8;
+constexpr int kHeroJigsaw = 1;
+constexpr int kHeroHiddenObject = 2;
+
 struct _GAME_CONFIG {
-    int max_upgrades = 0;
+    int max_upgrades = 0;  // 0 to kMaxCastleUpgrades
+    // `a21_wall`.heroes_minigames by hero id: kHeroJigsaw, kHeroHiddenObject,
+    // or 0 when the content names no valid game.
+    int hero_games[kHeroGames] = {};
     bool is_gamelog = false;
     bool is_bonus_level_collapse = false;
     bool is_collapse_coins = false;

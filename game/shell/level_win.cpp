@@ -207,7 +207,13 @@ LevelWinRules ReadLevelWinRules(const std::string& levelId, int chapter) {
         if (wall.IsTable()) {
             StackValue games = wall.GetField("heroes_minigames");
             if (games.IsTable())
-                for (int h = 0; h < kHeroCount; ++h) rules.heroMinigames[h] = LuaToInt(games.GetIndex(h + 1));
+                for (int h = 0; h < kHeroCount; ++h) {
+                    // A kind that names no game (the configuration's read
+                    // says so) leaves the hero closed, not in a state no
+                    // wall game answers.
+                    const int kind = LuaToInt(games.GetIndex(h + 1));
+                    rules.heroMinigames[h] = kind == kHeroJigsaw || kind == kHeroHiddenObject ? kind : 0;
+                }
         }
     } catch (const p_engine::Lua::Error& e) {
         P_LOG(p_engine::LOG_ERROR, kSource, boost::format("level win rules not read: %1%") % e.what());

@@ -31,7 +31,7 @@ void VisitKeys(P& p, O& o, int numHouses, V& v) {
     constexpr int kMax = kCounterMax;
     constexpr int kLevels = kLevelCounterMax;
     v.Int("uin", p.uin, 0, kMaxUin);
-    v.IntArray("heroinfo_state", p.heroinfo_state, kHeroCount, 0, kMax);
+    v.StateArray("heroinfo_state", p.heroinfo_state, kHeroCount, kHeroOpened);
     v.BoolArray("is_trophy", p.is_trophy, kTrophyCount);
     v.Flag("is_show_tips", p.is_show_tips);
     v.Flag("is_show_help", p.is_show_help);
@@ -99,6 +99,7 @@ public:
     void IntArray(const char* key, const int* values, int n, int, int) {
         Array(key, n, [&](int i) { return std::to_string(values[i]); });
     }
+    void StateArray(const char* key, const int* values, int n, int) { IntArray(key, values, n, 0, 0); }
     void BoolArray(const char* key, const bool* values, int n) {
         Array(key, n, [&](int i) { return std::string(values[i] ? "true" : "false"); });
     }
@@ -128,7 +129,7 @@ public:
 
     void Int(const char* key, int& value, int lo, int hi) {
         const StackValue v = state_.GetGlobal(key);
-        if (v.Type() != 3) {
+        if (v.Type() != kNumber) {
             Missing(key);
             return;
         }
@@ -140,7 +141,7 @@ public:
     }
     void Flag(const char* key, bool& value) {
         const StackValue v = state_.GetGlobal(key);
-        if (v.Type() != 1 && v.Type() != 3) {
+        if (v.Type() != kBoolean && v.Type() != kNumber) {
             Missing(key);
             return;
         }
@@ -149,21 +150,69 @@ public:
     void IntArray(const char* key, int* values, int n, int lo, int hi) {
         const StackValue t = state_.GetGlobal(key);
         if (!t.IsTable()) return Missing(key);
-        for (int i = 0; i < n; ++i) values[i] = Held(key, LuaToInt(t.GetIndex(i + 1)), lo, hi);
+        int wrong = 0;
+        for (int i = 0; i < n; ++i) {
+            const StackValue e = t.GetIndex(i + 1);
+            wrong += e.Type() != kNumber;
+            values[i] = Held(key, LuaToInt(e), lo, hi);
+        }
+        WrongElements(key, wrong, n, "a number", "0");
+    }
+    // States 0 to hi; one the game does not know is refused: the entry
+    // reads 0 (closed), never a state it was not given.
+    void StateArray(const char* key, int* values, int n, int hi) {
+        const StackValue t = state_.GetGlobal(key);
+        if (!t.IsTable()) return Missing(key);
+        int wrong = 0;
+        std::string refused;
+        for (int i = 0; i < n; ++i) {
+            const StackValue e = t.GetIndex(i + 1);
+            wrong += e.Type() != kNumber;
+            values[i] = LuaToInt(e);
+            if (values[i] >= 0 && values[i] <= hi) continue;
+            refused += (boost::format("%1%[%2%] = %3%") % (refused.empty() ? "" : ", ") % (i + 1) % values[i]).str();
+            values[i] = 0;
+        }
+        WrongElements(key, wrong, n, "a number", "0");
+        if (!refused.empty())
+            P_LOG(p_engine::LOG_WARNING, "profile",
+                  boost::format("[%1%] %2%%3%: no such state (0 to %4%); 0 used") % path_ % key % refused % hi);
     }
     void BoolArray(const char* key, bool* values, int n) {
         const StackValue t = state_.GetGlobal(key);
         if (!t.IsTable()) return Missing(key);
-        for (int i = 0; i < n; ++i) values[i] = LuaToBool(t.GetIndex(i + 1));
+        int wrong = 0;
+        for (int i = 0; i < n; ++i) {
+            const StackValue e = t.GetIndex(i + 1);
+            wrong += e.Type() != kBoolean && e.Type() != kNumber;
+            values[i] = LuaToBool(e);
+        }
+        WrongElements(key, wrong, n, "true or false", "false");
     }
     void TextArray(const char* key, std::string* values, int n) {
         const StackValue t = state_.GetGlobal(key);
         if (!t.IsTable()) return Missing(key);
-        for (int i = 0; i < n; ++i) values[i] = LuaToText(t.GetIndex(i + 1));
+        int wrong = 0;
+        for (int i = 0; i < n; ++i) {
+            const StackValue e = t.GetIndex(i + 1);
+            wrong += e.Type() != kString && e.Type() != kNumber;
+            values[i] = LuaToText(e);
+        }
+        WrongElements(key, wrong, n, "a string", "empty");
     }
 
 private:
+    // Lua's type codes.
+    static constexpr int kBoolean = 1, kNumber = 3, kString = 4;
+
     void Missing(const char* key) { missing.push_back(key); }
+    // One line for the key, however many of its elements are wrong or absent.
+    void WrongElements(const char* key, int wrong, int n, const char* want, const char* used) {
+        if (wrong == 0) return;
+        P_LOG(p_engine::LOG_WARNING, "profile",
+              boost::format("[%1%] %2%: %3% of %4% elements missing or not %5%; %6% used") % path_ % key % wrong % n %
+                  want % used);
+    }
     int Held(const char* key, int read, int lo, int hi) {
         const int held = std::clamp(read, lo, hi);
         if (held != read)
@@ -233,6 +282,7 @@ bool _PROFILE::LoadFrom(const std::string& path) {
     p_engine::Lua::State state(p_engine::Lua::Sandbox::DataOnly);
     if (RunPlayerFile(state, path) != PlayerFileRead::Read) return false;
     const std::vector<std::string> missing = ReadFrom(state, ReadNumHouses(GameConfigState()), Options(), path);
+    HoldToContent(GameConfig(), path);
     const bool gaveUin = std::find(missing.begin(), missing.end(), "uin") == missing.end();
     if (missing.empty()) return gaveUin;
     // The next save writes what was read; the file as it was stays beside it.
@@ -242,6 +292,29 @@ bool _PROFILE::LoadFrom(const std::string& path) {
     p_engine::Lua::CopyFileAside(
         path, (boost::format("%1% key(s) missing or malformed: %2%") % missing.size() % keys).str(), "profile");
     return gaveUin;
+}
+
+void _PROFILE::HoldToContent(const _GAME_CONFIG& config, const std::string& source) {
+    std::string held;
+    auto say = [&held](const boost::format& what) { held += (held.empty() ? "" : ", ") + what.str(); };
+    // An upgrade the castle does not have would never let it grow again.
+    const int steps = std::clamp(config.max_upgrades, 0, kMaxCastleUpgrades);
+    if (steps > 0 && castle_upgrade > steps) {
+        say(boost::format("castle_upgrade %1% above the castle's %2%") % castle_upgrade % steps);
+        castle_upgrade = steps;
+    }
+    // A hero to play takes the game its content gives it: a state naming
+    // the other game would open a board its pictures are not made for.
+    for (int h = 0; h < kHeroCount && h < kHeroGames; ++h) {
+        int& state = heroinfo_state[h];
+        const int game = config.hero_games[h];
+        if ((state != kHeroJigsaw && state != kHeroHiddenObject) || game == 0 || state == game) continue;
+        say(boost::format("heroinfo_state[%1%] %2% for a hero whose game is %3%") % (h + 1) % state % game);
+        state = game;
+    }
+    if (!held.empty())
+        P_LOG(p_engine::LOG_WARNING, "profile",
+              boost::format("[%1%] does not fit the content: %2%; the content's values used") % source % held);
 }
 
 bool _PROFILE::SaveTo(const std::string& path) const {

@@ -14,6 +14,7 @@ class State;
 namespace game {
 
 class _OPTIONS;
+struct _GAME_CONFIG;
 
 constexpr int kHeroCount = 8;
 constexpr int kTrophyCount = 27;
@@ -26,6 +27,8 @@ constexpr int kMedalParts = 5;
 constexpr int kStatCount = 18;
 constexpr int kHouseSlots = 20;
 constexpr int kMaxUin = 9999;
+// heroinfo_state: 0 closed, 1 jigsaw to play, 2 hidden objects to play, 3 opened.
+constexpr int kHeroOpened = 3;
 // Counters and statistics read from a file are held to 0..kCounterMax, far
 // enough below the int limit that no level's adds can overflow them; level
 // counters to 0..kLevelCounterMax.
@@ -110,6 +113,10 @@ public:
     // Reads a given file over the record as it is; an empty path does
     // nothing. True when the file was read and gave the record its uin.
     bool LoadFrom(const std::string& path);
+    // Values the content bounds, held to it with one Warning naming `source`:
+    // castle_upgrade to the castle's upgrades, a hero to play to the game
+    // the content gives it (content that names no game leaves it as read).
+    void HoldToContent(const _GAME_CONFIG& config, const std::string& source);
     bool SaveTo(const std::string& path) const;
     // The profile file number the record was loaded from or made for; -1
     // for none.

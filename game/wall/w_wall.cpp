@@ -1,5 +1,8 @@
 #include "game/wall/w_wall.h"
 
+#include <set>
+#include <vector>
+
 #include <boost/format.hpp>
 
 #include "engine/p_core.h"
@@ -67,11 +70,32 @@ _NODE_POOL_1000& TubePool() {
     return pool;
 }
 
+std::string ReadPoint(const p_engine::Lua::StackValue& wall, const std::string& key, hgeVector* out) {
+    if (out) *out = hgeVector(0, 0);
+    if (!wall.IsTable()) return "a21_wall is not a table";
+    const p_engine::Lua::StackValue p = wall.GetField(key);
+    if (!p.IsTable()) return "a21_wall." + key + " is not a point {x, y}";
+    const p_engine::Lua::StackValue x = p.GetIndex(1), y = p.GetIndex(2);
+    if (x.Type() != 3 || y.Type() != 3) return "a21_wall." + key + " is not a point {x, y}";
+    if (out) *out = hgeVector(static_cast<float>(x.ToNumber()), static_cast<float>(y.ToNumber()));
+    return std::string();
+}
+
+const std::vector<std::string>& LayoutPoints() {
+    static const std::vector<std::string> keys = {
+        "tube_hide_pos",           "tube_show_pos",      "play_button_pos",        "ispy_init_draw_pos",
+        "ispy_win_object_end_pos", "puzzle_init_draw_pos", "open_hero_med_start_pos", "tube_puzzle_pic_pos"};
+    return keys;
+}
+
 hgeVector ConfigPoint(const std::string& key) {
-    p_engine::Lua::StackValue wall = GameConfigState().GetGlobal("a21_wall");
-    p_engine::Lua::StackValue p = wall.IsTable() ? wall.GetField(key) : wall;
-    if (!p.IsTable()) return hgeVector(0, 0);
-    return hgeVector(static_cast<float>(p.GetIndex(1).ToNumber()), static_cast<float>(p.GetIndex(2).ToNumber()));
+    hgeVector at;
+    const std::string error = ReadPoint(GameConfigState().GetGlobal("a21_wall"), key, &at);
+    // Once a key and run: the tubes read their points at every opening.
+    static std::set<std::string> told;
+    if (!error.empty() && told.insert(key).second)
+        P_LOG(p_engine::LOG_ERROR, "w_wall", boost::format("%1%; the wall draws it at (0, 0)") % error);
+    return at;
 }
 
 void SlideTube(const p_engine::NodePtr& node, const std::string& fx, const hgeVector& from, const hgeVector& to) {

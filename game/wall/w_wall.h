@@ -5,7 +5,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/p_lua.h"
 #include "engine/p_node.h"
 #include "engine/p_vector.h"
 #include "game/shell/node_pool.h"
@@ -55,8 +57,14 @@ _NODE_POOL_1000& TubePool();
 // Slides a side tube: the effect from one point to the other, its sound.
 void SlideTube(const p_engine::NodePtr& node, const std::string& fx, const hgeVector& from, const hgeVector& to);
 
-// A point {x, y} of the configuration's `a21_wall`; (0, 0) when absent.
+// A point {x, y} of the configuration's `a21_wall`; (0, 0) when absent or
+// not two numbers, which one Error line a key says.
 hgeVector ConfigPoint(const std::string& key);
+// wall[key] as a point into `out` ((0, 0) when it is none); what is wrong,
+// empty when it is a point.
+std::string ReadPoint(const p_engine::Lua::StackValue& wall, const std::string& key, hgeVector* out);
+// The `a21_wall` points the wall's layout is drawn from.
+const std::vector<std::string>& LayoutPoints();
 
 }  // namespace _W_WALL
 }  // namespace game

@@ -100,6 +100,13 @@ TEST(DataReader, RefusesCodeAndDamage) {
         EXPECT_NE(std::string::npos, f.error.find(c.why)) << c.text.substr(0, 80) << " -> " << f.error;
         EXPECT_TRUE(f.globals.empty());
     }
+    // A byte-order mark is dropped at the start of the file only.
+    const DataFile marked = ParseData("\xEF\xBB\xBF" "a = 1\nb = \"\xEF\xBB\xBF\"");
+    ASSERT_TRUE(marked.Ok()) << marked.error;
+    ASSERT_EQ(2u, marked.globals.size());
+    EXPECT_EQ("a", marked.globals[0].first);
+    EXPECT_FALSE(ParseData("a = 1\n\xEF\xBB\xBF" "b = 2").Ok());
+    EXPECT_FALSE(ParseData("\xEF\xBB\xBF\xEF\xBB\xBF" "a = 1").Ok());
     // Sixteen levels are allowed.
     EXPECT_TRUE(ParseData("a = " + std::string(16, '{') + std::string(16, '}')).Ok());
 }

@@ -63,7 +63,7 @@ TEST(PlatformNativePath, TurnsBackslashesIntoSlashes) {
 
 TEST(PlatformStorageFolder, CreatesPellimorGamesAndAppFolderUnderXdgDataHome) {
     testsupport::TempDir dir;
-    const std::string dataHome = dir.File("data");  // missing: created too
+    const std::string dataHome = dir.File("data/with/parents");  // missing: created whole
     ScopedEnv env("XDG_DATA_HOME", dataHome.c_str());
     const std::string folder = platform::ChooseStorageFolder("Tollamir 2");
     EXPECT_EQ(folder, dataHome + "/PellimorGames/Tollamir 2");

@@ -6,4 +6,9 @@ target_compile_definitions(level_check PRIVATE TOLLAMIR_BUILT_CONTENT="${TOLLAMI
 if(TOLLAMIR_TESTS)
   enable_testing()
   add_test(NAME level_check_shipped_content COMMAND level_check)
+  # The source folder, as the README gives it, without the generated art.
+  add_test(NAME level_check_source_content COMMAND level_check ${CMAKE_SOURCE_DIR}/content)
+  add_test(NAME level_check_damaged_content
+    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:level_check> -DCONTENT=${TOLLAMIR_CONTENT_DIR}
+            -DWORK=${CMAKE_BINARY_DIR}/level_check_damaged -P ${CMAKE_CURRENT_LIST_DIR}/damaged_content.cmake)
 endif()

@@ -20,6 +20,7 @@
 #include "game/shell/level_check.h"
 #include "game/shell/level_launcher.h"
 #include "game/shell/lua_text.h"
+#include "game/windows/front/a25_trophies.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     ReadGameConfig(GameConfigState(), engine, GameConfig());
+    _A25_TROPHIES::Trophies().LoadThresholds(GameConfigState());
 
     std::vector<ContentFault> faults;
     for (const std::string& e : g_configErrors) faults.push_back({"p_game.lua", "configuration", e});
@@ -110,7 +112,11 @@ int main(int argc, char** argv) {
     faults.insert(faults.end(), fx.begin(), fx.end());
     for (const std::string& e : g_configErrors) faults.push_back({"data", "log", e});
 
-    for (const ContentFault& f : faults) std::cout << FaultLine(f) << "\n";
+    // Damaged content can fault at every step of a long loop: the first
+    // lines tell what to mend, the count says how much.
+    constexpr size_t kShownFaults = 200;
+    for (size_t i = 0; i < faults.size() && i < kShownFaults; ++i) std::cout << FaultLine(faults[i]) << "\n";
+    if (faults.size() > kShownFaults) std::cout << "... " << faults.size() - kShownFaults << " more faults not shown\n";
     std::cout << "level_check: " << ids.size() << " levels, " << faults.size() << " faults\n";
     return faults.empty() ? 0 : 1;
 }

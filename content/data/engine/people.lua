@@ -47,7 +47,9 @@ for _, id in ipairs({ "mill_1", "mill_2", "barn_1", "barn_2", "port_1", "port_2"
 end
 group("m_man_icon_no", 0, 0, {})
 pic("m_man_icon_arrow", "m_man_icon_arrow", 0, 0)
-IMAGES.m_man_icon_arrow.hot_spot = { 8, 58 }
+-- The atlas is there only once the art is made (level_check reads the
+-- source folder without it).
+if IMAGES.m_man_icon_arrow then IMAGES.m_man_icon_arrow.hot_spot = { 8, 58 } end
 -- The icon shows, stays a while and goes.
 FX.m_man_icon_show = { stopflags = 1, lifetime = 2400,
                        color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 2000, 255, 255, 2400, 0, 0 } } }

@@ -1,9 +1,11 @@
 #include "game/windows/city/a3_map_messages.h"
 
 #include <algorithm>
+#include <set>
 
 #include <boost/format.hpp>
 
+#include "engine/p_log.h"
 #include "game/city/m_messages.h"
 #include "game/shell/game_config.h"
 #include "game/shell/level_session.h"
@@ -41,6 +43,37 @@ BuildMessageChoice ChooseBuildMessage(const std::vector<int>& open, const std::v
     return r;
 }
 
+size_t BuildMessageCount(const _CHAPTER_CONFIG& chapter) {
+    // One message for each medal part, each over a building the chapter opens.
+    return std::min(chapter.build_open.size(), static_cast<size_t>(std::clamp(chapter.med_parts, 0, kMedalParts)));
+}
+
+std::vector<int> ReadBuildMessageThresholds(const p_engine::Lua::StackValue& all, int chapter, size_t count,
+                                            std::string* error) {
+    const std::string key =
+        (boost::format("levels_build_msg.chapter_%1%") % std::clamp(chapter, 0, kChapterCount - 1)).str();
+    std::vector<int> out(count, 0);
+    std::string bad;
+    if (count == 0) {
+        // a chapter without medal parts waits on nothing
+    } else if (!all.IsTable()) {
+        bad = "levels_build_msg is not a table";
+    } else if (const p_engine::Lua::StackValue list = all.GetField(key.substr(key.find('.') + 1)); !list.IsTable()) {
+        bad = key + " is not a list";
+    } else {
+        for (size_t i = 0; i < count; ++i) {
+            const p_engine::Lua::StackValue v = list.GetIndex(static_cast<int>(i + 1));
+            if (v.Type() == 3 && v.ToNumber() >= 0)
+                out[i] = LuaToInt(v);
+            else
+                bad += (bad.empty() ? key + ": entries " : ", ") + std::to_string(i + 1);
+        }
+        if (!bad.empty()) bad += " are not numbers 0 or more";
+    }
+    if (error) *error = bad;
+    return out;
+}
+
 namespace _A3_MAP {
 
 void PostBuildMessages(bool delayed) {
@@ -48,14 +81,13 @@ void PostBuildMessages(bool delayed) {
     _PROFILE& p = Profile();
     const _CHAPTER_CONFIG& chapter = GameConfig().Chapter(p.chapter);
     const std::string key = (boost::format("chapter_%1%") % std::clamp(p.chapter, 0, kChapterCount - 1)).str();
-    std::vector<int> thresholds;
-    const p_engine::Lua::StackValue all = GameConfigState().GetGlobal("levels_build_msg");
-    if (all.IsTable()) {
-        const p_engine::Lua::StackValue list = all.GetField(key);
-        if (list.IsTable())
-            for (size_t i = 1; i <= chapter.build_open.size(); ++i)
-                thresholds.push_back(LuaToInt(list.GetIndex(static_cast<int>(i))));
-    }
+    std::string error;
+    const std::vector<int> thresholds = ReadBuildMessageThresholds(
+        GameConfigState().GetGlobal("levels_build_msg"), p.chapter, BuildMessageCount(chapter), &error);
+    // Once a chapter: the messages are asked for after every level.
+    static std::set<std::string> told;
+    if (!error.empty() && told.insert(key).second)
+        P_LOG(p_engine::LOG_ERROR, "a3_map", boost::format("%1%; the messages come without waiting") % error);
     const BuildMessageChoice c = ChooseBuildMessage(chapter.build_open, thresholds, p.is_map_build, p.is_build_msg,
                                                     p.level_common, p.chapter_med, chapter.med_parts);
     if (c.building < 0) return;

@@ -1,6 +1,7 @@
 #include "game/windows/city/a3_map_rules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <boost/format.hpp>
@@ -78,19 +79,24 @@ std::string StatusIcon(int townStatus, int which) {
     return (boost::format("a3_up_status_%1%_open") % number).str();
 }
 
-int BarWidth(int shown, int startMen, int nextMen, int full) {
+namespace {
+// The share of the way from start to next, in whole percent when `wholePercent`,
+// as a width of `full`. Worked in double: counts up to 10^9 from a profile
+// overflow int in the differences and products.
+int BarPosition(double value, double startMen, double nextMen, int full, bool wholePercent) {
     if (nextMen == startMen) return std::max(full, 2);
-    const double p = (shown - startMen) * 100.0 / (nextMen - startMen);
-    const int w = static_cast<int>(p * full * 0.01);
-    return std::max(std::min(w, full), 2);
+    double p = (value - startMen) * 100.0 / (nextMen - startMen);
+    if (wholePercent) p = std::trunc(p);
+    const double w = std::clamp(p * full * 0.01, 2.0, static_cast<double>(std::max(full, 2)));
+    return std::max(std::min(static_cast<int>(w), full), 2);
+}
+}  // namespace
+
+int BarWidth(int shown, int startMen, int nextMen, int full) {
+    return BarPosition(shown, startMen, nextMen, full, false);
 }
 
-int MarkX(int need, int startMen, int nextMen, int full) {
-    if (nextMen == startMen) return std::max(full, 2);
-    const int offset = (need - startMen) * 100 / (nextMen - startMen);
-    const int x = static_cast<int>(offset * full * 0.01);
-    return std::max(std::min(x, full), 2);
-}
+int MarkX(int need, int startMen, int nextMen, int full) { return BarPosition(need, startMen, nextMen, full, true); }
 
 ChannelFrame TickChannel(ChangeChannel& c, int& shown, int target, int dt, int stepMs, int totalMs, bool canFall) {
     ChannelFrame out;

@@ -1,6 +1,12 @@
 #include "game/windows/front/a25_trophies.h"
 
+#include <limits>
+#include <string>
+
+#include <boost/format.hpp>
+
 #include "engine/p_core.h"
+#include "engine/p_log.h"
 #include "engine/p_lua.h"
 #include "game/city/m_map.h"
 #include "game/field/g_gamefield.h"
@@ -133,8 +139,22 @@ void Manager::Clear() {
 void Manager::LoadThresholds(p_engine::Lua::State& config) {
     Clear();
     p_engine::Lua::StackValue table = config.GetGlobal("a25_treasures");
-    for (int i = 0; i < kThresholdCount; ++i)
-        threshold_[i] = table.IsTable() ? LuaToInt(table.GetField(kThresholdKeys[i])) : 0;
+    std::string damaged;
+    for (int i = 0; i < kThresholdCount; ++i) {
+        threshold_[i] = 0;
+        if (!table.IsTable()) continue;
+        const p_engine::Lua::StackValue v = table.GetField(kThresholdKeys[i]);
+        if (v.IsNil()) continue;
+        threshold_[i] = LuaToInt(v);
+        // A bar below 0 or not a number would hand the trophy out at once.
+        if (v.Type() != 3 || !(v.ToNumber() >= 0)) {
+            damaged += (damaged.empty() ? "" : ", ") + std::string(kThresholdKeys[i]);
+            threshold_[i] = std::numeric_limits<int>::max();
+        }
+    }
+    if (!damaged.empty())
+        P_LOG(p_engine::LOG_ERROR, "a25_trophies",
+              boost::format("a25_treasures: %1% not a number 0 or more; those trophies cannot be won") % damaged);
 }
 
 void Manager::Check(int trophy, int screen, const Facts& facts) {

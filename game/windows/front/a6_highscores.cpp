@@ -1,8 +1,11 @@
 #include "game/windows/front/a6_highscores.h"
 
+#include <algorithm>
+
 #include <boost/format.hpp>
 
 #include "engine/p_gui_widgets.h"
+#include "engine/p_log.h"
 #include "engine/p_lua.h"
 #include "engine/p_node_factory.h"
 #include "engine/p_text_node.h"
@@ -29,8 +32,12 @@ int g_newMode = 0;
 p_engine::NodePtr g_mark;
 std::shared_ptr<p_engine::TextNode> g_num[kRows], g_name[kRows], g_score[kRows];
 
+// At most kMaxName bytes, never ending inside a UTF-8 character.
 std::string Cut(std::string name) {
-    if (name.size() > kMaxName) name.resize(kMaxName);
+    if (name.size() <= kMaxName) return name;
+    size_t end = kMaxName;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    name.resize(end);
     return name;
 }
 
@@ -104,12 +111,28 @@ std::string ToText(const Table& table) {
 }
 
 void ReadFrom(p_engine::Lua::State& state, Table& table) {
+    std::string changes;
+    auto note = [&changes](const char* what) {
+        if (changes.find(what) == std::string::npos) changes += (changes.empty() ? "" : ", ") + std::string(what);
+    };
     for (int i = 0; i < kRows; ++i) {
         p_engine::Lua::StackValue row = state.GetGlobal((boost::format("res_0_%1%") % i).str());
         if (!row.IsTable()) continue;
-        table[i].name = Cut(LuaToText(row.GetIndex(1)));
-        table[i].score = LuaToInt(row.GetIndex(2));
+        const std::string name = LuaToText(row.GetIndex(1));
+        table[i].name = Cut(name);
+        if (table[i].name.size() != name.size()) note("names cut to 199 bytes");
+        // The same range as the profile's score, which is what gets entered.
+        const int score = LuaToInt(row.GetIndex(2));
+        table[i].score = std::clamp(score, 0, kCounterMax);
+        if (table[i].score != score) note("scores held to 0..1000000000");
     }
+    const auto better = [](const _A6_RESULT& a, const _A6_RESULT& b) { return a.score > b.score; };
+    if (!std::is_sorted(table.begin(), table.end(), better)) {
+        std::stable_sort(table.begin(), table.end(), better);
+        note("rows sorted");
+    }
+    if (!changes.empty())
+        P_LOG(p_engine::LOG_WARNING, "high_scores", boost::format("the high-score table was damaged: %1%") % changes);
 }
 
 std::string Path() { return StoragePath(kFile); }

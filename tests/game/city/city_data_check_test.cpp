@@ -19,10 +19,13 @@ std::string Chapters(const std::string& change) {
 g_interface = {}
 a33_mapresult = {}
 m_common = {}
+levels_build_msg = {}
 local opens = { { 0, 1, 2 }, { 3, 4, 5, 6 }, { 7, 8, 9, 10 }, { 11, 12, 13, 14 }, { 15, 16, 17, 18 },
                 { 19, 20, 21 }, { 22, 23, 24 }, { 25, 26, 27 } }
 for n = 0, 7 do
-    g_interface["chapter_" .. n] = { town_status_man = { 10 + 50 * n, 60 + 50 * n }, build_open = opens[n + 1] }
+    g_interface["chapter_" .. n] = { town_status_man = { 10 + 50 * n, 60 + 50 * n }, build_open = opens[n + 1],
+                                     med_parts = 2 }
+    levels_build_msg["chapter_" .. n] = { 2, 4 }
     m_common["chapter_" .. (n + 1) .. "_power"] = { food_power = { 1, 2, 3, 4, 5 }, defence_power = { 1, 2, 3, 4, 5 },
                                                     culture_power = { 1, 2, 3, 4, 5 } }
     a33_mapresult["chapter_" .. (n + 1) .. "_res_n"] = { 1, 2, 3 }
@@ -42,7 +45,11 @@ std::string Wall(const std::string& change) {
     return R"(
 local scene = { num_parts = { 1, 1, 1, 1 }, part_depend = { { 0 }, { 0 }, { 0 }, { 0 } },
                 object_to_hidden = { 1, 2, 3, 4 }, hidden_depend = { 0, 0, 0, 0 } }
-a21_wall = { heroes_minigames = { 2, 1, 1, 1, 1, 1, 1, 1 }, ispy_prometheus = scene }
+a21_wall = { heroes_minigames = { 2, 1, 1, 1, 1, 1, 1, 1 }, ispy_prometheus = scene,
+             tube_hide_pos = { 1140, 384 }, tube_show_pos = { 916, 384 }, play_button_pos = { 400, 620 },
+             ispy_init_draw_pos = { 400, 384 }, ispy_win_object_end_pos = { 400, 330 },
+             puzzle_init_draw_pos = { 37, 74 }, open_hero_med_start_pos = { 400, 340 },
+             tube_puzzle_pic_pos = { -91, -307 } }
 )" + change;
 }
 
@@ -83,6 +90,12 @@ TEST(CityDataCheck, BrokenTablesGiveTheirLine) {
         {"a chapter without bounds of its balance", CheckChapters,
          Chapters("m_common.chapter_5_power.defence_power = nil"),
          "p_game.lua: m_common.chapter_5_power.defence_power: chapter 4 has no bounds of the city's balance"},
+        {"a chapter's messages without their list", CheckChapters, Chapters("levels_build_msg.chapter_0 = 'x'"),
+         "p_game.lua: levels_build_msg: levels_build_msg.chapter_0 is not a list"},
+        {"a message threshold that is no number", CheckChapters, Chapters("levels_build_msg.chapter_3 = { 1, 'x' }"),
+         "levels_build_msg.chapter_3: entries 2 are not numbers 0 or more"},
+        {"a list shorter than the medal parts", CheckChapters, Chapters("levels_build_msg.chapter_5 = { 1 }"),
+         "levels_build_msg.chapter_5: entries 2 are not numbers"},
         {"a chapter without income", CheckChapters, Chapters("a33_mapresult.chapter_8_res_n = nil"),
          "a33_mapresult.chapter_8_res_n: chapter 7 has no income table"},
         {"a sound castle", CheckCastle, Castle(""), ""},
@@ -90,11 +103,19 @@ TEST(CityDataCheck, BrokenTablesGiveTheirLine) {
          "m_castle.mantotal_need[2]: upgrade 2 has no men need"},
         {"a part without its table", CheckCastle, Castle("m_castle.tower = nil"),
          "m_castle.upgrades.upgrade_2: part [tower] has no table m_castle.tower"},
+        {"a part's nodes that are no list", CheckCastle, Castle("m_castle.chapel.nodes_small = 'x'"),
+         "p_game.lua: m_castle.chapel.nodes_small: not a list of {node, draw mode} tables"},
+        {"a part's node that is no table", CheckCastle, Castle("m_castle.tower.nodes_small = { { 'a', 1 }, 'b' }"),
+         "m_castle.tower.nodes_small: not a list"},
         {"an upgrade without parts", CheckCastle, Castle("m_castle.upgrades.upgrade_2 = nil"),
          "m_castle.upgrades.upgrade_2: two parts to choose from are needed"},
         {"a sound wall", CheckWall, Wall(""), ""},
         {"a hero without a mini-game", CheckWall, Wall("a21_wall.heroes_minigames[8] = 0"),
          "a21_wall.heroes_minigames[8]: wall slot 7 (player) has no mini-game: 0"},
+        {"the tube's place missing", CheckWall, Wall("a21_wall.tube_show_pos = nil"),
+         "p_game.lua: a21_wall.tube_show_pos: a21_wall.tube_show_pos is not a point {x, y}"},
+        {"a point of text", CheckWall, Wall("a21_wall.play_button_pos = { 'left', 3 }"),
+         "a21_wall.play_button_pos is not a point"},
         {"a hidden-object game without its table", CheckWall, Wall("a21_wall.heroes_minigames[2] = 2"),
          "a21_wall.ispy_athena: no table"},
         {"an object without its place", CheckWall, Wall("a21_wall.ispy_prometheus.object_to_hidden = { 1, 2, 3 }"),

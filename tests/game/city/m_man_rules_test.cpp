@@ -161,11 +161,17 @@ TEST_F(ManScriptTest, OverlongListIsCutAndHouseTermsOutsideTheHousesNeverHold) {
     }
 }
 
-TEST_F(ManScriptTest, AScriptWithoutInhabitantsIsQuiet) {
-    const ManScript s = Read("covertext_time = 500");
-    EXPECT_TRUE(s.men.empty());
-    EXPECT_EQ(500, s.coverTextTime);
-    EXPECT_TRUE(g_errors.empty());
+// An empty or damaged script leaves the city without people: one Error
+// line says so, whatever else the script holds.
+TEST_F(ManScriptTest, AScriptWithoutInhabitantsSaysSo) {
+    for (const char* lua : {"", "covertext_time = 500", "different_man = {}", "different_man = 'farmer'"}) {
+        g_errors.clear();
+        const ManScript s = Read(lua);
+        EXPECT_TRUE(s.men.empty()) << lua;
+        ASSERT_EQ(1u, g_errors.size()) << lua;
+        EXPECT_NE(std::string::npos, g_errors[0].find("no people")) << g_errors[0];
+    }
+    EXPECT_EQ(500, Read("covertext_time = 500").coverTextTime);
 }
 
 TEST(ManRules, TermsAndPresenceGroups) {

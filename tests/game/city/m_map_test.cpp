@@ -97,12 +97,15 @@ TEST_F(CityTest, BrokenTablesLeaveOutOnlyWhatTheyDescribe) {
         const char* lua;
         const char* names;
         const char* left_out;  // building id, or "" for a castle part
+        const char* part = "west_tower";  // the second castle part's name
     } cases[] = {
         {"m_common.barn_1 = 5", "m_common.barn_1", "barn_1"},
         {"m_common.barn_1.needres = nil", "m_common.barn_1.needres", "barn_1"},
         {"m_common.barn_1.pos_center = 'middle'", "m_common.barn_1.pos_center", "barn_1"},
         {"m_common.barn_1.nodes_work = { 'm_barn_1_work' }", "m_common.barn_1.nodes_work[1]", "barn_1"},
-        {"", "\"m_castle.tower_of_nowhere\"", ""},
+        {"m_common.barn_1.nodes_work = 'x'", "m_common.barn_1.nodes_work", "barn_1"},
+        {"", "\"m_castle.tower_of_nowhere\"", "", "tower_of_nowhere"},
+        {"m_castle.west_tower.nodes_small = 'x'", "\"m_castle.west_tower.nodes_small\"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lua);
@@ -113,7 +116,7 @@ TEST_F(CityTest, BrokenTablesLeaveOutOnlyWhatTheyDescribe) {
         Stand("mill_1");
         Profile().castle_upgrade = 2;
         Profile().castle_name[0] = "keep";
-        Profile().castle_name[1] = *c.left_out ? "west_tower" : "tower_of_nowhere";
+        Profile().castle_name[1] = c.part;
         const _PROFILE before = Profile();
         env.MarkErrors();
         _M_MAP::Init();

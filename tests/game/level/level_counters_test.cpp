@@ -57,11 +57,14 @@ TEST_F(LevelCounters, PlayTimeAddsUp) {
     AddPlayTime(33);
     AddPlayTime(17);
     EXPECT_EQ(50, Profile().stat[kStatPlaytime]);
-    // The sum stops at the int limit rather than wrapping to a negative time.
-    Profile().stat[kStatPlaytime] = 2147483600;
-    AddPlayTime(33);
-    AddPlayTime(33);
-    EXPECT_EQ(2147483647, Profile().stat[kStatPlaytime]);
+    // The sum stops at the limit a profile is read back with, neither
+    // wrapping to a negative time nor held again at every load.
+    for (int start : {kCounterMax - 40, 2147483600}) {
+        Profile().stat[kStatPlaytime] = start;
+        AddPlayTime(33);
+        AddPlayTime(33);
+        EXPECT_EQ(kCounterMax, Profile().stat[kStatPlaytime]) << start;
+    }
 }
 
 }  // namespace

@@ -84,12 +84,12 @@ TEST_F(GameConfigRead, MissingTablesEndInOrderAndAreNamed) {
     } cases[] = {
         {"debug = {} " + Chapters(), kEngineTexts, "[m_castle]"},
         // (a full state holds the debug library under the same name)
-        {"m_castle = {} debug = nil " + Chapters(), kEngineTexts, "[debug]"},
-        {"m_castle = {} debug = {} " + Chapters(5), kEngineTexts, "[g_interface.chapter_5]"},
-        {"m_castle = {} debug = {} ", kEngineTexts, "[g_interface]"},
-        {"m_castle = {} debug = {} " + Chapters(), "texts_format = { nums_rule_1 = { 1, 2 } }",
+        {"m_castle = { max_upgrades = 1 } debug = nil " + Chapters(), kEngineTexts, "[debug]"},
+        {"m_castle = { max_upgrades = 1 } debug = {} " + Chapters(5), kEngineTexts, "[g_interface.chapter_5]"},
+        {"m_castle = { max_upgrades = 1 } debug = {} ", kEngineTexts, "[g_interface]"},
+        {"m_castle = { max_upgrades = 1 } debug = {} " + Chapters(), "texts_format = { nums_rule_1 = { 1, 2 } }",
          "[texts_format.nums_rule_2]"},
-        {"m_castle = {} debug = {} " + Chapters(), "x = 1", "[texts_format]"},
+        {"m_castle = { max_upgrades = 1 } debug = {} " + Chapters(), "x = 1", "[texts_format]"},
         {"m_castle = 3 debug = {} " + Chapters(), kEngineTexts, "[m_castle]"},
     };
     for (const auto& c : cases) {
@@ -101,6 +101,44 @@ TEST_F(GameConfigRead, MissingTablesEndInOrderAndAreNamed) {
         EXPECT_FALSE(game::ReadGameConfig(g, e, config)) << c.missing;
         ASSERT_EQ(1u, g_errors.size()) << c.missing;
         EXPECT_NE(std::string::npos, g_errors[0].find(c.missing)) << g_errors[0];
+    }
+}
+
+// Damaged castle and wall values leave their piece out with one Error line
+// naming the key, never a count or game kind the game cannot hold.
+TEST_F(GameConfigRead, CastleUpgradesAndHeroGamesOutsideTheirRangeAreLeftOut) {
+    const std::string jigsaws = "a21_wall = { heroes_minigames = { 1, 2, 1, 2, 1, 2, 1, 2 } } ";
+    const struct {
+        std::string text;
+        int upgrades;
+        int games[game::kHeroGames];
+        const char* error;  // null: no Error line
+    } cases[] = {
+        {"m_castle = { max_upgrades = 12 } " + jigsaws, 12, {1, 2, 1, 2, 1, 2, 1, 2}, nullptr},
+        {"m_castle = { max_upgrades = 0 } " + jigsaws, 0, {1, 2, 1, 2, 1, 2, 1, 2}, nullptr},
+        {"m_castle = { max_upgrades = -5 } " + jigsaws, 0, {1, 2, 1, 2, 1, 2, 1, 2}, "max_upgrades = -5"},
+        {"m_castle = { max_upgrades = 'twelve' } " + jigsaws, 0, {1, 2, 1, 2, 1, 2, 1, 2},
+         "max_upgrades = \"twelve\""},
+        {"m_castle = { max_upgrades = 2.5 } " + jigsaws, 0, {1, 2, 1, 2, 1, 2, 1, 2}, "max_upgrades = 2.5"},
+        {"m_castle = { max_upgrades = 1000000 } " + jigsaws, 0, {1, 2, 1, 2, 1, 2, 1, 2}, "max_upgrades = 1000000"},
+        {"m_castle = { } " + jigsaws, 0, {1, 2, 1, 2, 1, 2, 1, 2}, "max_upgrades = nil"},
+        {"m_castle = { max_upgrades = 3 } a21_wall = { heroes_minigames = { 1, 3, '2', 0, 1, 2, 1.5 } }", 3,
+         {1, 0, 0, 0, 1, 2, 0, 0}, "[2] = 3, [3] = \"2\", [4] = 0, [7] = 1.5, [8] = nil"},
+        {"m_castle = { max_upgrades = 3 } a21_wall = { heroes_minigames = 'x' }", 3, {}, "heroes_minigames = \"x\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        State g;
+        ASSERT_EQ(0, g.DoString(c.text + " debug = {} " + Chapters(), "config"));
+        g_errors.clear();
+        game::_GAME_CONFIG config;
+        game::ReadGameConfig(g, engine, config);
+        EXPECT_EQ(c.upgrades, config.max_upgrades);
+        for (int h = 0; h < game::kHeroGames; ++h) EXPECT_EQ(c.games[h], config.hero_games[h]) << h;
+        ASSERT_EQ(c.error ? 1u : 0u, g_errors.size());
+        if (c.error) {
+            EXPECT_NE(std::string::npos, g_errors[0].find(c.error)) << g_errors[0];
+        }
     }
 }
 

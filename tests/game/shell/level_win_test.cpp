@@ -399,6 +399,22 @@ TEST_F(CountLevelWinTest, MedalLevelThatEndsTheChapterMakesTheHeroGameDue) {
     EXPECT_EQ(30 + 2 + 6, p.men);
 }
 
+// A kind that names no wall game leaves the hero closed rather than in a
+// state the wall would open a blank board for.
+TEST_F(CountLevelWinTest, AHeroGameTheWallDoesNotKnowLeavesTheHeroClosed) {
+    for (const char* kind : {"7", "-1", "'2'"}) {
+        Prepare();
+        ASSERT_EQ(0, GameConfigState().DoString(std::string("a21_wall.heroes_minigames[2] = ") + kind, "damage"));
+        _LEVEL_SESSION::levelId = "level_1_med_02";
+        _LEVEL_SESSION::levelMode = "med";
+        Profile().chapter_med[0] = 2;
+        Profile().chapter_med[1] = 1;
+        Profile().heroinfo_state[1] = 0;
+        CountLevelWin();
+        EXPECT_EQ(0, Profile().heroinfo_state[1]) << kind;
+    }
+}
+
 TEST_F(CountLevelWinTest, LevelWithoutMenRowIsLoggedAndStillBooked) {
     _LEVEL_SESSION::levelId = "level_1_basic_04";
     CountLevelWin();

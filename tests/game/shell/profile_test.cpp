@@ -20,9 +20,10 @@ using game::_PROFILE;
 
 namespace {
 
-std::vector<std::string> g_errors;
+std::vector<std::string> g_errors, g_warnings;
 void Collect(int level, const std::string& line) {
     if (level >= p_engine::LOG_ERROR) g_errors.push_back(line);
+    if (level == p_engine::LOG_WARNING) g_warnings.push_back(line);
 }
 
 const char* const kConfig = R"(
@@ -104,6 +105,7 @@ class ProfileFile : public ::testing::Test {
 protected:
     void SetUp() override {
         g_errors.clear();
+        g_warnings.clear();
         p_engine::SetLogObserver(Collect);
         p_engine::Settings().storageDir = dir.path();
         game::GameConfigState().Reset();
@@ -253,6 +255,90 @@ TEST_F(ProfileFile, NumbersAreHeldToTheirRanges) {
     EXPECT_EQ(2, read.chapter_med[0]);
     EXPECT_EQ(0, read.chapter_med[1]);
     EXPECT_EQ(100, o.sound_volume);
+    // A hero state the game does not know is refused, not taken as opened.
+    g_warnings.clear();
+    ASSERT_TRUE(Read(WithStatement(Golden(), "heroinfo_state", "heroinfo_state = { 4,-1,3,2,99,0,0,0 };"), read, o));
+    const int states[game::kHeroCount] = {0, 0, 3, 2, 0, 0, 0, 0};
+    for (int h = 0; h < game::kHeroCount; ++h) EXPECT_EQ(states[h], read.heroinfo_state[h]) << h;
+    ASSERT_EQ(1u, g_warnings.size());
+    EXPECT_NE(std::string::npos, g_warnings[0].find("heroinfo_state[1] = 4, [2] = -1, [5] = 99")) << g_warnings[0];
+}
+
+// Elements of another type, or an array too short, read as the record's
+// empty value, and one Warning names the key however many are wrong.
+TEST_F(ProfileFile, ArrayElementsOfTheWrongTypeAreNamedOnce) {
+    const struct {
+        const char* statement;
+        const char* warning;  // null: none
+    } cases[] = {
+        {"is_map_build = { \"true\", \"1\" };", "is_map_build: 28 of 28 elements missing or not true or false"},
+        {"heroinfo_state = { \"3\", \"open\", 3, 3, 3, 3, 3, 3 };", "heroinfo_state: 2 of 8 elements"},
+        {"castle_name = { {}, true };", "castle_name: 50 of 50 elements missing or not a string"},
+        {"is_trophy = { true };", "is_trophy: 26 of 27"},
+        {"msg_guin = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 1e3 };", nullptr},
+        {"is_tip = { 1, 0, true };", "is_tip: 111 of 114"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const std::string key = std::string(c.statement).substr(0, std::string(c.statement).find(' '));
+        _PROFILE read;
+        read.is_map_build[0] = true;
+        read.heroinfo_state[0] = 1;
+        _OPTIONS o;
+        g_warnings.clear();
+        EXPECT_TRUE(Read(WithStatement(Golden(), key, c.statement), read, o));
+        EXPECT_FALSE(read.is_map_build[0] && key == "is_map_build");
+        if (key == "heroinfo_state") {
+            EXPECT_EQ(0, read.heroinfo_state[0]);
+        }
+        ASSERT_EQ(c.warning ? 1u : 0u, g_warnings.size());
+        if (c.warning) {
+            EXPECT_NE(std::string::npos, g_warnings[0].find(c.warning)) << g_warnings[0];
+        }
+        EXPECT_TRUE(g_errors.empty());
+    }
+}
+
+// Values the content bounds: an upgrade the castle does not have and a hero
+// to play with the other mini-game are held to the content, in one Warning.
+TEST_F(ProfileFile, CastleUpgradeAndHeroStatesHeldToTheContent) {
+    game::_GAME_CONFIG config;
+    config.max_upgrades = 5;
+    const int games[game::kHeroGames] = {1, 2, 1, 2, 1, 2, 0, 2};
+    std::copy(std::begin(games), std::end(games), config.hero_games);
+    const struct {
+        const char* what;
+        int castle, castleAfter;
+        int hero, state, stateAfter;
+        bool warned;
+    } cases[] = {
+        {"within the content", 5, 5, 1, 2, 2, false},
+        {"an upgrade above the castle's", 9, 5, 0, 1, 1, true},
+        {"a jigsaw state for a hidden-object hero", 0, 0, 1, 1, 2, true},
+        {"a hidden-object state for a jigsaw hero", 0, 0, 2, 2, 1, true},
+        {"closed and opened heroes are left", 0, 0, 3, 3, 3, false},
+        {"a hero the content gives no game keeps its state", 0, 0, 6, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        _PROFILE p;
+        p.castle_upgrade = c.castle;
+        p.heroinfo_state[c.hero] = c.state;
+        g_warnings.clear();
+        p.HoldToContent(config, "profile_3.lua");
+        EXPECT_EQ(c.castleAfter, p.castle_upgrade);
+        EXPECT_EQ(c.stateAfter, p.heroinfo_state[c.hero]);
+        ASSERT_EQ(c.warned ? 1u : 0u, g_warnings.size());
+        if (c.warned) {
+            EXPECT_NE(std::string::npos, g_warnings[0].find("profile_3.lua")) << g_warnings[0];
+        }
+    }
+    // A castle without upgrades holds nothing: the content is at fault.
+    config.max_upgrades = 0;
+    _PROFILE p;
+    p.castle_upgrade = 4;
+    p.HoldToContent(config, "profile_3.lua");
+    EXPECT_EQ(4, p.castle_upgrade);
 }
 
 TEST_F(ProfileFile, SaturatingAddStopsAtTheIntLimits) {

@@ -105,6 +105,12 @@ TEST(A3MapRules, BarAndMarks) {
     // Equal thresholds would divide by zero: the bar shows full.
     EXPECT_EQ(BarWidth(25, 40, 40, 200), 200);
     EXPECT_EQ(MarkX(25, 40, 40, 200), 200);
+    // Counts near the profile's limit of 10^9 overflow int in the sums.
+    EXPECT_EQ(BarWidth(1000000000, 10, 40, 200), 200);
+    EXPECT_EQ(BarWidth(2147483647, 0, 2147483647, 200), 200);
+    EXPECT_EQ(BarWidth(-2147483647, 0, 2147483647, 200), 2);
+    EXPECT_EQ(MarkX(1000000000, 0, 2000000000, 200), 100);
+    EXPECT_EQ(MarkX(2147483647, -2147483647, 2147483647, 200), 200);
 }
 
 namespace {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
+#include "engine/p_log.h"
 #include "engine/p_lua.h"
 #include "game/level/g_level_stat.h"
 #include "game/shell/player_list.h"
@@ -99,6 +102,28 @@ TEST(A25Trophies, ThresholdsReadFromTheConfigurationAndMissingKeysReadZero) {
     EXPECT_EQ(15, m.Thresholds()[0]);
     EXPECT_EQ(10000, m.Thresholds()[21]);
     EXPECT_EQ(0, m.Thresholds()[1]);
+}
+
+// A damaged bar leaves its trophy out, never handed out at once, and one
+// Error line names every such key.
+TEST(A25Trophies, DamagedThresholdsLeaveTheirTrophiesOutWithOneError) {
+    static std::vector<std::string> errors;
+    p_engine::SetLogObserver([](int level, const std::string& line) {
+        if (level >= p_engine::LOG_ERROR) errors.push_back(line);
+    });
+    p_engine::Lua::State config;
+    ASSERT_EQ(0, config.DoString("a25_treasures = { trophy_long_chain = '12', trophy_bombs_1 = -1, "
+                                 "trophy_bombs_2 = 0/0, trophy_coins_1 = {}, trophy_gold = 0 }",
+                                 "config"));
+    T::Manager m;
+    m.LoadThresholds(config);
+    p_engine::SetLogObserver(nullptr);
+    for (int i : {0, 1, 2, 10}) EXPECT_EQ(std::numeric_limits<int>::max(), m.Thresholds()[i]) << i;
+    EXPECT_EQ(0, m.Thresholds()[21]);
+    ASSERT_EQ(1u, errors.size());
+    for (const char* key : {"trophy_long_chain", "trophy_bombs_1", "trophy_bombs_2", "trophy_coins_1"})
+        EXPECT_NE(std::string::npos, errors[0].find(key)) << key;
+    EXPECT_EQ(std::string::npos, errors[0].find("trophy_gold"));
 }
 
 TEST(A25Trophies, QueueTakesEachTrophyOnceAndAtMostTen) {

@@ -134,3 +134,48 @@ TEST_F(A6HighScoresFile, RecordGameResultMarksTheNewRowAndSavesOnlyOnChange) {
     EXPECT_EQ(-1, H::MarkedRow());
     EXPECT_EQ(before, testsupport::ReadFile(H::Path()));
 }
+
+// A table written by hand or damaged: scores outside the profile's range are
+// held to it, rows come out best first, long names are cut (never inside a
+// UTF-8 character), and one Warning tells what was mended.
+TEST_F(A6HighScoresFile, DamagedTablesAreHeldSortedAndCutWithOneWarning) {
+    const std::string longName(500 * 1024, 'n');
+    // 198 plain bytes and then a two-byte character across the 199th byte.
+    const std::string splitName = std::string(198, 'u') + "\xc3\xa9" + "tail";
+    const struct Case {
+        const char* what;
+        std::string file;
+        std::string rows;  // the first three rows after the read
+        const char* warning;
+    } cases[] = {
+        {"a clean file", "res_0_0 = { \"A\", 9 };\nres_0_1 = { \"B\", 3 };\nres_0_2 = { \"C\", 1 };\n", "A:9 B:3 C:1 ",
+         nullptr},
+        {"negative and huge scores", "res_0_0 = { \"A\", 4e12 };\nres_0_1 = { \"B\", 5 };\nres_0_2 = { \"C\", -7 };\n",
+         "A:1000000000 B:5 C:0 ", "scores held"},
+        {"unsorted rows, ties keep their order",
+         "res_0_0 = { \"A\", 1 };\nres_0_1 = { \"B\", 50 };\nres_0_2 = { \"C\", 50 };\n", "B:50 C:50 A:1 ",
+         "rows sorted"},
+        {"a 500 KB name", "res_0_0 = { \"" + longName + "\", 2 };\n", std::string(199, 'n') + ":2 ", "names cut"},
+        {"a name cut inside a character", "res_0_0 = { \"" + splitName + "\", 2 };\n", std::string(198, 'u') + ":2 ",
+         "names cut"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::WriteFile(H::Path(), c.file);
+        const int before = env.CountLines("| Warning   |");
+        const int namedBefore = c.warning ? env.CountLines(c.warning) : 0;
+        H::Load();
+        std::string firstThree;
+        for (int i = 0; i < 3; ++i) {
+            const H::_A6_RESULT& r = H::Rows()[i];
+            if (r.name == EngineText("a6_high", "a6_default_name")) break;
+            firstThree += r.name + ":" + std::to_string(r.score) + " ";
+        }
+        EXPECT_EQ(c.rows, firstThree);
+        EXPECT_EQ(c.warning ? 1 : 0, env.CountLines("| Warning   |") - before);
+        if (c.warning) {
+            EXPECT_EQ(1, env.CountLines(c.warning) - namedBefore);
+        }
+        for (const H::_A6_RESULT& r : H::Rows()) EXPECT_LE(r.name.size(), H::kMaxName);
+    }
+}

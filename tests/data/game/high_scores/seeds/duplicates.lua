@@ -1,0 +1,10 @@
+res_0_0 = { "Same", 100 };
+res_0_1 = { "Same", 99 };
+res_0_2 = { "Same", 98 };
+res_0_3 = { "Same", 97 };
+res_0_4 = { "Same", 96 };
+res_0_5 = { "Same", 95 };
+res_0_6 = { "Same", 94 };
+res_0_7 = { "Same", 93 };
+res_0_8 = { "Same", 92 };
+res_0_9 = { "Same", 91 };

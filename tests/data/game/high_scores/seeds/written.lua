@@ -1,0 +1,10 @@
+res_0_0 = { "Ann", 50000 };
+res_0_1 = { "Bob \"the\" \\builder", 42000 };
+res_0_2 = { "Cid\nline", 30000 };
+res_0_3 = { "Élise", 20000 };
+res_0_4 = { "Dan", 10000 };
+res_0_5 = { "Eve", 5000 };
+res_0_6 = { "Fay", 1000 };
+res_0_7 = { "Gus", 500 };
+res_0_8 = { "Hal", 10 };
+res_0_9 = { "Player", 0 };

@@ -1,0 +1,48 @@
+# Runs level_check over copies of the content, each damaged in one way, and
+# checks that it fails naming the damage and never prints more than its cap.
+#   cmake -DTOOL=<level_check> -DCONTENT=<content folder> -DWORK=<scratch> -P damaged_content.cmake
+# Each case: a name, the Lua appended to p_game.lua (or EMPTY_MAN to empty
+# the inhabitants' script), and a text the output must hold.
+set(cases
+  "castle_huge|m_castle.max_upgrades = 1000000|m_castle.max_upgrades = 1000000 is not a whole number"
+  "castle_negative|m_castle.max_upgrades = -5|m_castle.max_upgrades = -5"
+  "castle_text|m_castle.max_upgrades = 'twelve'|m_castle.max_upgrades = \"twelve\""
+  "trophy_text|a25_treasures.trophy_bombs_1 = '3'|trophy_bombs_1"
+  "trophy_negative|a25_treasures.trophy_gold = -1|trophy_gold"
+  "messages|levels_build_msg.chapter_0 = 'x'|levels_build_msg.chapter_0 is not a list"
+  "part_nodes|m_castle.keep.nodes_small = 'x'|m_castle.keep.nodes_small"
+  "tube|a21_wall.tube_show_pos = nil|a21_wall.tube_show_pos is not a point"
+  "hero_games|a21_wall.heroes_minigames = { 2, 2, 1, 3 }|heroes_minigames"
+  "people|EMPTY_MAN|the city has no people"
+  "many_faults|levels_chips = {} levels_ver = {}|more faults not shown")
+file(REMOVE_RECURSE ${WORK})
+foreach(c ${cases})
+  string(REPLACE "|" ";" parts "${c}")
+  list(GET parts 0 name)
+  list(GET parts 1 damage)
+  list(GET parts 2 expected)
+  set(dir ${WORK}/${name})
+  file(COPY ${CONTENT}/ DESTINATION ${dir} PATTERN "gen" EXCLUDE)
+  if(EXISTS ${CONTENT}/gen)
+    file(CREATE_LINK ${CONTENT}/gen ${dir}/gen SYMBOLIC)
+  endif()
+  if(damage STREQUAL "EMPTY_MAN")
+    file(WRITE ${dir}/data/game/m_map/m_man.lua "")
+  else()
+    file(APPEND ${dir}/p_game.lua "\n${damage}\n")
+  endif()
+  execute_process(COMMAND ${TOOL} ${dir} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 1)
+    message(FATAL_ERROR "${name}: exit ${rc}, not 1\n${out}${err}")
+  endif()
+  string(FIND "${out}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${name}: no [${expected}] in the output\n${out}${err}")
+  endif()
+  string(REGEX MATCHALL "\n" lines "${out}")
+  list(LENGTH lines count)
+  if(count GREATER 202)
+    message(FATAL_ERROR "${name}: ${count} lines printed")
+  endif()
+  file(REMOVE_RECURSE ${dir})
+endforeach()
