@@ -42,6 +42,14 @@ protected:
         for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i) = _M_BUILD();
         FlowWindowTest::TearDown();
     }
+    // A table's next case starts on a fresh game.
+    void NextCase(bool* first) {
+        if (!*first) {
+            TearDown();
+            SetUp();
+        }
+        *first = false;
+    }
 };
 
 }  // namespace
@@ -195,8 +203,10 @@ TEST_F(A3MapTest, NoTwoBuyPlacesShareAPoint) {
 
 // A tip waiting for its turn on the map holds the interface's buttons: a
 // click in its delay reaches none of them; without a tip each one leads on.
-// (Once a tip shows, its window is on top and takes the click.)
-TEST_F(A3MapTest, AQueuedTipHoldsTheButtons) {
+// (Once a tip shows, its window is on top and takes the click.) A trophy
+// notice of the map, checked on each input frame, holds them the same way
+// while it waits (here behind the castle's, which only the castle shows).
+TEST_F(A3MapTest, AQueuedTipOrTrophyHoldsTheButtons) {
     enum Outcome { kNothing, kView, kBuyMode, kMenu, kBack };
     enum Tip { kNoTip, kQueued, kShown };
     struct Case {
@@ -205,6 +215,7 @@ TEST_F(A3MapTest, AQueuedTipHoldsTheButtons) {
         bool buyMode;
         float x, y;
         Outcome outcome;
+        bool goldTrophy = false;  // the player holds the gold trophy's gold
     };
     const Case cases[] = {
         {"view", kNoTip, false, 112, 718, kView},
@@ -220,20 +231,27 @@ TEST_F(A3MapTest, AQueuedTipHoldsTheButtons) {
         {"build under its tip", kShown, false, 905, 360, kBuyMode},
         {"view under the build tip", kShown, false, 112, 718, kNothing},
         {"menu under the build tip", kShown, false, 912, 718, kNothing},
+        {"build, a trophy waiting", kNoTip, false, 905, 360, kNothing, true},
+        {"view, a trophy waiting", kNoTip, false, 112, 718, kNothing, true},
     };
     bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!first) {
-            TearDown();
-            SetUp();
-        }
-        first = false;
+        NextCase(&first);
         gameScreen = true;
         Begin(240);
         for (bool& unread : Profile().is_tip) unread = false;
         Profile().is_show_tips = true;
+        if (c.goldTrophy) Profile().gold = 20000;
         OpenMap();
+        if (c.goldTrophy) {
+            const int upgrade = Profile().castle_upgrade;
+            Profile().castle_upgrade = GameConfig().max_upgrades;
+            _A25_TROPHIES::Check(2, _A25_TROPHIES::kCastle);
+            Profile().castle_upgrade = upgrade;
+            ASSERT_TRUE(_A25_TROPHIES::IsQueued(2));
+        }
+        bool trophyHeld = false;
         Outcome seen = kNothing;
         bool queued = false, shownAtClick = false;
         Play([&](long frame) {
@@ -248,6 +266,7 @@ TEST_F(A3MapTest, AQueuedTipHoldsTheButtons) {
             }
             if (frame == 200) {
                 shownAtClick = _A8_TIPS::IsShowing(90);
+                trophyHeld = _M_MAP::TrophyNoticePending();
                 Key(flowtest::kLeftButton, true);
             }
             if (frame == 202) Key(flowtest::kLeftButton, false);
@@ -260,6 +279,8 @@ TEST_F(A3MapTest, AQueuedTipHoldsTheButtons) {
         });
         EXPECT_EQ(c.tip != kNoTip, queued);
         EXPECT_EQ(c.tip == kShown, shownAtClick);
+        EXPECT_EQ(c.goldTrophy, trophyHeld);
+        EXPECT_EQ(c.goldTrophy, _A25_TROPHIES::IsQueued(26));
         EXPECT_EQ(c.outcome, seen);
         // The pointed-at click closed the tip; the others left it up.
         if (c.tip == kShown) {
@@ -288,11 +309,7 @@ TEST_F(A3MapTest, OnlyABuildingThatRisesIsLoggedCountedAndAnnounced) {
     bool first = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!first) {
-            TearDown();
-            SetUp();
-        }
-        first = false;
+        NextCase(&first);
         Begin(400);
         GameConfig().is_gamelog = true;
         Profile().level_common = 4;
@@ -321,56 +338,6 @@ TEST_F(A3MapTest, OnlyABuildingThatRisesIsLoggedCountedAndAnnounced) {
         // Either way the interface is back and the city takes the mouse.
         EXPECT_EQ(_A3_MAP::kMainMode, _A3_MAP::mode);
         EXPECT_FALSE(_A3_MAP::switching);
-    }
-}
-
-// The gold trophy is checked on each input frame of the map: while its
-// notice waits (here behind the castle's, which only the castle shows) the
-// interface and the city take no click; without a notice Build works.
-TEST_F(A3MapTest, AWaitingCityTrophyHoldsTheMapsInput) {
-    const struct {
-        const char* name;
-        int gold;
-        bool castleNoticeFirst;
-        bool held;
-    } cases[] = {
-        {"no trophy", 500, false, false},
-        {"gold trophy waiting", 20000, true, true},
-    };
-    bool first = true;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (!first) {
-            TearDown();
-            SetUp();
-        }
-        first = false;
-        gameScreen = true;
-        Begin(240);
-        Profile().level_common = 4;
-        for (bool& unread : Profile().is_tip) unread = false;
-        Profile().gold = c.gold;
-        OpenMap();
-        if (c.castleNoticeFirst) {
-            const int upgrade = Profile().castle_upgrade;
-            Profile().castle_upgrade = GameConfig().max_upgrades;
-            _A25_TROPHIES::Check(2, _A25_TROPHIES::kCastle);
-            Profile().castle_upgrade = upgrade;
-            ASSERT_TRUE(_A25_TROPHIES::IsQueued(2));
-        }
-        bool pendingAtClick = false, switched = false;
-        Play([&](long frame) {
-            if (frame == 180) Mouse(905, 360);
-            if (frame == 200) {
-                pendingAtClick = _M_MAP::TrophyNoticePending();
-                Key(flowtest::kLeftButton, true);
-            }
-            if (frame == 202) Key(flowtest::kLeftButton, false);
-            if (frame > 202 && (_A3_MAP::switching || _A3_MAP::mode == _A3_MAP::kBuyMode)) switched = true;
-        });
-        EXPECT_EQ(c.held, _A25_TROPHIES::IsQueued(26));
-        EXPECT_EQ(c.held, pendingAtClick);
-        EXPECT_EQ(!c.held, switched);
     }
 }
 
