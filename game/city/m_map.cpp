@@ -24,6 +24,8 @@
 #include "game/shell/profile.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
+#include "game/windows/front/a25_trophies.h"
+#include "game/windows/level/level_facts.h"
 
 namespace game {
 namespace _M_MAP {
@@ -168,6 +170,8 @@ bool Init() {
     p_engine::LoadTextureGroup(kTextureGroup);
     g_coverTexts.Load("map");
     g_inputOn = true;
+    // The tip window holds the city while it is open.
+    SetCityInputSwitch([](bool on) { on ? EnableInput() : DisableInput(); });
     g_pool1000.Reset(kCelebrationLayer);
     g_castleCeleb.active = false;
     g_cityCeleb.Stop();
@@ -422,7 +426,7 @@ void StartCelebration() {
 void StopCelebration() { g_cityCeleb.Stop(); }
 _M_CITY_CELEB& CityCeleb() { return g_cityCeleb; }
 void HideHouse(int index) { CityHouses().HideHouse(index); }
-bool TrophyNoticePending() { return false; }
+bool TrophyNoticePending() { return _A25_TROPHIES::IsPendingForScreen(_A25_TROPHIES::kCityMap); }
 
 }  // namespace _M_MAP
 

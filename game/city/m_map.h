@@ -64,7 +64,8 @@ void StopCelebration();
 _M_CITY_CELEB& CityCeleb();
 // A port hides the tenth house.
 void HideHouse(int index);
-// The trophy notices of the city map waiting to be shown (none yet).
+// A trophy notice of the city map waits: the map and its interface take no
+// input, so no action is cut short by the transition to the hall.
 bool TrophyNoticePending();
 
 // The power block and its flags.

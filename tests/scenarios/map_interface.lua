@@ -1,10 +1,11 @@
 -- A player after the first level goes from the main menu to the map (Play,
 -- then Continue): the map interface's panels slide in over the city. Build
 -- switches to the buy mode with a sign over each building open for
--- purchase; resting on the mill's sign opens its pop-up, its buy button
--- buys it: the panels go, the mill rises, the main panels return and count
--- the new values; the mill, the chapter's first building, brings a
--- medal-part message whose sign rises over it. View hides the interface,
+-- purchase and the tip asking for the mill; resting on the mill's sign
+-- opens its pop-up, its buy button buys it: the panels go, the mill rises,
+-- the main panels return and count the new values; the mill, the chapter's
+-- first building, brings a medal-part message whose sign rises over it, and
+-- the tips about messages and the medal part. View hides the interface,
 -- its back button brings it back; Play shows the message first, and its
 -- Play button starts the next level.
 scenario = {
@@ -34,14 +35,32 @@ scenario = {
         { after = 20, click = { 651, 676 } },
         { wait = { window_closed = 8 }, timeout = 100 },
         { after = 30, check = { window_open = 29 } },
+        -- Build: in the buy mode the tip asks for the mill; resting on its
+        -- sign opens its pop-up under the tip, its buy button buys it and
+        -- closes the tip.
         { click = { 905, 360 } },
-        { after = 60, check = { window_open = 29 } },
+        { wait = { tip_showing = 72 }, timeout = 200 },
+        { check = { lua = "map.mode == 1 and window[29].open" } },
         { move = { 578, 196 } },
         { after = 30, screenshot = "mill_popup", golden = true },
         { click = { 578, 227 } },
-        { after = 30, screenshot = "mill_rises", golden = true },
-        { after = 150, check = { window_open = 29 } },
-        { after = 100, screenshot = "counted", golden = true },
+        { wait = { window_closed = 8 }, timeout = 100 },
+        { check = { lua = "profile.is_map_build[1]" } },
+        { after = 20, screenshot = "mill_rises", golden = true },
+        -- The mill's message brings the tip about messages, then the one
+        -- about the medal part; each is read and closed.
+        { wait = { tip_showing = 74 }, timeout = 600 },
+        { after = 40, screenshot = "message_tip", golden = true },
+        { click = { 651, 676 } },
+        { wait = { window_closed = 8 }, timeout = 100 },
+        { wait = { tip_showing = 75 }, timeout = 300 },
+        { after = 40, screenshot = "medal_part_tip", golden = true },
+        { click = { 651, 676 } },
+        { wait = { window_closed = 8 }, timeout = 100 },
+        -- The purchase's count stood still under the tips; it runs now, and
+        -- then the interface and the city take the mouse again.
+        { after = 110, screenshot = "counted", golden = true },
+        { check = { window_open = 29 } },
         -- View mode: the interface slides out, the view panel in; resting
         -- the mouse away from it hides it, a move brings it back.
         { click = { 112, 718 } },

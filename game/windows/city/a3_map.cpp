@@ -39,8 +39,10 @@
 #include "game/windows/city/a43_maphelp.h"
 #include "game/windows/city/a45_status.h"
 #include "game/windows/front/a11_message.h"
+#include "game/windows/front/a25_trophies.h"
 #include "game/windows/front/a31_view.h"
 #include "game/windows/level/a8_tips.h"
+#include "game/windows/level/level_facts.h"
 
 namespace game {
 namespace _A3_MAP {
@@ -348,9 +350,6 @@ void BuildPlace(int i, const p_engine::Lua::StackValue& common) {
     p.icon = icon.empty() ? nullptr : p_engine::GetNode(icon);
 }
 
-// Seam of a later step: the trophies of the city map.
-void CheckTrophy(int /*trophy*/) {}
-
 void ReturnAfterPurchase() {
     State& s = S();
     mode = kMainMode;
@@ -607,7 +606,7 @@ bool Control() {
         return true;
     }
     if (_M_MAP::TrophyNoticePending()) return true;
-    for (int trophy : {19, 20, 21, 22, 26}) CheckTrophy(trophy);
+    _A25_TROPHIES::CheckCityFrame();
     if (noTip && mode == kMainMode && s.playLock && MouseInIntersect("a3_map", "build_reminder_area", kNoAnchor, kNoAnchor))
         _A8_TIPS::RequestTip(90, _A8_TIPS::kCityMap, kNoPos, kNoPos);
     if (noTip) {
@@ -665,6 +664,7 @@ bool Update() {
     _A8_TIPS::Tick(_A8_TIPS::kCityMap);
     if (switching) CompleteSwitch();
     TickChangeTexts();
+    _A25_TROPHIES::Tick(_A25_TROPHIES::kCityMap);
     for (int tip = 65; tip <= 89; ++tip)
         if (tip != 83) _A8_TIPS::RequestTip(tip, _A8_TIPS::kCityMap, kNoPos, kNoPos);
     return true;
@@ -714,6 +714,13 @@ void Open() {
                   ClampTownStatus(Profile().town_status) % start);
     g_pool.RemoveAll();
     g_pool.Reset(kPoolLayer);
+    // What the city-map tips wait for: the shop on screen, a message up.
+    SetCityTipFacts([] {
+        CityTipFacts facts;
+        facts.shopPanel = IsWindowOpen(kWindowId) && mode == kBuyMode;
+        facts.messageActive = _M_MESSAGES::IsAnyActive();
+        return facts;
+    });
     Build();
     RefreshBuyPlaces();
     UpdateUpStatus();
@@ -901,17 +908,19 @@ void BuyBuilding(int building) {
     if (building < 0 || building >= kBuildSlots) return;
     State& s = S();
     s.lastBought = building;
-    BuildSlot(building).Appear();
+    const bool bought = BuildSlot(building).Appear();
+    // The panels come back either way; a refused building is no purchase.
     s.addBuild.Restart();
     RefreshGoldText();
     UpdateCoverTexts();
     RefreshBuyPlaces();
+    if (!bought) return;
     GameLog((boost::format("*** BUY BUILDING: name = %1% ***") % _M_MAP::GetBuildName(building)).str());
     PostBuildMessages(true);
     s.infoCover.Reset();
     s.shopCover.Reset();
     ++Profile().stat[kStatBuildContract];
-    CheckTrophy(25);
+    _A25_TROPHIES::CheckBuildingBought();
     _A8_TIPS::RequestTip(91, _A8_TIPS::kCityMap, kNoPos, kNoPos);
 }
 

@@ -513,6 +513,35 @@ TEST(ShippedLevelFiles, EveryComposableIdOfEveryChapterLoads) {
     }
 }
 
+// A help page that a level's start unlocks opens only if the launcher can
+// start that level: every level named by the game help's pages is one it
+// composes for some chapter.
+TEST(ShippedLevelFiles, EveryHelpPageUnlocksAtALevelThatIsPlayed) {
+    testsupport::EngineFixture env;
+    p_engine::Lua::State config;
+    ASSERT_EQ(0, config.DoFile("p_game.lua"));
+    std::set<std::string> played;
+    for (int chapter = 0; chapter <= 7; ++chapter) {
+        const std::set<std::string> ids = ComposableIds(config, chapter);
+        played.insert(ids.begin(), ids.end());
+    }
+    const StackValue help = config.GetGlobal("a44_gamehelp");
+    int named = 0;
+    for (int mode = 1; mode <= 3; ++mode) {
+        const StackValue table = help.GetField("mode_" + std::to_string(mode));
+        ASSERT_TRUE(table.IsTable()) << mode;
+        const StackValue order = table.GetField("order");
+        const StackValue levels = table.GetField("open_level");
+        for (int i = 1; i <= levels.Length(); ++i) {
+            const std::string level = LuaToText(levels.GetIndex(i));
+            if (level.empty()) continue;  // opened by a new game
+            ++named;
+            EXPECT_TRUE(played.count(level)) << LuaToText(order.GetIndex(i)) << " waits for " << level;
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
 // Every shipped level has its hint wait (no Warning), and every bonus level
 // lets the three chests its refills ask for stand on the field: with a
 // lower cap those cells would stay empty refill after refill.

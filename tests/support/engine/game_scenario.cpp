@@ -931,6 +931,8 @@ ScenarioRunOptions GameScenarioOptions() {
         {"level_popup", [](int on) { return game::_LEVEL_SESSION::levelPopup == (on != 0); }},
         {"profile_skips", [](int n) { return game::Profile().skips == n; }},
         {"tip_shown", [](int tip) { return !game::Profile().is_tip[tip]; }},
+        // The tip window shows this tip now.
+        {"tip_showing", [](int tip) { return game::_A8_TIPS::IsShowing(tip); }},
         {"draw_finished", [](int) { return game::_A7_LEVELSUMMARY::DrawFinished(); }},
         // Every cell of the field has come into view and it takes input.
         {"field_shown",

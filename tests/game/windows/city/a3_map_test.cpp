@@ -8,10 +8,14 @@
 #include "engine/p_lua.h"
 #include "game/city/m_build.h"
 #include "game/city/m_map.h"
+#include "game/shell/gameplay_log.h"
 #include "game/shell/intersects.h"
 #include "game/windows/city/a3_map_config.h"
+#include "game/windows/front/a11_message.h"
+#include "game/windows/front/a25_trophies.h"
 #include "game/windows/level/a8_tips.h"
 #include "game/windows/level/flow_window_fixture.h"
+#include "support/temp_dir.h"
 
 using namespace game;
 
@@ -37,6 +41,14 @@ protected:
     void TearDown() override {
         for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i) = _M_BUILD();
         FlowWindowTest::TearDown();
+    }
+    // A table's next case starts on a fresh game.
+    void NextCase(bool* first) {
+        if (!*first) {
+            TearDown();
+            SetUp();
+        }
+        *first = false;
     }
 };
 
@@ -191,8 +203,10 @@ TEST_F(A3MapTest, NoTwoBuyPlacesShareAPoint) {
 
 // A tip waiting for its turn on the map holds the interface's buttons: a
 // click in its delay reaches none of them; without a tip each one leads on.
-// (Once a tip shows, its window is on top and takes the click.)
-TEST_F(A3MapTest, AQueuedTipHoldsTheButtons) {
+// (Once a tip shows, its window is on top and takes the click.) A trophy
+// notice of the map, checked on each input frame, holds them the same way
+// while it waits (here behind the castle's, which only the castle shows).
+TEST_F(A3MapTest, AQueuedTipOrTrophyHoldsTheButtons) {
     enum Outcome { kNothing, kView, kBuyMode, kMenu, kBack };
     enum Tip { kNoTip, kQueued, kShown };
     struct Case {
@@ -201,6 +215,7 @@ TEST_F(A3MapTest, AQueuedTipHoldsTheButtons) {
         bool buyMode;
         float x, y;
         Outcome outcome;
+        bool goldTrophy = false;  // the player holds the gold trophy's gold
     };
     const Case cases[] = {
         {"view", kNoTip, false, 112, 718, kView},
@@ -216,20 +231,27 @@ TEST_F(A3MapTest, AQueuedTipHoldsTheButtons) {
         {"build under its tip", kShown, false, 905, 360, kBuyMode},
         {"view under the build tip", kShown, false, 112, 718, kNothing},
         {"menu under the build tip", kShown, false, 912, 718, kNothing},
+        {"build, a trophy waiting", kNoTip, false, 905, 360, kNothing, true},
+        {"view, a trophy waiting", kNoTip, false, 112, 718, kNothing, true},
     };
     bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!first) {
-            TearDown();
-            SetUp();
-        }
-        first = false;
+        NextCase(&first);
         gameScreen = true;
         Begin(240);
         for (bool& unread : Profile().is_tip) unread = false;
         Profile().is_show_tips = true;
+        if (c.goldTrophy) Profile().gold = 20000;
         OpenMap();
+        if (c.goldTrophy) {
+            const int upgrade = Profile().castle_upgrade;
+            Profile().castle_upgrade = GameConfig().max_upgrades;
+            _A25_TROPHIES::Check(2, _A25_TROPHIES::kCastle);
+            Profile().castle_upgrade = upgrade;
+            ASSERT_TRUE(_A25_TROPHIES::IsQueued(2));
+        }
+        bool trophyHeld = false;
         Outcome seen = kNothing;
         bool queued = false, shownAtClick = false;
         Play([&](long frame) {
@@ -244,6 +266,7 @@ TEST_F(A3MapTest, AQueuedTipHoldsTheButtons) {
             }
             if (frame == 200) {
                 shownAtClick = _A8_TIPS::IsShowing(90);
+                trophyHeld = _M_MAP::TrophyNoticePending();
                 Key(flowtest::kLeftButton, true);
             }
             if (frame == 202) Key(flowtest::kLeftButton, false);
@@ -256,10 +279,123 @@ TEST_F(A3MapTest, AQueuedTipHoldsTheButtons) {
         });
         EXPECT_EQ(c.tip != kNoTip, queued);
         EXPECT_EQ(c.tip == kShown, shownAtClick);
+        EXPECT_EQ(c.goldTrophy, trophyHeld);
+        EXPECT_EQ(c.goldTrophy, _A25_TROPHIES::IsQueued(26));
         EXPECT_EQ(c.outcome, seen);
         // The pointed-at click closed the tip; the others left it up.
         if (c.tip == kShown) {
             EXPECT_EQ(c.outcome == kNothing, _A8_TIPS::TakesKeys());
         }
     }
+}
+
+namespace {
+constexpr int kStatBuildContract = 17;
+}  // namespace
+
+// Only a building that rises is a purchase: it is logged, counted toward the
+// buildings-bought trophy (the third since the last level wins it) and
+// announced by the status tip. A refused one (too little gold) is none of
+// these, and the panels still come back.
+TEST_F(A3MapTest, OnlyABuildingThatRisesIsLoggedCountedAndAnnounced) {
+    const struct {
+        const char* name;
+        int gold;
+        bool rises;
+    } cases[] = {
+        {"bought", 5000, true},
+        {"refused", 10, false},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NextCase(&first);
+        Begin(400);
+        GameConfig().is_gamelog = true;
+        Profile().level_common = 4;
+        Profile().is_show_tips = true;
+        // The chapter's other buildings stand: the mill completes it.
+        Profile().is_map_build[1] = Profile().is_map_build[2] = true;
+        OpenMap();
+        Profile().gold = c.gold;
+        Profile().stat[kStatBuildContract] = 2;
+        const std::string logBefore = testsupport::ReadFile(GameLogPath());
+        bool trophyQueued = false;
+        Play([&](long frame) {
+            if (frame != 1) return;
+            _A3_MAP::HidePanels();
+            _M_MAP::DisableInput();
+            _A3_MAP::BuyBuilding(0);
+            trophyQueued = _A25_TROPHIES::IsQueued(25);
+        });
+        EXPECT_EQ(c.rises, Profile().is_map_build[0]);
+        EXPECT_EQ(c.rises ? 3 : 2, Profile().stat[kStatBuildContract]);
+        EXPECT_EQ(c.rises, trophyQueued);
+        const std::string log = testsupport::ReadFile(GameLogPath()).substr(logBefore.size());
+        EXPECT_EQ(c.rises, log.find("BUY BUILDING: name = mill_1") != std::string::npos) << log;
+        const bool announced = _A8_TIPS::IsShowing(91) || _A8_TIPS::HasQueuedFor(_A8_TIPS::kCityMap);
+        EXPECT_EQ(c.rises, announced);
+        // Either way the interface is back and the city takes the mouse.
+        EXPECT_EQ(_A3_MAP::kMainMode, _A3_MAP::mode);
+        EXPECT_FALSE(_A3_MAP::switching);
+    }
+}
+
+// A player rich enough waits on the map: after the notice's second of map
+// frames the hall opens to show the gold trophy.
+TEST_F(A3MapTest, TheGoldTrophyLeadsFromTheMapToTheHall) {
+    Begin(400);
+    Profile().level_common = 4;
+    for (bool& unread : Profile().is_tip) unread = false;
+    Profile().gold = 20000;
+    OpenMap();
+    long queuedAt = -1, hallAt = -1;
+    Play([&](long frame) {
+        if (queuedAt < 0 && _A25_TROPHIES::IsQueued(26)) queuedAt = frame;
+        if (hallAt < 0 && IsWindowOpen(25)) hallAt = frame;
+    });
+    EXPECT_GE(queuedAt, 0);
+    ASSERT_GT(hallAt, 0);
+    // The notice's wait (1000 ms of 20-ms frames) came first.
+    EXPECT_GE(hallAt - queuedAt, 50);
+    EXPECT_FALSE(IsWindowOpen(3));
+}
+
+// A new player's first map after the three first tips: the shop's tip comes
+// when Build has switched to the buy mode (not before), and holds the city
+// while it shows; once the mill is bought its message brings the next tip.
+// The tips read the map as the game has it, nothing filled in by hand.
+TEST_F(A3MapTest, TheShopAndTheMillsMessageBringTheirTips) {
+    Begin(900);
+    Profile().level_common = 1;
+    Profile().is_show_tips = true;
+    for (int tip : {67, 69, 70}) Profile().is_tip[tip] = false;
+    OpenMap();
+    long buyModeAt = -1, tip72At = -1, tip74At = -1, boughtAt = -1;
+    bool tip72Early = false, cityHeldBy72 = false, cityHeldBy74 = false;
+    Play([&](long frame) {
+        if (frame == 100) _A3_MAP::OnBuild();
+        if (buyModeAt < 0 && _A3_MAP::mode == _A3_MAP::kBuyMode) buyModeAt = frame;
+        if (tip72At < 0 && _A8_TIPS::IsShowing(72)) {
+            tip72At = frame;
+            tip72Early = buyModeAt < 0;
+        }
+        // The tip window is in: the city takes no mouse; the buy button
+        // it points at buys the mill and closes it.
+        if (tip72At >= 0 && boughtAt < 0 && frame == tip72At + 40) {
+            cityHeldBy72 = !_M_MAP::IsInputEnabled();
+            _A8_TIPS::Close();
+            _A11_MESSAGE::Open(_A11_MESSAGE::kBuy, 0);
+            boughtAt = frame;
+        }
+        if (tip74At < 0 && _A8_TIPS::IsShowing(74)) tip74At = frame;
+        if (tip74At >= 0 && frame == tip74At + 40) cityHeldBy74 = !_M_MAP::IsInputEnabled();
+    });
+    ASSERT_GT(buyModeAt, 100);
+    ASSERT_GT(tip72At, 0) << "no shop tip";
+    EXPECT_FALSE(tip72Early);
+    EXPECT_TRUE(cityHeldBy72);
+    EXPECT_TRUE(Profile().is_map_build[0]);
+    ASSERT_GT(tip74At, boughtAt) << "no tip on the mill's message";
+    EXPECT_TRUE(cityHeldBy74);
 }

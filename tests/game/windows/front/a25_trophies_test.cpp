@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -264,4 +270,94 @@ TEST(A25Trophies, ANewGameOrAnotherPlayerDropsTheNotices) {
     T::Trophies().SetThresholds(savedThresholds);
     ProfileList().active_num = savedActive;
     Profile() = saved;
+}
+
+namespace {
+
+std::string SourceText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::string text, line;
+    // Lines without their comments: a call written only in a comment is none.
+    while (std::getline(in, line)) text += line.substr(0, line.find("//")) + "\n";
+    return text;
+}
+
+// The trophies a check call of the game queues when every condition holds
+// (thresholds 0, every hero opened, every building standing, the castle
+// done): called again with what it queued owned until nothing new comes,
+// so a call that checks one trophy only while another is not queued shows
+// each of them.
+std::set<int> TrophiesQueuedBy(const std::function<void()>& call) {
+    std::set<int> seen;
+    for (;;) {
+        T::Trophies().Clear();
+        call();
+        bool fresh = false;
+        for (int i = 0; i < T::Trophies().Count(); ++i) {
+            const int t = T::Trophies().At(i).trophy;
+            fresh |= seen.insert(t).second;
+            Profile().is_trophy[t] = true;
+        }
+        if (!fresh) return seen;
+    }
+}
+
+}  // namespace
+
+// No trophy can be left unwinnable by a check nobody makes: each trophy of
+// the table is checked by a call in the game's code, directly by its number
+// (or a named number) or through one of the manager's check calls, whose
+// trophies are found by making every condition hold.
+TEST(A25Trophies, EveryTrophyIsCheckedFromTheGamesCode) {
+    const std::filesystem::path root = std::filesystem::path(TOLLAMIR_TEST_DATA) / ".." / "..";
+    const std::regex direct(R"(_A25_TROPHIES::Check\(\s*([A-Za-z0-9_:]+)\s*,)");
+    const std::regex through(R"(_A25_TROPHIES::(CheckLevelEnd|CheckCityFrame|CheckBuildingBought|CheckCastleUpgrade)\()");
+    std::set<int> checked;
+    std::set<std::string> calls;
+    const std::string header = SourceText(root / "game/windows/front/a25_trophies.h");
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "game")) {
+        if (entry.path().extension() != ".cpp" || entry.path().filename() == "a25_trophies.cpp") continue;
+        ++files;
+        const std::string text = SourceText(entry.path());
+        for (std::sregex_iterator m(text.begin(), text.end(), through), end; m != end; ++m) calls.insert((*m)[1]);
+        for (std::sregex_iterator m(text.begin(), text.end(), direct), end; m != end; ++m) {
+            std::string arg = (*m)[1];
+            if (std::isdigit(static_cast<unsigned char>(arg[0]))) {
+                checked.insert(std::stoi(arg));
+                continue;
+            }
+            // A named number: its constant in the calling file or the manager's header.
+            arg = arg.substr(arg.rfind(':') == std::string::npos ? 0 : arg.rfind(':') + 1);
+            const std::regex constant("constexpr int " + arg + R"(\s*=\s*(\d+))");
+            std::smatch value;
+            if (std::regex_search(text, value, constant) || std::regex_search(header, value, constant))
+                checked.insert(std::stoi(value[1]));
+            else
+                ADD_FAILURE() << entry.path() << " checks the trophy " << arg << ", whose number is not found";
+        }
+    }
+    ASSERT_GT(files, 100);
+
+    Profile() = _PROFILE();
+    for (int& h : Profile().heroinfo_state) h = 3;
+    for (bool& b : Profile().is_map_build) b = true;
+    T::Trophies().SetThresholds({});
+    const std::map<std::string, std::function<void()>> wrappers = {
+        {"CheckLevelEnd", [] { T::CheckLevelEnd(true); }},
+        {"CheckCityFrame", T::CheckCityFrame},
+        {"CheckBuildingBought", T::CheckBuildingBought},
+        {"CheckCastleUpgrade", T::CheckCastleUpgrade},
+    };
+    for (const auto& w : wrappers) {
+        if (!calls.count(w.first)) continue;
+        const std::set<int> queued = TrophiesQueuedBy(w.second);
+        EXPECT_FALSE(queued.empty()) << w.first;
+        checked.insert(queued.begin(), queued.end());
+    }
+    T::Trophies().Clear();
+    Profile() = _PROFILE();
+
+    for (int t = 0; t < T::kTrophyCount; ++t) EXPECT_TRUE(checked.count(t)) << "trophy " << t << " is never checked";
+    for (int t : checked) EXPECT_TRUE(t >= 0 && t < T::kTrophyCount) << "trophy " << t << " is not in the table";
 }
