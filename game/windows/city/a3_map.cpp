@@ -780,7 +780,7 @@ void UpdateUpgradeMarks() {
         mark->StartFx("nofx");
         s.markHover[s.markCount][0] = bar.x + x + s.cfg.up_show.x;
         s.markHover[s.markCount][1] = bar.y + s.cfg.up_show.y;
-        SetText(s.markTexts[s.markCount], Num(need));
+        SetText(s.markTexts[s.markCount], Format(EngineText("a3_map", "up_castle_need"), need));
         ++s.markCount;
     }
 }
@@ -817,12 +817,12 @@ void UpdateCoverTexts() {
     StatusRange(&start, &next);
     p_engine::NodePtr holder = p_engine::GetNode("empty");
     auto men = GetTextNode("nt_a3_covernode_up_man_num");
-    SetText(men, Num(s.shownMen));
+    SetText(men, Format(EngineText("a3_map", "up_man_num"), s.shownMen));
     auto name = GetTextNode("nt_a3_covernode_up_status_name");
     SetText(name, EngineText("a45_newstatus", (boost::format("status_name_%1%") %
                                                (ClampTownStatus(Profile().town_status) + 1)).str()));
     auto need = GetTextNode("nt_a3_covernode_up_newstatus_num");
-    SetText(need, Num(next));
+    SetText(need, Format(EngineText("a3_map", "up_newstatus_num"), next));
     Add(holder, men);
     Add(holder, name);
     Add(holder, need);
@@ -975,6 +975,12 @@ int BuildPopupBuilding() { return S().bbwinBuilding; }
 int ShownMen() { return S().shownMen; }
 int ShownBalance(int resource) { return S().shown[resource]; }
 bool ChangeTextPending() { return S().pending; }
+p_engine::NodePtr HoverContent(const std::string& name) {
+    const _COVERNODE_MANAGER& covers = S().infoCover;
+    const int slot = covers.IndexOf("a3_map", name);
+    return slot < 0 ? nullptr : covers.nodes[slot].extra;
+}
+
 void BuyButtonPosition(int building, float* x, float* y) {
     *x = g_places[building].pos[0];
     *y = g_places[building].pos[1];
