@@ -262,6 +262,35 @@ TEST_F(Timer, TimeBonusPaysOverTheNominalTime) {
     EXPECT_EQ(300, T::timePrize);
 }
 
+// The time bonus pays many times a second; its texts gather the payments so
+// that no two rise on top of each other, and together they show the prize.
+TEST_F(Timer, TimeBonusTextsRiseApartAndAddUpToThePrize) {
+    Open(Level::Normal);
+    P.time_left = 60000;
+    P.bonus_nominal_time = 3000;
+    P.bonus_time_score = 1000;
+    P.bonus_time_score_d = 5;
+    T::StartBonusCount();
+    const _NODE_POOL_1000& pool = _G_LEVEL::Level().interfacePool;
+    int shown = 0, texts = 0, elapsed = 0, lastStart = -T::kBonusTextGapMs;
+    for (int frames = 0; P.sequence_stage == 0 && frames < 1000; ++frames) {
+        const int before = pool.counter;
+        T::Update(20);
+        elapsed += 20;
+        if (pool.counter == before) continue;
+        ASSERT_EQ(before + 1, pool.counter) << "one text a frame at most";
+        const std::string text = Text(P.fly_text_bonustime);
+        ASSERT_EQ('+', text[0]) << text;
+        shown += std::stoi(text.substr(1));
+        ++texts;
+        if (P.sequence_stage == 0) EXPECT_GE(elapsed - lastStart, T::kBonusTextGapMs) << "at " << elapsed << " ms";
+        lastStart = elapsed;
+    }
+    EXPECT_EQ(300, T::timePrize);
+    EXPECT_EQ(300, shown);
+    EXPECT_GT(texts, 1);
+}
+
 TEST_F(Timer, TimeBonusEndsWithNothingLeftOrNothingToPay) {
     struct Case {
         const char* name;
