@@ -246,8 +246,8 @@ void Start() {
             p.depend = g_table.partDepend[n][m];
             p.spy_node = p_engine::GetNode(p.name + "_spy");
             p.slot_node = p_engine::GetNode(p.name + "_int");
-            // Shown by its arrival.
-            p.slot_node->StartFx("noalpha");
+            // Greyed in its slot until it arrives.
+            p.slot_node->StartFx("w_ispy_part_int_wait");
             _W_TUBE_ISPY::ObjectNode(n)->AddChild(p.slot_node, false);
             p.fly_node = p_engine::GetNode(p.name + "_int");
             p.fly_node->SetPosition(0, 0, true);

@@ -209,7 +209,7 @@ FX.a31_vanish = FX.a31_hide
 
 -- Texts.
 texts.a3_map = {
-    a3_shop_upgrade_name = "Upgrade",
+    a3_shop_upgrade_name = "%1% upgrade",
     up_castle_need = "Castle upgrade at %1% men",
     up_man_num = "Men: %1%",
     up_newstatus_num = "Next status at %1% men",

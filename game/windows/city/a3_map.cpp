@@ -144,9 +144,10 @@ void Place(const p_engine::NodePtr& node, const FlowPoint& p) {
 
 std::string Num(int n) { return (boost::format("%1%") % n).str(); }
 
-std::string Format(const std::string& format, int n) {
+template <typename T>
+std::string Format(const std::string& format, const T& value) {
     try {
-        return (boost::format(format) % n).str();
+        return (boost::format(format) % value).str();
     } catch (const boost::io::format_error&) {
         return format;
     }
@@ -338,8 +339,11 @@ void BuildPlace(int i, const p_engine::Lua::StackValue& common) {
         _A11_MESSAGE::Open(_A11_MESSAGE::kBuy, i);
     });
     p.name = GetTextNode("nt_a3_shop_but_name");
+    // A building's second stage is named after the building it upgrades.
     const bool upgrade = i % 2 == 1 && i <= 23;
-    SetText(p.name, upgrade ? EngineText("a3_map", "a3_shop_upgrade_name") : EngineText("builds_b", p.id));
+    SetText(p.name, upgrade ? Format(EngineText("a3_map", "a3_shop_upgrade_name"),
+                                         EngineText("builds", _M_MAP::GetBuildName(i - 1)))
+                            : EngineText("builds_b", p.id));
     p.yes = p_engine::GetNode("a3_shop_but_yes_main");
     p.no = p_engine::GetNode("a3_shop_but_no_main");
     p.price = GetTextNode("nt_a3_shop_but_gold");

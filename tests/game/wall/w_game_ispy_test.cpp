@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/p_lua.h"
 #include "game/shell/game_config.h"
+#include "game/shell/intersects.h"
+#include "game/shell/lua_text.h"
 #include "game/wall/w_minigame.h"
 #include "game/wall/w_tube_ispy.h"
 #include "game/wall/w_wall.h"
@@ -71,6 +74,27 @@ TEST_F(WGameIspy, AWrongPlaceKeepsTheObjectItsOwnPlaceTakesIt) {
     }
     EXPECT_TRUE(_W_GAME_ISPY::win_running) << "the fourth place wins";
     EXPECT_EQ(0, Profile().gold) << "paid at the end of the sequence";
+}
+
+// The Search button, shown over the picture before the game starts, leaves
+// every hero's four drop places free.
+TEST_F(WGameIspy, TheSearchButtonCoversNoDropPlace) {
+    const p_engine::Lua::StackValue button =
+        p_engine::Lua::GetEngineLuaState()->GetGlobal("GUI").GetField("w_game_ispy_start");
+    ASSERT_TRUE(button.IsTable());
+    const int w = LuaToInt(button.GetField("width")), h = LuaToInt(button.GetField("height"));
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    const hgeVector at = _W_WALL::ConfigPoint("play_button_pos");
+    for (const char* hero : {"prometheus", "athena", "cyclop", "odysseus", "aphrodite"})
+        for (int n = 1; n <= 4; ++n) {
+            const std::string place = std::string("w_hidden_") + hero + "_" + std::to_string(n);
+            int covered = 0;
+            for (int y = static_cast<int>(at.y) - h / 2; y <= static_cast<int>(at.y) + h / 2; y += 2)
+                for (int x = static_cast<int>(at.x) - w / 2; x <= static_cast<int>(at.x) + w / 2; x += 2)
+                    covered += PointInIntersect("a21_wall", place, x, y, kNoAnchor, kNoAnchor);
+            EXPECT_EQ(0, covered) << place;
+        }
 }
 
 }  // namespace

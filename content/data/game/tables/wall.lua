@@ -17,7 +17,8 @@ end
 -- The hidden-object game: its panel, the win's start point, the hint's
 -- loading times by use (the first hint is ready at once) and, per hero, the
 -- game's rules from the shared scene file, with the gold it pays.
-a21_wall.play_button_pos = { 400, 620 }
+-- The start panel stands on the picture's bottom edge, below the places.
+a21_wall.play_button_pos = { 400, 718 }
 a21_wall.ispy_win_object_end_pos = { 400, 330 }
 a21_wall.ispy_help_loading_time = { 0, 8000, 10000, 12000, 14000, 16000, 18000, 20000, 22000, 24000 }
 a21_wall.ispy_slot_pos = {}
