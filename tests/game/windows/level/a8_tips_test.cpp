@@ -361,6 +361,14 @@ namespace {
 
 class A8Window : public flowtest::FlowWindowTest {
 protected:
+    // A level's screen open with every tip still to show.
+    void BeginLevel(const std::string& config = "") {
+        Begin(120, config);
+        for (bool& t : Profile().is_tip) t = true;
+        Profile().is_show_tips = true;
+        _LEVEL_SESSION::levelId = "level_0_basic_01";
+        OpenWindow(1);
+    }
     void TearDown() override {
         SetLevelScreenFacts(nullptr);
         A8::ClearQueue();
@@ -431,11 +439,7 @@ TEST_F(A8Window, ATipClosedByTheGameIgnoresThePlayer) {
 // 68 pixels apart (the slot stands at its top-left corner).
 TEST_F(A8Window, ATaskTipPointsIntoItsTasksSlot) {
     constexpr float kSlotW = 150, kSlotH = 68;
-    Begin(120, "a8_tips.TIP_G_TASK_COIN.show_pause = 0");
-    for (bool& t : Profile().is_tip) t = true;
-    Profile().is_show_tips = true;
-    _LEVEL_SESSION::levelId = "level_0_basic_01";
-    OpenWindow(1);
+    BeginLevel("a8_tips.TIP_G_TASK_COIN.show_pause = 0");
     SetLevelScreenFacts([] {
         LevelScreenFacts f;
         f.timeTotal = 100000;
@@ -472,11 +476,7 @@ TEST_F(A8Window, ATaskTipPointsIntoItsTasksSlot) {
 }
 
 TEST_F(A8Window, TheLastTilesTipBecomesTheSecondWhenOneIsLeft) {
-    Begin(120);
-    for (bool& t : Profile().is_tip) t = true;
-    Profile().is_show_tips = true;
-    _LEVEL_SESSION::levelId = "level_0_basic_01";
-    OpenWindow(1);
+    BeginLevel();
     SetLevelScreenFacts([] {
         LevelScreenFacts f;
         f.timeTotal = 100000;
