@@ -1085,7 +1085,7 @@ void ShowCombo(int combo, float x, float y) {
     p_engine::PlaySound("g_combo_" + std::to_string(n), -1);
 }
 
-void AddResultGold(int kind, int amount, float x, float y, int) {
+void AddResultGold(int kind, int amount, float, float, int) {
     Profile().gold += amount;
     _G_LEVEL_STAT::AddGold(amount);
     switch (kind) {

@@ -60,8 +60,8 @@ void AddPhoenixPrize(int source, int amount, float x, float y, int extra);
 // Pours ms into the clock over the next frames, on top of what is still
 // pouring.
 void StartTimeAdd(int ms);
-// Level-end gold straight into the profile: 9 rank prize, 10 time bonus,
-// 11 score prize, 12 chest prize.
+// Level-end gold straight into the profile: 9 rank prize, 10 time bonus
+// (its texts rise from the count's own point), 11 score prize, 12 chest prize.
 void AddResultGold(int kind, int amount, float x, float y, int extra);
 // One puzzle turn used.
 void PuzzleTurn();

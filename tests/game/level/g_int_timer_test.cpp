@@ -277,7 +277,9 @@ TEST_F(Timer, TimeBonusTextsRiseApartAndAddUpToThePrize) {
         ASSERT_EQ('+', text[0]) << text;
         shown += std::stoi(text.substr(1));
         ++texts;
-        if (P.sequence_stage == 0) EXPECT_GE(elapsed - lastStart, T::kBonusTextGapMs) << "at " << elapsed << " ms";
+        if (P.sequence_stage == 0) {
+            EXPECT_GE(elapsed - lastStart, T::kBonusTextGapMs) << "at " << elapsed << " ms";
+        }
         lastStart = elapsed;
     }
     EXPECT_EQ(300, T::timePrize);
