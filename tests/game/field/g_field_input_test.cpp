@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "engine/p_fx.h"
+#include "engine/p_node.h"
 #include "game/field/g_chain_search.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_autoplay.h"
@@ -377,6 +379,9 @@ TEST_F(FieldInput, OneHintAtATimeEndingAtTheNextMove) {
     Use("R R R G G G B B B Y Y Y");
     F::FieldState& f = F::State();
     f.board.hints_time = 200;
+    // The elements' pictures, which carry the hint's effect.
+    for (int i = 0; i < kCellCount; ++i)
+        if (f.board.cells[i].exists && f.board.cells[i].occupied) f.board.elements[i].node = p_engine::CreatePlainNode();
     auto pulsing = [&f] {
         std::vector<int> cells;
         for (int i = 0; i < kCellCount; ++i) {

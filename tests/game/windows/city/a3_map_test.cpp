@@ -193,7 +193,7 @@ TEST_F(A3MapTest, NoTwoBuyPlacesShareAPoint) {
 // Every hover text of the interface stands inside its box: the shared
 // 250 x 72 panel whose top-left corner is the content's origin.
 TEST_F(A3MapTest, HoverTextsStandInsideTheirBox) {
-    constexpr float kBoxW = 250, kBoxH = 72;
+    static constexpr float kBoxW = 250, kBoxH = 72;
     Begin(3);
     Profile().men = 13;
     OpenMap();
