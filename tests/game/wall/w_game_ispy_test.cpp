@@ -79,6 +79,7 @@ TEST_F(WGameIspy, AWrongPlaceKeepsTheObjectItsOwnPlaceTakesIt) {
 // The Search button, shown over the picture before the game starts, leaves
 // every hero's four drop places free.
 TEST_F(WGameIspy, TheSearchButtonCoversNoDropPlace) {
+    LoadIntersectsFile();
     const p_engine::Lua::StackValue button =
         p_engine::Lua::GetEngineLuaState()->GetGlobal("GUI").GetField("w_game_ispy_start");
     ASSERT_TRUE(button.IsTable());
@@ -86,14 +87,15 @@ TEST_F(WGameIspy, TheSearchButtonCoversNoDropPlace) {
     ASSERT_GT(w, 0);
     ASSERT_GT(h, 0);
     const hgeVector at = _W_WALL::ConfigPoint("play_button_pos");
+    const int left = static_cast<int>(at.x) - w / 2, right = static_cast<int>(at.x) + w / 2;
+    const int top = static_cast<int>(at.y) - h / 2, bottom = static_cast<int>(at.y) + h / 2;
     for (const char* hero : {"prometheus", "athena", "cyclop", "odysseus", "aphrodite"})
         for (int n = 1; n <= 4; ++n) {
             const std::string place = std::string("w_hidden_") + hero + "_" + std::to_string(n);
-            int covered = 0;
-            for (int y = static_cast<int>(at.y) - h / 2; y <= static_cast<int>(at.y) + h / 2; y += 2)
-                for (int x = static_cast<int>(at.x) - w / 2; x <= static_cast<int>(at.x) + w / 2; x += 2)
-                    covered += PointInIntersect("a21_wall", place, x, y, kNoAnchor, kNoAnchor);
-            EXPECT_EQ(0, covered) << place;
+            IntersectBox box;
+            ASSERT_TRUE(IntersectBoundsOf(IntersectsState(), "a21_wall", place, kNoAnchor, kNoAnchor, &box)) << place;
+            EXPECT_TRUE(box.right < left || box.left > right || box.bottom < top || box.top > bottom)
+                << place << " lies under the button";
         }
 }
 
