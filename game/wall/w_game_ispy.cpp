@@ -190,7 +190,7 @@ void BuildScene() {
     if (g_playButton) g_playButton->SetOnClick([](p_engine::Gui::Button*) { OnPlay(); });
     g_playPanel->AddChild(g_playPicture, false);
     if (g_playButton) g_playPanel->AddChild(g_playButton, false);
-    const hgeVector play = _W_WALL::ConfigPoint("play_button_pos");
+    const hgeVector play = _W_WALL::ConfigPoint("ispy_play_button_pos");
     g_playPanel->SetPosition(play.x, play.y, true);
     for (int n = 0; n < kObjects; ++n) {
         object_to_hidden[n] = g_table.objectToHidden[n];

@@ -317,11 +317,11 @@ fade("w_ispy_hidden_change_dis", 600, 255, 0)
 fade("w_ispy_hidden_change_app", 600, 0, 255)
 fade("w_ispy_slot_done_app", 400, 0, 255)
 -- A part not found yet waits in its slot greyed; found, it comes up in colour.
-FX.w_ispy_part_int_wait = { stopflags = 1, lifetime = 0, color_r = curve(0, 70), color_g = curve(0, 70),
-                            color_b = curve(0, 70), color_a = curve(0, 150) }
-FX.w_ispy_part_int_add = { stopflags = 1, lifetime = 300, color_r = curve(0, 70, 300, 255),
-                           color_g = curve(0, 70, 300, 255), color_b = curve(0, 70, 300, 255),
-                           color_a = curve(0, 150, 300, 255) }
+FX.w_ispy_part_int_wait = { stopflags = 1, lifetime = 0, color_r = curve(0, 130), color_g = curve(0, 130),
+                            color_b = curve(0, 130), color_a = curve(0, 200) }
+FX.w_ispy_part_int_add = { stopflags = 1, lifetime = 300, color_r = curve(0, 130, 300, 255),
+                           color_g = curve(0, 130, 300, 255), color_b = curve(0, 130, 300, 255),
+                           color_a = curve(0, 200, 300, 255) }
 fade("w_ispy_object_full_app", 400, 0, 255)
 fade("w_ispy_slot_num_dis", 300, 255, 0)
 FX.w_ispy_slot_object_cover = { stopflags = 1, lifetime = 150, hscale = curve(0, 1, 150, 1.15),

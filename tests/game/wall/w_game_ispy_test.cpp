@@ -86,7 +86,7 @@ TEST_F(WGameIspy, TheSearchButtonCoversNoDropPlace) {
     const int w = LuaToInt(button.GetField("width")), h = LuaToInt(button.GetField("height"));
     ASSERT_GT(w, 0);
     ASSERT_GT(h, 0);
-    const hgeVector at = _W_WALL::ConfigPoint("play_button_pos");
+    const hgeVector at = _W_WALL::ConfigPoint("ispy_play_button_pos");
     const int left = static_cast<int>(at.x) - w / 2, right = static_cast<int>(at.x) + w / 2;
     const int top = static_cast<int>(at.y) - h / 2, bottom = static_cast<int>(at.y) + h / 2;
     for (const char* hero : {"prometheus", "athena", "cyclop", "odysseus", "aphrodite"})
