@@ -131,13 +131,17 @@ picture("w_game_not_built.png", 720, 600, {
     { "outline", x = 0, y = 0, w = 720, h = 600, width = 6, color = gold_dark },
 })
 
--- The hero tube: its panel, slot pictures, cover, selection and to-play mark.
-picture("w_tube_back.png", 216, 768, {
-    { "gradient", from = 0xFF4A3E30, to = 0xFF2A2218, horizontal = true },
-    { "line", x1 = 3, y1 = 0, x2 = 3, y2 = 768, width = 4, color = gold_dark },
-    { "text", text = "Heroes", font = serif, x = 108, y = 24, size = 24, align = "center", valign = "middle",
-      color = 0xFFFFE6A0 },
-})
+-- The side panels: the hero tube's and each mini-game's, headed by its name.
+for file, heading in pairs({ w_tube_back = "Heroes", w_tube_ispy_back = "Hidden objects",
+                             w_tube_jigsaw_back = "Jigsaw" }) do
+    picture(file .. ".png", 216, 768, {
+        { "gradient", from = 0xFF4A3E30, to = 0xFF2A2218, horizontal = true },
+        { "line", x1 = 3, y1 = 0, x2 = 3, y2 = 768, width = 4, color = gold_dark },
+        { "text", text = heading, font = serif, x = 108, y = 24, size = 24, align = "center", valign = "middle",
+          color = 0xFFFFE6A0 },
+    })
+end
+-- The hero tube: slot pictures, cover, selection and to-play mark.
 for i, h in ipairs(heroes) do
     local slot = i - 1
     local open = {

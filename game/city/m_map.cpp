@@ -289,7 +289,9 @@ void EnableInput() { g_inputOn = true; }
 
 void DisableInput() {
     g_inputOn = false;
+    // No caption may stay drawn at the mouse under a window or the menu.
     g_coverTexts.Reset();
+    CityHouses().hover_texts.Reset();
     _M_MEN::ResetHover();
 }
 

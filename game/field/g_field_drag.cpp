@@ -281,7 +281,8 @@ void UpdateHintChain() {
                 l.expanded = 0;
             }
         }
-        if (!left) f.hint_shown = 0;
+        // The next hint waits the level's quiet time from here.
+        if (!left) f.hint_shown = 0, f.hint_clock = 0;
     }
 }
 

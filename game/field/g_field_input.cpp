@@ -43,15 +43,24 @@ CellXY PickableUnder(int mx, int my) {
 
 }  // namespace
 
-void ClearHintLinks(bool endHint) {
+void EndHint() {
     FieldState& f = State();
+    f.hint_shown = 0;
     if (f.hint_chain < 0 || f.hint_chain >= kMaxChains) return;
     for (_G_CHAIN_LINK& l : f.chains[f.hint_chain]) {
-        if (InGrid(l.x, l.y)) f.board.Cell(l.x, l.y).in_hint = 0;
+        if (InGrid(l.x, l.y)) {
+            _G_FIELD_CELL& c = f.board.Cell(l.x, l.y);
+            // A chained element has its own effect by now.
+            if (c.exists && c.occupied && c.in_hint && !c.in_chain) {
+                const p_engine::NodePtr& node = f.board.Element(l.x, l.y).node;
+                StartFxOn(node, "nofx");
+                PlaceNode(node, c.px, c.py);
+            }
+            c.in_hint = 0;
+        }
         l.used = 0;
         l.expanded = 0;
     }
-    if (endHint) f.hint_shown = 0;
 }
 
 namespace {
@@ -63,7 +72,8 @@ void HintClock(int frameMs) {
     f.hint_clock += frameMs;
     for (int i = 0; i < kCellCount; ++i)
         if (f.board.cells[i].exists && (f.board.cells[i].in_chain || f.board.elements[i].falling)) return;
-    if (f.hint_clock >= f.board.hints_time) {
+    // One hint at a time: none is asked for while one shows.
+    if (f.hint_clock >= f.board.hints_time && !f.hint_shown) {
         f.is_idle = 0;
         FindChains(0);
     }
@@ -83,7 +93,7 @@ void Drag(const PointerInput& in) {
     if (!first.IsNone()) {
         if (f.board.Cell(first.x, first.y).in_hint) {
             f.hint_clock = 0;
-            ClearHintLinks(true);
+            EndHint();
         }
         SelectCell(first.x, first.y);
     }
@@ -293,7 +303,8 @@ void ReleaseChain() {
     _G_LEVEL_STAT::SetMaxBombs(specials);
     f.turn_phase = 0;
     f.hint_clock = 0;
-    ClearHintLinks(false);
+    // The move ends the hint.
+    EndHint();
     HitNextToChain(0);
     ExplodeBomb();
     f.monolith_sound_count = 0;

@@ -28,9 +28,9 @@ int GetMouseY();
 // The release of an accepted chain: its links are hit at once, the turn
 // counted, the combo and the statistics updated, and the removal started.
 void ReleaseChain();
-// Takes the marks of the shown hint chain off its cells and links; endHint
-// also ends the hint.
-void ClearHintLinks(bool endHint);
+// Ends the shown hint: its elements (those not in the dragged chain) stop
+// pulsing and rest in their cells, and the marks come off its cells and links.
+void EndHint();
 
 }  // namespace _G_GAMEFIELD
 }  // namespace game

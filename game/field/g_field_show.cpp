@@ -167,8 +167,7 @@ void Hide() {
     f.effect_pool_6.RemoveAll();
     f.effect_pool_1.RemoveAll();
     StopChipBlinks();
-    ClearHintLinks(true);
-    f.hint_shown = 0;
+    EndHint();
     StartOnAppearedCells(f, "Poyavl_Hide");
 }
 

@@ -13,6 +13,7 @@
 #include "game/field/g_chain_scoring.h"
 #include "game/field/g_debris_nodes.h"
 #include "game/field/g_element_kind.h"
+#include "game/field/g_field_input.h"
 #include "game/field/g_field_refill.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_hex_grid.h"
@@ -163,23 +164,6 @@ void ClearAimFully() {
 }
 
 // ---- Firing -------------------------------------------------------------
-
-void DropHint() {
-    FieldState& f = State();
-    if (!f.hint_shown) return;
-    if (f.hint_chain >= 0 && f.hint_chain < kMaxChains) {
-        for (_G_CHAIN_LINK& l : f.chains[f.hint_chain]) {
-            if (InGrid(l.x, l.y)) {
-                _G_FIELD_CELL& c = f.board.Cell(l.x, l.y);
-                if (c.exists && c.occupied && c.in_hint) StartFxOn(f.board.Element(l.x, l.y).node, "nofx");
-                c.in_hint = 0;
-            }
-            l.used = 0;
-            l.expanded = 0;
-        }
-    }
-    f.hint_shown = 0;
-}
 
 void StartPower(FieldState& f, int power, const std::string& hero) {
     f.hero_power = power;
@@ -851,7 +835,7 @@ void FireHero(const std::string& hero, int, int rank) {
     f.hero_slot_x = slot.first;
     f.hero_slot_y = slot.second;
     StopChipBlinks();
-    DropHint();
+    if (f.hint_shown) EndHint();
     f.is_idle = 0;
     int power = POWER_NONE;
     for (int p : {POWER_ZEUS, POWER_PROMETHEUS, POWER_ATHENA, POWER_POSEIDON, POWER_CYCLOP, POWER_HERACLES,

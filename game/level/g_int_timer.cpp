@@ -452,6 +452,17 @@ void EndBonusCount() {
     Fx(P.main_node, "g_int_timer_hide");
 }
 
+// The payments of the time bonus come many a second; one text rises for
+// what was paid in each gap, so that each has left the one before it.
+void BonusText(int dt, float x, float y, bool last) {
+    P.bonus_text_clock += dt;
+    if (P.bonus_text_gold <= 0 || (P.bonus_text_clock < kBonusTextGapMs && !last)) return;
+    FlyText(P.fly_text_bonustime, P.text_score_bonustime, P.bonus_text_gold, "g_int_score_add_bonustime", x + 20, y);
+    p_engine::PlaySound("g_time_bonus", -1);
+    P.bonus_text_gold = 0;
+    P.bonus_text_clock = 0;
+}
+
 void BonusSequenceStep(int dt) {
     if (P.sequence_stage != 0) return;
     if (!LevelModeTimed()) {
@@ -479,7 +490,6 @@ void BonusSequenceStep(int dt) {
         while (P.bonus_drained - P.bonus_paid > S) {
             P.bonus_paid += S;
             AddResultGold(10, D, qx, qy, 0);
-            p_engine::PlaySound("g_time_bonus", -1);
         }
         P.bonus_time_value -= dt * F;
     } else {
@@ -499,6 +509,7 @@ void BonusSequenceStep(int dt) {
             if (total > 0) AddResultGold(10, total, qx, qy, 0);
         }
     }
+    BonusText(dt, qx, qy, P.bonus_time_value < 0);
     if (P.bonus_time_value < 0) EndBonusCount();
 }
 
@@ -890,6 +901,9 @@ void StartBonusCount() {
     P.bonus_count_done = false;
     P.bonus_time_value = P.time_left;
     P.bonus_drained = P.bonus_paid = 0;
+    // The first payment rises at once.
+    P.bonus_text_gold = 0;
+    P.bonus_text_clock = kBonusTextGapMs;
     timeUsedMs = TruncToInt(static_cast<float>(P.time_total) - P.time_left);
     timeRemainingMs = TruncToInt(P.time_left);
     if (LevelModeTimed()) {
@@ -1071,7 +1085,7 @@ void ShowCombo(int combo, float x, float y) {
     p_engine::PlaySound("g_combo_" + std::to_string(n), -1);
 }
 
-void AddResultGold(int kind, int amount, float x, float y, int) {
+void AddResultGold(int kind, int amount, float, float, int) {
     Profile().gold += amount;
     _G_LEVEL_STAT::AddGold(amount);
     switch (kind) {
@@ -1080,8 +1094,9 @@ void AddResultGold(int kind, int amount, float x, float y, int) {
         rank = P.rank;
         break;
     case 10:
+        // The count's frame shows the payments gathered (BonusText).
         timePrize += amount;
-        FlyText(P.fly_text_bonustime, P.text_score_bonustime, amount, "g_int_score_add_bonustime", x + 20, y);
+        P.bonus_text_gold += amount;
         break;
     case 11: scorePart += amount; break;
     case 12: chestPart += amount; break;

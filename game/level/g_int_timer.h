@@ -60,14 +60,17 @@ void AddPhoenixPrize(int source, int amount, float x, float y, int extra);
 // Pours ms into the clock over the next frames, on top of what is still
 // pouring.
 void StartTimeAdd(int ms);
-// Level-end gold straight into the profile: 9 rank prize, 10 time bonus,
-// 11 score prize, 12 chest prize.
+// Level-end gold straight into the profile: 9 rank prize, 10 time bonus
+// (its texts rise from the count's own point), 11 score prize, 12 chest prize.
 void AddResultGold(int kind, int amount, float x, float y, int extra);
 // One puzzle turn used.
 void PuzzleTurn();
 
 constexpr int kGoldFlights = 50;
 constexpr int kTimeFlights = 20;
+// The time bonus's rising texts start at least this far apart: at their
+// 60 px a second each has risen off the one before.
+constexpr int kBonusTextGapMs = 350;
 constexpr int kMaxBubbles = 20;
 // Immediate gold kinds need no flight slot; these wait for one.
 constexpr int kQueuedGold = 50;
@@ -113,6 +116,8 @@ struct Record {
     float bonus_time_value = 0, bonus_drained = 0, bonus_paid = 0, bonus_time_score = 0;
     int bonus_time_score_d = 0;
     float bonus_time_fraction = 1, bonus_nominal_time = 0;
+    // Time-bonus gold paid since its last rising text, and the ms since then.
+    int bonus_text_gold = 0, bonus_text_clock = 0;
     _COUNTDOWN_TIMER puzzle_end_timer;
 
     bool gold_sound_block = false;

@@ -190,7 +190,7 @@ void BuildScene() {
     if (g_playButton) g_playButton->SetOnClick([](p_engine::Gui::Button*) { OnPlay(); });
     g_playPanel->AddChild(g_playPicture, false);
     if (g_playButton) g_playPanel->AddChild(g_playButton, false);
-    const hgeVector play = _W_WALL::ConfigPoint("play_button_pos");
+    const hgeVector play = _W_WALL::ConfigPoint("ispy_play_button_pos");
     g_playPanel->SetPosition(play.x, play.y, true);
     for (int n = 0; n < kObjects; ++n) {
         object_to_hidden[n] = g_table.objectToHidden[n];
@@ -246,8 +246,8 @@ void Start() {
             p.depend = g_table.partDepend[n][m];
             p.spy_node = p_engine::GetNode(p.name + "_spy");
             p.slot_node = p_engine::GetNode(p.name + "_int");
-            // Shown by its arrival.
-            p.slot_node->StartFx("noalpha");
+            // Greyed in its slot until it arrives.
+            p.slot_node->StartFx("w_ispy_part_int_wait");
             _W_TUBE_ISPY::ObjectNode(n)->AddChild(p.slot_node, false);
             p.fly_node = p_engine::GetNode(p.name + "_int");
             p.fly_node->SetPosition(0, 0, true);

@@ -65,7 +65,7 @@ void Open() {
     tube.abort_button = GetButton("w_tube_puzzle_back");
     if (tube.abort_button) tube.abort_button->SetOnClick([](p_engine::Gui::Button*) { OnAbort(); });
     tube.root = p_engine::GetNode("empty");
-    tube.back = p_engine::GetNode("w_tube_back");
+    tube.back = p_engine::GetNode("w_tube_jigsaw_back");
     tube.picture_frame = p_engine::GetNode("w_tube_puzzle_picture");
     tube.hint_holder = p_engine::GetNode("empty");
     tube.atlant = p_engine::GetNode("w_game_puzzle_atlant");

@@ -327,7 +327,7 @@ public:
                     return false;
                 }
                 if (!s.wallGameStarted && !s.open[8]) {
-                    Click(400, 620, 30);
+                    Click(400, PlayButtonY(), 30);
                     return false;
                 }
                 if (s.wallGameStarted && !s.open[8] && !opened_.count(42) && wallAbortTries_ < 10) {
@@ -405,6 +405,9 @@ private:
         }
     }
     // The pointer there, the button down the next frame and up the one after.
+    // The start button of the wall's game: the jigsaw's below the picture's
+    // middle, the hidden-object game's Search in it.
+    float PlayButtonY() const { return jigsaw_ ? 620.0f : 430.0f; }
     void Click(float x, float y, long settle = 10) {
         Input().MoveMouse(x, y);
         At(frame_ + 1, [this] { Input().SetKey(1, true); });
@@ -625,7 +628,7 @@ bool Bot::Act(int top, const Seen& s) {
         case 21:
             if (campaign::HeroToPlay(s) >= 0) {
                 jigsaw_ = s.jigsawShown;
-                Click(400, 620, 60);
+                Click(400, PlayButtonY(), 60);
                 mode_ = Mode::kWallGame;
                 modeSince_ = frame_;
             } else {

@@ -1,5 +1,6 @@
 -- A player after the first level goes from the main menu to the map (Play,
--- then Continue): the map interface's panels slide in over the city. Build
+-- then Continue): the map interface's panels slide in over the city; resting
+-- on the men number shows the men, the town status and the next one. Build
 -- switches to the buy mode with a sign over each building open for
 -- purchase and the tip asking for the mill; resting on the mill's sign
 -- opens its pop-up, its buy button buys it: the panels go, the mill rises,
@@ -35,6 +36,9 @@ scenario = {
         { after = 20, click = { 651, 676 } },
         { wait = { window_closed = 8 }, timeout = 100 },
         { after = 30, check = { window_open = 29 } },
+        -- Resting on the men number opens its hover text, inside its box.
+        { move = { 300, 40 } },
+        { after = 50, screenshot = "men_hover", golden = true },
         -- Build: in the buy mode the tip asks for the mill; resting on its
         -- sign opens its pop-up under the tip, its buy button buys it and
         -- closes the tip.

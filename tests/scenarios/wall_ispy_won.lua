@@ -19,7 +19,7 @@ local steps = {
     { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
     { click = { 150, 544 } },
     { wait = { window_open = 21, transition_idle = 1 }, timeout = 300 },
-    { after = 10, click = { 400, 620 } },
+    { after = 10, click = { 400, 430 } },
     { after = 120, check = { lua = "profile.heroinfo_state[1] == 2" } },
 }
 for n = 1, 4 do

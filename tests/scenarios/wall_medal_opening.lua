@@ -53,7 +53,7 @@ local steps = {
     { after = 20, screenshot = "wall_medal_opening_medal", golden = true },
     { wait = { lua = "not wall.medal_running" }, timeout = 400 },
     { after = 30, screenshot = "wall_medal_opening_game", golden = true },
-    { click = { 400, 620 } },
+    { click = { 400, 430 } },
     { after = 120, screenshot = "wall_medal_opening_search", golden = true },
 }
 for n = 1, 4 do

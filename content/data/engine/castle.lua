@@ -112,6 +112,14 @@ for c, x in ipairs({ -130, 130 }) do
     }
 end
 pic("a27_slot", "a27_slot_pic", 0, 0)
+-- The name under each choice, below its slot.
+text("nt_a27_choice_name", "font_small", 0, 0, "", ink)
+texts.a27_upgrades = {
+    keep = "Keep", chapel = "Chapel", west_tower = "West tower", east_tower = "East tower",
+    great_tower = "Great tower", north_wall = "North wall", south_wall = "South wall", banners = "Banners",
+    high_banner = "High banner", gatehouse = "Gatehouse", west_keep = "West keep", east_keep = "East keep",
+    trees_1 = "Grove", trees_2 = "Great grove",
+}
 pic("a27_select", "a27_select_pic", 0, 0)
 pic("a27_select_light", "a27_light_pic", 0, 0)
 pic("a27_cursor", "a27_cursor_pic", 0, 0)

@@ -52,7 +52,9 @@ fx("mig_el", { stopflags = LIFETIME, lifetime = 500,
 fx("mig_tile", { stopflags = LIFETIME, lifetime = 700, color_a = over_time(0, 0, 250, 255, 700, 0) })
 fx("mig_tile_flash", { stopflags = LIFETIME, lifetime = 900,
     color_a = over_time(0, 0, 150, 255, 300, 60, 450, 255, 900, 0) })
-fx("g_tip", { stopflags = LIFETIME, lifetime = 700, restarts = 80,
+-- The hint pulses a few times (about 3.5 s); the next one waits for the
+-- level's quiet time again.
+fx("g_tip", { stopflags = LIFETIME, lifetime = 700, restarts = 4,
     hscale = over_time(0, 1, 350, 1.12, 700, 1) })
 for _, id in ipairs({ "pokaz_monolit", "pokaz_sunduk", "pokaz_kamen" }) do
     fx(id, { stopflags = LIFETIME, lifetime = 1400, hscale = over_time(0, 0.6, 1400, 1.4),

@@ -81,7 +81,7 @@ pic("a3_up_iconman", "a3_man", 0, 0)
 text("nt_a3_up_man", "font_large", 0, 0, "", ink, { h_al = 0 })
 pic("a3_up_progress2", "a3_bar_fill", 0, 0)
 pic("a3_up_castle", "a3_mark", 0, 0)
-text("nt_a3_covernode_up_castle_neednum", "font_small", 0, 0, "", ink)
+-- The men an upgrade needs, a hover text of its own (below).
 for i = 1, 9 do pic("a3_up_status_" .. i .. "_open", "a3_status_" .. i, 0, 0) end
 
 -- Info panel: play and build, and a row of stars per resource with its
@@ -179,17 +179,19 @@ FX.a3_bbwin_app = { stopflags = 1, lifetime = 250, color_a = curve(0, 0, 250, 25
 FX.a3_bbwin_dis = { stopflags = 1, lifetime = 200, color_a = curve(0, 255, 200, 0) }
 
 -- Hover texts: the resource's status, the men and the next status, the
--- men an upgrade needs.
+-- men an upgrade needs. They stand in the hover box's own coordinates
+-- (the 250 x 72 panel's top-left corner at 0, 0), centred in it.
 local status_words = { [0] = "very poor", "poor", "fair", "good", "excellent" }
 for _, kind in ipairs({ "food", "defence", "culture" }) do
     for s = 0, 4 do
-        text("nt_a3_covernode_info_" .. kind .. "_status_" .. s, "font_small", 0, 0,
+        text("nt_a3_covernode_info_" .. kind .. "_status_" .. s, "font_small", 125, 36,
              kind:sub(1, 1):upper() .. kind:sub(2) .. ": " .. status_words[s], cream)
     end
 end
-text("nt_a3_covernode_up_man_num", "font_small", 0, -14, "", cream)
-text("nt_a3_covernode_up_status_name", "font_small", 0, 4, "", cream)
-text("nt_a3_covernode_up_newstatus_num", "font_small", 0, 22, "", cream)
+text("nt_a3_covernode_up_man_num", "font_small", 125, 16, "", cream)
+text("nt_a3_covernode_up_status_name", "font_small", 125, 36, "", cream)
+text("nt_a3_covernode_up_newstatus_num", "font_small", 125, 56, "", cream)
+text("nt_a3_covernode_up_castle_neednum", "font_small", 125, 36, "", cream)
 
 SOUNDS.map_down_dis = { "gen\\sounds\\button_cover.wav", 0, false, 45 }
 SOUNDS.map_down_app = { "gen\\sounds\\button_click.wav", 0, false, 45 }
@@ -207,7 +209,10 @@ FX.a31_vanish = FX.a31_hide
 
 -- Texts.
 texts.a3_map = {
-    a3_shop_upgrade_name = "Upgrade",
+    a3_shop_upgrade_name = "%1% upgrade",
+    up_castle_need = "Castle upgrade at %1% men",
+    up_man_num = "Men: %1%",
+    up_newstatus_num = "Next status at %1% men",
     info_res_plus = "+%1%",
     info_res_null = "%1%",
     info_res_minus = "-%1%",

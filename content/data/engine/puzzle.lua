@@ -110,7 +110,7 @@ text("nt_w_puzzle_win", "font_title", 400, 384, { 255, 255, 226, 160 },
 
 -- The tube ---------------------------------------------------------------------
 
-if not NODES.w_tube_back then node("w_tube_back", "w_puzzle_tube_back") end
+if not NODES.w_tube_jigsaw_back then node("w_tube_jigsaw_back", "w_puzzle_tube_back") end
 node("w_game_puzzle_atlant", "w_puzzle_atlant", 0, -20)
 node("w_tube_puzzle_picture", "w_puzzle_tube_picture", 0, -230)
 node("w_puzzle_abort_normal", "w_puzzle_abort_normal")

@@ -316,7 +316,12 @@ fade("w_ispy_hidden_cover", 150, 0, 255)
 fade("w_ispy_hidden_change_dis", 600, 255, 0)
 fade("w_ispy_hidden_change_app", 600, 0, 255)
 fade("w_ispy_slot_done_app", 400, 0, 255)
-fade("w_ispy_part_int_add", 300, 0, 255)
+-- A part not found yet waits in its slot greyed; found, it comes up in colour.
+FX.w_ispy_part_int_wait = { stopflags = 1, lifetime = 0, color_r = curve(0, 130), color_g = curve(0, 130),
+                            color_b = curve(0, 130), color_a = curve(0, 200) }
+FX.w_ispy_part_int_add = { stopflags = 1, lifetime = 300, color_r = curve(0, 130, 300, 255),
+                           color_g = curve(0, 130, 300, 255), color_b = curve(0, 130, 300, 255),
+                           color_a = curve(0, 200, 300, 255) }
 fade("w_ispy_object_full_app", 400, 0, 255)
 fade("w_ispy_slot_num_dis", 300, 255, 0)
 FX.w_ispy_slot_object_cover = { stopflags = 1, lifetime = 150, hscale = curve(0, 1, 150, 1.15),
@@ -332,7 +337,10 @@ CURSOR.cursor_spy = { node = "w_cursor_spy" }
 pic("w_cursor_spy", "w_ispy_place_cover", 0, 0, { hscale = 0.3, vscale = 0.3 })
 
 -- The ispy tube.
-pic("w_tube_ispy_back", "w_tube_back", 0, 0)
+art("w_tube_ispy_back", 21)
+art("w_tube_jigsaw_back", 21)
+pic("w_tube_ispy_back", "w_tube_ispy_back", 0, 0)
+pic("w_tube_jigsaw_back", "w_tube_jigsaw_back", 0, 0)
 pic("w_tube_ispy_slot_back", "w_tube_ispy_slot_back", 0, 0)
 pic("w_ispy_slot_done", "w_ispy_slot_done", 0, 0)
 pic("w_ispy_slot_complete", "w_ispy_slot_complete", 0, 0)

@@ -7,6 +7,7 @@
 #include "engine/p_gui_button.h"
 #include "engine/p_log.h"
 #include "engine/p_node_factory.h"
+#include "engine/p_text_node.h"
 #include "engine/p_texture.h"
 #include "game/city/m_castle.h"
 #include "game/shell/game_config.h"
@@ -23,6 +24,8 @@ namespace _A27_UPGRADES {
 namespace {
 constexpr int kWindowId = 27;
 constexpr int kHappyPeopleGroup = 34;
+// The choices' names stand between their slots and the ok button.
+constexpr float kNameY = 100;
 
 struct Figures {
     p_engine::NodePtr holder[2];  // left, right
@@ -33,6 +36,7 @@ struct State {
     std::string names[2];
     p_engine::Gui::ButtonPtr ok, select[2];
     p_engine::NodePtr slot[2], mark[2], light[2], icon[2], cursor;
+    std::shared_ptr<p_engine::TextNode> name[2];
     Figures pair[2];  // A, B
     int phase = 1;
     int repeatPause = 0;
@@ -141,6 +145,11 @@ void Build() {
     for (int c = 0; c < 2; ++c) {
         s.icon[c] = IconOf(s.names[c]);
         PlaceAt(s.icon[c], s.select[c]);
+        s.name[c] = GetTextNode("nt_a27_choice_name");
+        if (s.name[c] && s.select[c]) {
+            s.name[c]->SetText(s.names[c].empty() ? std::string() : EngineText("a27_upgrades", s.names[c]));
+            s.name[c]->SetPosition(s.select[c]->GetPosition().x, kNameY, true);
+        }
     }
     for (const char* id : {"a26_cloudy", "a26_cloudy2", "a26_cloudy3", "a26_cloudy4", "a26_warp"})
         Hang(p_engine::GetNode(id));
@@ -149,6 +158,7 @@ void Build() {
     for (int c = 0; c < 2; ++c) Hang(s.light[c]);
     Hang(s.cursor);
     for (int c = 0; c < 2; ++c) Hang(s.icon[c]);
+    for (int c = 0; c < 2; ++c) Hang(s.name[c]);
     for (int c = 0; c < 2; ++c) Hang(s.mark[c]);
     Hang(people);
     for (Figures& f : s.pair) {

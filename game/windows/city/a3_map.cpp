@@ -146,9 +146,10 @@ void Place(const p_engine::NodePtr& node, const FlowPoint& p) {
 
 std::string Num(int n) { return (boost::format("%1%") % n).str(); }
 
-std::string Format(const std::string& format, int n) {
+template <typename T>
+std::string Format(const std::string& format, const T& value) {
     try {
-        return (boost::format(format) % n).str();
+        return (boost::format(format) % value).str();
     } catch (const boost::io::format_error&) {
         return format;
     }
@@ -340,8 +341,11 @@ void BuildPlace(int i, const p_engine::Lua::StackValue& common) {
         _A11_MESSAGE::Open(_A11_MESSAGE::kBuy, i);
     });
     p.name = GetTextNode("nt_a3_shop_but_name");
+    // A building's second stage is named after the building it upgrades.
     const bool upgrade = i % 2 == 1 && i <= 23;
-    SetText(p.name, upgrade ? EngineText("a3_map", "a3_shop_upgrade_name") : EngineText("builds_b", p.id));
+    SetText(p.name, upgrade ? Format(EngineText("a3_map", "a3_shop_upgrade_name"),
+                                         EngineText("builds", _M_MAP::GetBuildName(i - 1)))
+                            : EngineText("builds_b", p.id));
     p.yes = p_engine::GetNode("a3_shop_but_yes_main");
     p.no = p_engine::GetNode("a3_shop_but_no_main");
     p.price = GetTextNode("nt_a3_shop_but_gold");
@@ -787,7 +791,7 @@ void UpdateUpgradeMarks() {
         mark->StartFx("nofx");
         s.markHover[s.markCount][0] = bar.x + x + s.cfg.up_show.x;
         s.markHover[s.markCount][1] = bar.y + s.cfg.up_show.y;
-        SetText(s.markTexts[s.markCount], Num(need));
+        SetText(s.markTexts[s.markCount], Format(EngineText("a3_map", "up_castle_need"), need));
         ++s.markCount;
     }
 }
@@ -824,12 +828,12 @@ void UpdateCoverTexts() {
     StatusRange(&start, &next);
     p_engine::NodePtr holder = p_engine::GetNode("empty");
     auto men = GetTextNode("nt_a3_covernode_up_man_num");
-    SetText(men, Num(s.shownMen));
+    SetText(men, Format(EngineText("a3_map", "up_man_num"), s.shownMen));
     auto name = GetTextNode("nt_a3_covernode_up_status_name");
     SetText(name, EngineText("a45_newstatus", (boost::format("status_name_%1%") %
                                                (ClampTownStatus(Profile().town_status) + 1)).str()));
     auto need = GetTextNode("nt_a3_covernode_up_newstatus_num");
-    SetText(need, Num(next));
+    SetText(need, Format(EngineText("a3_map", "up_newstatus_num"), next));
     Add(holder, men);
     Add(holder, name);
     Add(holder, need);
@@ -984,6 +988,12 @@ int BuildPopupBuilding() { return S().bbwinBuilding; }
 int ShownMen() { return S().shownMen; }
 int ShownBalance(int resource) { return S().shown[resource]; }
 bool ChangeTextPending() { return S().pending; }
+p_engine::NodePtr HoverContent(const std::string& name) {
+    const _COVERNODE_MANAGER& covers = S().infoCover;
+    const int slot = covers.IndexOf("a3_map", name);
+    return slot < 0 ? nullptr : covers.nodes[slot].extra;
+}
+
 void BuyButtonPosition(int building, float* x, float* y) {
     *x = g_places[building].pos[0];
     *y = g_places[building].pos[1];

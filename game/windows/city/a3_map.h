@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/p_node.h"
 #include "game/shell/game_time.h"
 #include "game/shell/node_pool.h"
 
@@ -83,6 +84,9 @@ int BuildPopupBuilding();
 int ShownMen();
 int ShownBalance(int resource);
 bool ChangeTextPending();
+// What the hover text `name` ("info_food", "up_man", "up_castle_1", ...)
+// shows in its box; null when there is no such hover text.
+p_engine::NodePtr HoverContent(const std::string& name);
 // Where a place's buy button lies on the screen.
 void BuyButtonPosition(int building, float* x, float* y);
 

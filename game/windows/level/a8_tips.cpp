@@ -81,8 +81,7 @@ enum BoardKind {
     kLevelNoElement,  // and no element of kind `arg`
     kLevelTimeUsed,   // and more than `arg` ms played
     kHeroSlot,        // hero slot `arg` holds `hero` at rank 1 or more
-    kElementHere,     // an element of kind `arg`; the tip points at it
-    kBonusPattern,    // a bonus pattern (kinds 26 to 30); the tip points at it
+    kElementHere,     // an element of the tip's kinds (kPointedKinds); the tip points at it
     kTimerLow,        // a later level, neither "bonus" nor "puzzle", time below `arg` %
     kTasksLow,        // chapter 1 on or level 2 on, "normal" or "med", time below `arg` %
     kZeusRank,        // the first hero slot charged
@@ -95,17 +94,40 @@ struct BoardRule {
     int arg;
     const char* hero;
 };
+// The board tips that point at an element of the field: the kinds they
+// look for, `first` to `last`; the first one found on the field wins.
+struct PointedKinds {
+    int tip;
+    int first, last;
+};
+constexpr PointedKinds kPointedKinds[] = {
+    {6, 35, 35},   // a coin
+    {10, 26, 30},  // a bonus pattern
+    {19, 9, 9},    // the medallion a trigger brought
+    {27, 15, 15},  // a time bonus
+    {29, 31, 32},  // a bomb
+};
+
+bool FindPointed(int tip, const std::function<bool(int, float*, float*)>& find, float* x, float* y) {
+    if (!find) return false;
+    for (const PointedKinds& p : kPointedKinds)
+        if (p.tip == tip)
+            for (int kind = p.first; kind <= p.last; ++kind)
+                if (find(kind, x, y)) return true;
+    return false;
+}
+
 constexpr BoardRule kBoardRules[] = {
     {0, kLevelIs, 0, nullptr},
     {1, kLevelChains, 3, nullptr},
     {2, kLevelChains, 2, nullptr},
     {3, kZeusRank, 0, nullptr},
     {4, kTilesLittle, 0, nullptr},
-    {6, kElementHere, 35, nullptr},
+    {6, kElementHere, 0, nullptr},
     {7, kTimerLow, 40, nullptr},
     {8, kLevelIs, 0, nullptr},
     {9, kLevelIs, 0, nullptr},
-    {10, kBonusPattern, 0, nullptr},
+    {10, kElementHere, 0, nullptr},
     {12, kLevelIs, 0, nullptr},
     {13, kLevelIs, 0, nullptr},
     {14, kLevelShown, 13, nullptr},
@@ -119,9 +141,9 @@ constexpr BoardRule kBoardRules[] = {
     {23, kLevelIs, 0, nullptr},
     {24, kLevelTimeUsed, 25000, nullptr},
     {25, kLevelIs, 0, nullptr},
-    {27, kLevelChains, 6, nullptr},
+    {27, kElementHere, 0, nullptr},
     {28, kNever, 0, nullptr},
-    {29, kLevelIs, 0, nullptr},
+    {29, kElementHere, 0, nullptr},
     {31, kLevelIs, 0, nullptr},
     {32, kLevelIs, 0, nullptr},
     {33, kLevelIs, 0, nullptr},
@@ -223,15 +245,8 @@ Verdict JudgeBoard(const BoardRule& r, const TipWorld& w, bool* hasPos, float* x
         case kLevelTimeUsed: return accept(level && w.timeUsedMs > r.arg);
         case kHeroSlot: return accept(w.heroName[r.arg] == r.hero && w.heroRank[r.arg] >= 1);
         case kElementHere:
-            *hasPos = w.find && w.find(r.arg, x, y);
+            *hasPos = FindPointed(r.tip, w.find, x, y);
             return accept(*hasPos);
-        case kBonusPattern:
-            for (int kind = 26; kind <= 30; ++kind)
-                if (w.find && w.find(kind, x, y)) {
-                    *hasPos = true;
-                    return Verdict::kAccept;
-                }
-            return Verdict::kRefuse;
         case kTimerLow:
             return accept(w.levelCommon > 0 && w.level.mode != "bonus" && w.level.mode != "puzzle" &&
                           w.timePercent < r.arg);
@@ -384,6 +399,8 @@ bool Queued(int tip) {
 
 // The point a board tip aims at in the task panel: the last open slot
 // (tip 22), or the first slot of the task type the tip explains.
+constexpr float kTaskSlotIcon[2] = {28, 24};
+
 bool TaskSlotPoint(int tip, float* x, float* y) {
     static constexpr int kTaskTypes[] = {6, 3, 5, 7, 8, 9, 10, 11, 12};  // tips 39 to 47
     const LevelScreenFacts f = ReadLevelScreenFacts();
@@ -392,8 +409,9 @@ bool TaskSlotPoint(int tip, float* x, float* y) {
         if (!t.used) continue;
         const bool match = tip == 22 ? !t.completed && !t.finished : t.type == kTaskTypes[tip - 39];
         if (!match) continue;
-        *x = t.showX;
-        *y = t.showY - 65;
+        // The slot's icon (the slot stands at its top-left corner).
+        *x = t.showX + kTaskSlotIcon[0];
+        *y = t.showY + kTaskSlotIcon[1];
         found = true;
         if (tip != 22) break;
     }
@@ -545,13 +563,9 @@ bool ShowEntry(const Entry& e) {
         SingleTileCell(&x, &y);
         if (t == 1) y += 27;
         hasPos = true;
-    } else if (t == 6 || t == 10 || t == 19) {
+    } else if (t == 6 || t == 10 || t == 19 || t == 27 || t == 29) {
         float fx = 0, fy = 0;
-        bool found = false;
-        if (t == 6) found = FindElement(35, &fx, &fy);
-        if (t == 19) found = FindElement(9, &fx, &fy);
-        for (int kind = 26; t == 10 && !found && kind <= 30; ++kind) found = FindElement(kind, &fx, &fy);
-        if (found) x = fx, y = fy, hasPos = true;
+        if (FindPointed(t, FindElement, &fx, &fy)) x = fx, y = fy, hasPos = true;
     } else if (t == 22 || (t >= 39 && t <= 47)) {
         float fx = 0, fy = 0;
         if (TaskSlotPoint(t, &fx, &fy)) x = fx, y = fy, hasPos = true;
@@ -706,6 +720,13 @@ void Close() {
 
 bool IsOpen() { return IsWindowOpen(kWindowId); }
 int ArrowCount() { return wnd.arrowCount; }
+bool ArrowPoint(int i, float* x, float* y) {
+    if (i < 0 || i >= wnd.arrowCount || !wnd.arrows[i]) return false;
+    const hgeVector p = wnd.arrows[i]->GetPosition();
+    *x = p.x;
+    *y = p.y;
+    return true;
+}
 bool IsShowing(int tip) { return IsOpen() && wnd.tip == tip; }
 bool TakesKeys() { return IsOpen() && !wnd.appearing && !wnd.disappearing && wnd.closeMode == 0; }
 

@@ -100,6 +100,8 @@ std::string ArrowNodeId(int direction);
 constexpr int kMaxArrows = 10;
 // Arrows of the tip on show; for tests.
 int ArrowCount();
+// Where arrow `i` of the tip on show points; false when there is none.
+bool ArrowPoint(int i, float* x, float* y);
 
 }  // namespace _A8_TIPS
 }  // namespace game

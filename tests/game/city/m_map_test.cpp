@@ -10,6 +10,7 @@
 #include "game/city/m_back.h"
 #include "game/city/m_build.h"
 #include "game/city/m_castle.h"
+#include "game/city/m_houses.h"
 #include "game/city/m_man.h"
 #include "game/city/m_museum.h"
 #include "game/shell/cover_text.h"
@@ -246,6 +247,20 @@ TEST_F(CityTest, OneObjectTakesTheHover) {
     ControlAt(160, 160);
     EXPECT_TRUE(BuildSlot(0).hover.hovered) << "input off: the last state stays";
     EXPECT_FALSE(CityCastle().hover.hovered);
+    _M_MAP::EnableInput();
+}
+
+// Input switched off (a window over the city, the main menu's panels under
+// the mouse) drops every caption the city shows at the mouse.
+TEST_F(CityTest, InputOffDropsEveryCaption) {
+    _M_MAP::Init();
+    for (_COVERTEXT* captions : {&_M_MAP::CoverTexts(), &CityHouses().hover_texts}) {
+        captions->visible = captions->shown = true;
+        captions->hovered = captions->previous = 0;
+    }
+    _M_MAP::DisableInput();
+    EXPECT_FALSE(_M_MAP::CoverTexts().visible) << "a building's caption";
+    EXPECT_FALSE(CityHouses().hover_texts.visible) << "a house's caption";
     _M_MAP::EnableInput();
 }
 

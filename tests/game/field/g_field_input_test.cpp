@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "engine/p_fx.h"
+#include "engine/p_node.h"
 #include "game/field/g_chain_search.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_autoplay.h"
@@ -366,6 +368,53 @@ TEST_F(CollapseInput, APressOnAnUnmarkedHoveredChainDoesNothing) {
     EXPECT_EQ(3, F::State().turn_phase);
     EXPECT_EQ(0, F::State().chain_length);
     EXPECT_EQ(turns, _G_LEVEL_STAT::turns) << "no turn counted";
+}
+
+// The hint: one chain pulses at a time, however long the player waits, and
+// the player's next move ends it (its elements rest in their cells).
+TEST_F(FieldInput, OneHintAtATimeEndingAtTheNextMove) {
+    ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoString(
+                     "FX.g_tip = { stopflags = 1, lifetime = 700, restarts = -1 }", "hint effect"));
+    // Four chains of three on one row, the first one dragged later.
+    Use("R R R G G G B B B Y Y Y");
+    F::FieldState& f = F::State();
+    f.board.hints_time = 200;
+    // The elements' pictures, which carry the hint's effect.
+    for (int i = 0; i < kCellCount; ++i)
+        if (f.board.cells[i].exists && f.board.cells[i].occupied) f.board.elements[i].node = p_engine::CreatePlainNode();
+    auto pulsing = [&f] {
+        std::vector<int> cells;
+        for (int i = 0; i < kCellCount; ++i) {
+            const p_engine::NodePtr& node = f.board.elements[i].node;
+            if (f.board.cells[i].exists && node && node->GetFx() && node->GetFx()->GetId() == "g_tip" &&
+                !node->GetFx()->IsStopped())
+                cells.push_back(i);
+        }
+        return cells;
+    };
+    std::vector<int> first;
+    for (int frame = 0; frame < 200; ++frame) {
+        Frame(false, 0, 0);
+        if (first.empty()) first = pulsing();
+        ASSERT_LE(pulsing().size(), 3u) << "frame " << frame << ": a second hint beside the first";
+    }
+    ASSERT_EQ(3u, first.size()) << "a hint shows";
+    EXPECT_EQ(first, pulsing()) << "the same hint all along";
+    EXPECT_EQ(1, f.hint_shown);
+
+    // A move with another chain than the hinted one ends the hint.
+    const std::vector<CellXY> chains[] = {{{0, 0}, {1, 0}, {2, 0}}, {{9, 0}, {10, 0}, {11, 0}}};
+    const CellXY at = {first[0] / kRows, first[0] % kRows};
+    const std::vector<CellXY>& move = at.x < 3 ? chains[1] : chains[0];
+    DragOver(move);
+    EXPECT_EQ(0, f.hint_shown);
+    EXPECT_TRUE(pulsing().empty());
+    for (int i : first) {
+        if (f.board.cells[i].in_chain) continue;
+        const hgeVector p = f.board.elements[i].node->GetPosition();
+        EXPECT_EQ(f.board.cells[i].px, p.x) << "at rest in its cell";
+        EXPECT_EQ(f.board.cells[i].py, p.y) << "at rest in its cell";
+    }
 }
 
 // The hint search (its animation and the "g_hint" sound) runs once the

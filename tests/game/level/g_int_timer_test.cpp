@@ -32,6 +32,15 @@ protected:
         for (char16_t c : t->GetText()) out += static_cast<char>(c);
         return out;
     }
+    // A normal level won with 60 s left, paid 5 gold a second over 3 s.
+    void StartTimeBonus() {
+        Open(Level::Normal);
+        P.time_left = 60000;
+        P.bonus_nominal_time = 3000;
+        P.bonus_time_score = 1000;
+        P.bonus_time_score_d = 5;
+        T::StartBonusCount();
+    }
     int ActivePoolNodes() {
         int n = 0;
         for (bool a : _G_LEVEL::Level().interfacePool.active) n += a;
@@ -225,13 +234,8 @@ TEST_F(Timer, TimeOutFailsANormalLevelAndWinsABonusLevel) {
 }
 
 TEST_F(Timer, TimeBonusPaysOverTheNominalTime) {
-    Open(Level::Normal);
-    P.time_left = 60000;
-    P.bonus_nominal_time = 3000;
-    P.bonus_time_score = 1000;
-    P.bonus_time_score_d = 5;
+    StartTimeBonus();
     const int gold = Profile().gold;
-    T::StartBonusCount();
     EXPECT_EQ(60000, T::timeRemainingMs);
     int frames = 0;
     while (P.sequence_stage == 0 && frames < 1000) {
@@ -245,12 +249,7 @@ TEST_F(Timer, TimeBonusPaysOverTheNominalTime) {
     EXPECT_FALSE(P.bonus_count_on);
 
     // A click pays the rest at once, as one amount.
-    Open(Level::Normal);
-    P.time_left = 60000;
-    P.bonus_nominal_time = 3000;
-    P.bonus_time_score = 1000;
-    P.bonus_time_score_d = 5;
-    T::StartBonusCount();
+    StartTimeBonus();
     for (int i = 0; i < 10; ++i) T::Update(20);
     P.bonus_count_done = true;
     frames = 0;
@@ -260,6 +259,32 @@ TEST_F(Timer, TimeBonusPaysOverTheNominalTime) {
     }
     EXPECT_LE(frames, 3);
     EXPECT_EQ(300, T::timePrize);
+}
+
+// The time bonus pays many times a second; its texts gather the payments so
+// that no two rise on top of each other, and together they show the prize.
+TEST_F(Timer, TimeBonusTextsRiseApartAndAddUpToThePrize) {
+    StartTimeBonus();
+    const _NODE_POOL_1000& pool = _G_LEVEL::Level().interfacePool;
+    int shown = 0, texts = 0, elapsed = 0, lastStart = -T::kBonusTextGapMs;
+    for (int frames = 0; P.sequence_stage == 0 && frames < 1000; ++frames) {
+        const int before = pool.counter;
+        T::Update(20);
+        elapsed += 20;
+        if (pool.counter == before) continue;
+        ASSERT_EQ(before + 1, pool.counter) << "one text a frame at most";
+        const std::string text = Text(P.fly_text_bonustime);
+        ASSERT_EQ('+', text[0]) << text;
+        shown += std::stoi(text.substr(1));
+        ++texts;
+        if (P.sequence_stage == 0) {
+            EXPECT_GE(elapsed - lastStart, T::kBonusTextGapMs) << "at " << elapsed << " ms";
+        }
+        lastStart = elapsed;
+    }
+    EXPECT_EQ(300, T::timePrize);
+    EXPECT_EQ(300, shown);
+    EXPECT_GT(texts, 1);
 }
 
 TEST_F(Timer, TimeBonusEndsWithNothingLeftOrNothingToPay) {

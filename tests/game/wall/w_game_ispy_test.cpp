@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/p_lua.h"
 #include "game/shell/game_config.h"
+#include "game/shell/intersects.h"
+#include "game/shell/lua_text.h"
 #include "game/wall/w_minigame.h"
 #include "game/wall/w_tube_ispy.h"
 #include "game/wall/w_wall.h"
@@ -71,6 +74,29 @@ TEST_F(WGameIspy, AWrongPlaceKeepsTheObjectItsOwnPlaceTakesIt) {
     }
     EXPECT_TRUE(_W_GAME_ISPY::win_running) << "the fourth place wins";
     EXPECT_EQ(0, Profile().gold) << "paid at the end of the sequence";
+}
+
+// The Search button, shown over the picture before the game starts, leaves
+// every hero's four drop places free.
+TEST_F(WGameIspy, TheSearchButtonCoversNoDropPlace) {
+    LoadIntersectsFile();
+    const p_engine::Lua::StackValue button =
+        p_engine::Lua::GetEngineLuaState()->GetGlobal("GUI").GetField("w_game_ispy_start");
+    ASSERT_TRUE(button.IsTable());
+    const int w = LuaToInt(button.GetField("width")), h = LuaToInt(button.GetField("height"));
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    const hgeVector at = _W_WALL::ConfigPoint("ispy_play_button_pos");
+    const int left = static_cast<int>(at.x) - w / 2, right = static_cast<int>(at.x) + w / 2;
+    const int top = static_cast<int>(at.y) - h / 2, bottom = static_cast<int>(at.y) + h / 2;
+    for (const char* hero : {"prometheus", "athena", "cyclop", "odysseus", "aphrodite"})
+        for (int n = 1; n <= 4; ++n) {
+            const std::string place = std::string("w_hidden_") + hero + "_" + std::to_string(n);
+            IntersectBox box;
+            ASSERT_TRUE(IntersectBoundsOf(IntersectsState(), "a21_wall", place, kNoAnchor, kNoAnchor, &box)) << place;
+            EXPECT_TRUE(box.right < left || box.left > right || box.bottom < top || box.top > bottom)
+                << place << " lies under the button";
+        }
 }
 
 }  // namespace

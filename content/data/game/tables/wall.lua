@@ -18,6 +18,9 @@ end
 -- loading times by use (the first hint is ready at once) and, per hero, the
 -- game's rules from the shared scene file, with the gold it pays.
 a21_wall.play_button_pos = { 400, 620 }
+-- The hidden-object game's Search panel: in the middle of the picture,
+-- where no hero's drop place lies.
+a21_wall.ispy_play_button_pos = { 400, 430 }
 a21_wall.ispy_win_object_end_pos = { 400, 330 }
 a21_wall.ispy_help_loading_time = { 0, 8000, 10000, 12000, 14000, 16000, 18000, 20000, 22000, 24000 }
 a21_wall.ispy_slot_pos = {}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/p_lua.h"
+#include "engine/p_text_node.h"
 #include "game/city/m_build.h"
 #include "game/city/m_map.h"
 #include "game/shell/gameplay_log.h"
@@ -198,6 +199,49 @@ TEST_F(A3MapTest, NoTwoBuyPlacesShareAPoint) {
         for (int j = i + 1; j < kBuildSlots; ++j)
             EXPECT_TRUE(std::abs(x[i] - x[j]) > 2 * halfW || std::abs(y[i] - y[j]) > 2 * halfH)
                 << _M_MAP::GetBuildName(i) << " and " << _M_MAP::GetBuildName(j);
+    }
+}
+
+// Every hover text of the interface stands inside its box: the shared
+// 250 x 72 panel whose top-left corner is the content's origin.
+TEST_F(A3MapTest, HoverTextsStandInsideTheirBox) {
+    static constexpr float kBoxW = 250, kBoxH = 72;
+    Begin(3);
+    Profile().men = 13;
+    OpenMap();
+    // Texts are centred on their point (the interface's texts all are).
+    struct Walk {
+        static void Texts(const p_engine::NodePtr& node, float ox, float oy, int* seen, const std::string& name) {
+            const hgeVector p = node->GetPosition();
+            const float x = ox + p.x, y = oy + p.y;
+            if (auto t = std::dynamic_pointer_cast<p_engine::TextNode>(node)) {
+                if (t->GetWidth() > 0) {
+                    ++*seen;
+                    std::string text;
+                    for (char16_t c : t->GetText()) text += static_cast<char>(c);
+                    SCOPED_TRACE(name + ": \"" + text + "\"");
+                    EXPECT_EQ(1, t->GetHAlign());
+                    EXPECT_EQ(1, t->GetVAlign());
+                    EXPECT_GE(x - t->GetWidth() / 2, 0);
+                    EXPECT_LE(x + t->GetWidth() / 2, kBoxW);
+                    EXPECT_GE(y - t->GetHeight() / 2, 0);
+                    EXPECT_LE(y + t->GetHeight() / 2, kBoxH);
+                }
+                return;
+            }
+            for (const p_engine::NodePtr& c : node->GetChildren()) Texts(c, x, y, seen, name);
+        }
+    };
+    const struct {
+        const char* name;
+        int lines;
+    } hovers[] = {{"info_food", 1}, {"info_defence", 1}, {"info_culture", 1}, {"up_man", 3}, {"up_castle_1", 1}};
+    for (const auto& h : hovers) {
+        const p_engine::NodePtr content = _A3_MAP::HoverContent(h.name);
+        ASSERT_TRUE(content) << h.name;
+        int seen = 0;
+        Walk::Texts(content, 0, 0, &seen, h.name);
+        EXPECT_EQ(h.lines, seen) << h.name;
     }
 }
 

@@ -66,7 +66,6 @@ TEST(A8TipRules, LevelTipsNeedTheirSubjectAndWhatTheyWaitFor) {
         {21, puzzle, 20},
         {23, [](LevelTipFacts& f) { f.monolithGem = true; }, -1},
         {25, [](LevelTipFacts& f) { f.stones = true; }, -1},
-        {29, [](LevelTipFacts& f) { f.bombs = true; }, -1},
         {31, [](LevelTipFacts& f) { f.megamonolith = true; }, -1},
         {32, [](LevelTipFacts& f) { f.blackChips = true; }, -1},
         {33, [](LevelTipFacts& f) { f.doors = true; }, -1},
@@ -167,21 +166,27 @@ TEST(A8TipRules, CountsTimesHeroesAndTheField) {
     used.timeUsedMs = 25001;
     EXPECT_EQ(Verdict::kAccept, Judge(24, used));
 
-    // The field: a coin gives its place, a bonus pattern the first found.
+    // The field: each tip about an element points at one on the field (the
+    // first found of its kinds), and waits while there is none.
     A8::TipWorld field = World();
     field.find = [](int kind, float* x, float* y) {
-        if (kind != 35 && kind != 28 && kind != 30) return false;
+        if (kind != 35 && kind != 28 && kind != 30 && kind != 15 && kind != 32) return false;
         *x = static_cast<float>(kind);
         *y = 7;
         return true;
     };
-    bool hasPos = false;
-    float x = 0, y = 0;
-    EXPECT_EQ(Verdict::kAccept, A8::Judge(6, field, &hasPos, &x, &y));
-    EXPECT_TRUE(hasPos);
-    EXPECT_EQ(35, x);
-    EXPECT_EQ(Verdict::kAccept, A8::Judge(10, field, &hasPos, &x, &y));
-    EXPECT_EQ(28, x);
+    const struct {
+        int tip;
+        int kind;
+    } pointed[] = {{6, 35}, {10, 28}, {27, 15}, {29, 32}};
+    for (const auto& p : pointed) {
+        bool hasPos = false;
+        float x = 0, y = 0;
+        EXPECT_EQ(Verdict::kAccept, A8::Judge(p.tip, field, &hasPos, &x, &y)) << p.tip;
+        EXPECT_TRUE(hasPos) << p.tip;
+        EXPECT_EQ(p.kind, x) << p.tip;
+        EXPECT_EQ(Verdict::kRefuse, Judge(p.tip, World())) << p.tip << " with none on the field";
+    }
     A8::TipWorld triggers = World();
     triggers.level.triggers = true;
     triggers.count = [](int kind) { return kind == 46 ? 1 : 0; };
@@ -356,6 +361,14 @@ namespace {
 
 class A8Window : public flowtest::FlowWindowTest {
 protected:
+    // A level's screen open with every tip still to show.
+    void BeginLevel(const std::string& config = "") {
+        Begin(120, config);
+        for (bool& t : Profile().is_tip) t = true;
+        Profile().is_show_tips = true;
+        _LEVEL_SESSION::levelId = "level_0_basic_01";
+        OpenWindow(1);
+    }
     void TearDown() override {
         SetLevelScreenFacts(nullptr);
         A8::ClearQueue();
@@ -422,12 +435,48 @@ TEST_F(A8Window, ATipClosedByTheGameIgnoresThePlayer) {
     EXPECT_FALSE(A8::IsOpen());
 }
 
+// A tip about a task points into that task's slot, among slots stacked
+// 68 pixels apart (the slot stands at its top-left corner).
+TEST_F(A8Window, ATaskTipPointsIntoItsTasksSlot) {
+    constexpr float kSlotW = 150, kSlotH = 68;
+    BeginLevel("a8_tips.TIP_G_TASK_COIN.show_pause = 0");
+    SetLevelScreenFacts([] {
+        LevelScreenFacts f;
+        f.timeTotal = 100000;
+        f.timeLeft = 90000;
+        const int types[] = {8, 7, 3};  // chips, coins, monoliths
+        for (int i = 0; i < 3; ++i) {
+            f.tasks[i].used = true;
+            f.tasks[i].type = types[i];
+            f.tasks[i].remaining = 5;
+            f.tasks[i].showX = 874;
+            f.tasks[i].showY = 480 + 68 * i;
+        }
+        return f;
+    });
+    LevelTipFacts facts;
+    facts.mode = "normal";
+    facts.tasks = {{8, 0, false}, {7, 0, false}, {3, 0, false}};
+    SetLevelTipFacts(facts);
+    _LEVEL_SESSION::playStarted = true;
+    A8::RequestTip(42, A8::kBoard);
+    ASSERT_EQ(1, A8::QueuedCount());
+    Play([&](long) {
+        game::_G_LEVEL_STAT::SetFieldIdle();
+        A8::Tick(A8::kBoard);
+    });
+    ASSERT_TRUE(A8::IsShowing(42));
+    float x = 0, y = 0;
+    ASSERT_TRUE(A8::ArrowPoint(0, &x, &y));
+    EXPECT_GE(x, 874);
+    EXPECT_LT(x, 874 + kSlotW);
+    EXPECT_GE(y, 480 + 68) << "below the chips task's slot";
+    EXPECT_LT(y, 480 + 68 + kSlotH) << "above the monoliths task's slot";
+    SetLevelTipFacts(LevelTipFacts());
+}
+
 TEST_F(A8Window, TheLastTilesTipBecomesTheSecondWhenOneIsLeft) {
-    Begin(120);
-    for (bool& t : Profile().is_tip) t = true;
-    Profile().is_show_tips = true;
-    _LEVEL_SESSION::levelId = "level_0_basic_01";
-    OpenWindow(1);
+    BeginLevel();
     SetLevelScreenFacts([] {
         LevelScreenFacts f;
         f.timeTotal = 100000;
