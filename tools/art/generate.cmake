@@ -9,8 +9,10 @@ list(SORT ART_EXTRA_LISTS)
 set(ART_LIST ${CMAKE_SOURCE_DIR}/content/art/art.lua ${ART_EXTRA_LISTS})
 # A list may read the data it shares with the game (content/data/shared/).
 file(GLOB ART_SHARED_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/data/shared/*.lua)
-# The SVG drawings the lists name (content/art/svg/<family>/).
-file(GLOB_RECURSE ART_DRAWINGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/art/svg/*.svg)
+# The SVG drawings the lists name (content/art/svg/<family>/) and the
+# style sheets they share.
+file(GLOB_RECURSE ART_DRAWINGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/art/svg/*.svg
+  ${CMAKE_SOURCE_DIR}/content/art/svg/*.css)
 set(ART_OUT ${TOLLAMIR_CONTENT_DIR}/gen/art)
 set(ART_FONTS /usr/share/fonts/truetype/dejavu)
 add_custom_command(OUTPUT ${ART_OUT}/art.stamp
