@@ -148,7 +148,7 @@ pic("m_tree_light", 40, 40, { { "radial", cx = 20, cy = 20, r = 18, from = 0x50F
 -- The 28 buildings, drawn in svg/city/buildings.svg: each picture is the
 -- slice of its name, a first stage 96x84 and a second 120x104, standing on
 -- its bottom centre. Working and idle looks lie over the building; the
--- hover cover is its outline as light.
+-- hover cover is a rim of light around it, with a faint light over it.
 for _, id in ipairs({ "mill_1", "mill_2", "barn_1", "barn_2", "port_1", "port_2", "garden_1", "garden_2", "wall_1",
                       "wall_2", "academy_1", "academy_2", "forge_1", "forge_2", "stable_1", "stable_2", "theatre_1",
                       "theatre_2", "stadium_1", "stadium_2", "aqueduct_1", "aqueduct_2", "area_1", "area_2", "zeus_1",
