@@ -12,10 +12,6 @@ local floor, sin, cos, pi = math.floor, math.sin, math.cos, math.pi
 local function pic(name, w, h, ops, hot)
     ART[#ART + 1] = { atlas = "m_city", name = name, w = w, h = h, ops = ops, hot = hot }
 end
-local function add(ops, more)
-    for _, op in ipairs(more) do ops[#ops + 1] = op end
-    return ops
-end
 local function flat(points)
     local out = {}
     for _, p in ipairs(points) do
@@ -149,64 +145,20 @@ end
 pic("m_tree_light", 40, 40, { { "radial", cx = 20, cy = 20, r = 18, from = 0x50FFF2A0, to = 0x00FFF2A0, smooth = true } },
     { 20, 38 })
 
--- A building of the city: walls, a roof of its kind's colour and a sign.
--- The second level is larger and has a second storey. Working, the
--- building shows smoke or a flag; idle, shuttered windows.
-local kinds = {
-    mill = { 0xFFB0402C, "M" }, barn = { 0xFF9A6A2C, "B" }, port = { 0xFF2C5A9A, "P" }, garden = { 0xFF3A8A3A, "G" },
-    wall = { 0xFF6A6A72, "W" }, academy = { 0xFF6A3A8A, "A" }, forge = { 0xFF3A3A3A, "F" }, stable = { 0xFF8A5A3A, "S" },
-    theatre = { 0xFFA03A6A, "T" }, stadium = { 0xFFC08A2A, "St" }, aqueduct = { 0xFF4A8AAA, "Aq" },
-    area = { 0xFF7A9A3A, "Ar" }, zeus = { 0xFFE0B030, "Z" }, nika = { 0xFFD0D0E0, "N" }, oracle = { 0xFF30A0A0, "O" },
-    lighthouse = { 0xFFE04020, "L" },
-}
-local function building(id, kind, level)
-    local roof, sign = kinds[kind][1], kinds[kind][2]
-    local w = level == 2 and 120 or 96
-    local h = level == 2 and 104 or 84
-    local wall_top = level == 2 and 40 or 38
-    local ops = {
-        { "fill", x = 10, y = h - 8, w = w - 20, h = 8, color = 0x50000000 },
-        { "fill", x = 12, y = wall_top, w = w - 24, h = h - wall_top - 4, color = 0xFFE8DCC0 },
-        { "fill", x = w - 28, y = wall_top, w = 16, h = h - wall_top - 4, color = 0xFFCDBE9E },
-        { "polygon", points = { 4, wall_top + 2, w / 2, wall_top - 30, w - 4, wall_top + 2 }, color = roof },
-        { "line", x1 = 4, y1 = wall_top + 2, x2 = w / 2, y2 = wall_top - 30, width = 2, color = 0x60000000 },
-        { "line", x1 = w / 2, y1 = wall_top - 30, x2 = w - 4, y2 = wall_top + 2, width = 2, color = 0x60000000 },
-        { "fill", x = w / 2 - 8, y = h - 26, w = 16, h = 22, color = 0xFF6A4A2A },
-        { "disc", cx = w / 2, cy = wall_top - 6, r = 9, color = 0xFFF6EED8 },
-        { "text", text = sign, x = w / 2, y = wall_top - 6, size = 10, bold = true, align = "center", valign = "middle",
-          color = 0xFF2A1E12 },
-    }
-    if level == 2 then
-        add(ops, { { "fill", x = 12, y = wall_top + 24, w = w - 24, h = 4, color = 0xFFB8A888 } })
-    end
-    pic("m_" .. id, w, h, ops, { w / 2, h })
-    -- Lit windows and a flag while it works.
-    local work = {
-        { "fill", x = 20, y = wall_top + 8, w = 12, h = 10, color = 0xFFFFD860 },
-        { "fill", x = w - 44, y = wall_top + 8, w = 12, h = 10, color = 0xFFFFD860 },
-        { "line", x1 = w - 14, y1 = wall_top - 2, x2 = w - 14, y2 = 2, width = 2, color = 0xFF4A3A2A },
-        { "polygon", points = { w - 13, 2, w - 1, 7, w - 13, 12 }, color = roof },
-    }
-    pic("m_" .. id .. "_work", w, h, work, { w / 2, h })
-    -- Shutters while idle.
-    pic("m_" .. id .. "_free", w, h, {
-        { "fill", x = 20, y = wall_top + 8, w = 12, h = 10, color = 0xFF5A4A3A },
-        { "fill", x = w - 44, y = wall_top + 8, w = 12, h = 10, color = 0xFF5A4A3A },
-        { "line", x1 = 20, y1 = wall_top + 13, x2 = 32, y2 = wall_top + 13, width = 1, color = 0xFF2A1E12 },
-        { "line", x1 = w - 44, y1 = wall_top + 13, x2 = w - 32, y2 = wall_top + 13, width = 1, color = 0xFF2A1E12 },
-    }, { w / 2, h })
-    -- The hover cover: a warm glow over the whole building.
-    pic("m_" .. id .. "_mousecover", w, h, {
-        { "radial", cx = w / 2, cy = h / 2, r = w / 2, from = 0x60FFF0B0, to = 0x00FFF0B0, smooth = true },
-        { "polygon", points = { 4, wall_top + 2, w / 2, wall_top - 30, w - 4, wall_top + 2 }, color = 0x50FFFFFF },
-    }, { w / 2, h })
-end
-for kind in pairs(kinds) do
-    if kind == "zeus" or kind == "nika" or kind == "oracle" or kind == "lighthouse" then
-        building(kind .. "_1", kind, 1)
-    else
-        building(kind .. "_1", kind, 1)
-        building(kind .. "_2", kind, 2)
+-- The 28 buildings, drawn in svg/city/buildings.svg: each picture is the
+-- slice of its name, a first stage 96x84 and a second 120x104, standing on
+-- its bottom centre. Working and idle looks lie over the building; the
+-- hover cover is a rim of light around it, with a faint light over it.
+for _, id in ipairs({ "mill_1", "mill_2", "barn_1", "barn_2", "port_1", "port_2", "garden_1", "garden_2", "wall_1",
+                      "wall_2", "academy_1", "academy_2", "forge_1", "forge_2", "stable_1", "stable_2", "theatre_1",
+                      "theatre_2", "stadium_1", "stadium_2", "aqueduct_1", "aqueduct_2", "area_1", "area_2", "zeus_1",
+                      "nika_1", "oracle_1", "lighthouse_1" }) do
+    local second = id:sub(-2) == "_2"
+    local w, h = second and 120 or 96, second and 104 or 84
+    for _, look in ipairs({ "", "_work", "_free", "_mousecover" }) do
+        local name = "m_" .. id .. look
+        ART[#ART + 1] = { atlas = "m_city", name = name, w = w, h = h, svg = "city/buildings.svg", id = name,
+                          hot = { w / 2, h } }
     end
 end
 
@@ -222,39 +174,12 @@ pic("m_build_app_dust", 140, 70, {
     { "radial", cx = 70, cy = 45, r = 60, from = 0x90F0E0C0, to = 0x00F0E0C0, smooth = true },
 })
 
--- The castle on its hill; its parts are small additions around it.
-pic("m_castle_main", 210, 190, {
-    { "polygon", points = { 0, 190, 30, 150, 180, 150, 210, 190 }, color = 0xFF6E8A3E },
-    { "fill", x = 40, y = 80, w = 130, h = 80, color = 0xFFC8C0B0 },
-    { "fill", x = 130, y = 80, w = 40, h = 80, color = 0xFFA8A090 },
-    { "fill", x = 85, y = 30, w = 40, h = 70, color = 0xFFD4CCBC },
-    { "polygon", points = { 80, 32, 105, 2, 130, 32 }, color = 0xFF3A4A8A },
-    { "fill", x = 93, y = 120, w = 24, h = 40, color = 0xFF5A4028 },
-    { "fill", x = 40, y = 72, w = 12, h = 10, color = 0xFFC8C0B0 },
-    { "fill", x = 64, y = 72, w = 12, h = 10, color = 0xFFC8C0B0 },
-    { "fill", x = 134, y = 72, w = 12, h = 10, color = 0xFFA8A090 },
-    { "fill", x = 158, y = 72, w = 12, h = 10, color = 0xFFA8A090 },
-}, { 105, 190 })
-pic("m_castle_mousecover", 210, 190, {
-    { "radial", cx = 105, cy = 100, r = 105, from = 0x60FFF0B0, to = 0x00FFF0B0, smooth = true },
-}, { 105, 190 })
-local parts = {
-    tower = { 34, 90, 0xFFCFC7B7, 0xFF8A3A2A }, keep = { 50, 70, 0xFFD8D0C0, 0xFF3A4A8A },
-    wall = { 90, 34, 0xFFBFB7A7, nil }, banner = { 24, 60, 0xFF8A6A3A, 0xFFC03020 },
-    chapel = { 50, 56, 0xFFEDE4CC, 0xFFB08A30 }, gate = { 56, 50, 0xFFB8B0A0, 0xFF5A4028 },
-}
-for name, p in pairs(parts) do
-    local w, h, stone, top = p[1], p[2], p[3], p[4]
-    local ops = { { "fill", x = 4, y = h * 0.3, w = w - 8, h = h * 0.7, color = stone } }
-    if name == "banner" then
-        ops = { { "line", x1 = 4, y1 = h, x2 = 4, y2 = 2, width = 3, color = stone },
-                { "polygon", points = { 5, 4, w, 10, 5, 22 }, color = top } }
-    elseif top then
-        ops[#ops + 1] = { "polygon", points = { 0, h * 0.3 + 2, w / 2, 0, w, h * 0.3 + 2 }, color = top }
-    else
-        for x = 4, w - 12, 14 do ops[#ops + 1] = { "fill", x = x, y = h * 0.3 - 8, w = 8, h = 8, color = stone } end
-    end
-    pic("m_castle_" .. name, w, h, ops, { w / 2, h })
+-- The castle on its hill and the parts its upgrades add, drawn in
+-- svg/city/castle.svg; each stands on its bottom centre.
+for _, p in ipairs({ { "main", 210, 190 }, { "mousecover", 210, 190 }, { "tower", 34, 90 }, { "keep", 50, 70 },
+                     { "wall", 90, 34 }, { "banner", 24, 60 }, { "chapel", 50, 56 }, { "gate", 56, 50 } }) do
+    local name, w, h = "m_castle_" .. p[1], p[2], p[3]
+    ART[#ART + 1] = { atlas = "m_city", name = name, w = w, h = h, svg = "city/castle.svg", id = name, hot = { w / 2, h } }
 end
 
 -- The museum: columns under a pediment, with three lights.

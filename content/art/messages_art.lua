@@ -25,7 +25,7 @@ pic("m_msg", "m_msg_glow", 64, 64, { { "radial", cx = 32, cy = 32, r = 31, from 
 
 -- Window 40: a parchment with a golden rim.
 pic("a40", "a40_frame", 520, 340, {
-    { "gradient", x = 4, y = 4, w = 512, h = 332, from = 0xF8F6EACB, to = 0xF8DCC48E },
+    { "gradient", x = 4, y = 4, w = 512, h = 332, from = 0xFFF6EACB, to = 0xFFDCC48E },
     { "outline", w = 520, h = 340, width = 4, color = 0xFF8A6424 },
     { "outline", x = 8, y = 8, w = 504, h = 324, width = 1, color = 0xA0FFF4D0 },
 })

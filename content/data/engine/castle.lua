@@ -50,6 +50,17 @@ GUI.a26_castle = { type = 6, id = "a26_castle", node_data = data(0, 0), "a26_ok"
 local scale = 2.4
 local function big(x, y) return 512 + (x - 830) * scale, 640 + (y - 330) * scale end
 pic("a26_castle_main", "m_castle_main", 512, 640, { hscale = scale, vscale = scale })
+-- The choice's icon: the part's picture standing in its slot, as large as
+-- the slot allows, over the part's name.
+local part_names = { trees_1 = "Grove", trees_2 = "Great grove" }
+local function choice_icon(name, picture)
+    local r = ATLAS and ATLAS.m_city and ATLAS.m_city.pictures[picture]
+    local s = r and math.min(130 / r[3], 100 / r[4]) or 1.3
+    local label = part_names[name] or (name:sub(1, 1):upper() .. name:sub(2):gsub("_", " "))
+    pic("a27_icon_pic_" .. name, picture, 0, 46, { hscale = s, vscale = s })
+    text("nt_a27_icon_name_" .. name, "font_small", 0, 66, label, ink)
+    holder("a27_icon_" .. name, 0, 0, { "a27_icon_pic_" .. name, "nt_a27_icon_name_" .. name })
+end
 holder("a26_back", 0, 0, { "a26_back_hill", "a26_castle_main" })
 for name, list in pairs(CITY_CASTLE_PARTS) do
     for k, p in ipairs(list) do
@@ -57,8 +68,7 @@ for name, list in pairs(CITY_CASTLE_PARTS) do
         local x, y = big(p[2], p[3])
         pic(id, p[1], x, y, { hscale = scale, vscale = scale })
     end
-    -- The choice's icon: the part's picture in the slot.
-    pic("a27_icon_" .. name, list[1][1], 0, 10, { hscale = 1.3, vscale = 1.3 })
+    choice_icon(name, list[1][1])
 end
 -- Trees on the hill: a grove to the left and one to the right.
 local groves = { trees_1 = { { 250, 600 }, { 300, 620 }, { 200, 630 } },
@@ -68,7 +78,7 @@ for name, spots in pairs(groves) do
         local id = "a26_" .. name .. "_" .. k
         pic(id, "m_tree_" .. ((k - 1) % 3 + 1), s[1], s[2], { hscale = 2, vscale = 2 })
     end
-    pic("a27_icon_" .. name, "m_tree_1", 0, 10, { hscale = 2, vscale = 2 })
+    choice_icon(name, "m_tree_1")
 end
 FX.a26_new_part_appear = { stopflags = 1, lifetime = 900, color_a = curve(0, 0, 600, 0, 900, 255) }
 FX.a26_new_part_trees_appear = { stopflags = 1, lifetime = 1400, color_a = curve(0, 0, 900, 0, 1400, 255) }

@@ -111,10 +111,11 @@ for kind, y in pairs(rows) do
     pic("a3_info_ctext_" .. kind .. "_dec", "a3_fall", 1006, y)
     NODES["a3_info_ctext_" .. kind .. "_dec"].fx = "a3_info_ctext_" .. kind .. "_show"
 end
--- The men won rise over the up panel's number.
-text("nt_a3_info_ctext_man", "font_large", 340, 40, "", { 255, 40, 140, 30 })
-text("nt_a3_info_ctext_man_null", "font_large", 340, 40, "+0", ink)
-FX.a3_info_ctext_man = { stopflags = 1, lifetime = 1400, pos = { 340, 70, 340, 30 }, color_a = curve(0, 255, 1000, 255, 1400, 0) }
+-- The men won rise under the up panel's number, never over it: on the
+-- number they would read as one figure ("1+55").
+text("nt_a3_info_ctext_man", "font_large", 340, 96, "", { 255, 40, 140, 30 })
+text("nt_a3_info_ctext_man_null", "font_large", 340, 96, "+0", ink)
+FX.a3_info_ctext_man = { stopflags = 1, lifetime = 1400, pos = { 340, 124, 340, 94 }, color_a = curve(0, 255, 1000, 255, 1400, 0) }
 FX.a3_info_ctext_man_null2 = FX.a3_info_ctext_man
 -- Glows under play and build; the second one fades while the mouse rests.
 pic("a3_build_button_cover_light", "a3_glow", 905, 360, { color = { 120, 255, 255, 255 } })
@@ -147,6 +148,11 @@ text("nt_a3_shop_but_name", "font_small", 0, -20, "", ink)
 text("nt_a3_shop_but_gold", "font_small", -10, 2, "", ink)
 for _, kind in ipairs({ "food", "defence", "culture", "multi" }) do
     pic("a3_shop_but_icon_" .. kind, "a3_icon_" .. kind, -52, 2)
+end
+-- The building a sign sells, small in its lower right corner.
+for _, id in ipairs(CITY_BUILD_IDS) do
+    local scale = id:sub(-2) == "_2" and 0.34 or 0.42
+    pic("a3_shop_but_pic_" .. id, "m_" .. id, 55, 31, { hscale = scale, vscale = scale })
 end
 GUI.a3_buy_buy = {
     type = 1, id = "a3_buy_buy", name = "a3_buy_buy", node_data = data(0, 22), width = 70, height = 26,

@@ -75,7 +75,7 @@ struct BuyPlace {
     int index = 0;
     std::string id;
     float pos[2] = {0, 0};
-    p_engine::NodePtr container, yes, no, icon;
+    p_engine::NodePtr container, yes, no, icon, picture;
     p_engine::Gui::ButtonPtr buy;
     std::shared_ptr<p_engine::TextNode> name, price;
 };
@@ -352,6 +352,7 @@ void BuildPlace(int i, const p_engine::Lua::StackValue& common) {
     SetText(p.price, Num(slot.price_gold));
     const std::string icon = ShopIcon(slot.res_food, slot.res_defence, slot.res_joy);
     p.icon = icon.empty() ? nullptr : p_engine::GetNode(icon);
+    p.picture = p_engine::GetNode("a3_shop_but_pic_" + p.id);
 }
 
 void ReturnAfterPurchase() {
@@ -904,6 +905,7 @@ void RefreshBuyPlaces() {
         Add(p.container, p.price);
         SetText(p.price, Num(slot.GetPrice()));
         Add(p.container, p.icon);
+        Add(p.container, p.picture);
         p.container->SetPosition(p.pos[0], p.pos[1], true);
     }
 }

@@ -340,3 +340,37 @@ TEST_F(CityTest, ACityClosedWithTheGameKeepsNoInhabitantsOfTheLastRun) {
     EXPECT_EQ(0, _M_MEN::Present());
     EXPECT_EQ(30, _M_MAP::menTotal);
 }
+
+// No house is drawn over the castle, its parts or a building: the boxes of
+// their pictures where the map places them, shrunk by their clear margins,
+// do not meet.
+TEST_F(CityTest, NoHouseStandsOnTheCastleOrABuilding) {
+    auto* lua = p_engine::Lua::GetEngineLuaState();
+    ASSERT_EQ(0, lua->DoString(R"(
+local margin = 4
+local function box(node_id)
+    local n = NODES[node_id]
+    local p = n and ATLAS.m_city.pictures[n.image]
+    if not p then return nil end
+    local x, y = n.node_data.x - (p[5] or 0), n.node_data.y - (p[6] or 0)
+    return { node_id, x + margin, y + margin, x + p[3] - margin, y + p[4] - margin }
+end
+local others = { box("m_castle_main") }
+for name, list in pairs(CITY_CASTLE_PARTS) do
+    for k = 1, #list do others[#others + 1] = box("m_castle_" .. name .. "_" .. k) end
+end
+for _, id in ipairs(CITY_BUILD_IDS) do others[#others + 1] = box("m_" .. id) end
+local found, houses = {}, 0
+for n = 1, 100 do
+    local h = box("m_house_" .. n)
+    if not h then break end
+    houses = houses + 1
+    for _, o in ipairs(others) do
+        if h[2] < o[4] and o[2] < h[4] and h[3] < o[5] and o[3] < h[5] then found[#found + 1] = h[1] .. " on " .. o[1] end
+    end
+end
+table.sort(found)
+house_overlaps = houses .. " houses, " .. #others .. " others; " .. table.concat(found, ", ")
+)", "overlap check"));
+    EXPECT_EQ("20 houses, 44 others; ", lua->GetGlobal("house_overlaps").ToString());
+}
