@@ -82,7 +82,9 @@ void SaveConfig() {
     }
     OutputFile out(path);
     if (!out.IsOpen()) return;
-    if (out.Write(ConfigText())) out.Commit();
+    // Commit also when the write failed: it says so, and keeps the old file.
+    out.Write(ConfigText());
+    out.Commit();
 }
 
 }  // namespace p_engine

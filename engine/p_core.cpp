@@ -8,6 +8,7 @@
 #include "engine/p_cursor.h"
 #include "engine/p_distortion.h"
 #include "engine/p_fnt.h"
+#include "engine/p_fstreams.h"
 #include "engine/p_input.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
@@ -74,6 +75,10 @@ bool g_gfxStarted = false;  // the window (or headless screen) was made
 
 bool StartEngine() {
     EngineSettings& s = Settings();
+    // First of all: a signal from here on ends the run through its exit
+    // saves, and the window and sound libraries, told to keep out, never
+    // take it over. A signal that came before stays pending.
+    platform::InstallQuitSignals();
 
     std::string folderError;
     if (s.localStorage) {
@@ -157,10 +162,6 @@ bool StartEngine() {
     SetSoundClassVolume(0, soundVolume);
     SetSoundClassVolume(1, musicVolume);
     RegisterDistortionModules();
-    // After the window and sound libraries, whose own handlers would ask for
-    // confirmation or end the program unsaved.
-    platform::ClearQuitSignal();
-    platform::InstallQuitSignals();
     return true;
 }
 
@@ -174,6 +175,7 @@ bool EngineInit(void* parentWindow) {
     (void)parentWindow;  // no parent windows on this platform
     g_gfxStarted = false;
     g_startFailed = false;
+    ForgetUnsavedFiles();
     return GuardStart("engine start", StartEngine);
 }
 
@@ -265,6 +267,8 @@ void EngineShutdown() {
     // A start that failed before its window was made keeps the settings file
     // as it was: what it read may be what made the start fail.
     if (g_gfxStarted) SaveConfig();
+    // Told again at the very end, while the window still stands.
+    TellUnsavedFiles();
     g_gfxStarted = false;
     g_lock.Release();
     // The scene and the pointer outlive the window in the process: an engine
@@ -287,6 +291,8 @@ void EngineShutdown() {
         g_gfx->Shutdown();
         g_gfx.reset();
     }
+    // This run has acted on it; a run started again in the process must not.
+    platform::ClearQuitSignal();
 }
 
 std::string GetStorageDir() { return Settings().storageDir; }
@@ -372,10 +378,9 @@ bool ConvertImageToBmpChecked(const std::string& image, const std::string& bmpPa
     }
     g_gfx->TextureFree(tex);
     if (bmp.empty()) return false;
-    std::string error;
-    if (platform::WriteFileAtomic(platform::NativePath(bmpPath), bmp, &error)) return true;
-    P_LOG_TEXT(LOG_ERROR, "p_core", error);
-    return false;
+    OutputFile out(bmpPath);
+    out.Write(bmp);
+    return out.Commit();
 }
 
 float GetFrameDelta() { return g_gfx ? g_gfx->TimerDelta() : 0.0f; }

@@ -3,20 +3,71 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "engine/p_core.h"
 #include "engine/p_log.h"
 #include "platform/os.h"
 
 namespace p_engine {
 
-OutputFile::OutputFile(const std::string& path) : file_(platform::NativePath(path)) {
-    if (!file_.IsOpen())
+namespace {
+
+std::vector<UnsavedFile>& Unsaved() {
+    static std::vector<UnsavedFile> files;
+    return files;
+}
+
+void NoteSaved(const std::string& path) {
+    std::vector<UnsavedFile>& files = Unsaved();
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        if (it->path == path) {
+            files.erase(it);
+            return;
+        }
+    }
+}
+
+void NoteUnsaved(const std::string& path, const std::string& reason) {
+    NoteSaved(path);
+    const bool first = Unsaved().empty();
+    // The last to fail is told, as its reason is the likeliest to hold.
+    Unsaved().push_back({path, reason});
+    if (first) TellUnsavedFiles();
+}
+
+}  // namespace
+
+const std::vector<UnsavedFile>& UnsavedFiles() { return Unsaved(); }
+
+std::string UnsavedMessage() {
+    if (Unsaved().empty()) return std::string();
+    return "Your progress could not be saved: " + Unsaved().back().reason + ". " + GetStorageDir();
+}
+
+bool TellUnsavedFiles() {
+    if (Unsaved().empty()) return true;
+    platform::ShowMessageBox(Settings().appName, UnsavedMessage(), platform::MessageIcon::Error);
+    return false;
+}
+
+void ForgetUnsavedFiles() { Unsaved().clear(); }
+
+OutputFile::OutputFile(const std::string& path) : path_(path), file_(platform::NativePath(path)) {
+    if (!file_.Note().empty())
+        P_LOG(LOG_ERROR, "p_fstreams", boost::format("%1%, out of the way of the save") % file_.Note());
+    if (!file_.IsOpen()) {
         P_LOG(LOG_ERROR, "p_fstreams", boost::format("can't open file [%1%] for writing: %2%") % path % file_.Error());
+        NoteUnsaved(path, file_.Reason());
+    }
 }
 
 bool OutputFile::Commit() {
     if (!file_.IsOpen()) return false;
-    if (file_.Commit()) return true;
-    P_LOG(LOG_ERROR, "p_fstreams", boost::format("can't write file: %1%") % file_.Error());
+    if (file_.Commit()) {
+        NoteSaved(path_);
+        return true;
+    }
+    P_LOG(LOG_ERROR, "p_fstreams", boost::format("can't write file [%1%]: %2%") % path_ % file_.Error());
+    NoteUnsaved(path_, file_.Reason());
     return false;
 }
 

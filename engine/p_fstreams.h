@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/os.h"
 
@@ -28,8 +29,9 @@ public:
 // Writes go to "<path>.new", which Commit renames over the path; a file that
 // is destroyed without Commit leaves the old file as it was. So a crash or a
 // full disk never leaves a half-written data file. The temporary file is
-// made new, never through a link or into a special file; a failure is one
-// Error line naming what blocked it.
+// made new, never through a link or into a special file; anything else in
+// its way is moved aside with an Error line. A failure is one Error line
+// naming the file and why, and is told to the player (UnsavedFiles).
 class OutputFile : public OutputStream {
 public:
     explicit OutputFile(const std::string& path);
@@ -44,8 +46,25 @@ public:
     bool Commit();
 
 private:
+    std::string path_;
     platform::AtomicFile file_;
 };
+
+// A save that fails is told: besides its Error line, the player sees
+// "Your progress could not be saved: <reason>. <folder>" when the first
+// file of a run fails while no other is pending, and again at exit
+// (TellUnsavedFiles). A later good save of the same file makes it good.
+struct UnsavedFile {
+    std::string path;
+    std::string reason;
+};
+const std::vector<UnsavedFile>& UnsavedFiles();
+// The player's message for the last file that failed; empty when none is pending.
+std::string UnsavedMessage();
+// Shows the message when a file is pending; false then.
+bool TellUnsavedFiles();
+// A new run of the engine in the same process starts with none pending.
+void ForgetUnsavedFiles();
 
 class InputFile : public InputStream {
 public:

@@ -139,7 +139,9 @@ int CreateFileToWrite(const std::string& path, std::string* error) {
     }
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0) {
-        if (error) *error = OpenFailure(path, errno);
+        const int err = errno;
+        if (error) *error = OpenFailure(path, err);
+        errno = err;
         return -1;
     }
     // Writes to a regular file never wait; the flag only guarded the open.
@@ -159,23 +161,60 @@ FILE* CreateStreamToWrite(const std::string& path, std::string* error) {
     return f;
 }
 
+namespace {
+int g_writeFailure = 0;
+}  // namespace
+
+void SetWriteFailureForTests(int err) { g_writeFailure = err; }
+
+bool MoveObstacleAside(const std::string& path, std::string* note) {
+    note->clear();
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
+    const std::string aside = FreeAsideName(path);
+    if (aside.empty() || std::rename(path.c_str(), aside.c_str()) != 0) {
+        *note = "[" + path + "] is " + KindOf(st.st_mode) + " and could not be moved aside";
+        return false;
+    }
+    *note = "[" + path + "] was " + KindOf(st.st_mode) + "; kept as [" + aside + "]";
+    return true;
+}
+
 AtomicFile::AtomicFile(const std::string& path) : path_(path), temp_(path + ".new") {
+    if (!MoveObstacleAside(temp_, &note_)) {
+        Fail(note_, 0);
+        note_.clear();
+        return;
+    }
     fd_ = CreateFileToWrite(temp_, &error_);
+    if (fd_ < 0) reason_ = std::strerror(errno);
 }
 
 AtomicFile::~AtomicFile() { Abandon(); }
+
+void AtomicFile::Fail(const std::string& error, int err) {
+    error_ = error;
+    reason_ = err != 0 ? std::strerror(err) : error;
+    failed_ = true;
+}
 
 bool AtomicFile::Write(const void* data, size_t size) {
     if (fd_ < 0 || failed_) return false;
     const char* bytes = static_cast<const char*>(data);
     size_t done = 0;
     while (done < size) {
-        const ssize_t n = write(fd_, bytes + done, size - done);
+        ssize_t n;
+        if (g_writeFailure != 0) {
+            errno = g_writeFailure;
+            n = -1;
+        } else {
+            n = write(fd_, bytes + done, size - done);
+        }
         if (n > 0) {
             done += static_cast<size_t>(n);
         } else if (n < 0 && errno != EINTR) {
-            error_ = "can't write [" + temp_ + "]: " + std::strerror(errno);
-            failed_ = true;
+            const int err = errno;
+            Fail("can't write [" + temp_ + "]: " + std::strerror(err), err);
             return false;
         }
     }
@@ -186,16 +225,19 @@ bool AtomicFile::Commit() {
     if (fd_ < 0) return false;
     bool ok = !failed_;
     if (ok && fsync(fd_) != 0) {
-        error_ = "can't sync [" + temp_ + "]: " + std::strerror(errno);
+        const int err = errno;
+        Fail("can't sync [" + temp_ + "]: " + std::strerror(err), err);
         ok = false;
     }
     if (close(fd_) != 0 && ok) {
-        error_ = "can't write [" + temp_ + "]: " + std::strerror(errno);
+        const int err = errno;
+        Fail("can't write [" + temp_ + "]: " + std::strerror(err), err);
         ok = false;
     }
     fd_ = -1;
     if (ok && std::rename(temp_.c_str(), path_.c_str()) != 0) {
-        error_ = "can't rename [" + temp_ + "] over [" + path_ + "]: " + std::strerror(errno);
+        const int err = errno;
+        Fail("can't rename [" + temp_ + "] over [" + path_ + "]: " + std::strerror(err), err);
         ok = false;
     }
     if (!ok) unlink(temp_.c_str());
@@ -216,17 +258,38 @@ bool WriteFileAtomic(const std::string& path, const std::string& data, std::stri
     return ok;
 }
 
-FILE* OpenLogFile(const std::string& path, std::string* note) {
-    note->clear();
-    struct stat st;
-    if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        const std::string aside = FreeAsideName(path);
-        if (aside.empty() || std::rename(path.c_str(), aside.c_str()) != 0) {
-            *note = "[" + path + "] is " + KindOf(st.st_mode) + " and could not be moved aside; no log is kept";
-            return nullptr;
-        }
-        *note = "[" + path + "] was " + KindOf(st.st_mode) + "; kept as [" + aside + "] and a new log started";
+FILE* OpenAppendLog(const std::string& path, std::string* note) {
+    if (!MoveObstacleAside(path, note)) {
+        *note += "; nothing is written";
+        return nullptr;
     }
+    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *note = OpenFailure(path, errno);
+        return nullptr;
+    }
+    // Something put there since the look above.
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *note = "[" + path + "] is not a regular file; nothing is written";
+        close(fd);
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* f = fdopen(fd, "ab");
+    if (!f) {
+        *note = "can't write [" + path + "]: " + std::strerror(errno);
+        close(fd);
+    }
+    return f;
+}
+
+FILE* OpenLogFile(const std::string& path, std::string* note) {
+    if (!MoveObstacleAside(path, note)) {
+        *note += "; no log is kept";
+        return nullptr;
+    }
+    if (!note->empty()) *note += " and a new log started";
     std::string error;
     FILE* f = CreateStreamToWrite(path, &error);
     if (!f) *note = error;
@@ -236,7 +299,10 @@ FILE* OpenLogFile(const std::string& path, std::string* note) {
 bool IsReadOnlyFile(const std::string& path) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    return access(path.c_str(), W_OK) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    // A file system mounted read-only is no mark of the file's own: the save
+    // is tried there and fails, and is told, as any other.
+    if (access(path.c_str(), W_OK) != 0 && errno != EROFS) return true;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 InstanceLock::~InstanceLock() { Release(); }
@@ -291,6 +357,7 @@ void OnQuitSignal(int) { g_quitSignal = 1; }
 }  // namespace
 
 void InstallQuitSignals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sa.sa_handler = OnQuitSignal;
@@ -311,7 +378,9 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
     if (icon == MessageIcon::Error) flags = SDL_MESSAGEBOX_ERROR;
     if (icon == MessageIcon::Warning) flags = SDL_MESSAGEBOX_WARNING;
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    if (canShow) SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr);
+    // Over the game's window when there is one, so a full-screen game does
+    // not hide it.
+    if (canShow) SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), SDL_GetKeyboardFocus());
 }
 
 uint32_t SystemMs() {

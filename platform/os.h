@@ -39,10 +39,17 @@ int CreateFileToWrite(const std::string& path, std::string* error);
 // The same as a stream ("wb"); null on failure.
 FILE* CreateStreamToWrite(const std::string& path, std::string* error);
 
+// Renames anything at the path that is not a regular file (a link, a named
+// pipe, a folder) to the first free "<path>.bad-<n>"; `note` then says what
+// and where to. False, with `note` saying so, when it is still in the way.
+bool MoveObstacleAside(const std::string& path, std::string* note);
+
 // A file written whole or not at all: the data goes to "path.new" (made by
 // CreateFileToWrite) and Commit syncs it and renames it over the path. A
 // file destroyed without Commit removes its "path.new" and leaves the old
-// file as it was.
+// file as it was. Anything but a regular file at "path.new" is no leftover
+// of ours and would block every save for good: it is moved aside first
+// (MoveObstacleAside) and Note says so.
 class AtomicFile {
 public:
     explicit AtomicFile(const std::string& path);
@@ -55,18 +62,35 @@ public:
     bool Commit();
     // Why the open or the commit failed, naming the file.
     const std::string& Error() const { return error_; }
+    // The same in a few words for the player ("No space left on device").
+    const std::string& Reason() const { return reason_; }
+    // What was moved out of the way of "path.new"; empty when nothing was.
+    const std::string& Note() const { return note_; }
 
 private:
+    void Fail(const std::string& error, int err);
     void Abandon();
-    std::string path_, temp_, error_;
+    std::string path_, temp_, error_, reason_, note_;
     int fd_ = -1;
     bool failed_ = false;
 };
+
+// Test seam: while not 0, every write of an AtomicFile fails with this
+// error number, as writes on a full disk (ENOSPC) or over a quota (EDQUOT)
+// do.
+void SetWriteFailureForTests(int err);
 
 // Writes data to "path.new", syncs it and renames it over path, so a crash or
 // a full disk never leaves a half-written file. False when any step failed
 // (the old file is then untouched; `error` says why).
 bool WriteFileAtomic(const std::string& path, const std::string& data, std::string* error = nullptr);
+
+// Opens a log that grows from run to run, for appending, as every other
+// writer opens its file: no link followed, no wait on a special file, a
+// regular file only. Anything else at the path is moved aside first
+// (MoveObstacleAside; `note` says so). Null when it could not be opened
+// (`note` says why).
+FILE* OpenAppendLog(const std::string& path, std::string* note);
 
 // Opens the log afresh. Anything at the path that is not a regular file (a
 // link, a named pipe, a folder) is renamed aside first, and `note` says
@@ -75,7 +99,8 @@ bool WriteFileAtomic(const std::string& path, const std::string& data, std::stri
 FILE* OpenLogFile(const std::string& path, std::string* note);
 
 // A regular file that this process may not write (no write permission, or
-// no write bit at all, which even the superuser's runs respect).
+// no write bit at all, which even the superuser's runs respect). Not a file
+// that only sits on a read-only file system.
 bool IsReadOnlyFile(const std::string& path);
 
 // Single-instance lock: a lock file in the storage folder named after the
@@ -106,9 +131,14 @@ private:
 
 // SIGTERM, SIGINT and SIGHUP set a flag that the main loop polls, so that the
 // program ends through its exit path with every save. Installing replaces
-// any handler set before (the window library's too).
+// any handler set before, and tells the window library to install none of
+// its own (it would turn the signal into an event that a start or a
+// headless loop never reads); install before the library starts. A flag
+// already set stays set.
 void InstallQuitSignals();
 bool QuitSignalled();
+// Only once the run that the signal ended is over (a process that runs the
+// game again).
 void ClearQuitSignal();
 
 enum class MessageIcon { Error, Warning, Info };

@@ -7,6 +7,7 @@
 
 #include "engine/p_core.h"
 #include "engine/p_cursor.h"
+#include "engine/p_fstreams.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
 #include "engine/p_scene_manager.h"
@@ -282,8 +283,9 @@ int GameMain() {
     GuardedStep("closing the city", [] { _M_MAP::Shutdown(); });
     EngineShutdown();
     // A start that failed (damaged content, no usable storage folder,
-    // another run) is not a normal end.
-    return engineStarted && !StartFailed() ? 0 : 1;
+    // another run) is not a normal end, nor one whose last save of a file
+    // failed (the player has been told).
+    return engineStarted && !StartFailed() && UnsavedFiles().empty() ? 0 : 1;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <boost/format.hpp>
 
+#include "engine/p_log.h"
 #include "game/shell/game_config.h"
 #include "game/shell/lua_text.h"
 #include "platform/os.h"
@@ -28,7 +29,10 @@ std::string GameLogPath() { return StoragePath("gameplay.log"); }
 
 void GameLog(const std::string& text) {
     if (!GameConfig().is_gamelog) return;
-    std::FILE* file = std::fopen(platform::NativePath(GameLogPath()).c_str(), "a");
+    const std::string path = platform::NativePath(GameLogPath());
+    std::string note;
+    std::FILE* file = platform::OpenAppendLog(path, &note);
+    if (!note.empty()) P_LOG_TEXT(p_engine::LOG_ERROR, "gameplay_log", note);
     if (!file) return;
     std::fwrite(text.data(), 1, text.size(), file);
     std::fputc('\n', file);

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
 
 #include "engine/p_core.h"
 #include "engine/p_fstreams.h"
 #include "engine/p_lua.h"
 #include "platform/os.h"
 #include "support/engine/engine_fixture.h"
+#include "support/read_only_folder.h"
 #include "support/temp_dir.h"
 
 using namespace p_engine;
@@ -171,4 +177,76 @@ TEST(FileStreams, ShortReadFailsAndUncommittedWriteKeepsOldFile) {
     InputFile missing(dir.File("none.bin"));
     EXPECT_FALSE(missing.IsOpen());
     EXPECT_EQ(1, env.CountLines("can't open file [" + dir.File("none.bin") + "] for reading"));
+}
+
+// A save that fails (a full disk, a read-only folder) has an Error line
+// naming the file and why, and the player is told at once, once while any
+// failure is pending, and again when asked at exit; a later good save of
+// the same file makes it good.
+TEST(FileStreams, FailedSaveIsLoggedAndToldUntilAGoodSaveOfThatFile) {
+    struct Case {
+        const char* name;
+        bool readOnlyFolder;  // else the writes fail as on a full disk
+        const char* reason;
+        const char* line;  // the Error line after the file's name
+    };
+    const Case cases[] = {
+        {"full disk", false, "No space left on device", "]: can't write ["},
+        {"read-only folder", true, "Read-only file system", "] for writing: ["},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::EngineFixture env;
+        testsupport::TempDir dir;
+        LoadFrom(dir, "");
+        ForgetUnsavedFiles();
+        const std::string profile = dir.File("profile_0.lua");
+        testsupport::WriteFile(profile, "old");
+        // Write bits stop an ordinary user; root meets the read-only mount.
+        const std::string reason = c.readOnlyFolder && geteuid() != 0 ? "Permission denied" : c.reason;
+        const std::string told = "p_engine: Your progress could not be saved: " + reason + ". " + dir.path() + "\n";
+        {
+            std::unique_ptr<testsupport::ReadOnlyFolder> readOnly;
+            if (c.readOnlyFolder) {
+                readOnly = std::make_unique<testsupport::ReadOnlyFolder>(dir.path());
+                if (!readOnly->Made()) {
+                    std::printf("read-only folder case not run: %s\n", readOnly->Why().c_str());
+                    continue;
+                }
+            } else {
+                platform::SetWriteFailureForTests(ENOSPC);
+            }
+            testing::internal::CaptureStderr();
+            SaveConfig();
+            OutputFile out(profile);
+            out.Write("new");
+            EXPECT_FALSE(out.Commit());
+            platform::SetWriteFailureForTests(0);
+            EXPECT_EQ(told, testing::internal::GetCapturedStderr()) << "told once, at the first failure";
+        }
+        for (const std::string& file : {dir.File("config.lua"), profile}) {
+            EXPECT_EQ(1, env.CountLines("| Error     | can't " + std::string(c.readOnlyFolder ? "open" : "write") +
+                                        " file [" + file + c.line + file + ".new]"))
+                << file;
+            EXPECT_FALSE(platform::FileExists(file + ".new"));
+        }
+        EXPECT_EQ(2, env.CountLines(reason + ". | at")) << "the reason ends each line";
+        EXPECT_EQ("old", testsupport::ReadFile(profile));
+        EXPECT_FALSE(platform::FileExists(dir.File("config.lua")));
+        ASSERT_EQ(2u, UnsavedFiles().size());
+
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(TellUnsavedFiles());
+        EXPECT_EQ(told, testing::internal::GetCapturedStderr()) << "told again at exit";
+
+        SaveConfig();
+        EXPECT_EQ(1u, UnsavedFiles().size()) << "the profile still failed";
+        OutputFile again(profile);
+        again.Write("new");
+        EXPECT_TRUE(again.Commit());
+        EXPECT_EQ("new", testsupport::ReadFile(profile));
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(TellUnsavedFiles());
+        EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    }
 }

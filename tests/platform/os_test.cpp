@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -122,6 +124,122 @@ TEST(PlatformWriteFileAtomic, FailsWithoutLeavingFiles) {
     EXPECT_FALSE(platform::WriteFileAtomic(folder, "data"));
     EXPECT_FALSE(platform::FileExists(folder + ".new"));
     EXPECT_TRUE(IsFolder(folder));
+}
+
+enum class Obstacle { kFolder, kLink, kDanglingLink, kPipe };
+
+struct ObstacleCase {
+    const char* name;
+    Obstacle kind;
+};
+const ObstacleCase kObstacles[] = {
+    {"a folder", Obstacle::kFolder},
+    {"a symbolic link", Obstacle::kLink},
+    {"a dangling link", Obstacle::kDanglingLink},
+    {"a named pipe", Obstacle::kPipe},
+};
+
+// Plants the obstacle at the path; a link points at `victim`.
+void Plant(Obstacle kind, const std::string& path, const std::string& victim) {
+    switch (kind) {
+        case Obstacle::kFolder: ASSERT_TRUE(platform::MakeFolder(path)); break;
+        case Obstacle::kLink: ASSERT_EQ(0, symlink(victim.c_str(), path.c_str())); break;
+        case Obstacle::kDanglingLink: ASSERT_EQ(0, symlink((victim + ".none").c_str(), path.c_str())); break;
+        case Obstacle::kPipe: ASSERT_EQ(0, mkfifo(path.c_str(), 0644)); break;
+    }
+}
+
+bool Taken(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// Whatever stands at "<file>.new" is moved aside whole, the save is made,
+// nothing is written through a link and nothing waits on a pipe; a second
+// obstacle goes to the next free name.
+TEST(PlatformWriteFileAtomic, ObstacleAtTheTemporaryFileIsMovedAsideAndTheSaveMade) {
+    for (const ObstacleCase& c : kObstacles) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const std::string path = dir.File("profile_0.lua");
+        const std::string victim = dir.File("victim");
+        testsupport::WriteFile(path, "old");
+        testsupport::WriteFile(victim, "victim");
+        for (int n = 1; n <= 2; ++n) {
+            Plant(c.kind, path + ".new", victim);
+            platform::AtomicFile file(path);
+            ASSERT_TRUE(file.IsOpen()) << file.Error();
+            const std::string aside = path + ".new.bad-" + std::to_string(n);
+            EXPECT_EQ("[" + path + ".new] was " + (c.kind == Obstacle::kDanglingLink ? "a symbolic link" : c.name) +
+                          "; kept as [" + aside + "]",
+                      file.Note());
+            ASSERT_TRUE(file.Write("new", 3));
+            ASSERT_TRUE(file.Commit()) << file.Error();
+            EXPECT_EQ("new", testsupport::ReadFile(path));
+            EXPECT_TRUE(Taken(aside));
+        }
+        EXPECT_EQ("victim", testsupport::ReadFile(victim));
+        EXPECT_FALSE(Taken(path + ".new"));
+    }
+}
+
+// A write that fails as on a full disk: false, the old file as it was, no
+// temporary file left, and the reason in the player's words.
+TEST(PlatformWriteFileAtomic, FailedWriteKeepsTheOldFileAndSaysWhy) {
+    struct Case {
+        int err;
+        const char* reason;
+    };
+    const Case cases[] = {{ENOSPC, "No space left on device"}, {EDQUOT, "Disk quota exceeded"}, {EIO, "Input/output error"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        testsupport::TempDir dir;
+        const std::string path = dir.File("options.lua");
+        testsupport::WriteFile(path, "old");
+        platform::AtomicFile file(path);
+        ASSERT_TRUE(file.IsOpen());
+        platform::SetWriteFailureForTests(c.err);
+        EXPECT_FALSE(file.Write("new", 3));
+        platform::SetWriteFailureForTests(0);
+        EXPECT_FALSE(file.Commit());
+        EXPECT_EQ(c.reason, file.Reason());
+        EXPECT_EQ("can't write [" + path + ".new]: " + c.reason, file.Error());
+        EXPECT_EQ("old", testsupport::ReadFile(path));
+        EXPECT_FALSE(Taken(path + ".new"));
+    }
+}
+
+// The gameplay log grows from run to run, but never through a link, never
+// waiting on a pipe, never into a folder: those are moved aside.
+TEST(PlatformAppendLog, AppendsToARegularFileAndMovesAnythingElseAside) {
+    testsupport::TempDir dir;
+    const std::string path = dir.File("gameplay.log");
+    std::string note;
+    for (int run = 0; run < 2; ++run) {
+        FILE* f = platform::OpenAppendLog(path, &note);
+        ASSERT_NE(nullptr, f) << note;
+        EXPECT_EQ("", note);
+        std::fputs("line\n", f);
+        std::fclose(f);
+    }
+    EXPECT_EQ("line\nline\n", testsupport::ReadFile(path));
+
+    for (const ObstacleCase& c : kObstacles) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir d;
+        const std::string log = d.File("gameplay.log");
+        const std::string victim = d.File("victim");
+        testsupport::WriteFile(victim, "victim");
+        Plant(c.kind, log, victim);
+        FILE* f = platform::OpenAppendLog(log, &note);
+        ASSERT_NE(nullptr, f) << note;
+        std::fputs("line\n", f);
+        std::fclose(f);
+        EXPECT_EQ("line\n", testsupport::ReadFile(log));
+        EXPECT_EQ("victim", testsupport::ReadFile(victim));
+        EXPECT_TRUE(Taken(log + ".bad-1"));
+        EXPECT_NE(std::string::npos, note.find("kept as [" + log + ".bad-1]")) << note;
+    }
 }
 
 TEST(PlatformMakeFolder, TrueOnlyWhenAFolderExistsAfterwards) {

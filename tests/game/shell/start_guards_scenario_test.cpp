@@ -5,26 +5,40 @@
 
 #include <lua.hpp>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/p_core.h"
+#include "engine/p_fstreams.h"
+#include "engine/p_lua.h"
+#include "engine/p_wallpaper.h"
 #include "game/level/level_counters.h"
 #include "game/shell/entry.h"
+#include "game/shell/game_config.h"
+#include "game/shell/gameplay_log.h"
+#include "game/shell/hero_ids.h"
 #include "game/shell/init_game.h"
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
+#include "game/windows/front/a6_highscores.h"
+#include "platform/os.h"
 #include "support/engine/hostile_files.h"
 #include "support/engine/scenario.h"
+#include "support/read_only_folder.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -99,6 +113,32 @@ testsupport::ScenarioRunOptions GameOptions(const std::string& home) {
         {"sigterm",
          [](const ScenarioArg&) {
              std::raise(SIGTERM);
+             return std::string();
+         }},
+        // The writers that the exit saves do not reach.
+        {"save_high_scores",
+         [](const ScenarioArg&) {
+             game::_A6_HIGHSCORES::AddResult(game::_A6_HIGHSCORES::Rows(), "Ann", 4242);
+             return game::_A6_HIGHSCORES::Save() ? std::string() : std::string("high scores not saved");
+         }},
+        {"save_wallpaper",
+         [](const ScenarioArg&) {
+             p_engine::Lua::StackValue textures = p_engine::Lua::GetEngineLuaState()->GetGlobal("TEXTURES");
+             const std::string image =
+                 textures.GetField("wallpaper_preview_" + game::HeroNameByIndex(1)).GetField("file").ToString();
+             const bool ok = p_engine::ConvertImageToBmpChecked(image, p_engine::GetStorageDir() + "/tlm2.bmp");
+             return ok ? std::string() : std::string("wallpaper not saved");
+         }},
+        {"game_log",
+         [](const ScenarioArg&) {
+             game::GameConfig().is_gamelog = true;
+             game::GameLog("a line of play");
+             game::GameConfig().is_gamelog = false;
+             return std::string();
+         }},
+        {"full_disk",
+         [](const ScenarioArg& arg) {
+             platform::SetWriteFailureForTests(arg.number != 0 ? ENOSPC : 0);
              return std::string();
          }},
     };
@@ -203,21 +243,168 @@ TEST(StartGuards, QuitSignalEndsThroughTheExitSaves) {
     }
 }
 
+// SIGTERM to the game program at moments across its start, counted from the
+// moment it takes its lock (the first thing it does): before the window and
+// sound libraries start, while they do, while the game's data loads, at the
+// logo and at the menu. Each run ends by itself within a second of the
+// signal, with status 0, through its exit: the engine's last log lines
+// written and every player file written again.
+TEST(StartGuards, QuitSignalAtAnyMomentOfTheStartEndsWithinASecond) {
+    const int momentsMs[] = {0, 20, 50, 100, 200, 300, 400, 500, 600, 800, 1200, 2500};
+    for (const int moment : momentsMs) {
+        SCOPED_TRACE("SIGTERM " + std::to_string(moment) + " ms after the lock");
+        testsupport::TempDir home;
+        const std::string storage = StorageOf(home.path());
+        fs::create_directories(storage);
+        fs::copy(kReturningPlayer, storage, fs::copy_options::recursive);
+        const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+        for (const char* name : kFiles) fs::last_write_time(storage + "/" + name, old);
+        const std::string lock = storage + "/Tollamir_2.lock";
+
+        const pid_t pid = fork();
+        ASSERT_NE(-1, pid);
+        if (pid == 0) {
+            setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+            setenv("TOLLAMIR_HEADLESS", "1", 1);
+            setenv("TOLLAMIR_CONTENT", TOLLAMIR_TEST_CONTENT, 1);
+            // The sound library probes the system's devices, as for a player.
+            unsetenv("SDL_AUDIODRIVER");
+            const int out = open((home.path() + "/output").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, 1);
+            dup2(out, 2);
+            execl(TOLLAMIR_GAME_PROGRAM, TOLLAMIR_GAME_PROGRAM, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        using Clock = std::chrono::steady_clock;
+        const auto Elapsed = [](Clock::time_point since) {
+            return std::chrono::duration<double>(Clock::now() - since).count();
+        };
+        int status = 0;
+        pid_t done = 0;
+        const auto launched = Clock::now();
+        while (!fs::exists(lock) && (done = waitpid(pid, &status, WNOHANG)) == 0 && Elapsed(launched) < 30)
+            platform::SleepMs(1);
+        platform::SleepMs(moment);
+        kill(pid, SIGTERM);
+        const auto signalled = Clock::now();
+        while (done == 0 && (done = waitpid(pid, &status, WNOHANG)) == 0 && Elapsed(signalled) < 20)
+            platform::SleepMs(2);
+        const double seconds = Elapsed(signalled);
+        if (done == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        const std::string output = testsupport::ReadFile(home.path() + "/output");
+        ASSERT_NE(0, done) << "still running 20 s after the signal\n" << output;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "exit status")
+            << "\n" << output;
+        EXPECT_LT(seconds, 1.0);
+        const std::string log = testsupport::ReadFile(storage + "/game.log");
+        EXPECT_NE(std::string::npos, log.find("average FPS")) << log;
+        for (const char* name : kFiles)
+            EXPECT_GT(fs::last_write_time(storage + "/" + name), old) << name << " not saved";
+        EXPECT_NE(std::string::npos, testsupport::ReadFile(storage + "/profile_list.lua").find("\"Ann\""));
+    }
+}
+
+// Saves that fail, on a full disk and in a folder made read-only during the
+// run: one Error line for each file naming it and why, the player told when
+// the first fails during play and again at exit, a status that is not 0,
+// and every file as it was before.
+TEST(StartGuards, SavesThatFailAreToldAndTheExitIsNotZero) {
+    const struct {
+        const char* name;
+        bool readOnly;  // else writes fail as on a full disk
+    } cases[] = {{"full disk", false}, {"read-only folder", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir home;
+        const std::string storage = StorageOf(home.path());
+        fs::create_directories(storage);
+        fs::copy(kReturningPlayer, storage, fs::copy_options::recursive);
+        std::vector<std::pair<std::string, std::string>> before;
+        for (const char* name : kFiles) before.push_back({name, testsupport::ReadFile(storage + "/" + name)});
+
+        const std::string reason = !c.readOnly        ? "No space left on device"
+                                   : geteuid() == 0 ? "Read-only file system"
+                                                    : "Permission denied";
+        Scenario sc;
+        sc.name = "failed saves";
+        sc.frameSeconds = 0.02f;
+        sc.maxFrames = 1500;
+        sc.expectErrors = {reason};
+        sc.Then(Wait({{"window_open", kMainMenu, ""}, {"transition_idle", 0, ""}}, 1200));
+        sc.Then(Call("change_everything"));
+        sc.Then(Call(c.readOnly ? "read_only_folder" : "full_disk", 1));
+        sc.Then(Call("save_profile"));
+        sc.Then(Call("sigterm"));
+        testsupport::ScenarioRunOptions o = GameOptions(home.path());
+        std::unique_ptr<testsupport::ReadOnlyFolder> readOnly;
+        o.actions["read_only_folder"] = [&](const ScenarioArg&) {
+            readOnly = std::make_unique<testsupport::ReadOnlyFolder>(storage);
+            return std::string();
+        };
+        // As a level won saves it.
+        o.actions["save_profile"] = [](const ScenarioArg&) {
+            return game::Profile().Save() ? std::string("the profile was saved") : std::string();
+        };
+        int exitCode = -1;
+        o.entry = [&exitCode] { return exitCode = game::GameMain(); };
+
+        testing::internal::CaptureStderr();
+        const testsupport::ScenarioResult r = testsupport::RunScenario(sc, o);
+        const std::string err = testing::internal::GetCapturedStderr();
+        platform::SetWriteFailureForTests(0);
+        const bool ran = !readOnly || readOnly->Made();
+        const std::string why = readOnly ? readOnly->Why() : "";
+        readOnly.reset();
+        if (!ran) {
+            std::printf("read-only folder case not run: %s\n", why.c_str());
+            continue;
+        }
+
+        EXPECT_TRUE(r.Passed()) << r.Report();
+        EXPECT_NE(0, exitCode);
+        const std::string told = "Tollamir 2: Your progress could not be saved: " + reason + ". " + storage + "\n";
+        EXPECT_EQ(told + told, err) << "at the failure in play and at exit";
+        for (const auto& file : before) {
+            EXPECT_EQ(file.second, testsupport::ReadFile(storage + "/" + file.first)) << file.first;
+            EXPECT_FALSE(fs::exists(storage + "/" + file.first + ".new")) << file.first;
+            const std::string named = "file [" + storage + "/" + file.first + "]";
+            // The profile fails in play and again at exit.
+            const size_t times = file.first == "profile_0.lua" ? 2 : 1;
+            EXPECT_EQ(times, Matching(Matching(r.logErrors, named), reason + ". |").size()) << r.log;
+        }
+        EXPECT_EQ(5u, r.logErrors.size()) << r.log;
+    }
+}
+
 // A link, a named pipe and a folder planted where the game writes: the
-// temporary file of each player file, the log, the lock and the next
+// temporary file of each file it saves, the logs, the lock and the next
 // screenshot. Nothing is written through the link into its target, nothing
-// waits on the pipe, the run ends within a bound, the old file stays as it
-// was, and one Error line (for the lock, the message on standard error)
-// names the path in the way. A shot passes the taken name by.
+// waits on the pipe, and the run ends within a bound. What stands at a
+// temporary file or a log is moved aside whole with one Error line naming
+// it, and the save or the log goes on; the lock stops the start (its
+// message on standard error); a shot passes the taken name by.
 TEST(StartGuards, LinksPipesAndFoldersInTheStorageFolderBlockNothing) {
-    enum class Place { kPlayerFile, kLog, kLock, kShot };
+    enum class Place { kSavedFile, kLog, kLock, kShot };
     const struct {
         const char* name;  // the file the game writes
         Place place;
+        const char* action;  // what writes it before the exit saves, if they do not
+        const char* saved;   // what the save puts in the file
     } places[] = {
-        {"config.lua", Place::kPlayerFile}, {"options.lua", Place::kPlayerFile},
-        {"profile_list.lua", Place::kPlayerFile}, {"profile_0.lua", Place::kPlayerFile},
-        {"game.log", Place::kLog}, {"Tollamir_2.lock", Place::kLock}, {"shot000.png", Place::kShot},
+        {"config.lua", Place::kSavedFile, nullptr, "custom_cursor = 1;"},
+        {"options.lua", Place::kSavedFile, nullptr, "mouse_sen = 9;"},
+        {"profile_list.lua", Place::kSavedFile, nullptr, "next_uin = 77;"},
+        {"profile_0.lua", Place::kSavedFile, nullptr, "\nstat_chains = 4242;"},
+        {"high_scores.lua", Place::kSavedFile, "save_high_scores", "\"Ann\", 4242 }"},
+        {"tlm2.bmp", Place::kSavedFile, "save_wallpaper", "BM"},
+        {"game.log", Place::kLog, nullptr, "| Notice    |"},
+        {"gameplay.log", Place::kLog, "game_log", "a line of play\n"},
+        {"Tollamir_2.lock", Place::kLock, nullptr, nullptr},
+        {"shot000.png", Place::kShot, nullptr, nullptr},
     };
     enum class Kind { kLink, kPipe, kFolder };
     const Kind kinds[] = {Kind::kLink, Kind::kPipe, Kind::kFolder};
@@ -231,10 +418,9 @@ TEST(StartGuards, LinksPipesAndFoldersInTheStorageFolderBlockNothing) {
             const std::string storage = StorageOf(home.path());
             fs::create_directories(storage);
             fs::copy(kReturningPlayer, storage, fs::copy_options::recursive);
-            const bool playerFile = place.place == Place::kPlayerFile;
+            const bool saved = place.place == Place::kSavedFile;
             const std::string file = storage + "/" + place.name;
-            const std::string blocked = playerFile ? file + ".new" : file;
-            const std::string old = playerFile ? testsupport::ReadFile(file) : "";
+            const std::string blocked = saved ? file + ".new" : file;
             const std::string victim = outside.File("victim");
             testsupport::WriteFile(victim, "victim");
             switch (kind) {
@@ -247,10 +433,11 @@ TEST(StartGuards, LinksPipesAndFoldersInTheStorageFolderBlockNothing) {
             sc.name = "blocked storage file";
             sc.frameSeconds = 0.02f;
             sc.maxFrames = 100;
-            if (playerFile) sc.expectErrors = {place.name};
-            if (place.place == Place::kLog) sc.expectErrors = {"game.log"};
+            if (place.place != Place::kLock && place.place != Place::kShot) sc.expectErrors = {place.name};
             sc.Then(Wait({{"window_open", kLogo, ""}}, 10));
             if (place.place == Place::kShot) sc.Then(Key(113));  // F2
+            sc.Then(Call("change_everything"));
+            if (place.action) sc.Then(Call(place.action));
             sc.Then(Close(2));
             testsupport::ScenarioRunOptions o = GameOptions(home.path());
             int exitCode = -1;
@@ -267,17 +454,19 @@ TEST(StartGuards, LinksPipesAndFoldersInTheStorageFolderBlockNothing) {
             EXPECT_EQ("victim", testsupport::ReadFile(victim));
             std::vector<std::string> naming = Matching(r.logErrors, "[" + blocked + "]");
             switch (place.place) {
-                case Place::kPlayerFile:
+                case Place::kSavedFile:
+                case Place::kLog: {
+                    // Set aside whole; the file is saved, the log goes on.
                     EXPECT_TRUE(r.Passed()) << r.Report();
-                    EXPECT_EQ(old, testsupport::ReadFile(file));
-                    EXPECT_TRUE(fs::is_symlink(blocked) || fs::exists(blocked)) << "left as it was";
-                    break;
-                case Place::kLog:
-                    // Set aside whole; a fresh log holds this run.
-                    EXPECT_TRUE(r.Passed()) << r.Report();
-                    EXPECT_TRUE(fs::is_symlink(file + ".bad-1") || fs::exists(file + ".bad-1"));
+                    EXPECT_EQ(0, exitCode);
+                    const std::string aside = blocked + ".bad-1";
+                    EXPECT_TRUE(fs::is_symlink(aside) || fs::exists(aside));
+                    EXPECT_EQ(1u, Matching(naming, "; kept as [" + aside + "]").size()) << r.log;
+                    EXPECT_FALSE(fs::exists(fs::symlink_status(file + ".new")));
                     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+                    EXPECT_NE(std::string::npos, testsupport::ReadFile(file).find(place.saved));
                     break;
+                }
                 case Place::kLock:
                     // Not run on these files at all: no log, no save.
                     EXPECT_NE(0, exitCode);
