@@ -113,7 +113,6 @@ local icons = {
 local chip_colours = { 0xFFE04040, 0xFF40C040, 0xFF4070E0, 0xFFE0D040, 0xFFA050D0, 0xFF40D0D0, 0xFF303030,
                        0xFFE08030 }
 for i = 1, 8 do icons[#icons + 1] = { "chip_" .. i, chip_colours[i], "" } end
-for i = 1, 8 do icons[#icons + 1] = { "hero_" .. i, 0xFFD8C8A0, tostring(i) } end
 for _, icon in ipairs(icons) do
     picture("g_int_task_icon_" .. icon[1] .. ".png", 40, 40, {
         { "disc", cx = 20, cy = 20, r = 18, color = icon[2] },
