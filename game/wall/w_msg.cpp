@@ -101,9 +101,6 @@ bool Open(int mode) {
     FrameParams params = SmallFrame(kWindowId, kNodes[mode], "");
     params.openSound = "win_normal_app";
     params.closeSound = "win_normal_dis";
-    // The game under the question stops: it is dimmed, whatever window
-    // left the modal mark before the wall.
-    params.alwaysShadow = true;
     g_frame.Build(params);
     if (mode == kWallpaperResult) {
         AddResultText();
