@@ -49,8 +49,8 @@ end
 
 -- Drawn in the hall's sheet: the statue of Zeus, the fountains' lion head
 -- (the right one is mirrored by its node), the trophies and their place.
-local function drawn(file, w, h, id)
-    ART[#ART + 1] = { file = file, w = w, h = h, svg = "hall/hall.svg", id = id }
+local function drawn(file, w, h, id, ops)
+    ART[#ART + 1] = { file = file, w = w, h = h, svg = "hall/hall.svg", id = id, ops = ops }
 end
 drawn("a25_zeus.png", 180, 300, "statue")
 drawn("a25_lion.png", 120, 110, "lion")
@@ -130,7 +130,10 @@ local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
 for name in pairs(dofile(here .. "../data/shared/hall_places.lua")) do
     drawn("a25_trophy_" .. name .. ".png", 96, 96, "trophy_" .. name)
 end
-drawn("a25_place.png", 96, 96, "place")
+drawn("a25_place.png", 96, 96, "place", {
+    { "text", text = "?", font = serif, x = 48, y = 40, size = 26, align = "center", valign = "middle",
+      color = 0x60FFE8A0 },
+})
 
 -- The hover window of a trophy place.
 picture("a25_popup.png", 300, 130, {

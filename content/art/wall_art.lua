@@ -15,8 +15,8 @@ local stone, stone_dark = 0xFF6E6252, 0xFF3C342A
 
 -- The heroes by slot, as the sheet of portraits names their pictures.
 local heroes = { "prometheus", "athena", "poseidon", "cyclop", "heracles", "odysseus", "aphrodite", "player" }
-local function drawn(file, w, h, id)
-    ART[#ART + 1] = { file = file, w = w, h = h, svg = "heroes/portraits.svg", id = id }
+local function drawn(file, w, h, id, ops)
+    ART[#ART + 1] = { file = file, w = w, h = h, svg = "heroes/portraits.svg", id = id, ops = ops }
 end
 local function sheet_name(hero) return hero == "player" and "founder" or hero end
 
@@ -74,9 +74,22 @@ picture("w_tube_back.png", 216, 768, {
     { "text", text = "Heroes", font = serif, x = 108, y = 24, size = 24, align = "center", valign = "middle",
       color = 0xFFFFE6A0 },
 })
+-- Each slot's name beside its portrait, between x 56 and 148; "The ..." on
+-- two lines.
+local tube_names = { "Prometheus", "Athena", "Poseidon", { "The", "Cyclops" }, "Heracles", "Odysseus", "Aphrodite",
+                     { "The", "Founder" } }
+local function name_ops(name)
+    local function line(text, y, size)
+        return { "text", text = text, font = serif, x = 102, y = y, size = size, align = "center", valign = "middle",
+                 color = 0xFFFFF4D8, outline = 2, outline_color = 0xD01A1008 }
+    end
+    if type(name) == "table" then return { line(name[1], 18, 11), line(name[2], 38, 15) } end
+    return { line(name, 29, 13) }
+end
 for i, hero in ipairs(heroes) do
     local slot = i - 1
-    drawn("w_tube_hero_slot_hero_" .. slot .. "_open.png", 150, 58, "tube_slot_" .. sheet_name(hero))
+    drawn("w_tube_hero_slot_hero_" .. slot .. "_open.png", 150, 58, "tube_slot_" .. sheet_name(hero),
+          name_ops(tube_names[i]))
     picture("w_tube_hero_slot_hero_" .. slot .. "_close.png", 150, 58, {
         { "fill", color = 0xFF2A241E },
         { "outline", x = 0, y = 0, w = 150, h = 58, width = 2, color = 0xFF5A4E40 },
