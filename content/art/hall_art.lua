@@ -37,8 +37,8 @@ do
     ops[#ops + 1] = { "fill", x = 60, y = 40, w = 170, h = 110, color = 0xFF2A2036 }
     ops[#ops + 1] = { "outline", x = 60, y = 40, w = 170, h = 110, width = 5, color = gold }
     ops[#ops + 1] = { "radial", cx = 145, cy = 95, r = 70, from = 0x60FFE8A0, to = 0x00FFE8A0 }
-    ops[#ops + 1] = { "text", text = "Hall of", x = 145, y = 78, size = 20, align = "center", valign = "middle",
-                      color = 0xFFFFE6A0 }
+    ops[#ops + 1] = { "text", text = "Hall of", font = serif, x = 145, y = 76, size = 20, align = "center",
+                      valign = "middle", color = 0xFFFFE6A0, outline = 2, outline_color = 0xFF3A2410 }
     ops[#ops + 1] = { "text", text = "heroes", font = serif, x = 145, y = 108, size = 26, align = "center",
                       valign = "middle", color = 0xFFFFE6A0, outline = 2, outline_color = 0xFF3A2410 }
     -- The title over the statue.
@@ -47,26 +47,13 @@ do
     picture("a25_back.png", 1024, 768, ops)
 end
 
--- Zeus: a marble figure raising his sceptre.
-picture("a25_zeus.png", 180, 300, {
-    { "polygon", points = { 60, 300, 120, 300, 130, 170, 150, 110, 120, 80, 60, 80, 30, 110, 50, 170 },
-      color = marble },
-    { "disc", cx = 90, cy = 55, r = 30, color = marble },
-    { "polygon", points = { 60, 70, 120, 70, 110, 100, 70, 100 }, color = marble_shade },
-    { "line", x1 = 150, y1 = 110, x2 = 165, y2 = 10, width = 6, color = gold },
-    { "disc", cx = 165, cy = 10, r = 8, color = gold },
-    { "line", x1 = 70, y1 = 180, x2 = 64, y2 = 290, width = 2, color = marble_shade },
-    { "line", x1 = 110, y1 = 180, x2 = 116, y2 = 290, width = 2, color = marble_shade },
-})
-
--- A lion's head spouting water (the right one is mirrored by its node).
-picture("a25_lion.png", 120, 110, {
-    { "disc", cx = 60, cy = 55, r = 50, color = 0xFFB08040 },
-    { "disc", cx = 60, cy = 58, r = 34, color = 0xFFD8A860 },
-    { "disc", cx = 46, cy = 48, r = 5, color = 0xFF3A2410 },
-    { "disc", cx = 74, cy = 48, r = 5, color = 0xFF3A2410 },
-    { "disc", cx = 60, cy = 76, r = 10, color = 0xFF5A3410 },
-})
+-- Drawn in the hall's sheet: the statue of Zeus, the fountains' lion head
+-- (the right one is mirrored by its node), the trophies and their place.
+local function drawn(file, w, h, id, ops)
+    ART[#ART + 1] = { file = file, w = w, h = h, svg = "hall/hall.svg", id = id, ops = ops }
+end
+drawn("a25_zeus.png", 180, 300, "statue")
+drawn("a25_lion.png", 120, 110, "lion")
 picture("a25_water.png", 30, 140, {
     { "gradient", x = 6, y = 0, w = 18, h = 140, from = 0xC080C8F0, to = 0x6040A0E0 },
     { "line", x1 = 12, y1 = 0, x2 = 12, y2 = 140, width = 2, color = 0x80FFFFFF },
@@ -136,128 +123,17 @@ picture("a25_ring.png", 128, 128, {
     { "radial", cx = 64, cy = 64, r = 60, from = 0x00FFFFFF, to = 0x60FFE8A0 },
 })
 
--- Trophies. Each is a figure of a few shapes on a small gold plinth; the
--- empty place is the plinth with a faint outline.
-local function plinth(ops)
-    ops[#ops + 1] = { "fill", x = 14, y = 78, w = 68, h = 14, color = gold_dark }
-    ops[#ops + 1] = { "fill", x = 20, y = 72, w = 56, h = 8, color = gold }
-    return ops
+-- Trophies, each on its gold plinth, by the list of the hall's places
+-- (data/shared/hall_places.lua, found from this file's own folder), and the
+-- empty place: the plinth with a faint mark.
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+for name in pairs(dofile(here .. "../data/shared/hall_places.lua")) do
+    drawn("a25_trophy_" .. name .. ".png", 96, 96, "trophy_" .. name)
 end
-
-local function vase(c1, c2, narrow)
-    local n = narrow and 8 or 0
-    return { { "polygon", points = { 36 + n, 12, 60 - n, 12, 56 - n, 22, 72, 44, 62, 70, 34, 70, 24, 44, 40 + n, 22 },
-               color = c1 },
-             { "line", x1 = 28, y1 = 44, x2 = 68, y2 = 44, width = 3, color = c2 } }
-end
-local function jug(c1, c2)
-    return { { "disc", cx = 46, cy = 50, r = 20, color = c1 },
-             { "fill", x = 38, y = 14, w = 16, h = 24, color = c1 },
-             { "ring", cx = 68, cy = 40, r = 10, width = 4, color = c1 },
-             { "line", x1 = 30, y1 = 52, x2 = 62, y2 = 52, width = 2, color = c2 } }
-end
-local function lyre(c1, c2)
-    return { { "ring", cx = 48, cy = 50, r = 20, width = 6, color = c1 },
-             { "fill", x = 26, y = 14, w = 6, h = 36, color = c1 },
-             { "fill", x = 64, y = 14, w = 6, h = 36, color = c1 },
-             { "fill", x = 26, y = 12, w = 44, h = 5, color = c1 },
-             { "line", x1 = 40, y1 = 17, x2 = 40, y2 = 66, width = 1, color = c2 },
-             { "line", x1 = 48, y1 = 17, x2 = 48, y2 = 68, width = 1, color = c2 },
-             { "line", x1 = 56, y1 = 17, x2 = 56, y2 = 66, width = 1, color = c2 } }
-end
-local function figure(c1, c2, extra)
-    local ops = { { "disc", cx = 48, cy = 20, r = 10, color = c1 },
-                  { "polygon", points = { 36, 32, 60, 32, 64, 70, 32, 70 }, color = c1 },
-                  { "line", x1 = 36, y1 = 36, x2 = 22, y2 = 56, width = 5, color = c1 } }
-    for _, op in ipairs(extra or {}) do ops[#ops + 1] = op end
-    ops[#ops + 1] = { "line", x1 = 38, y1 = 50, x2 = 58, y2 = 50, width = 2, color = c2 }
-    return ops
-end
-local function beast(c1, c2, extra)
-    local ops = { { "polygon", points = { 16, 46, 70, 42, 78, 70, 20, 70 }, color = c1 },
-                  { "disc", cx = 74, cy = 32, r = 14, color = c1 },
-                  { "disc", cx = 78, cy = 28, r = 3, color = c2 } }
-    for _, op in ipairs(extra or {}) do ops[#ops + 1] = op end
-    return ops
-end
-local function disc(c1, c2, r)
-    return { { "disc", cx = 48, cy = 42, r = r or 26, color = c1 },
-             { "ring", cx = 48, cy = 42, r = (r or 26) - 6, width = 3, color = c2 } }
-end
-
-local silver = 0xFFD0D8E0
-local bronze = 0xFFC07838
-local red = 0xFFB83828
-local green = 0xFF3C9A50
-local blue = 0xFF3C6AC8
-local dark = 0xFF3A2410
-local trophies = {
-    ship = { { "polygon", points = { 10, 56, 86, 56, 74, 70, 22, 70 }, color = bronze },
-             { "line", x1 = 48, y1 = 10, x2 = 48, y2 = 56, width = 3, color = dark },
-             { "polygon", points = { 50, 12, 78, 48, 50, 48 }, color = 0xFFF4ECD8 },
-             { "polygon", points = { 46, 16, 24, 48, 46, 48 }, color = 0xFFE8DCC0 } },
-    lyre = lyre(gold, dark),
-    vase = vase(0xFFD87838, dark),
-    fatlyre = lyre(silver, dark),
-    fleece = { { "disc", cx = 36, cy = 46, r = 18, color = gold }, { "disc", cx = 58, cy = 44, r = 20, color = gold },
-               { "disc", cx = 48, cy = 30, r = 16, color = 0xFFFFE080 }, { "disc", cx = 70, cy = 30, r = 8, color = gold } },
-    fish = { { "polygon", points = { 14, 44, 58, 24, 78, 44, 58, 64 }, color = silver },
-             { "polygon", points = { 78, 44, 92, 30, 92, 58 }, color = silver },
-             { "disc", cx = 28, cy = 42, r = 3, color = dark } },
-    emerald = { { "polygon", points = { 48, 10, 74, 34, 62, 68, 34, 68, 22, 34 }, color = green },
-                { "polygon", points = { 48, 18, 64, 36, 48, 60, 32, 36 }, color = 0xFF8CE0A0 } },
-    womanjug = figure(0xFFE8C8A0, dark, jug(bronze, dark)),
-    grape = (function()
-        local ops = {}
-        for _, p in ipairs({ { 40, 24 }, { 56, 24 }, { 32, 38 }, { 48, 38 }, { 64, 38 }, { 40, 52 }, { 56, 52 }, { 48, 64 } }) do
-            ops[#ops + 1] = { "disc", cx = p[1], cy = p[2], r = 9, color = 0xFF7A3A9A }
-        end
-        ops[#ops + 1] = { "line", x1 = 48, y1 = 6, x2 = 48, y2 = 16, width = 3, color = green }
-        return ops
-    end)(),
-    juggold = jug(gold, dark),
-    minotaur = beast(0xFF6A3A20, red, { { "line", x1 = 66, y1 = 18, x2 = 60, y2 = 8, width = 4, color = marble },
-                                        { "line", x1 = 82, y1 = 18, x2 = 88, y2 = 8, width = 4, color = marble } }),
-    horse = beast(0xFFF0ECE4, dark, { { "line", x1 = 66, y1 = 20, x2 = 58, y2 = 44, width = 5, color = dark } }),
-    smalljug = jug(blue, 0xFFFFFFFF),
-    redvase = vase(red, dark, true),
-    helmet = { { "disc", cx = 48, cy = 44, r = 24, color = bronze }, { "fill", x = 24, y = 44, w = 48, h = 26, color = bronze },
-               { "fill", x = 42, y = 40, w = 12, h = 30, color = dark }, { "polygon", points = { 30, 22, 66, 22, 48, 4 }, color = red } },
-    swordman = figure(silver, dark, { { "line", x1 = 60, y1 = 36, x2 = 82, y2 = 10, width = 4, color = 0xFFFFFFFF } }),
-    hydra = (function()
-        local ops = { { "polygon", points = { 20, 70, 76, 70, 64, 46, 32, 46 }, color = green } }
-        for _, x in ipairs({ 26, 48, 70 }) do
-            ops[#ops + 1] = { "line", x1 = 48, y1 = 50, x2 = x, y2 = 20, width = 6, color = green }
-            ops[#ops + 1] = { "disc", cx = x, cy = 18, r = 8, color = green }
-        end
-        return ops
-    end)(),
-    spearman = figure(bronze, dark, { { "line", x1 = 66, y1 = 4, x2 = 66, y2 = 70, width = 3, color = dark },
-                                      { "polygon", points = { 60, 12, 72, 12, 66, 0 }, color = silver } }),
-    medallion = disc(gold, gold_dark, 26),
-    horn = { { "polygon", points = { 14, 22, 30, 14, 80, 56, 70, 70 }, color = gold },
-             { "disc", cx = 74, cy = 62, r = 10, color = 0xFFFF8040 }, { "disc", cx = 62, cy = 66, r = 7, color = green } },
-    leo = beast(0xFFD8A040, dark, { { "disc", cx = 74, cy = 32, r = 20, color = 0xA0B06020 } }),
-    sphinx = beast(0xFFE0C080, dark, { { "fill", x = 64, y = 16, w = 20, h = 8, color = blue } }),
-    horseman = figure(0xFFE8C8A0, dark, beast(0xFF6A4020, dark)),
-    woman = figure(0xFFF0E0D0, dark, { { "polygon", points = { 30, 70, 66, 70, 58, 40, 38, 40 }, color = 0xFFF8F4EC } }),
-    gorgon = disc(0xFF8A9A70, 0xFF3A5A30, 24),
-    apples = { { "disc", cx = 34, cy = 52, r = 14, color = gold }, { "disc", cx = 60, cy = 52, r = 14, color = gold },
-               { "disc", cx = 47, cy = 30, r = 14, color = 0xFFFFE080 }, { "line", x1 = 47, y1 = 16, x2 = 52, y2 = 8, width = 2, color = green } },
-    picture = { { "fill", x = 10, y = 8, w = 76, h = 60, color = gold },
-                { "gradient", x = 16, y = 14, w = 64, h = 48, from = 0xFF5A8ACA, to = 0xFF3C7A3C },
-                { "disc", cx = 66, cy = 26, r = 6, color = 0xFFFFE080 } },
-}
-for name, shapes in pairs(trophies) do
-    local ops = {}
-    for _, op in ipairs(shapes) do ops[#ops + 1] = op end
-    picture("a25_trophy_" .. name .. ".png", 96, 96, plinth(ops))
-end
-picture("a25_place.png", 96, 96, plinth({
-    { "ring", cx = 48, cy = 40, r = 24, width = 2, color = 0x50FFE8A0 },
+drawn("a25_place.png", 96, 96, "place", {
     { "text", text = "?", font = serif, x = 48, y = 40, size = 26, align = "center", valign = "middle",
       color = 0x60FFE8A0 },
-}))
+})
 
 -- The hover window of a trophy place.
 picture("a25_popup.png", 300, 130, {

@@ -11,8 +11,12 @@ local sin, cos, pi, floor = math.sin, math.cos, math.pi, math.floor
 local function pic(atlas, name, w, h, ops)
     ART[#ART + 1] = { atlas = atlas, name = name, w = w, h = h, ops = ops }
 end
+-- A picture drawn from the heroes' sheet: the element of that id.
+local function drawn(atlas, name, w, h, id)
+    ART[#ART + 1] = { atlas = atlas, name = name, w = w, h = h, svg = "heroes/portraits.svg", id = id }
+end
 
-local ink, gold = 0xFF2A1E12, 0xFFF2C14E
+local gold = 0xFFF2C14E
 local size, c = 80, 40  -- a slot's pictures share one square and centre
 
 -- Bead k (0-based) of a track of ten, clockwise from the top.
@@ -76,11 +80,10 @@ pic("g_hero", "g_hero_aim", 32, 32, {
     { "line", x1 = 22, y1 = 16, x2 = 32, y2 = 16, width = 2, color = 0xFFFFE0A0 },
 })
 
--- Each hero: a coloured button behind the face and the face's letter.
-HERO_LOOKS = {
-    zeus = { 0xFF3C78F0, "Z" }, prometheus = { 0xFFE0402C, "P" }, athena = { 0xFFE8C230, "A" },
-    poseidon = { 0xFF2CC0C8, "Ps" }, cyclop = { 0xFF9A50D0, "C" }, heracles = { 0xFF48B048, "H" },
-    odysseus = { 0xFFF08A2C, "O" }, aphrodite = { 0xFFF070B0, "Ap" },
+-- Each hero's colour, that of the button behind the portrait.
+local hero_colours = {
+    zeus = 0xFF3C78F0, prometheus = 0xFFE0402C, athena = 0xFFE8C230, poseidon = 0xFF2CC0C8,
+    cyclop = 0xFF9A50D0, heracles = 0xFF48B048, odysseus = 0xFFF08A2C, aphrodite = 0xFFF070B0,
 }
 local function dim(colour, f)
     local a = floor(colour / 0x1000000) % 256
@@ -89,8 +92,7 @@ local function dim(colour, f)
     local b = floor(colour % 256 * f)
     return a * 0x1000000 + r * 0x10000 + g * 0x100 + b
 end
-for hero, look in pairs(HERO_LOOKS) do
-    local colour, letter = look[1], look[2]
+for hero, colour in pairs(hero_colours) do
     pic("g_hero", "g_hero_" .. hero .. "_but_passive", size, size, {
         { "disc", cx = c, cy = c, r = 16, color = dim(colour, 0.35) },
     })
@@ -100,11 +102,10 @@ for hero, look in pairs(HERO_LOOKS) do
     pic("g_hero", "g_hero_" .. hero .. "_but_down", size, size, {
         { "disc", cx = c, cy = c, r = 16, color = dim(colour, 0.6) },
     })
-    pic("g_hero", "g_hero_" .. hero .. "_face", size, size, {
-        { "ring", cx = c, cy = c, r = 16, width = 2, color = ink },
-        { "text", text = letter, x = c, y = c, align = "center", valign = "middle", size = 17,
-          color = 0xFFFFF8E8, outline = 2, outline_color = 0xC0000000 },
-    })
+    -- The portrait inside the button, whose colour shows round it.
+    drawn("g_hero", "g_hero_" .. hero .. "_face", size, size, "face_" .. hero)
+    -- The icon of a task that asks for the hero, the portrait on a coin.
+    drawn("g_hero", "g_hero_task_" .. hero, 40, 40, "icon_" .. hero)
     pic("g_hero", "g_hero_" .. hero .. "_chip", 24, 24, {
         { "radial", cx = 12, cy = 12, r = 12, from = 0xFFFFFFFF, to = dim(colour, 1) - 0xFF000000, inner = 3 },
     })
@@ -112,17 +113,6 @@ end
 
 -- The medal: a frame with five places and the ring over the placed parts.
 local mw = 260
-local function part_points(cx, cy, k)
-    local pts = {}
-    for i = 0, 8 do
-        local a = -pi / 2 + 2 * pi * (k + i / 8) / 5
-        pts[#pts + 1] = cx + cos(a) * 100
-        pts[#pts + 1] = cy + sin(a) * 100
-    end
-    pts[#pts + 1] = cx
-    pts[#pts + 1] = cy
-    return pts
-end
 pic("g_med", "g_med_frame", mw, mw, {
     { "disc", cx = 130, cy = 130, r = 128, color = 0xFF3A2A18 },
     -- The light sits a little high, its circle kept inside the disc.
@@ -134,57 +124,20 @@ pic("g_med", "g_med_ring", mw, mw, {
     { "ring", cx = 130, cy = 130, r = 104, width = 6, color = gold },
 })
 -- Each chapter's medal, from the list the game and the engine's nodes read
--- too (data/shared/medals.lua, found from this file's own folder): as many
--- parts as the chapter has medal levels, each a slice of the hero's colour
--- with the hero's letter across the whole. Zeus's medal of one part keeps
--- its own look: the whole medal at once, filling the frame's five places.
-local function slice_points(cx, cy, k, n)
-    local pts = {}
-    for i = 0, 12 do
-        local a = -pi / 2 + 2 * pi * (k + i / 12) / n
-        pts[#pts + 1] = cx + cos(a) * 100
-        pts[#pts + 1] = cy + sin(a) * 100
-    end
-    pts[#pts + 1] = cx
-    pts[#pts + 1] = cy
-    return pts
-end
+-- too (data/shared/medals.lua, found from this file's own folder): the
+-- hero's portrait on a coin, cut into as many slices as the chapter has
+-- medal levels. Zeus's medal of one part is the whole coin at once,
+-- filling the frame's five places.
 local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
 for _, medal in ipairs(dofile(here .. "../data/shared/medals.lua")) do
-    local hero, parts = medal.hero, medal.parts
-    local colour, letter = HERO_LOOKS[hero][1], HERO_LOOKS[hero][2]
-    local whole = hero == "zeus" and parts == 1
-    if whole then
-        local ops = {}
-        for k = 0, 4 do ops[#ops + 1] = { "polygon", points = part_points(130, 130, k), color = colour } end
-        ops[#ops + 1] = { "text", text = letter, x = 130, y = 130, align = "center", valign = "middle", size = 72,
-                          color = 0xFFFFF4C8, outline = 3, outline_color = 0xFF1A2A60 }
-        pic("g_med", "g_med_" .. hero .. "_part_0", mw, mw, ops)
-    else
-        for k = 0, parts - 1 do
-            -- Neighbouring slices differ a little, so that each part shows;
-            -- the last part, placed over the others, carries the letter.
-            local shade = k % 2 == 0 and colour or dim(colour, 0.8)
-            local ops = {
-                { "polygon", points = slice_points(130, 130, k, parts), color = shade },
-                { "ring", cx = 130, cy = 130, r = 100, width = 2, color = dim(colour, 0.5) },
-            }
-            if k == parts - 1 then
-                ops[#ops + 1] = { "text", text = letter, x = 130, y = 130, align = "center", valign = "middle",
-                                  size = 64, color = 0xFFFFF4C8, outline = 3, outline_color = dim(colour, 0.4) }
-            end
-            pic("g_med", "g_med_" .. hero .. "_part_" .. k, mw, mw, ops)
-        end
+    local hero = medal.hero
+    for k = 0, medal.parts - 1 do
+        drawn("g_med", "g_med_" .. hero .. "_part_" .. k, mw, mw, "part_" .. hero .. "_" .. k)
     end
     pic("g_med", "g_med_" .. hero .. "_full", mw, mw, {
         { "radial", cx = 130, cy = 130, r = 128, from = 0x00FFFFFF, to = 0x90FFF0A0, inner = 96 },
     })
-    pic("g_med", "g_med_" .. hero .. "_piece", 48, 48, {
-        { "disc", cx = 24, cy = 24, r = 22, color = colour },
-        { "ring", cx = 24, cy = 24, r = 22, width = 3, color = gold },
-        { "text", text = letter, x = 24, y = 24, align = "center", valign = "middle", size = whole and 24 or 20,
-          color = 0xFFFFF4C8 },
-    })
+    drawn("g_med", "g_med_" .. hero .. "_piece", 48, 48, "piece_" .. hero)
 end
 pic("g_med", "g_med_flash", 128, 128, {
     { "radial", cx = 64, cy = 64, r = 64, from = 0xE0FFFFFF, to = 0x00FFF0A0, smooth = true },

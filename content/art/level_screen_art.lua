@@ -105,7 +105,7 @@ picture("g_int_task_glow.png", 96, 96, {
 
 -- Task icons, 40 x 40: a disc of the kind's colour with its letter.
 local icons = {
-    { "med", 0xFFF2C14E, "M" }, { "tile", 0xFFB08050, "T" }, { "gem", 0xFF40C0E0, "G" },
+    { "tile", 0xFFB08050, "T" }, { "gem", 0xFF40C0E0, "G" },
     { "monolith", 0xFF808890, "▲" }, { "chest", 0xFF9A6030, "C" }, { "phoenix", 0xFFE06030, "P" },
     { "coin", 0xFFF2C14E, "$" }, { "stone", 0xFF6A6A6A, "S" }, { "bomb", 0xFF303030, "B" },
     { "combo", 0xFFA050D0, "×" }, { "score", 0xFF50A0F0, "★" }, { "gold", 0xFFE0B030, "¤" },
@@ -113,7 +113,6 @@ local icons = {
 local chip_colours = { 0xFFE04040, 0xFF40C040, 0xFF4070E0, 0xFFE0D040, 0xFFA050D0, 0xFF40D0D0, 0xFF303030,
                        0xFFE08030 }
 for i = 1, 8 do icons[#icons + 1] = { "chip_" .. i, chip_colours[i], "" } end
-for i = 1, 8 do icons[#icons + 1] = { "hero_" .. i, 0xFFD8C8A0, tostring(i) } end
 for _, icon in ipairs(icons) do
     picture("g_int_task_icon_" .. icon[1] .. ".png", 40, 40, {
         { "disc", cx = 20, cy = 20, r = 18, color = icon[2] },
@@ -122,6 +121,18 @@ for _, icon in ipairs(icons) do
           color = 0xFFFFFFFF, outline = 1, outline_color = ink },
     })
 end
+
+-- A medal task's icon: a gold medal with a star on its red ribbon (lines
+-- and discs only: the atlas packer moves those).
+picture("g_int_task_icon_med.png", 40, 40, {
+    { "line", x1 = 14, y1 = 1, x2 = 20, y2 = 15, width = 6, color = 0xFFC83A2A },
+    { "line", x1 = 26, y1 = 1, x2 = 20, y2 = 15, width = 6, color = 0xFF9A2418 },
+    { "disc", cx = 20, cy = 25, r = 13, color = 0xFFA8761C },
+    { "disc", cx = 20, cy = 25, r = 11, color = 0xFFF2C14E },
+    { "ring", cx = 20, cy = 25, r = 8.5, width = 1, color = 0xFFA8761C },
+    { "text", text = "★", x = 20, y = 25, align = "center", valign = "middle", size = 13, color = 0xFFFFF0A0,
+      outline = 1, outline_color = 0xFFA8761C },
+})
 
 -- Prize icons, 20 x 20.
 local prizes = { { "score", 0xFF50A0F0 }, { "gold", 0xFFF2C14E }, { "phoenix", 0xFFE06030 },

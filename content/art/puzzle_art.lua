@@ -212,20 +212,16 @@ for _, look in ipairs({ { "normal", 0xFFE8C060 }, { "hover", 0xFFFFF0A0 }, { "pr
     })
 end
 
--- The tube: its back, the atlas figure holding the picture, the picture's
+-- The tube: its back, the hero under the picture (from the heroes' sheet), the picture's
 -- frame, the abort and hint buttons and the hint bar.
 pic("w_puzzle_tube_back", 230, 700, {
     { "gradient", w = 230, h = 700, from = 0xFF4A3420, to = 0xFF2A1C10, horizontal = true },
     { "outline", w = 230, h = 700, width = 4, color = gold },
 })
-pic("w_puzzle_atlant", 200, 240, {
-    { "disc", cx = 100, cy = 40, r = 26, color = 0xFFC8B090 },
-    { "polygon", points = { 60, 70, 140, 70, 150, 180, 50, 180 }, color = 0xFFB89C78 },
-    { "line", x1 = 60, y1 = 80, x2 = 20, y2 = 10, width = 12, color = 0xFFB89C78 },
-    { "line", x1 = 140, y1 = 80, x2 = 180, y2 = 10, width = 12, color = 0xFFB89C78 },
-    { "fill", x = 60, y = 180, w = 30, h = 60, color = 0xFFA08868 },
-    { "fill", x = 110, y = 180, w = 30, h = 60, color = 0xFFA08868 },
-})
+for _, hero in ipairs({ "poseidon", "heracles", "player" }) do
+    pic("w_puzzle_atlant_" .. hero, 200, 240, nil,
+        { svg = "heroes/portraits.svg", id = "atlant_" .. (hero == "player" and "founder" or hero) })
+end
 pic("w_puzzle_tube_picture", 196, 170, {
     { "fill", color = 0xFF1A120A },
     { "outline", w = 196, h = 170, width = 4, color = gold },

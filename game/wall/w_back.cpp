@@ -15,14 +15,12 @@
 namespace game {
 namespace _W_BACK {
 namespace {
-// In drawing order; the name goes between the frame and the clouds.
+// In drawing order; the name goes over the frame.
 const char* const kFrame[] = {"w_back_left", "w_back_right", "w_back_up_2", "w_back_up_1", "w_back_down_2",
                               "w_back_down_1"};
-const char* const kClouds[] = {"w_back_cloud_up_1", "w_back_cloud_down_1", "w_back_cloud_down_2"};
 
 bool g_shown = false;
 p_engine::NodePtr g_frame[6];
-p_engine::NodePtr g_clouds[3];
 std::shared_ptr<p_engine::TextNode> g_name;
 
 // texts.hero_names.num_b, a list in hero-index order (entry 1 is hero 0).
@@ -41,7 +39,6 @@ std::string HeroName(int slot) {
 void Open() {
     g_shown = true;
     for (int i = 0; i < 6; ++i) g_frame[i] = p_engine::GetNode(kFrame[i]);
-    for (int i = 0; i < 3; ++i) g_clouds[i] = p_engine::GetNode(kClouds[i]);
     g_name = GetTextNode("nt_w_back_hero_name");
 }
 
@@ -50,8 +47,6 @@ void Render() {
     for (const auto& n : g_frame)
         if (n) p_engine::UpdateAndRenderNode(n);
     if (g_name) p_engine::UpdateAndRenderNode(g_name);
-    for (const auto& n : g_clouds)
-        if (n) p_engine::UpdateAndRenderNode(n);
 }
 
 void SetHero(int slot) {

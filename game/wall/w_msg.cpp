@@ -17,6 +17,8 @@ namespace game {
 namespace _W_MSG {
 namespace {
 constexpr int kWindowId = 42;
+// The longest path the result's line shows within the window's frame.
+constexpr std::size_t kPathBytes = 40;
 WindowFrame g_frame(kWindowId);
 int g_mode = 0;
 bool g_answer = false;
@@ -39,7 +41,8 @@ void AddResultText() {
     if (_W_WALL::wallpaperSet)
         text->SetText(EngineText("a42", "set_done"));
     else
-        text->SetText((boost::format(EngineText("a42", "set_failed")) % _W_WALL::wallpaperPath).str());
+        text->SetText(
+            (boost::format(EngineText("a42", "set_failed")) % ShortPath(_W_WALL::wallpaperPath, kPathBytes)).str());
     g_frame.window->AddChild(text, false);
 }
 
@@ -68,6 +71,24 @@ void AbortGame(int kind) {
 }  // namespace
 
 WindowFrame& Frame() { return g_frame; }
+
+std::string ShortPath(const std::string& path, std::size_t maxBytes) {
+    if (path.size() <= maxBytes) return path;
+    const std::string gap = "\xE2\x80\xA6";  // "…"
+    // The first folder, with the root's slash when there is one.
+    const std::size_t headEnd = path.find('/', path[0] == '/' ? 1 : 0);
+    if (headEnd == std::string::npos) return path;
+    const std::string head = path.substr(0, headEnd + 1);
+    // The last parts, whole, while they fit after the head and the gap.
+    std::size_t tailStart = path.size();
+    for (std::size_t slash = path.rfind('/'); slash != std::string::npos && slash > headEnd;
+         slash = path.rfind('/', slash - 1)) {
+        if (head.size() + gap.size() + (path.size() - slash) > maxBytes) break;
+        tailStart = slash;
+    }
+    if (tailStart == path.size()) return path;
+    return head + gap + path.substr(tailStart);
+}
 int Mode() { return g_mode; }
 bool Answer() { return g_answer; }
 

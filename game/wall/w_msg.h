@@ -3,6 +3,9 @@
 // setting the desktop wallpaper, mode 3 says whether it was set.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 #include "game/windows/front/window_frame.h"
 
 namespace game {
@@ -25,6 +28,11 @@ void OnNo();
 
 int Mode();
 bool Answer();
+// A file path of at most `maxBytes` bytes for the window's line: the first
+// folder and as many of the last parts as fit, the folders between them
+// given as "…". A path that fits, or whose last part alone does not, comes
+// back whole.
+std::string ShortPath(const std::string& path, std::size_t maxBytes);
 WindowFrame& Frame();
 
 }  // namespace _W_MSG

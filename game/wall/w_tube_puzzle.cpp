@@ -68,10 +68,9 @@ void Open() {
     tube.back = p_engine::GetNode("w_tube_jigsaw_back");
     tube.picture_frame = p_engine::GetNode("w_tube_puzzle_picture");
     tube.hint_holder = p_engine::GetNode("empty");
-    tube.atlant = p_engine::GetNode("w_game_puzzle_atlant");
+    tube.atlant.reset();
     tube.small_picture.reset();
     tube.root->AddChild(tube.back, false);
-    tube.root->AddChild(tube.atlant, false);
     tube.root->AddChild(tube.picture_frame, false);
     if (tube.abort_button) tube.root->AddChild(tube.abort_button, false);
     tube.root->AddChild(tube.hint_holder, false);
@@ -120,8 +119,12 @@ void Show(int slot) {
     tube.root->GetFx()->StartFromTo(c.tube_hide_pos.x, c.tube_hide_pos.y, c.tube_show_pos.x, c.tube_show_pos.y);
     ResetHint();
     if (tube.small_picture) tube.root->RemoveChild(tube.small_picture, false);
+    if (tube.atlant) tube.root->RemoveChild(tube.atlant, false);
     tube.hero = slot;
     tube.hero_name = HeroNameByIndex(slot + 1);
+    // The hero whose picture this is stands under it.
+    tube.atlant = p_engine::GetNode("w_game_puzzle_atlant_" + tube.hero_name);
+    tube.root->AddChild(tube.atlant, false);
     tube.small_picture = p_engine::GetNode((boost::format("w_game_puzzle_pic_small_%1%") % tube.hero_name).str());
     tube.small_picture->SetPosition(c.tube_picture_pos.x, c.tube_picture_pos.y, true);
     tube.root->AddChild(tube.small_picture, false);

@@ -235,11 +235,15 @@ text("nt_g_int_task_prize_num", "font_small", 262, 48, 2, { 255, 150, 240, 130 }
 local icons = { "med", "tile", "gem", "monolith", "chest", "phoenix", "coin", "stone", "bomb", "combo", "score",
                 "gold" }
 for i = 1, 8 do icons[#icons + 1] = "chip_" .. i end
-for i = 1, 8 do icons[#icons + 1] = "hero_" .. i end
 for _, name in ipairs(icons) do
     local id = "g_int_task_icon_" .. name
     centred(id, id)
     node(id, id, 28, 24)
+end
+-- A task that asks for a hero shows the hero's portrait, from the hero
+-- slots' atlas (loaded with the level screen).
+for i, hero in ipairs({ "zeus", "prometheus", "athena", "poseidon", "cyclop", "heracles", "odysseus", "aphrodite" }) do
+    node("g_int_task_icon_hero_" .. i, "g_hero_task_" .. hero, 28, 24)
 end
 -- Chip colours 9 to 16 look like the first eight.
 for i = 9, 16 do node("g_int_task_icon_chip_" .. i, "g_int_task_icon_chip_" .. (i - 8), 28, 24) end

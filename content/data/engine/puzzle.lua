@@ -57,6 +57,8 @@ for hero, g in pairs(heroes) do
     node("w_game_puzzle_frame_" .. hero, "w_puzzle_frame_" .. g[3])
     node("w_game_puzzle_select_" .. hero, "w_puzzle_select_" .. g[3], 0, 0, { fx = "noalpha" })
     node("w_game_puzzle_place_" .. hero, "w_puzzle_place", 0, 0, { fx = "w_puzzle_place", die_with_fx_stop = true })
+    -- The hero under the small picture in the tube.
+    node("w_game_puzzle_atlant_" .. hero, "w_puzzle_atlant_" .. hero, 0, -20)
 end
 node("w_game_puzzle_back", "w_puzzle_back")
 -- The plate behind the play button is the wall's, shared with its other game.
@@ -111,7 +113,6 @@ text("nt_w_puzzle_win", "font_title", 400, 384, { 255, 255, 226, 160 },
 -- The tube ---------------------------------------------------------------------
 
 if not NODES.w_tube_jigsaw_back then node("w_tube_jigsaw_back", "w_puzzle_tube_back") end
-node("w_game_puzzle_atlant", "w_puzzle_atlant", 0, -20)
 node("w_tube_puzzle_picture", "w_puzzle_tube_picture", 0, -230)
 node("w_puzzle_abort_normal", "w_puzzle_abort_normal")
 node("w_puzzle_abort_hover", "w_puzzle_abort_hover")

@@ -38,7 +38,7 @@ heroes[#heroes + 1] = "player"
 
 -- Pictures ---------------------------------------------------------------------
 
-for _, id in ipairs({ "w_back_side", "w_back_band", "w_back_ornament", "w_back_cloud", "w_game_closed_back",
+for _, id in ipairs({ "w_back_side", "w_back_band", "w_back_ornament", "w_game_closed_back",
                       "w_game_effect_light", "w_game_not_built", "w_tube_back", "w_tube_hero_slot_cover",
                       "w_tube_hero_slot_select", "w_puzzle_anim" }) do
     art(id, 21)
@@ -61,9 +61,6 @@ pic("w_back_up_1", "w_back_band", 400, 36)
 pic("w_back_up_2", "w_back_ornament", 400, 78)
 pic("w_back_down_1", "w_back_band", 400, 732)
 pic("w_back_down_2", "w_back_ornament", 400, 690)
-pic("w_back_cloud_up_1", "w_back_cloud", 120, 70)
-pic("w_back_cloud_down_1", "w_back_cloud", 140, 700)
-pic("w_back_cloud_down_2", "w_back_cloud", 660, 706, { hscale = -1 })
 text("nt_w_back_hero_name", "font_title", 400, 36, "", { 255, 255, 230, 160 })
 
 -- The picture area ------------------------------------------------------------------
@@ -187,8 +184,8 @@ texts.a42 = {
     set_done = "The hero's picture is now your desktop wallpaper.",
     set_failed = "The wallpaper could not be set here. The picture is saved as %1%.",
 }
-button("a42_yes", -90, 70, 160, "Yes")
-button("a42_no", 90, 70, 160, "No")
+button("a42_yes", -105, 70, 160, "Yes")
+button("a42_no", 105, 70, 160, "No")
 button("a42_ok", 0, 70, 160, "OK")
 
 -- Why the wallpaper button waits (hover help of the tube), by hero state.

@@ -25,10 +25,11 @@ for i = 1, 4 do
     g_int["task_slot_" .. i] = { nr = 1, rect = { { 874, y, 150, 62 } } }
     g_int["task_full_" .. i] = { nr = 1, rect = { { 724, y, 300, 62 } } }
 end
--- The hero slots beside the board's left edge; they end left of its first
--- column, so a click on the board never also uses a hero.
+-- The hero slots beside the board's left edge: the face and the inner
+-- tracks answer, ending left of the board's first column, so a click on the
+-- board never also uses a hero.
 for i, y in ipairs({ 150, 265, 380 }) do
-    g_int["hero_slot_" .. i] = { nc = 1, circ = { { 36, y, 33 } } }
+    g_int["hero_slot_" .. i] = { nc = 1, circ = { { 42, y, 27 } } }
 end
 
 -- The treasures hall: the arch to the hero wall, and each trophy place.

@@ -236,7 +236,9 @@ void RenderTrophy(const std::string& name) {
     const Trophy& t = S().trophy[k];
     const bool appearing = name == g_show.appearingName;
     if (Owned(k)) {
-        if (appearing) Draw(t.place);
+        // The empty place stays under the trophy only while it appears: its
+        // mark would show through the trophy's gaps once it stands there.
+        if (appearing && g_show.running) Draw(t.place);
         Draw(t.full);
     } else {
         Draw(t.place);

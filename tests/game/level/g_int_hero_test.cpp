@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/p_input.h"
+#include "engine/p_lua.h"
 #include "engine/p_sound.h"
 #include "game/field/g_gamefield.h"
 #include "game/field/g_hero_powers.h"
@@ -16,6 +17,7 @@
 #include "game/level/g_int_timer.h"
 #include "game/level/g_level.h"
 #include "game/level/g_level_stat.h"
+#include "game/level/level_tables.h"
 #include "game/shell/entry.h"
 #include "game/shell/intersects.h"
 #include "level_screen_fixture.h"
@@ -381,9 +383,28 @@ TEST_F(HeroSlots, SlotShapesStayOffTheBoardsFirstColumn) {
     }
     EXPECT_GT(tested, 1000);
     // The slots themselves answer at their centres.
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_TRUE(PointInIntersect("g_int", "hero_slot_" + std::to_string(i), 36, 150 + 115 * (i - 1), -10000,
-                                     -10000));
+    for (int i = 1; i <= 3; ++i) {
+        const hgeVector p = InterfacePoint("pos_show_hero_slot_" + std::to_string(i));
+        EXPECT_TRUE(PointInIntersect("g_int", "hero_slot_" + std::to_string(i), static_cast<int>(p.x),
+                                     static_cast<int>(p.y), -10000, -10000));
+    }
+}
+
+// A shown slot's whole picture, ring and beads, lies on the screen: none is
+// cut off at its left edge.
+TEST_F(HeroSlots, ShownSlotsLieWhollyOnTheScreen) {
+    Open(Level::Normal);
+    p_engine::Lua::State& engine = *p_engine::Lua::GetEngineLuaState();
+    ASSERT_EQ(0, engine.DoString("local im = IMAGES[NODES.g_hero_back.image] "
+                                 "slot_hot_x, slot_hot_y = im.hot_spot[1], im.hot_spot[2]",
+                                 "slot"));
+    const int hotX = engine.GetGlobal("slot_hot_x").ToInt(), hotY = engine.GetGlobal("slot_hot_y").ToInt();
+    ASSERT_GT(hotX, 0);
+    for (int i = 1; i <= 3; ++i) {
+        const hgeVector p = InterfacePoint("pos_show_hero_slot_" + std::to_string(i));
+        EXPECT_GE(static_cast<int>(p.x) - hotX, 0) << "slot " << i;
+        EXPECT_GE(static_cast<int>(p.y) - hotY, 0) << "slot " << i;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/p_image_node.h"
+#include "engine/p_lua.h"
 #include "engine/p_wallpaper.h"
+#include "game/shell/typed_lookups.h"
 #include "game/wall/w_minigame.h"
 #include "game/wall/w_tube_hero.h"
 #include "game/wall/w_wall.h"
@@ -11,6 +14,29 @@
 using namespace game;
 
 namespace {
+
+// A long path is cut in the middle at folder bounds, within the limit; one
+// that fits, or whose last part alone is too long, is kept.
+TEST(WMsgPath, LongPathsAreShortenedInTheMiddle) {
+    const struct {
+        const char* path;
+        const char* shown;
+    } cases[] = {
+        {"/home/ann/tlm2.bmp", "/home/ann/tlm2.bmp"},
+        {"/tmp/tollamir-scenarios/wall_wallpaper/PellimorGames/Tollamir 2/tlm2.bmp",
+         "/tmp/\xE2\x80\xA6/Tollamir 2/tlm2.bmp"},
+        {"/home/someone/.local/share/PellimorGames/Tollamir 2/tlm2.bmp", "/home/\xE2\x80\xA6/Tollamir 2/tlm2.bmp"},
+        {"C:/Users/someone/AppData/Roaming/PellimorGames/Tollamir 2/tlm2.bmp",
+         "C:/\xE2\x80\xA6/PellimorGames/Tollamir 2/tlm2.bmp"},
+        {"/a/an-extremely-long-file-name-that-alone-overflows-the-line.bmp",
+         "/a/an-extremely-long-file-name-that-alone-overflows-the-line.bmp"},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = _W_MSG::ShortPath(c.path, 40);
+        EXPECT_EQ(c.shown, shown) << c.path;
+        EXPECT_TRUE(shown == c.path || shown.size() <= 40u) << shown;
+    }
+}
 
 // The wall from the main menu, its first hero opened, with a fake desktop
 // whose wallpaper command succeeds or fails as the test says.
@@ -139,3 +165,26 @@ TEST_F(WMsg, ASecondOpenInOneFrameOpensItOnce) {
 }
 
 }  // namespace
+
+// The question's two buttons stand clear of each other, and both inside the
+// window's frame.
+TEST_F(WMsg, YesAndNoStandApartInsideTheFrame) {
+    auto width = [](const char* node) {
+        float x = 0, y = 0, w = 0, h = 0;
+        const auto image = GetImageNode(node);
+        if (image) image->GetSprite().GetTextureRect(&x, &y, &w, &h);
+        return w;
+    };
+    p_engine::Lua::State& engine = *p_engine::Lua::GetEngineLuaState();
+    ASSERT_EQ(0, engine.DoString("face = GUI.a42_yes.normal_visual scale = NODES[face].node_data.hscale "
+                                 "yes_x, no_x = GUI.a42_yes.node_data.x, GUI.a42_no.node_data.x",
+                                 "buttons"));
+    const float half = width(engine.GetGlobal("face").ToString().c_str()) * static_cast<float>(engine.GetGlobal("scale").ToNumber()) / 2;
+    const float frameHalf = width("a42_win_puzzle_frame") / 2;
+    ASSERT_GT(half, 0);
+    ASSERT_GT(frameHalf, 0);
+    const float yes = static_cast<float>(engine.GetGlobal("yes_x").ToNumber()), no = static_cast<float>(engine.GetGlobal("no_x").ToNumber());
+    EXPECT_GE((no - half) - (yes + half), 16) << "between the buttons";
+    EXPECT_GE(frameHalf - (no + half), 24) << "right of No";
+    EXPECT_GE((yes - half) + frameHalf, 24) << "left of Yes";
+}

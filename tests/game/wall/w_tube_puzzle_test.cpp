@@ -188,3 +188,26 @@ TEST_F(PuzzleTube, NewStartBeginsWithAnEmptyBar) {
     EXPECT_EQ(2, phase);
     EXPECT_TRUE(env.NewErrors().empty());
 }
+
+// The tube shows the hero whose picture the jigsaw is: one figure, swapped
+// when another hero's jigsaw starts.
+TEST_F(PuzzleTube, ShowsTheHeroWhosePictureItIs) {
+    Begin(10);
+    const struct {
+        int slot;
+        const char* figure;
+    } cases[] = {{kPoseidon, "w_game_puzzle_atlant_poseidon"},
+                 {4, "w_game_puzzle_atlant_heracles"},
+                 {7, "w_game_puzzle_atlant_player"},
+                 {kPoseidon, "w_game_puzzle_atlant_poseidon"}};
+    for (const auto& c : cases) {
+        T::Show(c.slot);
+        ASSERT_TRUE(Tube().atlant) << c.slot;
+        EXPECT_EQ(c.figure, Tube().atlant->GetName());
+        int figures = 0;
+        for (const p_engine::NodePtr& child : Tube().root->GetChildren())
+            if (child->GetName().rfind("w_game_puzzle_atlant", 0) == 0) ++figures;
+        EXPECT_EQ(1, figures) << c.slot;
+    }
+    EXPECT_TRUE(env.NewErrors().empty());
+}

@@ -57,9 +57,10 @@ g_heroes.remind_start_after_power = 1500
 g_heroes.remind_cycle_rank_normal_pause = 8000
 g_heroes.remind_cycle_rank_max_pause = 5000
 
--- Where the slots sit beside the board, and where they wait off screen.
+-- Where the slots sit beside the board, wholly on the screen, and where
+-- they wait off screen.
 for i, y in ipairs({ 150, 265, 380 }) do
-    g_interface["pos_show_hero_slot_" .. i] = { 36, y }
+    g_interface["pos_show_hero_slot_" .. i] = { 42, y }
     g_interface["pos_hide_hero_slot_" .. i] = { -60, y }
 end
 

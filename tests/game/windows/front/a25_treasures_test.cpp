@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/p_image_node.h"
 #include "engine/p_lua.h"
 #include "game/shell/cover_node.h"
 #include "game/shell/game_config.h"
 #include "game/shell/intersects.h"
+#include "game/shell/typed_lookups.h"
 #include "game/windows/city/a37_newtrophy.h"
 #include "game/windows/front/a25_trophies.h"
 #include "tests/game/windows/front/front_fixture.h"
@@ -54,6 +56,39 @@ protected:
 
 // The trophy the manager made current is revealed in stages: window 37
 // first, the trophy owned only once that window has gone.
+// No trophy, shown whole at its place, stands over a wall torch.
+TEST_F(A25Hall, NoTrophyStandsOverAWallTorch) {
+    struct Box {
+        float left, top, right, bottom;
+    };
+    p_engine::Lua::State& engine = *p_engine::Lua::GetEngineLuaState();
+    auto box = [&](const std::string& node) {
+        float x = 0, y = 0, w = 0, h = 0;
+        if (const auto image = GetImageNode(node)) image->GetSprite().GetTextureRect(&x, &y, &w, &h);
+        const p_engine::Lua::StackValue at = engine.GetGlobal("NODES").GetField(node).GetField("node_data");
+        const float cx = static_cast<float>(at.GetField("x").ToNumber()),
+                    cy = static_cast<float>(at.GetField("y").ToNumber());
+        return Box{cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+    };
+    H::Open();
+    const Box torches[] = {box("a25_torch_l"), box("a25_torch_r")};
+    ASSERT_GT(torches[0].bottom - torches[0].top, 0);
+    int trophies = 0;
+    for (int k = 0; k < H::kTrophies; ++k) {
+        const std::string& name = H::TrophyName(k);
+        if (name.empty()) continue;
+        ++trophies;
+        const Box t = box("a25_trophy_full_" + name);
+        ASSERT_GT(t.right - t.left, 0) << name;
+        for (const Box& torch : torches)
+            EXPECT_TRUE(t.right <= torch.left || t.left >= torch.right || t.bottom <= torch.top ||
+                        t.top >= torch.bottom)
+                << name;
+    }
+    EXPECT_EQ(27, trophies);
+    H::Close();
+}
+
 TEST_F(A25Hall, ANewTrophyIsOwnedFromTheRevealAfterItsWindow) {
     T::Trophies().current = 6;
     H::Open();
