@@ -31,6 +31,8 @@ end
 picture("front_frame_normal.png", 560, 380, panel(560, 380))
 picture("front_frame_small.png", 480, 260, panel(480, 260))
 picture("front_frame_tall.png", 680, 560, panel(680, 560))
+-- The high scores' table, as wide as the main menu's panel and its gap.
+picture("front_frame_table.png", 560, 560, panel(560, 560))
 -- The pause menu's, five and six buttons high.
 picture("front_frame_pause.png", 560, 432, panel(560, 432))
 picture("front_frame_pause_p.png", 560, 494, panel(560, 494))
@@ -61,7 +63,7 @@ picture("front_slot_light.png", 320, 48, {
 -- Main menu: a stone column for the buttons, a banner for the player line,
 -- a small plinth each for exit and view, and the game's name.
 picture("a2_column.png", 300, 500, {
-    { "gradient", x = 10, y = 0, w = 280, h = 500, from = 0xE8C8BCA6, to = 0xE89A8C74, horizontal = true },
+    { "gradient", x = 10, y = 0, w = 280, h = 500, from = 0xFFC8BCA6, to = 0xFF9A8C74, horizontal = true },
     { "outline", x = 10, y = 0, w = 280, h = 500, width = 4, color = 0xFF6C5A40 },
     { "fill", x = 0, y = 0, w = 300, h = 24, color = 0xFFB8A888 },
     { "fill", x = 0, y = 476, w = 300, h = 24, color = 0xFFB8A888 },
@@ -70,19 +72,17 @@ picture("a2_column.png", 300, 500, {
 })
 picture("a2_banner.png", 600, 64, panel(600, 64))
 picture("a2_plinth.png", 220, 80, panel(220, 80))
+-- The name stands free over the map: no plate behind it, its outline
+-- carries it on any ground.
 picture("a2_logo.png", 340, 130, {
-    { "radial", cx = 170, cy = 65, r = 120, from = 0x70FFF0C0, to = 0x00FFF0C0 },
     { "text", text = "Tollamir 2", font = serif, x = 170, y = 60, size = 46, align = "center", valign = "middle",
       color = 0xFFFFE6A0, outline = 3, outline_color = 0xFF5A3410 },
     { "text", text = "The city of heroes", x = 170, y = 108, size = 16, align = "center", valign = "middle",
       color = 0xFFFFF4D8, outline = 2, outline_color = 0xC0402008 },
 })
-picture("a2_gem.png", 40, 40, {
-    { "radial", cx = 20, cy = 20, r = 18, from = 0xFFB0F0FF, to = 0xFF2080C0 },
-    { "ring", cx = 20, cy = 20, r = 18, width = 2, color = 0xFFFFE6A0 },
-})
-picture("a2_glow.png", 300, 110, {
-    { "radial", cx = 150, cy = 55, r = 150, from = 0xC0FFF4C0, to = 0x00FFF4C0, inner = 40, smooth = true },
+-- A round glow fading to nothing at its edge; the menu squeezes it flat.
+picture("a2_glow.png", 300, 300, {
+    { "radial", cx = 150, cy = 150, r = 150, from = 0xC0FFF4C0, to = 0x00FFF4C0, inner = 40, smooth = true },
 })
 
 -- The exit question's figure: a bearded head, calm, glad or grave.
@@ -172,11 +172,19 @@ picture("a23_frame.png", 640, 420, {
     { "outline", w = 640, h = 420, width = 12, color = 0xFFB08840 },
     { "outline", x = 4, y = 4, w = 632, h = 412, width = 2, color = 0xFFFFE6A0 },
 })
-picture("a23_cover.png", 616, 396, {
-    { "gradient", from = 0xFF6A1A1A, to = 0xFF3A0A0A, horizontal = true },
-    { "text", text = "~", font = serif, x = 308, y = 198, size = 60, align = "center", valign = "middle",
-      color = 0x80FFD080 },
-})
+-- The curtain: deep red folds under a gold pelmet with a fringe.
+do
+    local ops = {}
+    for i = 0, 10 do
+        ops[#ops + 1] = { "gradient", x = i * 56, w = 28, from = 0xFF4A0C0C, to = 0xFF8A2020, horizontal = true }
+        ops[#ops + 1] = { "gradient", x = i * 56 + 28, w = 28, from = 0xFF8A2020, to = 0xFF4A0C0C, horizontal = true }
+    end
+    ops[#ops + 1] = { "gradient", h = 34, from = 0xFFE0B050, to = 0xFF9A7020 }
+    for i = 0, 43 do
+        ops[#ops + 1] = { "polygon", points = { i * 14, 34, i * 14 + 14, 34, i * 14 + 7, 46 }, color = 0xFFC89838 }
+    end
+    picture("a23_cover.png", 616, 396, ops)
+end
 picture("a23_scroll.png", 820, 150, {
     { "gradient", x = 4, y = 4, w = 812, h = 142, from = 0xE0283048, to = 0xE0101420 },
     { "outline", w = 820, h = 150, width = 4, color = gold },
@@ -185,8 +193,6 @@ picture("a23_scroll.png", 820, 150, {
 local function comic_panel(file, sky, ground, shapes, caption)
     local ops = { { "gradient", from = sky[1], to = sky[2] }, { "fill", y = 300, h = 96, color = ground } }
     for _, op in ipairs(shapes) do ops[#ops + 1] = op end
-    ops[#ops + 1] = { "text", text = caption, font = serif, x = 308, y = 40, size = 28, align = "center",
-                      valign = "middle", color = 0xFFFFF4D8, outline = 2, outline_color = 0xC0000000 }
     picture(file, 616, 396, ops)
 end
 comic_panel("comic_intro_1.png", { 0xFF3060A0, 0xFFA0C8F0 }, 0xFF587840, {

@@ -187,8 +187,9 @@ texts.a42 = {
     set_done = "The hero's picture is now your desktop wallpaper.",
     set_failed = "The wallpaper could not be set here. The picture is saved as %1%.",
 }
-button("a42_yes", -90, 70, 160, "Yes")
-button("a42_no", 90, 70, 160, "No")
+-- The faces are 180 wide: 200 apart leaves a gap between the answers.
+button("a42_yes", -100, 70, 160, "Yes")
+button("a42_no", 100, 70, 160, "No")
 button("a42_ok", 0, 70, 160, "OK")
 
 -- Why the wallpaper button waits (hover help of the tube), by hero state.
