@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 kind=${1:-release}
 packages=(build-essential cmake ninja-build pkg-config googletest libgtest-dev
           liblua5.1-0-dev libboost-dev libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-mixer-dev
-          libsdl2-ttf-dev zlib1g-dev fonts-dejavu-core)
+          libsdl2-ttf-dev zlib1g-dev fonts-dejavu-core librsvg2-dev)
 # The fuzz targets need clang and its sanitizer and libFuzzer runtimes.
 [ "$kind" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 missing=()

@@ -1,10 +1,16 @@
-// Draws the game's own art at build time: reads the picture list (a Lua file
-// whose global ART lists pictures and the shapes and labels they are drawn
-// from) and writes each picture as a PNG.
+// Draws the game's own art at build time: reads the picture lists (Lua files
+// whose global ART lists pictures and the drawings, shapes and labels they
+// are drawn from) and writes each picture as a PNG.
 //
-//   art <list.lua> <output folder> <font folder>
+//   art <output folder> <font folder> <list.lua>...
+//   art --sheet <art folder> <font folder> <sheet folder> [atlas...]
 //
-// Each ART entry: { file = "name.png", w = .., h = .., fill = colour, ops = { .. } }.
+// Each ART entry: { file = "name.png", w = .., h = .., fill = colour,
+// svg = "family/drawing.svg", id = "element", ops = { .. } }, all but the
+// file and size optional, drawn in that order. `svg` names a drawing under
+// the folder svg/ beside the first list; librsvg renders it to the picture's
+// size, the whole document, or with `id` one slice of a sheet: the box of
+// the element of that id (see svg.h).
 // Each op is a table whose first element names the shape; colours are
 // 0xAARRGGBB numbers or {a, r, g, b} tables. An entry with `atlas` and
 // `name` in place of `file` is packed with the others of that atlas into
@@ -16,6 +22,10 @@
 // rectangle of its own named "<name>_<column>_<row>" (both from 1) over the
 // same pixels. The output folder also gets
 // "art.stamp", written last, which the build watches.
+//
+// --sheet writes, for each atlas named (or every atlas of the art folder),
+// "sheet_<atlas>.png": its pictures at their own size on a checker, each
+// with its name, for an eye to check the whole family at once.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -35,6 +45,7 @@
 
 #include "atlas.h"
 #include "canvas.h"
+#include "svg.h"
 
 namespace {
 
@@ -157,6 +168,19 @@ private:
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };
 
+// White glyphs of a text as an ARGB surface (free it), drawn with an outline
+// of `border` pixels when above 0.
+SDL_Surface* RenderGlyphs(TTF_Font* font, const std::string& text, int border, const std::string& where) {
+    TTF_SetFontOutline(font, border);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_SetFontOutline(font, 0);
+    if (!glyphs) throw ArtError(where + ": can't render text: " + TTF_GetError());
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(glyphs);
+    if (!argb) throw ArtError(where + ": " + SDL_GetError());
+    return argb;
+}
+
 // Renders a white text and stamps it tinted; outline first when asked.
 void DrawText(art::Canvas& canvas, Fonts& fonts, const Table& op) {
     const std::string text = op.String("text", "");
@@ -165,16 +189,7 @@ void DrawText(art::Canvas& canvas, Fonts& fonts, const Table& op) {
     TTF_Font* font = fonts.Get(op.String("font", "DejaVuSans-Bold.ttf"), size, op.Where());
     const int outline = static_cast<int>(op.Number("outline", 0));
 
-    auto render = [&](int border) {
-        TTF_SetFontOutline(font, border);
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-        TTF_SetFontOutline(font, 0);
-        if (!glyphs) throw ArtError(op.Where() + ": can't render text: " + TTF_GetError());
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(glyphs);
-        if (!argb) throw ArtError(op.Where() + ": " + SDL_GetError());
-        return argb;
-    };
+    auto render = [&](int border) { return RenderGlyphs(font, text, border, op.Where()); };
     SDL_Surface* face = render(0);
     SDL_Surface* border = outline > 0 ? render(outline) : nullptr;
 
@@ -244,6 +259,12 @@ bool IsPlainName(const std::string& name) {
     return !name.empty() && name.find_first_of("\"\\/\n") == std::string::npos && name.find("..") == std::string::npos;
 }
 
+// A drawing's path under the svg folder: relative, inside it, an .svg file.
+bool IsDrawingPath(const std::string& path) {
+    const fs::path p(path);
+    return !path.empty() && p.is_relative() && path.find("..") == std::string::npos && p.extension() == ".svg";
+}
+
 void SavePng(const art::Canvas& canvas, const fs::path& path) {
     std::vector<uint32_t> pixels = canvas.Pixels();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), canvas.Width(), canvas.Height(), 32,
@@ -309,7 +330,8 @@ void SaveAtlas(const std::string& atlas, std::vector<AtlasPicture>& pictures, co
     written.push_back(file);
 }
 
-std::vector<std::string> DrawAll(lua_State* L, const fs::path& outDir, Fonts& fonts) {
+std::vector<std::string> DrawAll(lua_State* L, const fs::path& outDir, const fs::path& svgDir, Fonts& fonts) {
+    art::SvgRenderer drawings;
     lua_getglobal(L, "ART");
     if (!lua_istable(L, -1)) throw ArtError("the list has no ART table");
     std::vector<std::string> written;
@@ -332,6 +354,22 @@ std::vector<std::string> DrawAll(lua_State* L, const fs::path& outDir, Fonts& fo
         const int h = static_cast<int>(picture.Number("h"));
         if (w <= 0 || h <= 0 || w > 4096 || h > 4096) throw ArtError(where + ": size out of 1..4096");
         art::Canvas canvas(w, h, picture.Colour("fill", 0));
+
+        const std::string svg = picture.String("svg", "");
+        const std::string id = picture.String("id", "");
+        if (!svg.empty()) {
+            if (!IsDrawingPath(svg)) throw ArtError(where + ": [svg] \"" + svg + "\" is not an .svg path under svg/");
+            const art::Canvas drawing = [&] {
+                try {
+                    return drawings.Render(svgDir / svg, id, w, h);
+                } catch (const std::exception& e) {
+                    throw ArtError(where + ": " + e.what());
+                }
+            }();
+            canvas.Stamp(drawing.Pixels().data(), w, h, w, 0, 0, 0xFFFFFFFF);
+        } else if (!id.empty()) {
+            throw ArtError(where + ": [id] without [svg]");
+        }
 
         lua_getfield(L, -1, "ops");
         if (lua_istable(L, -1)) {
@@ -375,11 +413,151 @@ std::vector<std::string> DrawAll(lua_State* L, const fs::path& outDir, Fonts& fo
     return written;
 }
 
+// One picture of an atlas as its table tells it.
+struct SheetPicture {
+    std::string name;
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The pictures of ATLAS[atlas] in the table file, by name; the cells of a
+// grid (rectangles inside another picture's) are left out, their picture
+// shows them.
+std::vector<SheetPicture> ReadAtlasTable(const fs::path& table, const std::string& atlas) {
+    lua_State* L = luaL_newstate();
+    std::vector<SheetPicture> all;
+    std::string failed;
+    if (luaL_dofile(L, table.c_str()) != 0) {
+        failed = lua_tostring(L, -1);
+    } else {
+        lua_getglobal(L, "ATLAS");
+        if (lua_istable(L, -1)) lua_getfield(L, -1, atlas.c_str());
+        if (lua_istable(L, -1)) lua_getfield(L, -1, "pictures");
+        if (!lua_istable(L, -1)) {
+            failed = table.string() + ": no ATLAS[\"" + atlas + "\"].pictures";
+        } else {
+            lua_pushnil(L);
+            while (lua_next(L, -2) != 0) {
+                SheetPicture p;
+                p.name = lua_isstring(L, -2) ? lua_tostring(L, -2) : "";
+                int* fields[] = {&p.x, &p.y, &p.w, &p.h};
+                for (int i = 0; i < 4; ++i) {
+                    lua_rawgeti(L, -1, i + 1);
+                    *fields[i] = static_cast<int>(lua_tonumber(L, -1));
+                    lua_pop(L, 1);
+                }
+                all.push_back(p);
+                lua_pop(L, 1);
+            }
+        }
+    }
+    lua_close(L);
+    if (!failed.empty()) throw ArtError(failed);
+
+    auto inside = [](const SheetPicture& a, const SheetPicture& b) {
+        return &a != &b && a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h &&
+               (a.w < b.w || a.h < b.h);
+    };
+    std::vector<SheetPicture> shown;
+    for (const SheetPicture& p : all)
+        if (std::none_of(all.begin(), all.end(), [&](const SheetPicture& q) { return inside(p, q); }))
+            shown.push_back(p);
+    std::sort(shown.begin(), shown.end(), [](const SheetPicture& a, const SheetPicture& b) { return a.name < b.name; });
+    return shown;
+}
+
+void WriteSheet(const fs::path& artDir, const std::string& atlas, Fonts& fonts, const fs::path& sheetDir) {
+    const std::vector<SheetPicture> pictures = ReadAtlasTable(artDir / ("atlas_" + atlas + ".lua"), atlas);
+    const fs::path png = artDir / ("atlas_" + atlas + ".png");
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) throw ArtError("can't read " + png.string() + ": " + IMG_GetError());
+    SDL_Surface* source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!source) throw ArtError(png.string() + ": " + SDL_GetError());
+
+    TTF_Font* font = fonts.Get("DejaVuSans.ttf", 11, atlas);
+    constexpr int kMargin = 6, kLabel = 16, kSquare = 8;
+    std::vector<SDL_Surface*> labels;
+    std::vector<art::AtlasItem> cells;
+    int width = kAtlasWidth;
+    for (const SheetPicture& p : pictures) {
+        labels.push_back(RenderGlyphs(font, p.name, 0, atlas));
+        cells.push_back({p.name, std::max(p.w, labels.back()->w) + 2 * kMargin, p.h + kLabel + 2 * kMargin});
+        width = std::max(width, cells.back().w + 2 * kAtlasPadding);
+    }
+    const int height = art::PackAtlas(cells, width, 4);
+    art::Canvas sheet(width, std::max(height, 1), 0xFF303030);
+    SDL_LockSurface(source);
+    const auto* texels = static_cast<const uint32_t*>(source->pixels);
+    const int pitch = source->pitch / 4;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const SheetPicture& p = pictures[i];
+        const art::AtlasItem& cell = cells[i];
+        sheet.Fill(cell.x, cell.y, cell.w, cell.h, 0xFFF4F4F4);
+        const int px = cell.x + (cell.w - p.w) / 2, py = cell.y + kMargin;
+        // The checker shows which pixels are see-through.
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x)
+                sheet.Blend(px + x, py + y, ((x / kSquare + y / kSquare) % 2) ? 0xFF8C8C8C : 0xFFBEBEBE);
+        if (p.x >= 0 && p.y >= 0 && p.x + p.w <= source->w && p.y + p.h <= source->h)
+            sheet.Stamp(texels + static_cast<size_t>(p.y) * pitch + p.x, p.w, p.h, pitch, px, py, 0xFFFFFFFF);
+        SDL_Surface* label = labels[i];
+        SDL_LockSurface(label);
+        sheet.Stamp(static_cast<const uint32_t*>(label->pixels), label->w, label->h, label->pitch / 4,
+                    cell.x + (cell.w - label->w) / 2, py + p.h + 2, 0xFF000000);
+        SDL_UnlockSurface(label);
+        SDL_FreeSurface(label);
+    }
+    SDL_UnlockSurface(source);
+    SDL_FreeSurface(source);
+    fs::create_directories(sheetDir);
+    SavePng(sheet, sheetDir / ("sheet_" + atlas + ".png"));
+}
+
+// The atlases written into the art folder, by name.
+std::vector<std::string> AtlasesIn(const fs::path& artDir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(artDir)) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind("atlas_", 0) == 0 && entry.path().extension() == ".lua")
+            names.push_back(file.substr(6, file.size() - 6 - 4));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int Sheets(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: art --sheet <art folder> <font folder> <sheet folder> [atlas...]\n");
+        return 2;
+    }
+    try {
+        if (TTF_Init() != 0) throw ArtError(std::string("can't start the font renderer: ") + TTF_GetError());
+        std::vector<std::string> atlases(argv + 5, argv + argc);
+        if (atlases.empty()) atlases = AtlasesIn(argv[2]);
+        {
+            Fonts fonts(argv[3]);
+            for (const std::string& atlas : atlases) {
+                if (!IsPlainName(atlas)) throw ArtError("bad atlas name \"" + atlas + "\"");
+                WriteSheet(argv[2], atlas, fonts, argv[4]);
+            }
+        }
+        TTF_Quit();
+        std::printf("art: %zu sheets in %s\n", atlases.size(), argv[4]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "art: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--sheet") return Sheets(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: art <output folder> <font folder> <list.lua>...\n");
+        std::fprintf(stderr,
+                     "usage: art <output folder> <font folder> <list.lua>...\n"
+                     "       art --sheet <art folder> <font folder> <sheet folder> [atlas...]\n");
         return 2;
     }
     const fs::path outDir = argv[1];
@@ -395,7 +573,7 @@ int main(int argc, char** argv) {
         {
             Fonts fonts(argv[2]);
             fs::create_directories(outDir);
-            written = DrawAll(L, outDir, fonts);
+            written = DrawAll(L, outDir, fs::path(argv[3]).parent_path() / "svg", fonts);
         }
         TTF_Quit();
         std::ofstream stamp(outDir / "art.stamp", std::ios::trunc);
