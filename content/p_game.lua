@@ -147,7 +147,7 @@ end
 a12_credits = { string_pause = 1400 }
 
 -- High scores: where the columns stand in the window, and the row height.
-a6_high = { num_x = -190, num_y = -130, name_x = -160, name_y = -130, score_x = 220, score_y = -130,
+a6_high = { num_x = -180, num_y = -130, name_x = -150, name_y = -130, score_x = 210, score_y = -130,
             new_x = 0, new_y = -130, dy = 34 }
 
 -- Help pages open from the first game.

@@ -31,6 +31,8 @@ end
 picture("front_frame_normal.png", 560, 380, panel(560, 380))
 picture("front_frame_small.png", 480, 260, panel(480, 260))
 picture("front_frame_tall.png", 680, 560, panel(680, 560))
+-- The high scores' table, as wide as the main menu's panel and its gap.
+picture("front_frame_table.png", 560, 560, panel(560, 560))
 -- The pause menu's, five and six buttons high.
 picture("front_frame_pause.png", 560, 432, panel(560, 432))
 picture("front_frame_pause_p.png", 560, 494, panel(560, 494))
@@ -61,7 +63,7 @@ picture("front_slot_light.png", 320, 48, {
 -- Main menu: a stone column for the buttons, a banner for the player line,
 -- a small plinth each for exit and view, and the game's name.
 picture("a2_column.png", 300, 500, {
-    { "gradient", x = 10, y = 0, w = 280, h = 500, from = 0xE8C8BCA6, to = 0xE89A8C74, horizontal = true },
+    { "gradient", x = 10, y = 0, w = 280, h = 500, from = 0xFFC8BCA6, to = 0xFF9A8C74, horizontal = true },
     { "outline", x = 10, y = 0, w = 280, h = 500, width = 4, color = 0xFF6C5A40 },
     { "fill", x = 0, y = 0, w = 300, h = 24, color = 0xFFB8A888 },
     { "fill", x = 0, y = 476, w = 300, h = 24, color = 0xFFB8A888 },
@@ -70,19 +72,17 @@ picture("a2_column.png", 300, 500, {
 })
 picture("a2_banner.png", 600, 64, panel(600, 64))
 picture("a2_plinth.png", 220, 80, panel(220, 80))
+-- The name stands free over the map: no plate behind it, its outline
+-- carries it on any ground.
 picture("a2_logo.png", 340, 130, {
-    { "radial", cx = 170, cy = 65, r = 120, from = 0x70FFF0C0, to = 0x00FFF0C0 },
     { "text", text = "Tollamir 2", font = serif, x = 170, y = 60, size = 46, align = "center", valign = "middle",
       color = 0xFFFFE6A0, outline = 3, outline_color = 0xFF5A3410 },
     { "text", text = "The city of heroes", x = 170, y = 108, size = 16, align = "center", valign = "middle",
       color = 0xFFFFF4D8, outline = 2, outline_color = 0xC0402008 },
 })
-picture("a2_gem.png", 40, 40, {
-    { "radial", cx = 20, cy = 20, r = 18, from = 0xFFB0F0FF, to = 0xFF2080C0 },
-    { "ring", cx = 20, cy = 20, r = 18, width = 2, color = 0xFFFFE6A0 },
-})
-picture("a2_glow.png", 300, 110, {
-    { "radial", cx = 150, cy = 55, r = 150, from = 0xC0FFF4C0, to = 0x00FFF4C0, inner = 40, smooth = true },
+-- A round glow fading to nothing at its edge; the menu squeezes it flat.
+picture("a2_glow.png", 300, 300, {
+    { "radial", cx = 150, cy = 150, r = 150, from = 0xC0FFF4C0, to = 0x00FFF4C0, inner = 40, smooth = true },
 })
 
 -- The exit question's figure: a bearded head, calm, glad or grave.
@@ -172,87 +172,27 @@ picture("a23_frame.png", 640, 420, {
     { "outline", w = 640, h = 420, width = 12, color = 0xFFB08840 },
     { "outline", x = 4, y = 4, w = 632, h = 412, width = 2, color = 0xFFFFE6A0 },
 })
-picture("a23_cover.png", 616, 396, {
-    { "gradient", from = 0xFF6A1A1A, to = 0xFF3A0A0A, horizontal = true },
-    { "text", text = "~", font = serif, x = 308, y = 198, size = 60, align = "center", valign = "middle",
-      color = 0x80FFD080 },
-})
+-- The curtain: deep red folds under a gold pelmet with a fringe.
+do
+    local ops = {}
+    for i = 0, 10 do
+        ops[#ops + 1] = { "gradient", x = i * 56, w = 28, from = 0xFF4A0C0C, to = 0xFF8A2020, horizontal = true }
+        ops[#ops + 1] = { "gradient", x = i * 56 + 28, w = 28, from = 0xFF8A2020, to = 0xFF4A0C0C, horizontal = true }
+    end
+    ops[#ops + 1] = { "gradient", h = 34, from = 0xFFE0B050, to = 0xFF9A7020 }
+    for i = 0, 43 do
+        ops[#ops + 1] = { "polygon", points = { i * 14, 34, i * 14 + 14, 34, i * 14 + 7, 46 }, color = 0xFFC89838 }
+    end
+    picture("a23_cover.png", 616, 396, ops)
+end
 picture("a23_scroll.png", 820, 150, {
     { "gradient", x = 4, y = 4, w = 812, h = 142, from = 0xE0283048, to = 0xE0101420 },
     { "outline", w = 820, h = 150, width = 4, color = gold },
 })
 
-local function comic_panel(file, sky, ground, shapes, caption)
-    local ops = { { "gradient", from = sky[1], to = sky[2] }, { "fill", y = 300, h = 96, color = ground } }
-    for _, op in ipairs(shapes) do ops[#ops + 1] = op end
-    ops[#ops + 1] = { "text", text = caption, font = serif, x = 308, y = 40, size = 28, align = "center",
-                      valign = "middle", color = 0xFFFFF4D8, outline = 2, outline_color = 0xC0000000 }
-    picture(file, 616, 396, ops)
+-- The comic panels are scenes of svg/comics/comics.svg, one slice of the
+-- sheet each; the text box under the reel says each panel's words.
+for _, name in ipairs({ "intro_1", "intro_2", "intro_3", "final_1", "final_2", "final_3", "final_4" }) do
+    ART[#ART + 1] = { file = "comic_" .. name .. ".png", w = 616, h = 396, svg = "comics/comics.svg",
+                      id = "comic_" .. name }
 end
-comic_panel("comic_intro_1.png", { 0xFF3060A0, 0xFFA0C8F0 }, 0xFF587840, {
-    { "polygon", points = { 180, 300, 308, 200, 436, 300 }, color = 0xFFE8DCC0 },
-    -- The sun stays clear of the caption along the top.
-    { "radial", cx = 516, cy = 150, r = 40, from = 0xFFFFF4A0, to = 0xFFFFC040 },
-}, "Long ago, a city stood in peace")
-comic_panel("comic_intro_2.png", { 0xFF202030, 0xFF505070 }, 0xFF303828, {
-    { "polygon", points = { 60, 300, 140, 180, 220, 300 }, color = 0xFF1A1A20 },
-    { "line", x1 = 400, y1 = 60, x2 = 360, y2 = 160, width = 6, color = 0xFFFFF080 },
-    { "line", x1 = 360, y1 = 160, x2 = 410, y2 = 180, width = 6, color = 0xFFFFF080 },
-    { "line", x1 = 410, y1 = 180, x2 = 370, y2 = 290, width = 6, color = 0xFFFFF080 },
-}, "Then the storm of the Titans came")
-comic_panel("comic_intro_3.png", { 0xFF806040, 0xFFE0B070 }, 0xFF6A5030, {
-    { "disc", cx = 308, cy = 200, r = 60, color = 0xFFF0C8A0 },
-    { "polygon", points = { 258, 240, 358, 240, 340, 320, 276, 320 }, color = 0xFFF4F4F4 },
-}, "Zeus calls on you to build it anew")
--- The final comic: the city rebuilt by day, its festival night with
--- rockets, the heroes taking their leave, and the builder's feast.
-do
-    local ops = {
-        { "polygon", points = { 60, 300, 130, 230, 200, 300 }, color = 0xFFE8DCC0 },
-        { "polygon", points = { 200, 300, 308, 170, 416, 300 }, color = 0xFFF0E6D0 },
-        { "polygon", points = { 416, 300, 490, 220, 564, 300 }, color = 0xFFE8DCC0 },
-        { "fill", x = 250, y = 210, w = 116, h = 12, color = 0xFFD8CCB0 },
-    }
-    for i = 0, 4 do
-        ops[#ops + 1] = { "fill", x = 256 + i * 24, y = 222, w = 12, h = 78, color = 0xFFF8F2E4 }
-    end
-    ops[#ops + 1] = { "radial", cx = 520, cy = 120, r = 36, from = 0xFFFFF4A0, to = 0xFFFFC040 }
-    comic_panel("comic_final_1.png", { 0xFF4080C0, 0xFFC0E0FF }, 0xFF60904A, ops, "The city shines again")
-end
-do
-    local ops = {
-        { "polygon", points = { 80, 300, 180, 220, 280, 300 }, color = 0xFF2A2A44 },
-        { "polygon", points = { 300, 300, 420, 200, 540, 300 }, color = 0xFF30304C },
-    }
-    local bursts = { { 150, 110, 0xFFFF9080 }, { 330, 90, 0xFF90FF90 }, { 480, 140, 0xFF9090FF },
-                     { 240, 170, 0xFFFFE080 } }
-    for _, b in ipairs(bursts) do
-        for k = 0, 7 do
-            local a = k * math.pi / 4
-            ops[#ops + 1] = { "line", x1 = b[1] + 8 * math.cos(a), y1 = b[2] + 8 * math.sin(a),
-                              x2 = b[1] + 30 * math.cos(a), y2 = b[2] + 30 * math.sin(a), width = 3, color = b[3] }
-        end
-        ops[#ops + 1] = { "disc", cx = b[1], cy = b[2], r = 5, color = 0xFFFFFFFF }
-    end
-    for i = 0, 9 do
-        ops[#ops + 1] = { "disc", cx = 90 + i * 48, cy = 290 - (i % 3) * 6, r = 6, color = 0xFFFFC860 }
-    end
-    comic_panel("comic_final_2.png", { 0xFF102040, 0xFF304880 }, 0xFF283820, ops, "A festival lights the night")
-end
-do
-    local ops = { { "radial", cx = 308, cy = 380, r = 300, from = 0x60FFE8B0, to = 0x00FFE8B0 } }
-    local colours = { 0xFFE0C060, 0xFFC06040, 0xFF80A0E0, 0xFF60A060, 0xFFB080C0, 0xFFE09050, 0xFF70C0C0,
-                      0xFFF0A0B0 }
-    for i, c in ipairs(colours) do
-        local x = 40 + (i - 1) * 76
-        ops[#ops + 1] = { "disc", cx = x + 24, cy = 200, r = 16, color = 0xFFF0C8A0 }
-        ops[#ops + 1] = { "polygon", points = { x + 6, 300, x + 12, 222, x + 36, 222, x + 42, 300 }, color = c }
-    end
-    comic_panel("comic_final_3.png", { 0xFFE08A50, 0xFFFFE0A0 }, 0xFF8A6A40, ops, "The heroes take their leave")
-end
-comic_panel("comic_final_4.png", { 0xFFE0A040, 0xFFFFE0A0 }, 0xFF8A6A40, {
-    { "disc", cx = 308, cy = 190, r = 60, color = 0xFFF0C8A0 },
-    { "polygon", points = { 248, 160, 268, 110, 288, 140, 308, 100, 328, 140, 348, 110, 368, 160 },
-      color = gold },
-    { "polygon", points = { 238, 250, 378, 250, 400, 300, 216, 300 }, color = 0xFFF4F4F4 },
-}, "Zeus thanks you, builder")

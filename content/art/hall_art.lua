@@ -154,18 +154,17 @@ local function scroll(file, w, h)
     })
 end
 scroll("a24_scroll.png", 560, 600)
-scroll("a12_scroll.png", 560, 600)
+-- Wide enough to cover the options dialog it opens over: one parchment.
+scroll("a12_scroll.png", 720, 600)
 picture("a24_logo.png", 200, 60, {
-    { "radial", cx = 100, cy = 30, r = 90, from = 0x60FFE8A0, to = 0x00FFE8A0 },
     { "text", text = "Statistics", font = serif, x = 100, y = 30, size = 30, align = "center", valign = "middle",
       color = 0xFF5A3410 },
 })
 picture("a12_logo.png", 260, 80, {
-    { "radial", cx = 130, cy = 40, r = 110, from = 0x60FFE8A0, to = 0x00FFE8A0 },
     { "text", text = "Tollamir 2", font = serif, x = 130, y = 40, size = 36, align = "center", valign = "middle",
       color = 0xFF5A3410 },
 })
-picture("a6_mark.png", 520, 34, {
-    { "gradient", w = 520, h = 34, from = 0x60FFD040, to = 0x20FFD040, horizontal = true },
-    { "outline", w = 520, h = 34, width = 2, color = 0xFFB07818 },
+picture("a6_mark.png", 480, 34, {
+    { "gradient", w = 480, h = 34, from = 0x60FFD040, to = 0x20FFD040, horizontal = true },
+    { "outline", w = 480, h = 34, width = 2, color = 0xFFB07818 },
 })

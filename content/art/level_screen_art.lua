@@ -81,18 +81,26 @@ badge("g_int_timer_rank_2.png", 0xFFC8CCD4, "II")
 badge("g_int_timer_rank_3.png", 0xFFC07840, "III")
 badge("g_int_timer_rank_empty.png", 0xFF7A7A7A, "–")
 
--- Task slots, 300 x 62; only the left 150 pixels show until a slot opens.
+-- Task slots, 300 x 62: a card of its own on the left (all that shows at
+-- the bar) and the prize drawer on the right, which the open slot reveals;
+-- the gap keeps the drawer's edge out of sight while the slot is closed.
 local function slot(file, top, bottom)
     picture(file, 300, 62, {
-        { "gradient", from = top, to = bottom },
-        { "outline", w = 300, h = 62, width = 2, color = gold },
+        { "gradient", w = 148, from = top, to = bottom },
+        { "outline", w = 148, h = 62, width = 2, color = gold },
+        { "gradient", x = 156, w = 144, from = top, to = bottom },
+        { "outline", x = 156, w = 144, h = 62, width = 2, color = gold },
         { "fill", x = 53, y = 45, w = 92, h = 8, color = 0xFF1A120A },
     })
 end
 slot("g_int_task_obligatory.png", 0xFF5A4630, 0xFF32261A)
 slot("g_int_task_optional.png", 0xFF3E4A5A, 0xFF222A34)
-picture("g_int_task_cover.png", 300, 62, { { "fill", color = 0x40FFFFFF } })
-picture("g_int_task_completed.png", 300, 62, { { "fill", color = 0x6040C060 } })
+-- Tints over the slot: the card and the drawer, not the gap between them.
+local function tint(file, colour)
+    picture(file, 300, 62, { { "fill", w = 148, color = colour }, { "fill", x = 156, w = 144, color = colour } })
+end
+tint("g_int_task_cover.png", 0x40FFFFFF)
+tint("g_int_task_completed.png", 0x6040C060)
 picture("g_int_task_progress.png", 90, 6, { { "gradient", from = 0xFF9CF06C, to = 0xFF3C9A28 } })
 picture("g_int_task_check.png", 32, 32, {
     { "disc", cx = 16, cy = 16, r = 15, color = 0xFF3C9A28 },

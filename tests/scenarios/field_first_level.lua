@@ -50,6 +50,10 @@ scenario = {
         { wait = "field_waits_for_input", timeout = 300 },
         -- The appearance's effects have ended.
         { after = 30, screenshot = "field_first_level_shown", golden = true },
+        -- The first task's card is whole on screen: its right rim shows,
+        -- and the side bar beyond it is bare.
+        { pixel = { 1015, 510, 0xFFF2C14E, 12 } },
+        { pixel = { 1020, 481, 0xFF3B2F23, 12 } },
         { check = { lua = { "field.shown and not field.appearing and field.idle", all_chips,
                             "tasks.active and tasks.counter.score == 0", score_task_follows } } },
         { call = "remember_field" },

@@ -9,7 +9,11 @@ scenario = {
     profile = { is_trophy = { true, true, true, true, false, false, false, false, false, false, false, false, false,
                               false, false, false, false, false, false, false, false, false, false, false, false,
                               false, false },
-                stat_chains = 412, stat_max_chain = 14, stat_max_combo = 3, stat_coins = 57 },
+                -- A player some levels in, whose figures agree: chips from
+                -- the chains, gold and coins from the levels, the time to play them.
+                score = 18640, stat_chains = 412, stat_chips = 1533, stat_max_chain = 14, stat_max_combo = 3,
+                stat_coins = 57, stat_gold = 1260, stat_chests = 6, stat_monoliths = 4, stat_heroes = 3,
+                stat_playtime = 2730000 },
     steps = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
         { click = { 150, 478 } },

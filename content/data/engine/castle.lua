@@ -149,11 +149,13 @@ FX.a27_greeks_dis = { stopflags = 1, lifetime = 220, color_a = curve(0, 255, 220
 -- Window 34.
 pic("a34_frame_pic", "a34_frame", 0, 0)
 text("nt_a34_title", "font_large", 0, -130, "The castle needs more people", ink)
-text("nt_a34_cur_caption", "font_small", -60, 50, "People in the city:", ink, { h_al = 2 })
-text("nt_a34_need_caption", "font_small", -60, 80, "Needed for the next part:", ink, { h_al = 2 })
+-- Captions end right of the middle, the figures follow them: the pair
+-- stands centred, clear of the frame's rim.
+text("nt_a34_cur_caption", "font_small", 50, 50, "People in the city:", ink, { h_al = 2 })
+text("nt_a34_need_caption", "font_small", 50, 80, "Needed for the next part:", ink, { h_al = 2 })
 holder("a34_win", 512, 384, { "a34_frame_pic", "nt_a34_title", "nt_a34_cur_caption", "nt_a34_need_caption" },
        { fx = "win_app_normal" })
 pic("a34_happy_people_2", "a34_people", 0, -40)
-text("nt_a34_manjoy_cur", "font_large", -40, 50, "", ink, { h_al = 0 })
-text("nt_a34_manjoy_need", "font_large", -40, 80, "", ink, { h_al = 0 })
+text("nt_a34_manjoy_cur", "font_large", 66, 50, "", ink, { h_al = 0 })
+text("nt_a34_manjoy_need", "font_large", 66, 80, "", ink, { h_al = 0 })
 button("a34_ok", 0, 130, "OK")

@@ -44,8 +44,9 @@ local function page(prefix, name, images, title, lines, scale)
         pic(id, image, -170, -20, { hscale = scale or 2, vscale = scale or 2 })
         ids[#ids + 1] = id
     end
-    text("nt_" .. prefix .. name .. "_title", "font_large", 80, -130, title, ink, { max_width = 360 })
-    text("nt_" .. prefix .. name .. "_text", "font_small", 80, 0, lines, brown, { max_width = 360 })
+    -- The texts keep to the right half, clear of the picture on the left.
+    text("nt_" .. prefix .. name .. "_title", "font_large", 100, -130, title, ink, { max_width = 330 })
+    text("nt_" .. prefix .. name .. "_text", "font_small", 100, 0, lines, brown, { max_width = 330 })
     ids[#ids + 1] = "nt_" .. prefix .. name .. "_title"
     ids[#ids + 1] = "nt_" .. prefix .. name .. "_text"
     return ids
@@ -142,7 +143,7 @@ local map_pages = {
              .. "safety and culture to be happy.", 2.5),
     page("a43_", "castle", { "m_castle_main" }, "The castle",
          "When enough people live in the city, the castle can grow. Click it to build the next part and "
-             .. "celebrate with fireworks.", 0.8),
+             .. "celebrate with fireworks.", 0.55),
     page("a43_", "status", { "a3_status_3" }, "Town status",
          "The bar at the top counts your people towards the next town status. A new status opens new "
              .. "buildings for sale."),
@@ -171,7 +172,7 @@ local game_pages = {
         "Drag a chain of three or more chips of one colour and let go to remove them. Finish the tasks "
             .. "before the time runs out."),
     mode_med = page("a44_", "mode_med", { "g_med_zeus_full" }, "Medal levels",
-        "Parts of a hero's medal lie in the field. Bring each part to the bottom row to collect it.", 1.2),
+        "Parts of a hero's medal lie in the field. Bring each part to the bottom row to collect it.", 0.7),
     mode_bonus = page("a44_", "mode_bonus", { "gf_coin_bundle" }, "Bonus levels",
         "No tasks, only time: gather as much gold as you can before the clock stops."),
     mode_puzzle = page("a44_", "mode_puzzle", { "gf_chip_3" }, "Puzzle levels",
@@ -184,14 +185,14 @@ local game_pages = {
         "Lightning strikes along its line and removes every chip it meets.", 1.5),
     el_bomb = page("a44_", "el_bomb", { "gf_bomb" }, "Bombs",
         "Take a bomb into a chain and it bursts, clearing the chips around it."),
-    el_time = page("a44_", "el_time", { "gf_ring" }, "Time",
+    el_time = page("a44_", "el_time", { "lf_icon_time" }, "Time",
         "Watch the clock: when it runs out before the tasks are done, the level is lost."),
     el_tile = page("a44_", "el_tile", { "gf_tile_1" }, "Tiles",
         "Some cells lie on coloured tiles. A chain over a tile wears one layer away; clear them all."),
     el_gem = page("a44_", "el_gem", { "gf_emerald_0" }, "Gems",
         "Gems fall with the chips. Lead them to the bottom row to collect them."),
     el_med = page("a44_", "el_med", { "g_med_zeus_part_0" }, "Medal parts",
-        "A medal part is collected at the bottom of the field. All parts make a hero's medal.", 1.2),
+        "A medal part is collected at the bottom of the field. All parts make a hero's medal.", 0.7),
     el_chest = page("a44_", "el_chest", { "gf_chest" }, "Chests",
         "A chain next to a chest opens it and shows its prize."),
     el_trigger = page("a44_", "el_trigger", { "gf_trigger_0" }, "Triggers",

@@ -100,6 +100,7 @@ end
 art("front_frame_normal", 0)
 art("front_frame_small", 0)
 art("front_frame_tall", 0)
+art("front_frame_table", 0)
 art("front_slot_light", 0)
 IMAGES.front_shade = { name = "front_shade", tex = "null_texture", x = 0, y = 0, w = 1, h = 1,
                        hot_spot = { 0, 0 }, blend_mode = 2 }
@@ -319,7 +320,6 @@ menu("a17_player_delete", { "a17_yes", "a17_no" })
 art("a2_column", 2)
 art("a2_banner", 2)
 art("a2_plinth", 2)
-art("a2_gem", 2)
 art("a2_glow", 2)
 TEXTURES.a2_logo = { file = "gen\\art\\a2_logo.png", id = 2 }
 IMAGES.a2_logo = { name = "a2_logo", tex = "a2_logo", texture_bounded = true, hot_spot = { -680, -84 },
@@ -361,11 +361,12 @@ for i = 1, 2 do cloud("a2_exit_cloud_up_" .. i, i, 606 + i * 200, 676 + i * 4, 0
 cloud("a2_view_cloud_1", 3, 60, 748, 0.3)
 for i = 1, 2 do cloud("a2_view_cloud_up_" .. i, i, -194 + i * 204, 676 + i * 4, 0.2) end
 
-pic("a2_main_play_back", "a2_glow", 150, 252, { color = { 150, 255, 255, 255 } })
-pic("a2_main_play_gem", "a2_gem", 272, 222)
+pic("a2_main_play_back", "a2_glow", 150, 252, { color = { 150, 255, 255, 255 }, vscale = 0.37 })
+-- The play button needs no ornament of its own: the node stays, empty.
+NODES.a2_main_play_gem = { type = 0, id = "a2_main_play_gem", node_data = data(272, 222) }
 FX.a2_play_blink = { stopflags = 1, lifetime = 900, color_a = { type = 1, param = 0,
                      data = { 0, 0, 0, 300, 255, 255, 900, 0, 0 } } }
-pic("a2_play_hilight", "a2_glow", 150, 252)
+pic("a2_play_hilight", "a2_glow", 150, 252, { vscale = 0.37 })
 NODES.a2_play_hilight.fx = "a2_play_blink"
 text("a2_nt_player", "font_large", 512, 40, "", ink)
 

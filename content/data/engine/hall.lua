@@ -195,19 +195,31 @@ GUI.a37_ok.node_data = data(0, 130)
 -- Window 24: the statistics scroll.
 art("a24_scroll", 0)
 art("a24_logo", 0)
-local figures = {
-    { "chains", "Chains made" }, { "chests", "Chests opened" }, { "chips", "Chips removed" },
-    { "coins", "Coins collected" }, { "gold", "Gold earned" }, { "heroes", "Hero powers used" },
-    { "man", "Inhabitants" }, { "max_chain", "Longest chain" }, { "max_combo", "Best combo" },
-    { "monoliths", "Monoliths broken" }, { "playtime", "Time played" }, { "score", "Score" },
+-- A table of two columns in one font: the figures grouped under headings,
+-- labels on the left, figures right-aligned on one edge.
+local rust = { 255, 138, 70, 24 }
+local groups = {
+    { "Levels", { { "score", "Score" }, { "playtime", "Time played" }, { "chests", "Chests opened" },
+                  { "coins", "Coins collected" } } },
+    { "Chains", { { "chains", "Chains made" }, { "chips", "Chips removed" }, { "max_chain", "Longest chain" },
+                  { "max_combo", "Best combo" }, { "monoliths", "Monoliths broken" } } },
+    { "Heroes and city", { { "heroes", "Hero powers used" }, { "gold", "Gold earned" }, { "man", "Inhabitants" } } },
 }
 local scroll_children = { "a24_scroll_pic" }
 pic("a24_scroll_pic", "a24_scroll", 0, 0)
-for i, f in ipairs(figures) do
-    local y = -200 + (i - 1) * 32
-    text("a24_label_" .. f[1], "font_small", -200, y, f[2], ink, { h_al = 0 })
-    text("nt_a24_stat_" .. f[1], "font_large", 200, y, "", ink, { h_al = 2 })
-    scroll_children[#scroll_children + 1] = "a24_label_" .. f[1]
+local y = -200
+for g, entry in ipairs(groups) do
+    local heading = "a24_heading_" .. g
+    text(heading, "font_small", -210, y, entry[1], rust, { h_al = 0 })
+    scroll_children[#scroll_children + 1] = heading
+    y = y + 26
+    for _, f in ipairs(entry[2]) do
+        text("a24_label_" .. f[1], "font_small", -186, y, f[2], ink, { h_al = 0 })
+        text("nt_a24_stat_" .. f[1], "font_small", 210, y, "", ink, { h_al = 2 })
+        scroll_children[#scroll_children + 1] = "a24_label_" .. f[1]
+        y = y + 26
+    end
+    y = y + 6
 end
 group("a24_win_normal", 512, 384, scroll_children)
 pic("a24_win_logo", "a24_logo", 0, -250)
@@ -220,33 +232,42 @@ pic("a12_scroll_pic", "a12_scroll", 0, 0)
 group("a12_win_normal", 512, 384, { "a12_scroll_pic" })
 pic("a12_win_logo", "a12_logo", 0, -240)
 button_like("a12_ok", 0, 240, "OK")
+-- The effect moves a line and gives it its colour: dark ink all through,
+-- only the alpha fades, so the lines read on the parchment.
+local steady = ConstantCurve
 FX.a12_string = { stopflags = 2, motion = { type = 1 },
                   velocity = { type = 1, param = 1, data = { 0, 70, 70, 100, 70, 70 } }, pos = { 0, 180, 0, -170 },
+                  color_r = steady(ink[2]), color_g = steady(ink[3]), color_b = steady(ink[4]),
                   color_a = { type = 1, param = 0, data = { 0, 0, 0, 900, 255, 255, 4000, 255, 255, 4900, 0, 0 } } }
+-- The game's name stands once, in the logo above the lines.
 local credits = {
-    "Tollamir 2",
     "Made by the Tollamir team",
-    "Design and code: the developers of this game",
-    "Pictures drawn by our own art tool",
-    "Sounds made by our own synthesiser",
-    "Fonts: DejaVu",
-    "Built with Lua and SDL",
+    "Design, code, pictures and sounds: the Tollamir team",
+    "Our own tools: the art painter, the sound synthesiser, the font baker and the level checker",
+    "SDL2, SDL2_image, SDL2_mixer, SDL2_ttf: zlib licence",
+    "Lua 5.1: MIT licence",
+    "Boost: Boost Software License 1.0",
+    "librsvg (build tool): LGPL 2.1 or later",
+    "libpng: PNG Reference Library licence",
+    "zlib: zlib licence",
+    "DejaVu fonts: Bitstream Vera and DejaVu licence",
     "Thank you for playing!",
 }
 texts.a12_credits = { strings = credits }
 for i, line in ipairs(credits) do
-    text("nt_a12_string_" .. i, i == 1 and "font_title" or "font_large", 0, 400, line, { 0, 58, 36, 16 },
-         { max_width = 460 })
+    text("nt_a12_string_" .. i, "font_large", 0, 400, line, { 0, ink[2], ink[3], ink[4] }, { max_width = 560 })
 end
 
 -- Window 6: the high scores.
-pic("a6_frame", "front_frame_tall", 0, 0)
+-- It stands over the whole of the main menu's panel, leaving the game's
+-- title and the View and Exit buttons in sight.
+pic("a6_frame", "front_frame_table", 0, 0)
 text("a6_title", "font_title", 0, -232, "High scores", ink)
-group("a6_win", 512, 384, { "a6_frame", "a6_title" }, "win_app_normal")
+group("a6_win", 290, 394, { "a6_frame", "a6_title" }, "win_app_normal")
 art("a6_mark", 0)
 pic("a6_new_result", "a6_mark", -5000, -5000)
 text("nt_a6_num", "font_large", 0, 0, "", ink, { h_al = 2 })
-text("nt_a6_name", "font_large", 0, 0, "", ink, { h_al = 0, max_width = 330 })
+text("nt_a6_name", "font_large", 0, 0, "", ink, { h_al = 0, max_width = 290 })
 text("nt_a6_score", "font_large", 0, 0, "", ink, { h_al = 2 })
 button_like("a6_ok", 0, 236, "OK")
 GUI.a6_mode = { type = 2, id = "a6_mode", name = "a6_mode", node_data = data(0, -186),
@@ -255,7 +276,8 @@ GUI.a6_mode = { type = 2, id = "a6_mode", name = "a6_mode", node_data = data(0, 
                 button_right = { "a5_arrow_right", data(118, 0) },
                 text = { "a5_list_text", data(0, 0) }, caption = { "Campaign" } }
 GUI.a6_high = { type = 6, id = "a6_high", node_data = data(0, 0), "a6_ok", "a6_mode" }
-texts.a6_high = { a6_default_name = "Zeus" }
+-- A free place of the table reads as one.
+texts.a6_high = { a6_default_name = "—" }
 
 -- Texts of the hall and the trophy card.
 texts.a25_treasures = {

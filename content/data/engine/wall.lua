@@ -184,6 +184,7 @@ texts.a42 = {
     set_done = "The hero's picture is now your desktop wallpaper.",
     set_failed = "The wallpaper could not be set here. The picture is saved as %1%.",
 }
+-- The faces are 180 wide: 210 apart leaves a gap between the answers.
 button("a42_yes", -105, 70, 160, "Yes")
 button("a42_no", 105, 70, 160, "No")
 button("a42_ok", 0, 70, 160, "OK")

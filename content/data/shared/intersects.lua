@@ -22,8 +22,8 @@ a2_mainmenu = {
 g_int = {}
 for i = 1, 4 do
     local y = 480 + (i - 1) * 68
-    g_int["task_slot_" .. i] = { nr = 1, rect = { { 874, y, 150, 62 } } }
-    g_int["task_full_" .. i] = { nr = 1, rect = { { 724, y, 300, 62 } } }
+    g_int["task_slot_" .. i] = { nr = 1, rect = { { 868, y, 148, 62 } } }
+    g_int["task_full_" .. i] = { nr = 1, rect = { { 720, y, 300, 62 } } }
 end
 -- The hero slots beside the board's left edge: the face and the inner
 -- tracks answer, ending left of the board's first column, so a click on the

@@ -215,12 +215,17 @@ void RenderFireworks() {
         g_fireworkTimer = 0;
         g_fireworkInterval = RandomInt(300, 900);
         const std::string id = "a25_fw_" + std::to_string(RandomInt(1, 5));
-        g_fireworks.AddAt(id, "a25_fw", static_cast<float>(RandomInt(542, 939)),
-                          static_cast<float>(RandomInt(92, 385)));
+        const BurstArea a = FireworkArea();
+        g_fireworks.AddAt(id, "a25_fw", static_cast<float>(RandomInt(a.left, a.right)),
+                          static_cast<float>(RandomInt(a.top, a.bottom)));
     }
     g_fireworks.Update();
 }
 }  // namespace
+
+// The right half of the reel's sky, a burst's reach inside its edges: the
+// rockets light the picture, never the Skip button or the backdrop.
+BurstArea FireworkArea() { return {520, 194, 728, 320}; }
 
 ComicData ReadComic(const p_engine::Lua::StackValue& table) {
     ComicData d;

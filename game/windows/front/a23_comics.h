@@ -50,6 +50,14 @@ struct ComicData {
 // keys read as 0, empty or no entries.
 ComicData ReadComic(const p_engine::Lua::StackValue& table);
 
+// Where the final comic's rockets burst: their centres fall in this
+// rectangle of screen pixels (right and bottom excluded), so that a burst
+// stays on the reel's picture.
+struct BurstArea {
+    int left, top, right, bottom;
+};
+BurstArea FireworkArea();
+
 // State for tests.
 int Clock();
 bool Ended();

@@ -143,8 +143,8 @@ struct State {
     p_engine::Gui::MenuPtr menu;
     std::vector<NodePtr> spots;
     TextPtr stageText[kStageCount];
-    TextPtr rankCaption;
     RankMarkPlace rankMark;
+    FlowPoint rankMarkAt;
     TextPtr hint;
     _COUNTDOWN_TIMER stageTimer[kStageCount];
     _COUNTDOWN_TIMER hintTimer;
@@ -173,9 +173,7 @@ struct State {
 };
 State s;
 
-constexpr const char* kRankCaption = "nt_a7_rank_text";
 constexpr float kGemBeforeButton = -110.0f;  // the gem ornament left of its button
-constexpr float kRankMarkGap = 10.0f;
 
 bool IsPuzzle() { return _LEVEL_SESSION::levelMode == "puzzle"; }
 
@@ -218,7 +216,6 @@ void AddElements(const Element* rows, size_t count, const StackValue& layout) {
                 text->SetVisible(false);
                 s.stageText[e.stage] = text;
             }
-            if (std::string(e.node) == kRankCaption) s.rankCaption = text;
             const float half = text->GetWidth() / 2;
             const float x = e.place == kTextFrom ? p.x + half : e.place == kTextTo ? p.x - half : p.x;
             text->SetPosition(x, p.y, true);
@@ -250,6 +247,8 @@ void BuildRows(bool bonus, const StackValue& root) {
     else
         AddElements(kRankRows, std::size(kRankRows), layout);
     AddElements(kResultRows, std::size(kResultRows), layout);
+    s.rankMarkAt = bonus ? FlowPoint() : ReadFlowPoint(root.IsTable() ? root.GetField("rank_mark_pos") : root,
+                                                       "a7_levelsummary.rank_mark_pos");
     s.hint = GetTextNode("nt_a7_hint");
     const FlowPoint hp = ReadFlowPoint(root.IsTable() ? root.GetField("hint_pos") : root, "a7_levelsummary.hint_pos");
     s.hint->SetPosition(hp.x, hp.y, true);
@@ -574,6 +573,7 @@ std::array<int, 3> ChooseReelTargets(const std::function<int(int, int)>& randomI
 bool DrawFinished() { return s.drawFinished; }
 
 RankMarkPlace RankMarkPlaced() { return s.rankMark; }
+p_engine::NodePtr WindowNode() { return s.window; }
 
 std::vector<std::string> DrawPayoutsShown() {
     std::vector<std::string> shown;
@@ -615,7 +615,6 @@ bool Open() {
     s.reelX[0] = -132, s.reelX[1] = 24, s.reelX[2] = 180;
     s.rowOffset[0] = -231, s.rowOffset[1] = -349, s.rowOffset[2] = -467, s.rowOffset[3] = -585;
     s.rowFlag[0] = true, s.rowFlag[1] = s.rowFlag[2] = s.rowFlag[3] = false;
-    s.rankCaption.reset();
     s.rankMark = RankMarkPlace();
     Build();
     s.appearing = true;
@@ -683,22 +682,20 @@ bool Control() {
     return true;
 }
 
-// The rank's mark stands in the gap after the "Rank" caption, placed from
-// the caption's and the mark's measured widths so that it covers neither
-// the caption nor the rank's name.
+// The rank's mark is a stamp on the parchment beside the Continue button,
+// below the rows: the rank's name already says it in its row, and a stamp
+// there would cover the row it explains.
 void MarkRank(bool hero) {
     const char* const mark = hero ? "a7_rank_hero" : "a7_rank_expert";
     const TextPtr markText = GetTextNode(hero ? "a7_rank_hero_text" : "a7_rank_expert_text");
-    const TextPtr& name = s.stageText[kRankName];
     const hgeVector wp = s.window->GetPosition();
-    const hgeVector np = name->GetPosition();
     RankMarkPlace& m = s.rankMark;
-    m.nameLeft = np.x - name->GetWidth() / 2;
-    m.captionRight = m.nameLeft - markText->GetWidth() - 2 * kRankMarkGap;  // without a caption
-    if (s.rankCaption) m.captionRight = s.rankCaption->GetPosition().x + s.rankCaption->GetWidth();
-    m.markLeft = m.captionRight + kRankMarkGap;
-    m.markRight = m.markLeft + markText->GetWidth();
-    s.effects.AddAt(mark, "", wp.x + (m.markLeft + m.markRight) / 2, wp.y + np.y);
+    m.placed = true;
+    m.left = s.rankMarkAt.x - markText->GetWidth() / 2;
+    m.right = s.rankMarkAt.x + markText->GetWidth() / 2;
+    m.top = s.rankMarkAt.y - markText->GetHeight() / 2;
+    m.bottom = s.rankMarkAt.y + markText->GetHeight() / 2;
+    s.effects.AddAt(mark, "", wp.x + s.rankMarkAt.x, wp.y + s.rankMarkAt.y);
 }
 
 bool Update() {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/p_node.h"
+
 namespace game {
 namespace _A7_LEVELSUMMARY {
 
@@ -56,13 +58,15 @@ enum Stage {
     kGoldNum, kScoreName, kScoreNum, kChestName, kChestNum, kRankName, kRankNum, kTimeName, kTimeNum, kResultGold,
     kStageCount
 };
-// Where the rank's mark went, in the window's x: after the caption's right
-// edge, ending before the rank name's left edge when there is room; for
-// tests.
+// Where the rank's mark went, in the window's coordinates, as it stands
+// once its effect has settled; for tests.
 struct RankMarkPlace {
-    float captionRight = 0, markLeft = 0, markRight = 0, nameLeft = 0;
+    bool placed = false;
+    float left = 0, top = 0, right = 0, bottom = 0;
 };
 RankMarkPlace RankMarkPlaced();
+// The window node with its rows; for tests.
+p_engine::NodePtr WindowNode();
 // The draw's payouts on show, reel by reel, then its total once it has
 // ended; for tests.
 std::vector<std::string> DrawPayoutsShown();

@@ -181,7 +181,10 @@ TEST_F(InitGameTest, DamagedContentEndsTheStartLoudly) {
         std::optional<std::string> text;  // none: the file is missing
         const char* told;                 // a regular expression
     } cases[] = {
-        {"data/engine/front.lua", front.substr(0, front.size() / 2), "data/engine/front\\.lua:[0-9]+: "},
+        // Cut just after an opening bracket, so the cut never falls between
+        // two whole statements and the rest always reads as damaged.
+        {"data/engine/front.lua", front.substr(0, front.find('(', front.size() / 2) + 1),
+         "data/engine/front\\.lua:[0-9]+: "},
         {"gen/art/atlas_field.lua", std::string("ATLAS = { field = { file = \"x\", pictures = {{ 1, 2 ,, } } } }"),
          "gen/art/atlas_field\\.lua:1: "},
         {"data/engine/images.lua", std::nullopt, "cannot open data/engine/images\\.lua"},

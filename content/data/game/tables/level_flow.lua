@@ -69,6 +69,9 @@ end
 -- ms after the window has appeared at which each value shows.
 a7_levelsummary = {
     hint_pos = { 0, 148 },
+    -- The "Hero!" or "Expert!" stamp: right of the Continue button, below
+    -- the rows and the hint.
+    rank_mark_pos = { 196, 192 },
     normal = {
         spot_pos = { { -284, -140 }, { -284, -90 }, { -284, -40 }, { -284, 10 }, { -284, 80 }, { 284, 80 } },
         gold_text_pos = { -215, -140 }, icon_gold_pos = { -250, -140 }, gold_num_pos = { 170, -140 },

@@ -69,10 +69,12 @@ gi.chest_prize_k = 10
 for i = 1, 4 do
     local y = 480 + (i - 1) * 68
     gi["pos_task_slot_hide_" .. i] = { 1040, y }
-    gi["pos_task_slot_show_" .. i] = { 874, y }
-    gi["pos_task_slot_open_" .. i] = { 724, y }
+    gi["pos_task_slot_show_" .. i] = { 868, y }
+    gi["pos_task_slot_open_" .. i] = { 720, y }
 end
-gi.dpos_task_slot_coins = { 28, 24 }
+-- A won task's prize rises beside its slot, over the board's edge, so the
+-- text covers neither the task it pays for nor the ones below.
+gi.dpos_task_slot_coins = { -84, 24 }
 gi.dpos_task_complete_effect = { 28, 24 }
 
 -- Level time in seconds (turns in a puzzle level), the shares of it that

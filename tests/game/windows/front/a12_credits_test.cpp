@@ -62,3 +62,17 @@ TEST_F(A12Credits, NoLinesAndTooManyLines) {
     C::Frame().Finish();
     ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoString("texts.a12_credits.strings = saved_strings", "t"));
 }
+
+// The lines take their colour from their effect: mid-way through its run a
+// line is opaque dark ink, which reads on the light parchment (the effect
+// once gave only an alpha, and the lines came out white on cream).
+TEST_F(A12Credits, LinesAreDarkInkWhileTheyShow) {
+    C::Open();
+    ASSERT_LT(0, C::LineCount());
+    p_engine::Fx fx = C::LineEffect(0);
+    fx.Update(2.0f);
+    const p_engine::Color c = fx.GetColor();
+    EXPECT_FLOAT_EQ(1.0f, c.a);
+    EXPECT_LT(c.r + c.g + c.b, 3 * 0.4f) << c.r << " " << c.g << " " << c.b;
+    C::Close();
+}

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/p_core.h"
+#include "engine/p_fx.h"
+#include "engine/p_image_node.h"
 #include "engine/p_lua.h"
 #include "game/shell/entry.h"
+#include "game/shell/game_config.h"
+#include "game/shell/typed_lookups.h"
 #include "tests/game/windows/front/front_fixture.h"
 
 using namespace game;
@@ -91,6 +97,34 @@ TEST_F(A23Comics, TheFinalComicPlaysToItsEnd) {
     EXPECT_GT(_A23_COMICS::Clock(), 43000);
     EXPECT_EQ(0, _A23_COMICS::ReelPictures()) << "the last page closed the reel";
     EXPECT_EQ(24, _TRANSITION::GetCode()) << "the high scores record the finished game";
+}
+
+}  // namespace
+
+namespace {
+
+// Every rocket of the final comic bursts on the reel's picture: the burst
+// area, grown by the largest burst the effect draws, lies inside the
+// picture (the rockets once burst over the Skip button and the backdrop).
+TEST_F(A23Comics, FinalComicRocketsBurstOnThePicture) {
+    const auto picture = GetImageNode("a23_final_1");
+    const auto burst = GetImageNode("a25_fw_1");
+    ASSERT_TRUE(picture && burst);
+    p_engine::Fx fx;
+    fx.Start("a25_fw", p_engine::kFxNoCoord, p_engine::kFxNoCoord);
+    float scale = 0;
+    for (int ms = 0; ms <= 2000; ms += 20, fx.Update(0.02f)) scale = std::max(scale, fx.GetHScale());
+    ASSERT_GT(scale, 0.0f);
+    const float reach = burst->GetSprite().GetWidth() / 2 * scale;
+
+    p_engine::Lua::StackValue comic = GameConfigState().GetGlobal("a23_comics").GetField("final");
+    const _A23_COMICS::ComicData d = _A23_COMICS::ReadComic(comic);
+    const float w = picture->GetSprite().GetWidth(), h = picture->GetSprite().GetHeight();
+    const _A23_COMICS::BurstArea a = _A23_COMICS::FireworkArea();
+    EXPECT_GE(a.left - reach, d.reelX - w / 2);
+    EXPECT_LE(a.right - 1 + reach, d.reelX + w / 2);
+    EXPECT_GE(a.top - reach, d.reelY - h / 2);
+    EXPECT_LE(a.bottom - 1 + reach, d.reelY + h / 2);
 }
 
 }  // namespace

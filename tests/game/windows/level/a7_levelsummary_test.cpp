@@ -7,6 +7,9 @@
 
 #include "flow_window_fixture.h"
 
+#include "engine/p_fnt.h"
+#include "engine/p_gui_element.h"
+#include "engine/p_text_node.h"
 #include "game/level/g_int_timer.h"
 #include "game/shell/game_time.h"
 #include "game/windows/level/tip_subjects.h"
@@ -252,9 +255,14 @@ TEST_F(A7Window, CloseLetsTheLevelGo) {
 
 namespace {
 
-// The rank's mark ("Hero!", "Expert!") stands between the "Rank" caption and
-// the rank's name, touching neither.
-TEST_F(A7Window, TheRankMarkStandsBetweenTheCaptionAndTheName) {
+// The rank's mark ("Hero!", "Expert!") is a stamp inside the window that
+// covers none of its rows, their values, the hint or the Continue button
+// (it once stood on the rank's row, over the row it explains).
+TEST_F(A7Window, TheRankMarkCoversNothingOfTheSummary) {
+    // Apart when one box ends before the other begins along some axis.
+    auto apart = [](const A7::RankMarkPlace& m, float l, float t, float r, float b) {
+        return m.right <= l || r <= m.left || m.bottom <= t || b <= m.top;
+    };
     for (int rank : {0, 1}) {
         SCOPED_TRACE(rank);
         Win("level_0_basic_01", "normal", 0, 200);
@@ -262,9 +270,29 @@ TEST_F(A7Window, TheRankMarkStandsBetweenTheCaptionAndTheName) {
         A7::OnContinue();  // every row at once; the mark follows
         Play([](long) {});
         const A7::RankMarkPlace m = A7::RankMarkPlaced();
-        EXPECT_GT(m.markRight - m.markLeft, 60.0f) << "the mark was placed";
-        EXPECT_GT(m.markLeft, m.captionRight);
-        EXPECT_LT(m.markRight, m.nameLeft);
+        ASSERT_TRUE(m.placed);
+        EXPECT_GT(m.right - m.left, 60.0f);
+        int seen = 0;
+        for (const p_engine::NodePtr& child : A7::WindowNode()->GetChildren()) {
+            const hgeVector p = child->GetPosition();
+            if (auto text = std::dynamic_pointer_cast<p_engine::TextNode>(child)) {
+                if (!child->IsVisible() || text->GetWidth() == 0) continue;
+                ++seen;
+                const float w = text->GetWidth() / 2, h = text->GetHeight() / 2;
+                EXPECT_TRUE(apart(m, p.x - w, p.y - h, p.x + w, p.y + h))
+                    << p_engine::Utf16ToUtf8(text->GetText());
+            } else if (auto menu = std::dynamic_pointer_cast<p_engine::Gui::Element>(child)) {
+                for (const p_engine::NodePtr& e : menu->GetChildren()) {
+                    auto button = std::dynamic_pointer_cast<p_engine::Gui::Element>(e);
+                    if (!button) continue;
+                    ++seen;
+                    const hgeVector q = p + button->GetPosition();
+                    const float w = button->GetWidth() / 2, h = button->GetHeight() / 2;
+                    EXPECT_TRUE(apart(m, q.x - w, q.y - h, q.x + w, q.y + h)) << button->GetName();
+                }
+            }
+        }
+        EXPECT_LT(8, seen) << "the rows were measured";
         EXPECT_TRUE(env.NewErrors().empty());
         A7::Close();
         ClearWindowTable();
