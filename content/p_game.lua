@@ -160,7 +160,6 @@ a44_gamehelp = {
 -- levels.
 levels_mode = {
     level_0_med_01 = { name = "med" },
-    level_0_prizes_01 = { name = "med" },
     level_0_basic_01 = { name = "normal" },
     level_0_basic_02 = { name = "normal" },
     level_0_basic_03 = { name = "normal" },
@@ -179,7 +178,6 @@ levels_mode = {
 
 levels_back = {
     level_0_med_01 = { name = "g_back_zeus_day", scenario = 0 },
-    level_0_prizes_01 = { name = "g_back_meadow", scenario = 0 },
     level_0_basic_01 = { name = "g_back_meadow", scenario = 0 },
     level_0_basic_02 = { name = "g_back_meadow", scenario = 1 },
     level_0_basic_03 = { name = "g_back_coast", scenario = 0 },
@@ -198,7 +196,6 @@ levels_back = {
 
 levels_music = {
     level_0_med_01 = { name = "music_level_3" },
-    level_0_prizes_01 = { name = "music_level_2" },
     level_0_basic_01 = { name = "music_level_1" },
     level_0_basic_02 = { name = "music_level_1" },
     level_0_basic_03 = { name = "music_level_2" },
@@ -217,7 +214,6 @@ levels_music = {
 
 levels_man = {
     level_0_med_01 = 8,
-    level_0_prizes_01 = 4,
     level_0_basic_01 = 3,
     level_0_basic_02 = 3,
     level_0_basic_03 = 4,

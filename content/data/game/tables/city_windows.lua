@@ -28,7 +28,7 @@ local modes = {
         { "el_bunch", "" }, { "el_time", "level_0_basic_01" }, { "el_tile", "level_0_basic_01" },
         { "el_coin", "level_0_basic_02" }, { "el_bomb", "level_0_basic_03" },
         { "el_lightning", "level_0_basic_03" }, { "el_gem", "level_0_basic_05" }, { "el_med", "level_0_med_01" },
-        { "el_chest", "level_0_prizes_01" }, { "el_phoenix", "level_0_reserve_01" },
+        { "el_chest", "level_0_reserve_03" }, { "el_phoenix", "level_0_reserve_01" },
         { "el_stone", "level_0_reserve_02" }, { "el_trigger", "level_5_basic_06" },
         { "el_monolith", "level_2_basic_02" }, { "el_monolithgem", "level_5_basic_07" },
         { "el_megamonolith", "level_6_basic_02" }, { "el_lock", "level_2_basic_01" },

@@ -16,7 +16,6 @@ levels_hero = {
     level_0_basic_05 = { hero_1 = "zeus", hero_2 = "prometheus", hero_3 = "odysseus" },
     level_0_basic_06 = {},
     level_0_med_01 = { hero_1 = "zeus", hero_2 = "athena" },
-    level_0_prizes_01 = {},
     level_0_reserve_01 = { hero_1 = "poseidon", hero_2 = "heracles" },
     level_0_reserve_02 = { hero_1 = "zeus", hero_2 = "cyclop", hero_3 = "prometheus" },
     level_0_reserve_03 = {},
@@ -29,7 +28,6 @@ levels_hero = {
 
 levels_med = {
     level_0_med_01 = { name = "zeus", num = 0, pos = { 7, 0 } },
-    level_0_prizes_01 = { name = "zeus", num = 0 },
 }
 
 g_heroes = g_heroes or {}
