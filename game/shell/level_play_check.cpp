@@ -98,8 +98,9 @@ bool FireAskedHero(int turns) {
 
 // The chain to take: one that clears a cell under an element that leaves
 // at the bottom (a medal part, a stone, a gem, a chest, a key), so it comes
-// down as a player brings it down; else the field's hint.
-int ChooseChain() {
+// down as a player brings it down, with that cell in `under`; else the
+// field's hint.
+int ChooseChain(CellXY& under) {
     const F::FieldState& f = F::State();
     const FieldBoard& b = f.board;
     int best = -1, bestDepth = kRows;
@@ -112,6 +113,7 @@ int ChooseChain() {
                 if (!b.Cell(l.x, y).exists || !e.present || !F::LeavesAtBottom(e.kind)) continue;
                 best = c;
                 bestDepth = l.y - y;
+                under = {l.x, l.y};
             }
         }
     }
@@ -186,13 +188,14 @@ LevelPlay PlayLevel(const std::string& id, unsigned seed) {
         }
         F::FindChains(0);
         const F::FieldState& f = F::State();
-        const int chain = ChooseChain();
+        CellXY under;
+        const int chain = ChooseChain(under);
         // The press (bonus levels) or the drag's frames, then the release.
         int taken = 0;
         if (f.chains_found > 0 && f.collapse_mode) {
             taken = fieldplay::TakeChain(chain) ? 2 : 0;
         } else if (f.chains_found > 0) {
-            const std::vector<CellXY> path = fieldplay::PathThroughChain(chain);
+            const std::vector<CellXY> path = fieldplay::PathThroughChain(chain, under);
             fieldplay::DragAndRelease(path);
             taken = path.empty() ? 0 : static_cast<int>(path.size()) + 1;
         }

@@ -73,13 +73,15 @@ TEST(LevelPlayCheck, PlaysShippedLevelsToTheirTasks) {
     fieldtest::AutoPlayEngine env;
     ASSERT_TRUE(fieldplay::LoadContentTables());
     _G_GAMEFIELD::ResetHeroPanel();
-    // The medal level last: the field's state from the levels before it
-    // must not keep its medal part from coming down.
-    for (const char* id : {"level_0_basic_01", "level_1_basic_05", "level_0_med_01"}) {
+    // The first chapter in the tool's order, its medal level last: the
+    // medal part must be brought down whatever the chips under it.
+    for (const char* id : {"level_0_basic_01", "level_0_basic_02", "level_0_basic_03", "level_0_basic_04",
+                           "level_0_basic_05", "level_0_basic_06", "level_0_reserve_01", "level_0_reserve_02",
+                           "level_0_reserve_03", "level_0_med_01", "level_1_basic_05"}) {
         const LevelPlay p = PlayLevel(id, 1000);
         SCOPED_TRACE(PlayLine(p));
         EXPECT_TRUE(p.started);
-        EXPECT_GE(p.required, 1);
+        if (p.required == 0) continue;  // a bonus level, played to its clock
         EXPECT_TRUE(p.won);
         EXPECT_GT(p.turns, 0);
         EXPECT_GT(p.used, 0);
