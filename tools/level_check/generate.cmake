@@ -7,6 +7,6 @@ target_compile_definitions(level_check PRIVATE TOLLAMIR_BUILT_CONTENT="${TOLLAMI
 if(TOLLAMIR_TESTS)
   enable_testing()
   add_test(NAME level_check_shipped_content COMMAND level_check)
-  add_test(NAME level_check_play COMMAND level_check --play)
+  add_test(NAME level_check_play COMMAND level_check --play --seeds 2)
   set_tests_properties(level_check_play PROPERTIES TIMEOUT 1800 COST 50000)
 endif()
