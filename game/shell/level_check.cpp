@@ -59,6 +59,13 @@ StackValue Row(p_engine::Lua::State& config, const std::string& table, const std
 
 std::string Text(const boost::format& f) { return f.str(); }
 
+// The chapter of "level_<c>_..."; the shared extra levels belong to the
+// last one.
+int ChapterOf(const std::string& id) {
+    if (id.size() > 7 && id.rfind("level_", 0) == 0 && id[6] >= '0' && id[6] <= '9' && id[7] == '_') return id[6] - '0';
+    return kPlayableHeroes - 1;
+}
+
 // `levels_mode` gives a level's mode; an id without a row has none.
 std::string ModeOf(p_engine::Lua::State& config, const std::string& id) {
     const StackValue row = Row(config, "levels_mode", id);
@@ -329,6 +336,10 @@ std::vector<ContentFault> CheckLevelRows(p_engine::Lua::State& config, const std
                 if (!known) faults.push_back({file, key, "no hero slot of that name; the slots are hero_1 to hero_3"});
                 else if (index < 0 || index >= kPlayableHeroes)
                     faults.push_back({file, key, "[" + hero + "] is no hero"});
+                else if (index > ChapterOf(levelId))
+                    faults.push_back({file, key,
+                                      Text(boost::format("[%1%] opens at the end of chapter %2%; the level's chapter "
+                                                         "has not met the hero yet") % hero % index)});
             }
         if (mode == "puzzle") {
             const StackValue timer = Row(config, "levels_timer", levelId);

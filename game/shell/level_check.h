@@ -32,7 +32,9 @@ std::vector<std::string> LevelTablesFor(const std::string& mode);
 // One fault for each of those tables without a row for the level; an
 // empty mode (no `levels_mode` row) checks the tables every level needs.
 // Also a mode that starts no field, a medal id in another mode, a puzzle
-// without turns and hero slots that name no hero.
+// without turns, and hero slots that name no hero or a hero the level's
+// chapter has not met (hero c opens at the end of chapter c; chapter 0's
+// tutorial shows zeus, its own).
 std::vector<ContentFault> CheckLevelRows(p_engine::Lua::State& config, const std::string& levelId);
 
 // Loads the level (its file already run into `levelFile`) through the

@@ -304,3 +304,34 @@ TEST(LevelCheck, OrphanLevelFilesAreReported) {
     EXPECT_NE(std::string::npos, faults[0].what.find("no chapter can start"));
     EXPECT_EQ(1u, OrphanLevelFiles(dir.path() + "/none", {}).size()) << "a folder that cannot be read says so";
 }
+
+// A level offers only heroes its chapter has met: hero c opens at the end of
+// chapter c, and chapter 0's tutorial shows zeus, its own.
+TEST(LevelCheck, HeroesAreOnesTheLevelsChapterHasMet) {
+    struct Case {
+        const char* id;
+        const char* hero;
+        std::string line;  // empty: no fault
+    };
+    const std::vector<Case> cases = {
+        {"level_0_basic_01", "zeus", ""},
+        {"level_0_basic_01", "athena", "levels_hero.level_0_basic_01.hero_2: [athena] opens at the end of chapter 2"},
+        {"level_2_reserve_03", "athena", ""},
+        {"level_2_reserve_03", "poseidon", "[poseidon] opens at the end of chapter 3"},
+        {"level_extra_bonus_01", "aphrodite", ""},
+    };
+    for (const Case& c : cases) {
+        p_engine::Lua::State config;
+        const std::string row = std::string("{ hero_1 = 'zeus', hero_2 = '") + c.hero + "' }";
+        ASSERT_EQ(0, config.DoString(std::string("levels_hero = { ") + c.id + " = " + row + " }", "rows"));
+        std::vector<std::string> lines;
+        for (const ContentFault& f : CheckLevelRows(config, c.id))
+            if (f.key.rfind("levels_hero.", 0) == 0) lines.push_back(FaultLine(f));
+        if (c.line.empty()) {
+            EXPECT_TRUE(lines.empty()) << c.id << " " << c.hero << ": " << lines.front();
+            continue;
+        }
+        ASSERT_EQ(1u, lines.size()) << c.id << " " << c.hero;
+        EXPECT_NE(std::string::npos, lines[0].find(c.line)) << lines[0];
+    }
+}
