@@ -69,6 +69,10 @@ g_interface = {
     chapter_6 = { basic_levels = 12, reserve_levels = 6, town_status_man = { 570, 720 } },
     chapter_7 = { basic_levels = 12, reserve_levels = 6, town_status_man = { 720, 800 } },
 }
+-- Levels no chapter starts: the prize level shows falling chests and a
+-- medal part its file places, for the field's own showcase.
+levels_outside_chapters = { "level_0_prizes_01" }
+
 -- Each chapter's medal parts come from the medals shared with the engine's
 -- nodes and the art (entry c + 1 is chapter c); data/game/tables/ read them too.
 MEDALS = dofile(here .. "data/shared/medals.lua")
@@ -162,6 +166,7 @@ a44_gamehelp = {
 -- levels.
 levels_mode = {
     level_0_med_01 = { name = "med" },
+    level_0_prizes_01 = { name = "med" },
     level_0_basic_01 = { name = "normal" },
     level_0_basic_02 = { name = "normal" },
     level_0_basic_03 = { name = "normal" },
@@ -180,6 +185,7 @@ levels_mode = {
 
 levels_back = {
     level_0_med_01 = { name = "g_back_zeus_day", scenario = 0 },
+    level_0_prizes_01 = { name = "g_back_meadow", scenario = 0 },
     level_0_basic_01 = { name = "g_back_meadow", scenario = 0 },
     level_0_basic_02 = { name = "g_back_meadow", scenario = 1 },
     level_0_basic_03 = { name = "g_back_coast", scenario = 0 },
@@ -198,6 +204,7 @@ levels_back = {
 
 levels_music = {
     level_0_med_01 = { name = "music_level_3" },
+    level_0_prizes_01 = { name = "music_level_2" },
     level_0_basic_01 = { name = "music_level_1" },
     level_0_basic_02 = { name = "music_level_1" },
     level_0_basic_03 = { name = "music_level_2" },
@@ -216,6 +223,7 @@ levels_music = {
 
 levels_man = {
     level_0_med_01 = 8,
+    level_0_prizes_01 = 4,
     level_0_basic_01 = 3,
     level_0_basic_02 = 3,
     level_0_basic_03 = 4,

@@ -184,18 +184,8 @@ TEST_F(GameField, OnlyBonusLevelsArePlayedByClicking) {
 
 TEST_F(GameField, AMedalLevelPutsItsPieceOnTheField) {
     _G_INT_MED::pieceNodeId = "noimage";
-    // A level file that places the piece (the campaign's medal levels drop
-    // it instead): chapter 0's medal level with the piece at (7, 9).
-    namespace S = _LEVEL_SESSION;
-    S::levelId = "level_0_med_01";
-    S::levelMode = "med";
-    S::background = "g_back_meadow";
-    S::LevelFileState().Reset();
-    ASSERT_EQ(0, S::LevelFileState().DoFile(LevelFilePath(S::levelId)));
-    ASSERT_EQ(0, S::LevelFileState().DoString("predefined_element = predefined_element or {}\n"
-                                              "table.insert(predefined_element, { element = 300, pos = { 7, 9 } })",
-                                              "piece"));
-    ASSERT_TRUE(F::Start(S::levelMode));
+    // Its level file places the piece (the medal level drops it instead).
+    ASSERT_TRUE(StartField("level_0_prizes_01"));
     const _G_FIELD_ELEMENT& piece = F::State().board.Element(7, 9);
     EXPECT_EQ(EL_MEDALLION, piece.kind);
     EXPECT_TRUE(piece.present);

@@ -11,6 +11,7 @@ levels_fieldappear = {
     level_0_basic_05 = { { 1, 7, 5 } },
     level_0_basic_06 = { { 1, 7, 5 } },
     level_0_med_01 = { { 1, 7, 5 } },
+    level_0_prizes_01 = { { 1, 7, 5 } },
     level_0_reserve_01 = { { 2, 2, 5, 12, 5 } },
     level_0_reserve_02 = { { 1, 8, 5 } },
     level_0_reserve_03 = { { 1, 7, 5 } },

@@ -18,6 +18,7 @@ levels_hero = {
     level_0_basic_05 = { hero_1 = "zeus" },
     level_0_basic_06 = {},
     level_0_med_01 = { hero_1 = "zeus" },
+    level_0_prizes_01 = {},
     level_0_reserve_01 = { hero_1 = "zeus" },
     level_0_reserve_02 = { hero_1 = "zeus" },
     level_0_reserve_03 = {},
@@ -30,6 +31,7 @@ levels_hero = {
 
 levels_med = {
     level_0_med_01 = { name = "zeus", num = 0, pos = { 7, 0 } },
+    level_0_prizes_01 = { name = "zeus", num = 0 },
 }
 
 g_heroes = g_heroes or {}

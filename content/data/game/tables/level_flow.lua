@@ -6,6 +6,7 @@
 -- naming texts.a7_hints.hint_N.
 levels_hints = {
     level_0_med_01 = { 1, 13 },
+    level_0_prizes_01 = { 1, 13 },
     level_0_basic_01 = { 1, 4 },
     level_0_basic_02 = { 1, 6 },
     level_0_basic_03 = { 3, 9 },
@@ -25,6 +26,7 @@ levels_hints = {
 -- The prize draw after a won puzzle: the men and the gold of its best icons.
 levels_puzzleprizes = {
     level_0_med_01 = { man = 4, gold = 80 },
+    level_0_prizes_01 = { man = 4, gold = 80 },
     level_0_basic_01 = { man = 4, gold = 80 },
     level_0_basic_02 = { man = 4, gold = 80 },
     level_0_basic_03 = { man = 4, gold = 100 },

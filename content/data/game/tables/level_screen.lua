@@ -80,6 +80,7 @@ gi.dpos_task_complete_effect = { 28, 24 }
 levels_timer = levels_timer or {}
 for id, row in pairs({
     level_0_med_01 = { ttime = 240, rank_expert_per = 45, rank_master_per = 20, rank_prize_gold = { 60, 40, 20 } },
+    level_0_prizes_01 = { ttime = 300, rank_expert_per = 45, rank_master_per = 20, rank_prize_gold = { 60, 40, 20 } },
     level_0_basic_01 = { ttime = 180, rank_expert_per = 50, rank_master_per = 25, rank_prize_gold = { 50, 30, 15 } },
     level_0_basic_02 = { ttime = 200, rank_expert_per = 50, rank_master_per = 25, rank_prize_gold = { 50, 30, 15 } },
     level_0_basic_03 = { ttime = 210, rank_expert_per = 45, rank_master_per = 20, rank_prize_gold = { 55, 35, 15 } },
@@ -140,6 +141,7 @@ for id, row in pairs({
         { type = 7, num = 10, optional = true, prize = { 1, 50 } },
     },
     level_0_med_01 = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
+    level_0_prizes_01 = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
     level_extra_bonus_chapter0_01 = {},
     level_extra_bonus_chapter0_02 = {},
     level_extra_bonus_01 = {},

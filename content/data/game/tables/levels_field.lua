@@ -24,6 +24,7 @@ levels_startxy = {
     level_0_reserve_02 = { 107, 58 },
     level_0_reserve_03 = { 107, 58 },
     level_0_med_01 = { 107, 58 },
+    level_0_prizes_01 = { 107, 58 },
     level_extra_bonus_chapter0_01 = { 107, 58 },
     level_extra_bonus_chapter0_02 = { 107, 58 },
 }
@@ -39,6 +40,7 @@ levels_chips = {
     level_0_reserve_02 = { num = 4, skin = { 0, 1, 2, 4 } },
     level_0_reserve_03 = { num = 4, skin = { 2, 3, 5, 6 } },
     level_0_med_01 = { num = 5, skin = { 0, 1, 2, 3, 5 } },
+    level_0_prizes_01 = { num = 5, skin = { 0, 1, 2, 3, 4 } },
     level_extra_bonus_chapter0_01 = { num = 4, skin = { 0, 2, 4, 6 } },
     level_extra_bonus_chapter0_02 = { num = 4, skin = { 1, 3, 5, 7 } },
 }
@@ -93,6 +95,7 @@ levels_ver = {
         kamen = { 2, 2, 6, 10, 0, 1, 2, 20 },
     },
     -- Triggers, a key and its doors, a chest; chips only fall in.
+    level_0_prizes_01 = {},
     level_extra_bonus_chapter0_01 = {
         moneta = { 1, 10, 1, 2, 30 },
         sunduk = { 2, 3, 6, 10, 0, 2, 3, 25 },
@@ -140,6 +143,7 @@ local falling_chest = {
 levels_chests = {
     level_0_basic_04 = falling_chest,
     level_0_reserve_03 = falling_chest,
+    level_0_prizes_01 = falling_chest,
     level_extra_bonus_chapter0_01 = falling_chest,
     level_extra_bonus_chapter0_02 = falling_chest,
 }
@@ -156,6 +160,7 @@ levels_hints_time = {
     level_0_reserve_02 = 8000,
     level_0_reserve_03 = 8000,
     level_0_med_01 = 8000,
+    level_0_prizes_01 = 8000,
     level_extra_bonus_chapter0_01 = 8000,
     level_extra_bonus_chapter0_02 = 8000,
 }
