@@ -39,10 +39,11 @@ m_common = {
     init_houses = { true, true, false, false, false, false, false, false, false, false,
                     false, false, false, false, false, false, false, false, false, false },
 
-    -- Demand added per man won in a level.
-    res_food_dec_k = 0.5,
-    res_defence_dec_k = 0.3,
-    res_culture_dec_k = 0.2,
+    -- Demand added per man won in a level (at least 1 of each a level
+    -- that wins men): about one of each a level, food a little more.
+    res_food_dec_k = 0.2,
+    res_defence_dec_k = 0.15,
+    res_culture_dec_k = 0.1,
 }
 
 m_castle = {
@@ -50,23 +51,28 @@ m_castle = {
 }
 
 -- Chapters: basic and reserve levels, and the men total at the start and at
--- the end of the town status of the same number; their medal parts follow
+-- the end of the town status of the same number (each status comes a few
+-- levels into its chapter, whose medal parts come with its buildings); their medal parts follow
 -- below. Each medal part comes with a building of the chapter's build_open
 -- (status.lua), so a chapter has no more parts than it opens buildings.
 g_interface = {
     max_extra_bonus_levels_chapter_0 = 2,
     max_extra_bonus_levels = 3,
 
-    chapter_0 = { basic_levels = 6, reserve_levels = 3, town_status_man = { 10, 40 },
+    chapter_0 = { basic_levels = 6, reserve_levels = 3, town_status_man = { 10, 55 },
                   build_open = { 0, 1, 2 } },
-    chapter_1 = { basic_levels = 8, reserve_levels = 4, town_status_man = { 40, 90 } },
-    chapter_2 = { basic_levels = 9, reserve_levels = 4, town_status_man = { 90, 150 } },
-    chapter_3 = { basic_levels = 10, reserve_levels = 5, town_status_man = { 150, 220 } },
-    chapter_4 = { basic_levels = 10, reserve_levels = 5, town_status_man = { 220, 300 } },
-    chapter_5 = { basic_levels = 11, reserve_levels = 6, town_status_man = { 300, 390 } },
-    chapter_6 = { basic_levels = 12, reserve_levels = 6, town_status_man = { 390, 490 } },
-    chapter_7 = { basic_levels = 12, reserve_levels = 6, town_status_man = { 490, 600 } },
+    chapter_1 = { basic_levels = 8, reserve_levels = 4, town_status_man = { 55, 125 } },
+    chapter_2 = { basic_levels = 9, reserve_levels = 4, town_status_man = { 125, 215 } },
+    chapter_3 = { basic_levels = 10, reserve_levels = 5, town_status_man = { 215, 315 } },
+    chapter_4 = { basic_levels = 10, reserve_levels = 5, town_status_man = { 315, 435 } },
+    chapter_5 = { basic_levels = 11, reserve_levels = 6, town_status_man = { 435, 570 } },
+    chapter_6 = { basic_levels = 12, reserve_levels = 6, town_status_man = { 570, 720 } },
+    chapter_7 = { basic_levels = 12, reserve_levels = 6, town_status_man = { 720, 800 } },
 }
+-- Levels no chapter starts: the prize level shows falling chests and a
+-- medal part its file places, for the field's own showcase.
+levels_outside_chapters = { "level_0_prizes_01" }
+
 -- Each chapter's medal parts come from the medals shared with the engine's
 -- nodes and the art (entry c + 1 is chapter c); data/game/tables/ read them too.
 MEDALS = dofile(here .. "data/shared/medals.lua")

@@ -69,7 +69,7 @@ bool WaitsForInput() {
            !f.doors_pending && !f.door_wait && !f.coins_landing && !f.trigger_pending && !f.hero_power_active;
 }
 
-std::vector<CellXY> PathThroughChain(int chain) {
+std::vector<CellXY> PathThroughChain(int chain, CellXY from) {
     const F::FieldState& f = F::State();
     std::vector<CellXY> cells;
     if (chain < 0 || chain >= F::kMaxChains) return cells;
@@ -103,7 +103,9 @@ std::vector<CellXY> PathThroughChain(int chain) {
         }
     };
     // From every cell in turn: from some cells no path of three leads on.
-    for (const CellXY& start : cells) {
+    std::vector<CellXY> starts = cells;
+    if (inChain(from)) starts.insert(starts.begin(), from);
+    for (const CellXY& start : starts) {
         path.assign(1, start);
         walk();
         if (best.size() >= 3) break;

@@ -31,8 +31,9 @@ void QuietFrame();
 // back (keys, doors, coins, a trigger, a hero power).
 bool WaitsForInput();
 // A path of 3 to 6 adjacent cells through the cells of found chain
-// `chain`, holding a chip; empty when there is none.
-std::vector<CellXY> PathThroughChain(int chain);
+// `chain`, holding a chip; empty when there is none. With `from` a cell of
+// the chain, a path from there comes first.
+std::vector<CellXY> PathThroughChain(int chain, CellXY from = CellXY());
 // Drags over the cells in order and lets go over the last one.
 void DragAndRelease(const std::vector<CellXY>& path);
 // Takes found chain `chain` as a player does: on a field that collapses

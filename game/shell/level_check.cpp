@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <filesystem>
 #include <memory>
 
 #include "engine/p_log.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_level_loader.h"
+#include "game/level/g_back.h"
 #include "game/level/g_int_task.h"
 #include "game/shell/hero_ids.h"
 #include "game/shell/lua_text.h"
@@ -19,8 +21,11 @@ using p_engine::Lua::StackValue;
 namespace {
 
 // Task types as the task panel numbers them.
-constexpr int kTaskTile = 1, kTaskGem = 2, kTaskMonolith = 3, kTaskChest = 5, kTaskFeather = 6, kTaskChip = 8,
-              kTaskStone = 9, kTaskHero = 10, kTaskBomb = 11;
+constexpr int kTaskMedal = 0, kTaskTile = 1, kTaskGem = 2, kTaskMonolith = 3, kTaskChest = 5, kTaskFeather = 6,
+              kTaskCoin = 7, kTaskChip = 8, kTaskStone = 9, kTaskHero = 10, kTaskBomb = 11, kTaskCombo = 12,
+              kTaskScore = 13, kTaskGold = 14;
+constexpr int kSlotCoin = 13, kSlotCoinBundle = 14, kSlotChest = 18, kSlotCombo = 19;
+constexpr int kMaxMedalPart = 20;  // the medal's placed parts
 constexpr int kTriggerReplaces = 3;  // a trigger's effect that puts its element into its cells
 constexpr int kHeroSlots = 3;
 constexpr int kPlayableHeroes = 8;
@@ -54,6 +59,13 @@ StackValue Row(p_engine::Lua::State& config, const std::string& table, const std
 
 std::string Text(const boost::format& f) { return f.str(); }
 
+// The chapter of "level_<c>_..."; the shared extra levels belong to the
+// last one.
+int ChapterOf(const std::string& id) {
+    if (id.size() > 7 && id.rfind("level_", 0) == 0 && id[6] >= '0' && id[6] <= '9' && id[7] == '_') return id[6] - '0';
+    return kPlayableHeroes - 1;
+}
+
 // `levels_mode` gives a level's mode; an id without a row has none.
 std::string ModeOf(p_engine::Lua::State& config, const std::string& id) {
     const StackValue row = Row(config, "levels_mode", id);
@@ -67,6 +79,8 @@ const char* TaskNoun(int type) {
     case kTaskMonolith: return "monoliths";
     case kTaskChest: return "chests";
     case kTaskFeather: return "feathers";
+    case kTaskCoin: return "coins";
+    case kTaskCombo: return "combo elements";
     case kTaskStone: return "stones";
     case kTaskBomb: return "bombs";
     default: return "elements";
@@ -109,6 +123,16 @@ int PlacedChips(const FieldBoard& board, int skin) {
     return n;
 }
 
+// Elements of kinds first..last the level file places.
+int Placed(const FieldBoard& board, int first, int last) {
+    int n = 0;
+    for (int i = 0; i < kCellCount; ++i) {
+        const _G_FIELD_ELEMENT& e = board.elements[i];
+        if (board.cells[i].exists && e.present && e.kind >= first && e.kind <= last) ++n;
+    }
+    return n;
+}
+
 std::string Skins(const FieldBoard& board) {
     std::string s;
     for (int k = 0; k < board.chip_num && k < kMaxChipColours; ++k)
@@ -137,6 +161,26 @@ void CheckMedal(p_engine::Lua::State& config, const FieldBoard& board, const std
         faults.push_back({file, "levels_med." + id,
                           "a medal level without pos and without a medal part on its board: no medal to win"});
     }
+    const int part = LuaToInt(row.GetField("num"));
+    if (part < 0 || part > kMaxMedalPart)
+        faults.push_back({file, "levels_med." + id + ".num",
+                          Text(boost::format("part %1% is outside 0..%2%") % part % kMaxMedalPart)});
+    // The level shows the medal task alone; anything else in its row is never seen.
+    const StackValue tasks = Row(config, "levels_task", id);
+    for (int i = 1; tasks.IsTable() && i <= tasks.Length(); ++i) {
+        const StackValue t = tasks.GetIndex(i);
+        if (!t.IsTable() || LuaToInt(t.GetField("type")) != kTaskMedal)
+            faults.push_back({file, Text(boost::format("levels_task.%1%[%2%]") % id % i),
+                              "a medal level shows only its medal task; this task is never played"});
+    }
+}
+
+// Gold comes from coins, feathers and chests; a level with none of them
+// pays no gold during play.
+bool BringsGold(const FieldBoard& board, bool refills) {
+    for (int type : {kTaskCoin, kTaskFeather, kTaskChest})
+        if (TaskSupply(board, type, refills) != 0) return true;
+    return false;
 }
 
 void CheckDoors(const FieldBoard& board, const std::string& id, const std::string& file,
@@ -190,6 +234,24 @@ void CheckTasks(p_engine::Lua::State& config, const FieldBoard& board, const std
                 faults.push_back({file, key,
                                   Text(boost::format("hero %1% [%2%] is not in the level's hero slots") % param %
                                        hero)});
+            continue;
+        }
+        if (type == kTaskMedal) {
+            faults.push_back({file, key, "a medal task outside a medal level: no medal falls"});
+            continue;
+        }
+        if (type == kTaskScore || type == kTaskGold) {
+            if (num < 0)
+                faults.push_back({file, key, Text(boost::format("asks for %1% %2%") % num %
+                                                  (type == kTaskScore ? "points" : "gold"))});
+            else if (type == kTaskGold && !BringsGold(board, !puzzle))
+                faults.push_back({file, key,
+                                  Text(boost::format("asks for %1% gold; the level brings no coins, feathers or "
+                                                     "chests") % _G_INT_TASK::TaskTarget(type, num, board.level_totals))});
+            continue;
+        }
+        if (_G_INT_TASK::DescriptionKey(type, num == 0, param, 1).empty() && type != kTaskHero) {
+            faults.push_back({file, key, Text(boost::format("task type %1% does not exist") % type)});
             continue;
         }
         const int supply = TaskSupply(board, type, !puzzle);
@@ -264,6 +326,21 @@ std::vector<ContentFault> CheckLevelRows(p_engine::Lua::State& config, const std
             faults.push_back({file, "levels_mode." + levelId, "mode [" + mode + "] starts no field"});
         if (levelId.find("_med_") != std::string::npos && !mode.empty() && mode != "med")
             faults.push_back({file, "levels_mode." + levelId, "a medal level in mode [" + mode + "]"});
+        const StackValue heroes = Row(config, "levels_hero", levelId);
+        if (heroes.IsTable())
+            for (const std::string& slot : heroes.GetKeys()) {
+                const std::string key = "levels_hero." + levelId + "." + slot;
+                const bool known = slot == "hero_1" || slot == "hero_2" || slot == "hero_3";
+                const std::string hero = LuaToText(heroes.GetField(slot));
+                const int index = HeroIndexByName(hero);
+                if (!known) faults.push_back({file, key, "no hero slot of that name; the slots are hero_1 to hero_3"});
+                else if (index < 0 || index >= kPlayableHeroes)
+                    faults.push_back({file, key, "[" + hero + "] is no hero"});
+                else if (index > ChapterOf(levelId))
+                    faults.push_back({file, key,
+                                      Text(boost::format("[%1%] opens at the end of chapter %2%; the level's chapter "
+                                                         "has not met the hero yet") % hero % index)});
+            }
         if (mode == "puzzle") {
             const StackValue timer = Row(config, "levels_timer", levelId);
             if (timer.IsTable() && LuaToInt(timer.GetField("ttime")) <= 0)
@@ -288,9 +365,17 @@ int TaskSupply(const FieldBoard& board, int type, bool refills) {
     case kTaskTile: return TileLayers(board);
     case kTaskGem: return totals[TOTAL_GEMS] + BroughtByTriggers(board, EL_GEM, EL_GEM);
     case kTaskMonolith: return totals[TOTAL_MONOLITHS];
-    case kTaskChest: return spawns({18}) ? -1 : totals[TOTAL_CHESTS] + BroughtByTriggers(board, EL_CHEST, EL_CHEST);
+    case kTaskChest: return spawns({kSlotChest}) ? -1 : totals[TOTAL_CHESTS] + BroughtByTriggers(board, EL_CHEST, EL_CHEST);
     case kTaskFeather: return spawns({kSlotFeather}) ? -1 : totals[TOTAL_FEATHERS];
     case kTaskStone: return spawns({17}) ? -1 : totals[TOTAL_STONES] + BroughtByTriggers(board, EL_STONE, EL_STONE);
+    case kTaskCoin:
+        return spawns({kSlotCoin, kSlotCoinBundle}) ? -1
+                                                    : Placed(board, EL_COIN, EL_COIN_BUNDLE) +
+                                                          BroughtByTriggers(board, EL_COIN, EL_COIN_BUNDLE);
+    case kTaskCombo:
+        return spawns({kSlotCombo}) ? -1
+                                    : std::max(totals[TOTAL_COMBOS], Placed(board, EL_COMBO, EL_COMBO)) +
+                                          BroughtByTriggers(board, EL_COMBO, EL_COMBO);
     case kTaskBomb:
         return spawns({8, 9, 10, 11, 12, 15, 16}) ? -1
                                                    : totals[TOTAL_BOMBS] +
@@ -318,6 +403,60 @@ std::vector<ContentFault> CheckLevelBoard(p_engine::Lua::State& config, p_engine
         CheckDoors(*board, levelId, levelFileName, faults);
     } catch (const p_engine::Lua::Error& e) {
         faults.push_back({levelFileName, levelId, std::string("tasks cannot be read: ") + e.what()});
+    }
+    return faults;
+}
+
+std::vector<ContentFault> CheckLevelLooks(p_engine::Lua::State& config, p_engine::Lua::State& engine,
+                                          const std::string& levelId, const std::string& backgroundDir) {
+    std::vector<ContentFault> faults;
+    const std::string file = kConfigFile;
+    try {
+        const StackValue back = Row(config, "levels_back", levelId);
+        if (back.IsTable()) {
+            const std::string name = LuaToText(back.GetField("name"));
+            if (_G_BACK::ScenarioFamily(name) < 0 ||
+                !std::filesystem::exists(std::filesystem::path(backgroundDir) / (name + ".lua")))
+                faults.push_back({file, "levels_back." + levelId + ".name", "[" + name + "] is no background"});
+        }
+        const StackValue music = Row(config, "levels_music", levelId);
+        if (music.IsTable()) {
+            const std::string name = LuaToText(music.GetField("name"));
+            const StackValue sounds = engine.GetGlobal("SOUNDS");
+            if (!sounds.IsTable() || !sounds.GetField(name).IsTable())
+                faults.push_back({file, "levels_music." + levelId + ".name", "[" + name + "] is no sound"});
+        }
+        const StackValue med = Row(config, "levels_med", levelId);
+        if (ModeOf(config, levelId) == "med" && med.IsTable()) {
+            const std::string hero = LuaToText(med.GetField("name"));
+            const int part = LuaToInt(med.GetField("num"));
+            const StackValue nodes = engine.GetGlobal("NODES");
+            std::vector<std::string> ids = {Text(boost::format("g_med_%1%_full") % hero)};
+            for (const char* end : {"gf", "add", "start", "place"})
+                ids.push_back(Text(boost::format("g_med_%1%_%2%_%3%") % hero % part % end));
+            for (const std::string& node : ids)
+                if (!nodes.IsTable() || !nodes.GetField(node).IsTable())
+                    faults.push_back({file, "levels_med." + levelId, "the medal's node [" + node + "] does not exist"});
+        }
+    } catch (const p_engine::Lua::Error& e) {
+        faults.push_back({file, levelId, std::string("looks cannot be read: ") + e.what()});
+    }
+    return faults;
+}
+
+std::vector<ContentFault> OrphanLevelFiles(const std::string& levelDir, const std::vector<std::string>& ids) {
+    std::vector<ContentFault> faults;
+    std::error_code ec;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(levelDir, ec))
+        if (entry.path().extension() == ".lua") files.push_back(entry.path().filename().string());
+    if (ec) faults.push_back({levelDir, "levels", "the level folder cannot be read: " + ec.message()});
+    std::sort(files.begin(), files.end());
+    for (const std::string& name : files) {
+        const std::string id = name.substr(0, name.size() - 4);
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            faults.push_back({(std::filesystem::path(levelDir) / name).string(), id,
+                              "a level file no chapter can start"});
     }
     return faults;
 }

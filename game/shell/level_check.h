@@ -31,8 +31,10 @@ std::vector<std::string> LevelTablesFor(const std::string& mode);
 
 // One fault for each of those tables without a row for the level; an
 // empty mode (no `levels_mode` row) checks the tables every level needs.
-// Also a mode that starts no field, a medal id in another mode and a
-// puzzle without turns.
+// Also a mode that starts no field, a medal id in another mode, a puzzle
+// without turns, and hero slots that name no hero or a hero the level's
+// chapter has not met (hero c opens at the end of chapter c; chapter 0's
+// tutorial shows zeus, its own).
 std::vector<ContentFault> CheckLevelRows(p_engine::Lua::State& config, const std::string& levelId);
 
 // Loads the level (its file already run into `levelFile`) through the
@@ -43,6 +45,16 @@ std::vector<ContentFault> CheckLevelRows(p_engine::Lua::State& config, const std
 // without turns.
 std::vector<ContentFault> CheckLevelBoard(p_engine::Lua::State& config, p_engine::Lua::State& levelFile,
                                           const std::string& levelId, const std::string& levelFileName);
+
+// The level's looks: its background (a known one with its file in
+// `backgroundDir`), its music (a sound of the engine's SOUNDS), and a medal
+// level's nodes (NODES of `engine`).
+std::vector<ContentFault> CheckLevelLooks(p_engine::Lua::State& config, p_engine::Lua::State& engine,
+                                          const std::string& levelId, const std::string& backgroundDir);
+
+// One fault for each level file in `levelDir` whose id is not among `ids`:
+// content no chapter starts.
+std::vector<ContentFault> OrphanLevelFiles(const std::string& levelDir, const std::vector<std::string>& ids);
 
 // What a level's board and refills can bring of a task's kind: -1 for no
 // limit (the refills spawn it), else the count the board holds.

@@ -229,9 +229,7 @@ void StartLevel() {
     _G_LEVEL::Init();
 
     if (S::levelMode == "normal" || med || S::levelMode == "bonus" || S::levelMode == "puzzle") {
-        S::modeIndex = S::levelMode == "bonus"    ? S::kModeIndexBonus
-                       : S::levelMode == "puzzle" ? S::kModeIndexPuzzle
-                                                  : S::kModeIndexNormal;
+        S::modeIndex = S::ModeIndexOf(S::levelMode);
         // The field has logged what it could not read.
         if (!_G_GAMEFIELD::Start(S::levelMode)) {
             S::snapshotHeld = false;

@@ -8,6 +8,10 @@ namespace _LEVEL_SESSION {
 std::string levelId;
 std::string levelMode;
 int modeIndex = kModeIndexNormal;
+
+int ModeIndexOf(const std::string& mode) {
+    return mode == "bonus" ? kModeIndexBonus : mode == "puzzle" ? kModeIndexPuzzle : kModeIndexNormal;
+}
 std::string background;
 std::string music;
 int levelMusicVolume = 0;

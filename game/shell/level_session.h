@@ -20,6 +20,8 @@ namespace _LEVEL_SESSION {
 constexpr int kModeIndexNormal = 0;  // "normal" and "med"
 constexpr int kModeIndexBonus = 1;
 constexpr int kModeIndexPuzzle = 2;
+// The index of a field mode: "bonus", "puzzle", else normal.
+int ModeIndexOf(const std::string& mode);
 
 // Key of the running level in every per-level table, e.g. "level_2_basic_07".
 extern std::string levelId;

@@ -64,7 +64,59 @@ struct Seen {
     // each inhabitant in sight.
     std::array<std::pair<float, float>, kBuildings> builtAt{};
     std::vector<std::pair<float, float>> walkers;
+    // The resources' levels (food, defence, culture): a level n shows n + 1 stars.
+    std::array<int, 3> resourceLevel{};
+    std::array<int, 3> balance{};  // what the city makes less what it needs
 };
+
+// A chapter's end as the city map last showed it, and what the chapter
+// paid and cost.
+struct ChapterRow {
+    int chapter = 0, built = 0, townStatus = 0, gold = 0;
+    std::array<int, 3> stars{};
+    std::array<int, 3> balance{};
+    int spent = 0;   // gold paid for buildings in the chapter
+    int levels = 0;  // levels started in the chapter
+};
+
+std::string RowText(const ChapterRow& r) {
+    std::ostringstream t;
+    t << "chapter " << r.chapter << " end: " << r.built << " buildings, town status " << r.townStatus
+      << ", stars food " << r.stars[0] << " defence " << r.stars[1] << " culture " << r.stars[2] << ", gold "
+      << r.gold << " (" << r.spent << " spent in " << r.levels << " levels), balances " << r.balance[0] << " "
+      << r.balance[1] << " " << r.balance[2];
+    return t.str();
+}
+
+// What the campaign's economy must hold, chapter by chapter (rows in
+// chapter order from 0): each resource at two
+// stars or more; a new building bought in every chapter from 1, all 28 by
+// the last; the town status no ahead of its chapter; the gold at the end
+// no more than kEndGoldLevels levels of the last chapter's income. One line
+// per fault.
+constexpr int kEndGoldLevels = 5;
+std::vector<std::string> EconomyFaults(const std::vector<ChapterRow>& rows) {
+    static const char* kNames[3] = {"food", "defence", "culture"};
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ChapterRow& r = rows[i];
+        const std::string at = "chapter " + std::to_string(r.chapter) + ": ";
+        for (int k = 0; k < 3; ++k)
+            if (r.stars[k] < 2) faults.push_back(at + kNames[k] + " at " + std::to_string(r.stars[k]) + " star");
+        if (i > 0 && r.built <= rows[i - 1].built) faults.push_back(at + "no new building");
+        if (r.townStatus > r.chapter) faults.push_back(at + "town status " + std::to_string(r.townStatus));
+    }
+    if (rows.empty()) return {"no chapter ended"};
+    const ChapterRow& end = rows.back();
+    if (end.built != kBuildings)
+        faults.push_back("the campaign ends with " + std::to_string(end.built) + " of 28 buildings");
+    const int before = rows.size() > 1 ? rows[rows.size() - 2].gold : 0;
+    const int perLevel = (end.gold - before + end.spent) / std::max(end.levels, 1);
+    if (end.gold > kEndGoldLevels * perLevel)
+        faults.push_back("the campaign ends with " + std::to_string(end.gold) + " gold, over " +
+                         std::to_string(kEndGoldLevels) + " levels' income of " + std::to_string(perLevel));
+    return faults;
+}
 
 // Windows in the order the bot answers them: a window earlier in the list
 // lies over (or comes before) the later ones.
@@ -224,6 +276,10 @@ Seen ReadSeen(p_engine::Lua::State& lua, const std::string& view) {
                                                         static_cast<float>(built.GetField("y").ToNumber()))
                                        : std::make_pair(-1.0f, -1.0f);
     }
+    for (int r = 0; r < 3; ++r) {
+        s.resourceLevel[r] = map.GetField("levels").GetIndex(r + 1).ToInt();
+        s.balance[r] = map.GetField("balances").GetIndex(r + 1).ToInt();
+    }
     const StackValue men = map.GetField("man");
     for (int i = 1; !men.GetIndex(i).IsNil(); ++i)
         s.walkers.push_back({static_cast<float>(men.GetIndex(i).GetField("x").ToNumber()),
@@ -373,6 +429,8 @@ public:
 
     const std::set<int>& Opened() const { return opened_; }
     const std::set<std::string>& Levels() const { return levels_; }
+    // The chapters' end rows, in chapter order from 0.
+    const std::vector<campaign::ChapterRow>& Rows() const { return rows_; }
     long Frames() const { return frame_; }
     double ProbeSeconds() const { return probeSeconds_; }
     double ViewSeconds() const { return viewSeconds_; }
@@ -444,6 +502,18 @@ private:
                   std::to_string(s.gold) + ", men " + std::to_string(s.men) + ")");
         }
         if (!s.open[1]) lastLevel_.clear();
+        if (s.open[1] && levelStarts_ != countedStarts_) {
+            countedStarts_ = levelStarts_;
+            ++Row(s.chapter).levels;
+        }
+        if (campaign::ScreenOnTop(s) == 3 && !s.mapSwitching) {
+            campaign::ChapterRow& r = Row(s.chapter);
+            r.built = 0;
+            for (bool b : s.built) r.built += b ? 1 : 0;
+            r.townStatus = s.townStatus;
+            r.gold = s.gold;
+            for (int k = 0; k < 3; ++k) r.stars[k] = s.resourceLevel[k] + 1, r.balance[k] = s.balance[k];
+        }
         for (int h = 0; h < campaign::kHeroes; ++h)
             if (s.heroState[h] != heroSeen_[h]) {
                 Trace("hero " + std::to_string(h) + " state " + std::to_string(s.heroState[h]));
@@ -484,6 +554,15 @@ private:
     void Trace(const std::string& line) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
         std::cout << "  frame " << frame_ << " (" << static_cast<int>(seconds) << " s): " << line << std::endl;
+    }
+
+    campaign::ChapterRow& Row(int chapter) {
+        while (static_cast<int>(rows_.size()) <= chapter) {
+            rows_.emplace_back();
+            rows_.back().chapter = static_cast<int>(rows_.size()) - 1;
+            if (rows_.size() > 1) Trace(campaign::RowText(rows_[rows_.size() - 2]));
+        }
+        return rows_[static_cast<size_t>(chapter)];
     }
 
     std::string ProfileText() {
@@ -545,6 +624,8 @@ private:
     Seen last_;
     bool done_ = false;
     int lastBoardChapter_ = -1, firstBoard_ = -1;
+    std::vector<campaign::ChapterRow> rows_;
+    long countedStarts_ = 0;
 };
 
 bool Bot::Act(int top, const Seen& s) {
@@ -824,6 +905,7 @@ void Bot::OnMap(const Seen& s) {
             return;
         }
         Trace("buys building " + std::to_string(buy) + " for " + std::to_string(s.price[buy]));
+        Row(s.chapter).spent += s.price[buy];
         // Rest on the place first (its pop-up comes), then its buy button.
         const float x = s.placeX[buy], y = s.placeY[buy] + 22;
         Input().MoveMouse(s.placeX[buy], s.placeY[buy]);
@@ -1053,6 +1135,57 @@ TEST(CampaignBotChoice, HoldsTheGoldThroughTheTutorialsBasicAndReserveLevels) {
     }
 }
 
+// The economy's rows: a campaign that holds, and each way one breaks gives
+// its line.
+TEST(CampaignBotChoice, HoldsTheEconomyRowsWithinTheirRanges) {
+    using campaign::ChapterRow;
+    // Eight chapters, 3 buildings more each, all 28 at the end; 10 levels of
+    // 270 gold a chapter, all spent but the 1000 kept.
+    std::vector<ChapterRow> good;
+    for (int c = 0; c < 8; ++c) {
+        ChapterRow r;
+        r.chapter = c;
+        r.built = c == 7 ? 28 : 3 + 3 * c;
+        r.townStatus = c;
+        r.stars = {2, 3, 4};
+        r.levels = 10;
+        r.gold = 1000;
+        r.spent = 2700;
+        good.push_back(r);
+    }
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<ChapterRow>&)> change;
+        std::string fault;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"a campaign that holds", [](std::vector<ChapterRow>&) {}, ""},
+        {"defence at one star", [](std::vector<ChapterRow>& r) { r[6].stars[1] = 1; }, "chapter 6: defence at 1 star"},
+        {"a chapter without a new building", [](std::vector<ChapterRow>& r) { r[5].built = r[4].built; },
+         "chapter 5: no new building"},
+        {"buildings left at the end", [](std::vector<ChapterRow>& r) { r[7].built = 27; },
+         "the campaign ends with 27 of 28 buildings"},
+        {"the town status ahead of its chapter", [](std::vector<ChapterRow>& r) { r[5].townStatus = 7; },
+         "chapter 5: town status 7"},
+        {"gold piled up", [](std::vector<ChapterRow>& r) { r[7].gold = 82066; }, "ends with 82066 gold, over 5 levels"},
+        {"gold just within five levels' income",
+         [](std::vector<ChapterRow>& r) { r[7].gold = 1350, r[7].spent = 2350; }, ""},
+        {"gold one past it", [](std::vector<ChapterRow>& r) { r[7].gold = 1351, r[7].spent = 2350; },
+         "ends with 1351 gold, over 5 levels' income of 270"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ChapterRow> rows = good;
+        c.change(rows);
+        const std::vector<std::string> faults = campaign::EconomyFaults(rows);
+        if (c.fault.empty()) {
+            EXPECT_TRUE(faults.empty()) << c.name << ": " << faults.front();
+            continue;
+        }
+        ASSERT_EQ(1u, faults.size()) << c.name;
+        EXPECT_NE(std::string::npos, faults[0].find(c.fault)) << c.name << ": " << faults[0];
+    }
+}
+
 TEST(CampaignBotChoice, FailsAGameWhoseProgressStandsStillPastTheBound) {
     using campaign::Progress;
     struct Reading {
@@ -1164,6 +1297,7 @@ TEST(CampaignBot, PlaysANewPlayersGameToTheHighScores) {
               << " s in all of " << seconds << " s\n";
     std::cout << "campaign: " << bot.Levels().size() << " levels, " << r.frames << " frames, "
               << (r.frames * sc.frameSeconds / std::max(seconds, 1e-3)) << "x real time" << std::endl;
+    for (const campaign::ChapterRow& row : bot.Rows()) std::cout << campaign::RowText(row) << "\n";
     ASSERT_TRUE(r.Passed());
     if (!bot.StopReason().empty()) GTEST_SKIP() << "the campaign stops early: " << bot.StopReason();
     if (last < 7) GTEST_SKIP() << "the content ends with chapter " << last;
@@ -1191,6 +1325,9 @@ TEST(CampaignBot, PlaysANewPlayersGameToTheHighScores) {
         }
     }
     for (const std::string& id : expected) EXPECT_TRUE(bot.Levels().count(id)) << id << " never played";
+    // The city's economy through the campaign.
+    ASSERT_EQ(8u, bot.Rows().size());
+    for (const std::string& fault : campaign::EconomyFaults(bot.Rows())) ADD_FAILURE() << fault;
     std::ifstream scores(r.storageDir + "/high_scores.lua");
     std::stringstream table;
     table << scores.rdbuf();

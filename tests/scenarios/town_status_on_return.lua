@@ -1,5 +1,5 @@
--- A returning player whose town has grown past its status (45 men, the
--- chapter-0 status ends at 40) and who has saved gold goes from the main
+-- A returning player whose town has grown past its status (60 men, the
+-- chapter-0 status ends at 55) and who has saved gold goes from the main
 -- menu to the map by Play and Continue: the town-status window opens over
 -- the map, raises the status, lists the buildings it opens and prices them
 -- against the saved gold. Escape while the scroll unrolls does nothing; its
@@ -13,8 +13,8 @@ scenario = {
     max_frames = 2500,
     seed = 5,
     storage = "returning_player",
-    -- A town of 45 men with 2800 gold (300 expected at the next status).
-    profile = { men = 45, gold = 2800, is_play = 1, level_common = 1, level_basic = 1, is_tip = no_tips },
+    -- A town of 60 men with 2800 gold (400 expected at the next status).
+    profile = { men = 60, gold = 2800, is_play = 1, level_common = 1, level_basic = 1, is_tip = no_tips },
     steps = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
         { click = { 150, 252 } },

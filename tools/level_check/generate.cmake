@@ -1,6 +1,7 @@
 # level_check [content-dir]: every level the launcher can compose, and the
 # city and wall data, through the game's own loaders; one line per fault,
-# exit 1 when there is any.
+# exit 1 when there is any. With --play the field's auto-player also plays
+# every level, seed after seed until one passes (ctest level_check_play).
 target_link_libraries(level_check PRIVATE tollamir_game)
 target_compile_definitions(level_check PRIVATE TOLLAMIR_BUILT_CONTENT="${TOLLAMIR_CONTENT_DIR}")
 if(TOLLAMIR_TESTS)
@@ -11,4 +12,6 @@ if(TOLLAMIR_TESTS)
   add_test(NAME level_check_damaged_content
     COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:level_check> -DCONTENT=${TOLLAMIR_CONTENT_DIR}
             -DWORK=${CMAKE_BINARY_DIR}/level_check_damaged -P ${CMAKE_CURRENT_LIST_DIR}/damaged_content.cmake)
+  add_test(NAME level_check_play COMMAND level_check --play)
+  set_tests_properties(level_check_play PROPERTIES TIMEOUT 1800 COST 50000)
 endif()

@@ -1,26 +1,40 @@
-// level_check [content-dir]
+// level_check [--play [--seeds N] [--only PREFIX]] [content-dir]
 //
 // Loads every level id the launcher can compose, chapter by chapter, through
-// the game's own loaders and checks its rows, its board and its tasks; then
-// the city and wall data and the effects the screens wait on. Prints one
+// the game's own loaders and checks its rows, its board, its tasks, its
+// looks and the level files no chapter starts; then the city and wall data
+// and the effects the screens wait on. With --play the field's auto-player
+// also plays every level (or those whose id starts with PREFIX) on the
+// headless engine, seed after seed until a play passes, N seeds at most (5),
+// and prints a line per play; a level not won on any seed, or won with
+// under 10 % of its time left, is a fault. Prints one
 // line per fault ("file: key: what") and a summary last; exits 1 when
 // anything is wrong, 2 when the content cannot be read at all.
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "engine/p_core.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
 #include "game/city/city_data_check.h"
 #include "game/city/m_man_rules.h"
+#include "game/field/g_field_autoplay.h"
+#include "game/field/g_hero_powers.h"
+#include "game/shell/cover_node.h"
 #include "game/shell/game_config.h"
 #include "game/shell/level_check.h"
 #include "game/shell/level_launcher.h"
+#include "game/shell/level_play_check.h"
 #include "game/shell/lua_text.h"
 #include "game/windows/front/a25_trophies.h"
+#include "platform/headless/headless_graphics.h"
 
 namespace {
 
@@ -36,11 +50,90 @@ std::string LocalPath(std::string path) {
     return path;
 }
 
+struct Options {
+    bool play = false;
+    int seeds = 5;
+    std::string only;
+    std::string contentDir = TOLLAMIR_BUILT_CONTENT;
+};
+
+bool ReadOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--play") {
+            o.play = true;
+        } else if ((a == "--seeds" || a == "--only") && i + 1 < argc) {
+            if (a == "--only") {
+                o.only = argv[++i];
+                continue;
+            }
+            o.seeds = std::atoi(argv[++i]);
+            if (o.seeds < 1 || o.seeds > 100) return false;
+        } else if (!a.empty() && a[0] != '-') {
+            o.contentDir = a;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The engine headless, its clock stepping one auto-player frame; its files
+// go to a temporary folder of this run.
+std::string g_storage;
+bool StartHeadlessEngine() {
+    std::string path = (std::filesystem::temp_directory_path() / "level_check.XXXXXX").string();
+    if (!mkdtemp(path.data())) return false;
+    g_storage = path;
+    setenv("XDG_DATA_HOME", g_storage.c_str(), 1);
+    platform::HeadlessOptions opt;
+    opt.frameSeconds = game::fieldplay::kFrameMs / 1000.0f;
+    opt.maxFrames = 1;  // one frame of the main loop sets the clock's step
+    platform::UseHeadless(opt);
+    p_engine::SetAppName("Tollamir 2 level check");
+    p_engine::SetFrameCallback([] { return false; });
+    if (!p_engine::EngineInit(nullptr)) return false;
+    p_engine::RunMainLoop();
+    return true;
+}
+
+// Every level played `seeds` times; the plays' lines go to standard output.
+std::vector<game::ContentFault> PlayLevels(const std::vector<std::string>& ids, const Options& o) {
+    std::vector<game::ContentFault> faults;
+    if (!StartHeadlessEngine() || !game::fieldplay::LoadContentTables()) {
+        faults.push_back({"p_engine.lua", "play", "the headless engine or the content tables do not start"});
+        return faults;
+    }
+    game::_G_GAMEFIELD::ResetHeroPanel();
+    game::LoadCovernodesFile();  // the task panel's slots hang their descriptions on cover nodes
+    g_configErrors.clear();  // a first start misses its settings file
+    std::vector<game::LevelPlay> plays;
+    for (const std::string& id : ids) {
+        if (id.rfind(o.only, 0) != 0) continue;
+        // Seeds until a play passes: a level is judged by its best one.
+        for (int s = 0; s < o.seeds; ++s) {
+            plays.push_back(game::PlayLevel(id, 1000u + static_cast<unsigned>(s) * 7919u));
+            std::cout << "play: " << game::PlayLine(plays.back()) << std::endl;
+            if (game::JudgePlays({plays.back()}).empty()) break;
+        }
+    }
+    faults = game::JudgePlays(plays);
+    p_engine::EngineShutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(g_storage, ec);
+    return faults;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace game;
-    const std::string contentDir = argc > 1 ? argv[1] : TOLLAMIR_BUILT_CONTENT;
+    Options options;
+    if (!ReadOptions(argc, argv, options)) {
+        std::cerr << "usage: level_check [--play [--seeds N] [--only PREFIX]] [content-dir]\n";
+        return 2;
+    }
+    const std::string contentDir = options.contentDir;
     std::error_code ec;
     std::filesystem::current_path(contentDir, ec);
     if (ec) {
@@ -66,10 +159,18 @@ int main(int argc, char** argv) {
     for (int c = 0; c < kChapterCount; ++c)
         for (const std::string& id : ComposableLevelIds(c, ReadLevelChoiceConfig(c)))
             if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    // Levels the content keeps outside the chapters are checked as well, and
+    // are no orphans; they are not played.
+    std::vector<std::string> checked = ids;
+    const p_engine::Lua::StackValue outside = GameConfigState().GetGlobal("levels_outside_chapters");
+    for (int i = 1; outside.IsTable() && i <= outside.Length(); ++i) checked.push_back(LuaToText(outside.GetIndex(i)));
 
-    for (const std::string& id : ids) {
+    const std::string backDir = "config_gamedata/g_back";  // where the level screen reads backgrounds
+    for (const std::string& id : checked) {
         const std::string file = LocalPath(levelDir + id + ".lua");
         std::vector<ContentFault> rows = CheckLevelRows(GameConfigState(), id);
+        std::vector<ContentFault> looks = CheckLevelLooks(GameConfigState(), engine, id, backDir);
+        rows.insert(rows.end(), looks.begin(), looks.end());
         const size_t tables = LevelTablesFor("").size();
         const bool noFile = !std::filesystem::exists(file);
         // A level not written yet: one line, not one per table.
@@ -95,6 +196,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::vector<ContentFault> orphans = OrphanLevelFiles(LocalPath(levelDir), checked);
+    faults.insert(faults.end(), orphans.begin(), orphans.end());
+
     for (auto check : {CheckChapters, CheckCastle, CheckWall}) {
         std::vector<ContentFault> more = check(GameConfigState());
         faults.insert(faults.end(), more.begin(), more.end());
@@ -112,11 +216,16 @@ int main(int argc, char** argv) {
     faults.insert(faults.end(), fx.begin(), fx.end());
     for (const std::string& e : g_configErrors) faults.push_back({"data", "log", e});
 
+    if (options.play) {
+        std::vector<ContentFault> played = PlayLevels(ids, options);
+        faults.insert(faults.end(), played.begin(), played.end());
+        for (const std::string& e : g_configErrors) faults.push_back({"play", "log", e});
+    }
     // Damaged content can fault at every step of a long loop: the first
     // lines tell what to mend, the count says how much.
     constexpr size_t kShownFaults = 200;
     for (size_t i = 0; i < faults.size() && i < kShownFaults; ++i) std::cout << FaultLine(faults[i]) << "\n";
     if (faults.size() > kShownFaults) std::cout << "... " << faults.size() - kShownFaults << " more faults not shown\n";
-    std::cout << "level_check: " << ids.size() << " levels, " << faults.size() << " faults\n";
+    std::cout << "level_check: " << checked.size() << " levels, " << faults.size() << " faults\n";
     return faults.empty() ? 0 : 1;
 }

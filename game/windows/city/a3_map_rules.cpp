@@ -75,7 +75,8 @@ int ClampTownStatus(int status) { return std::clamp(status, 0, kTownStatusMax); 
 
 std::string StatusIcon(int townStatus, int which) {
     const int number = ClampTownStatus(townStatus) + 1 + which;
-    if (number > 9) return "empty";
+    // Past the last status there is no next one to show.
+    if (number > kTownStatusMax + 1) return "empty";
     return (boost::format("a3_up_status_%1%_open") % number).str();
 }
 

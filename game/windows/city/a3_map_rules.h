@@ -51,7 +51,7 @@ std::string StarsNode(const std::string& kind, int level);
 // The town status within 0 to 7.
 int ClampTownStatus(int status);
 // The up panel's two status icons for a town status: the current one and
-// the next ("empty" past the ninth icon).
+// the next ("empty" at the last status, which has none).
 std::string StatusIcon(int townStatus, int which);
 
 // Bar width of `shown` men between the start and the next status out of

@@ -82,12 +82,13 @@ TEST_F(CityTest, LevelChainAndPower) {
     }
     EXPECT_EQ(0, mill1);
     EXPECT_EQ(1, mill2);
-    // m_common: init 4 workers, 2 food; mill_1 3 workers 4 food; mill_2 2 and 4.
+    // m_common: init 4 workers, 4 food, 10 defence; mill_1 3 workers 4 food;
+    // mill_2 2 workers, 2 food and 1 defence.
     EXPECT_EQ(4 + 3 + 2, _M_MAP::workingMen);
     EXPECT_EQ(30 - 9, _M_MAP::freeMen);
-    EXPECT_EQ(2 + 4 + 4, _M_MAP::power[kPowerFood]);
+    EXPECT_EQ(4 + 4 + 2, _M_MAP::power[kPowerFood]);
     EXPECT_EQ(10 - 3, _M_MAP::power[kPowerBalanceFood]);
-    EXPECT_EQ(1, _M_MAP::power[kPowerFood + 1]) << "the idle wall adds no defence";
+    EXPECT_EQ(10 + 1, _M_MAP::power[kPowerFood + 1]) << "the idle wall adds no defence";
     EXPECT_TRUE(Errors().empty()) << Errors()[0];
 }
 

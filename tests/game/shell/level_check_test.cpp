@@ -159,6 +159,51 @@ TEST(LevelCheck, BrokenLevelsGiveTheirLine) {
          "levels_med.level_test.pos: (9, 9) is no cell of the board"},
         {"a medal level without its medal row", With([](Fixture& f) { f.mode = "med", f.without = "levels_med"; }),
          "p_game.lua: levels_med.level_test: no row"},
+        {"a medal level with a task it never shows",
+         With([](Fixture& f) {
+             f.mode = "med", f.tasks = "{ { type = 0, num = 0, prize = { 0, 0 } }, { type = 13, num = 900, prize = { 1, 40 } } }";
+         }),
+         "levels_task.level_test[2]: a medal level shows only its medal task"},
+        {"a medal part beyond the medal's places",
+         With([](Fixture& f) { f.mode = "med", f.med = "{ name = \"zeus\", num = 21, pos = { 0, 0 } }"; }),
+         "levels_med.level_test.num: part 21 is outside 0..20"},
+        {"a medal task outside a medal level",
+         With([](Fixture& f) { f.tasks = "{ { type = 0, num = 0, prize = { 0, 0 } } }"; }),
+         "levels_task.level_test[1]: a medal task outside a medal level"},
+        {"a task type that does not exist",
+         With([](Fixture& f) { f.tasks = "{ { type = 4, num = 3, prize = { 1, 40 } } }"; }),
+         "levels_task.level_test[1]: task type 4 does not exist"},
+        {"coins the refills bring",
+         With([](Fixture& f) {
+             f.ver = "{ moneta = { 1, 3, 1, 2, 10 } }", f.tasks = "{ { type = 7, num = 9, prize = { 1, 40 } } }";
+         }),
+         ""},
+        {"coins of a board without any, none scheduled",
+         With([](Fixture& f) { f.tasks = "{ { type = 7, num = 3, prize = { 1, 40 } } }"; }),
+         "asks for 3 coins; the board holds 0"},
+        {"combo elements of a board without any, none scheduled",
+         With([](Fixture& f) { f.tasks = "{ { type = 12, num = 2, prize = { 1, 40 } } }"; }),
+         "asks for 2 combo elements; the board holds 0"},
+        {"combo elements the refills bring",
+         With([](Fixture& f) {
+             f.ver = "{ kombo = { 1, 3, 1, 2, 10 } }", f.tasks = "{ { type = 12, num = 2, prize = { 1, 40 } } }";
+         }),
+         ""},
+        {"a score task", With([](Fixture& f) { f.tasks = "{ { type = 13, num = 3500, prize = { 1, 40 } } }"; }), ""},
+        {"a negative score", With([](Fixture& f) { f.tasks = "{ { type = 13, num = -5, prize = { 1, 40 } } }"; }),
+         "levels_task.level_test[1]: asks for -5 points"},
+        {"gold on a level without coins, feathers or chests",
+         With([](Fixture& f) { f.tasks = "{ { type = 14, num = 500, prize = { 1, 40 } } }"; }),
+         "asks for 500 gold; the level brings no coins, feathers or chests"},
+        {"gold from coins the refills bring",
+         With([](Fixture& f) {
+             f.ver = "{ moneta = { 1, 3, 1, 2, 10 } }", f.tasks = "{ { type = 14, num = 500, prize = { 1, 40 } } }";
+         }),
+         ""},
+        {"a hero slot naming no hero", With([](Fixture& f) { f.heroes = "{ hero_1 = \"zues\" }"; }),
+         "p_game.lua: levels_hero.level_test.hero_1: [zues] is no hero"},
+        {"a fourth hero slot", With([](Fixture& f) { f.heroes = "{ hero_4 = \"zeus\" }"; }),
+         "levels_hero.level_test.hero_4: no hero slot of that name"},
         {"a level without its hero row", With([](Fixture& f) { f.without = "levels_hero"; }),
          "p_game.lua: levels_hero.level_test: no row"},
         {"a mode that starts no field", With([](Fixture& f) { f.mode = "nomal"; }), "mode [nomal] starts no field"},
@@ -198,4 +243,95 @@ TEST(LevelCheck, ComposableIdsFollowTheLauncher) {
     const std::vector<std::string> first = ComposableLevelIds(0, config);
     EXPECT_EQ("level_extra_bonus_chapter0_01", first.back());
     EXPECT_EQ("level_0_med_02", first[first.size() - 2]);
+}
+
+// A level's background, music and medal nodes must exist; the engine's
+// tables and the background folder are a small fixture of their own.
+TEST(LevelCheck, LooksNameWhatExists) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir.File("g_back_meadow.lua"), "-- a background\n");
+    testsupport::WriteFile(dir.File("g_back_cave.lua"), "-- a background\n");
+    p_engine::Lua::State engine;
+    ASSERT_EQ(0, engine.DoString("SOUNDS = { music_level_1 = { 'a.wav' } }\n"
+                                 "NODES = { g_med_zeus_full = {}, g_med_zeus_0_gf = {}, g_med_zeus_0_add = {},\n"
+                                 "  g_med_zeus_0_start = {}, g_med_zeus_0_place = {} }\n",
+                                 "engine"));
+    struct Case {
+        const char* name;
+        std::string rows;
+        std::string line;  // empty: no fault
+    };
+    const std::string med = "levels_mode = { level_test = { name = 'med' } }\n";
+    const std::string sound = "levels_music = { level_test = { name = 'music_level_1' } }\n";
+    const std::string meadow = "levels_back = { level_test = { name = 'g_back_meadow', scenario = 0 } }\n";
+    const std::vector<Case> cases = {
+        {"a known background, music and medal", med + sound + meadow +
+             "levels_med = { level_test = { name = 'zeus', num = 0 } }", ""},
+        {"a background without its file", sound + "levels_back = { level_test = { name = 'g_back_coast' } }",
+         "p_game.lua: levels_back.level_test.name: [g_back_coast] is no background"},
+        {"a background file of no known family",
+         sound + "levels_back = { level_test = { name = 'g_back_medow' } }", "[g_back_medow] is no background"},
+        {"a music id that is no sound", meadow + "levels_music = { level_test = { name = 'music_level_9' } }",
+         "p_game.lua: levels_music.level_test.name: [music_level_9] is no sound"},
+        {"a medal part without its nodes", med + sound + meadow +
+             "levels_med = { level_test = { name = 'zeus', num = 1 } }",
+         "levels_med.level_test: the medal's node [g_med_zeus_1_gf] does not exist"},
+    };
+    for (const Case& c : cases) {
+        p_engine::Lua::State config;
+        ASSERT_EQ(0, config.DoString(c.rows, "rows")) << c.name;
+        std::vector<std::string> lines;
+        for (const ContentFault& f : CheckLevelLooks(config, engine, kId, dir.path())) lines.push_back(FaultLine(f));
+        if (c.line.empty()) {
+            EXPECT_TRUE(lines.empty()) << c.name << ": " << lines.front();
+            continue;
+        }
+        // A medal part's nodes are missing together: the first names the fault.
+        ASSERT_FALSE(lines.empty()) << c.name;
+        EXPECT_NE(std::string::npos, lines[0].find(c.line)) << c.name << ": " << lines[0];
+    }
+}
+
+// Level files whose ids no chapter composes are reported, each once; the
+// others and files of other kinds are not.
+TEST(LevelCheck, OrphanLevelFilesAreReported) {
+    testsupport::TempDir dir;
+    for (const char* name : {"level_1_basic_01.lua", "level_1_basic_02.lua", "level_9_basic_01.lua", "notes.txt"})
+        testsupport::WriteFile(dir.File(name), "tiles = {}\n");
+    const std::vector<ContentFault> faults = OrphanLevelFiles(dir.path(), {"level_1_basic_01", "level_1_basic_02"});
+    ASSERT_EQ(1u, faults.size());
+    EXPECT_EQ("level_9_basic_01", faults[0].key);
+    EXPECT_NE(std::string::npos, faults[0].what.find("no chapter can start"));
+    EXPECT_EQ(1u, OrphanLevelFiles(dir.path() + "/none", {}).size()) << "a folder that cannot be read says so";
+}
+
+// A level offers only heroes its chapter has met: hero c opens at the end of
+// chapter c, and chapter 0's tutorial shows zeus, its own.
+TEST(LevelCheck, HeroesAreOnesTheLevelsChapterHasMet) {
+    struct Case {
+        const char* id;
+        const char* hero;
+        std::string line;  // empty: no fault
+    };
+    const std::vector<Case> cases = {
+        {"level_0_basic_01", "zeus", ""},
+        {"level_0_basic_01", "athena", "levels_hero.level_0_basic_01.hero_2: [athena] opens at the end of chapter 2"},
+        {"level_2_reserve_03", "athena", ""},
+        {"level_2_reserve_03", "poseidon", "[poseidon] opens at the end of chapter 3"},
+        {"level_extra_bonus_01", "aphrodite", ""},
+    };
+    for (const Case& c : cases) {
+        p_engine::Lua::State config;
+        const std::string row = std::string("{ hero_1 = 'zeus', hero_2 = '") + c.hero + "' }";
+        ASSERT_EQ(0, config.DoString(std::string("levels_hero = { ") + c.id + " = " + row + " }", "rows"));
+        std::vector<std::string> lines;
+        for (const ContentFault& f : CheckLevelRows(config, c.id))
+            if (f.key.rfind("levels_hero.", 0) == 0) lines.push_back(FaultLine(f));
+        if (c.line.empty()) {
+            EXPECT_TRUE(lines.empty()) << c.id << " " << c.hero << ": " << lines.front();
+            continue;
+        }
+        ASSERT_EQ(1u, lines.size()) << c.id << " " << c.hero;
+        EXPECT_NE(std::string::npos, lines[0].find(c.line)) << lines[0];
+    }
 }

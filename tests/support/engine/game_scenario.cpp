@@ -210,6 +210,11 @@ std::string MapProbe() {
         const hgeVector p = m.Position();
         v << "{ x = " << p.x + figure.first - 512 << ", y = " << p.y + figure.second - 384 << " },";
     }
+    // The resources' levels (a level n shows n + 1 stars) and balances.
+    v << "}, levels = {";
+    for (int r = 0; r < 3; ++r) v << game::_M_MAP::power[game::kPowerLevelFood + r] << ",";
+    v << "}, balances = {";
+    for (int r = 0; r < 3; ++r) v << game::_M_MAP::power[game::kPowerBalanceFood + r] << ",";
     v << "} }\n";
     return v.str();
 }

@@ -4,9 +4,10 @@
 
 local common = m_common
 
-common.init_food_inc = 2
-common.init_defence_inc = 1
-common.init_culture_inc = 1
+-- What the city makes before any building: the tutorial's first needs.
+common.init_food_inc = 4
+common.init_defence_inc = 10
+common.init_culture_inc = 8
 
 -- Random ambient sounds and the pauses between their plays (ms, {low, high}).
 common.num_ambient_sounds = 3
@@ -44,22 +45,30 @@ local spots = {
     academy = { 720, 525 }, barn = { 905, 545 }, forge = { 485, 605 }, stable = { 660, 625 }, stadium = { 860, 690 },
     oracle = { 140, 600 },
 }
--- workers, food, defence, culture, gold of each building.
+-- workers, food, defence, culture, gold of each building. Each town status
+-- opens its buildings (status.lua) about a third into its chapter; what
+-- they produce covers the needs the levels add (m_common res_*_dec_k, about
+-- one of each a level) until the next status a chapter later, so a player
+-- who builds what the status opens keeps two stars or more. An upgrade
+-- (_2) adds its first level's figures again.
 local values = {
-    mill_1 = { 3, 4, 0, 0, 120 },       mill_2 = { 2, 4, 0, 1, 300 },
-    barn_1 = { 2, 3, 0, 0, 100 },       barn_2 = { 2, 4, 0, 0, 260 },
-    port_1 = { 4, 5, 0, 1, 200 },       port_2 = { 3, 6, 1, 1, 450 },
-    garden_1 = { 2, 2, 0, 2, 150 },     garden_2 = { 2, 3, 0, 3, 350 },
-    wall_1 = { 3, 0, 4, 0, 180 },       wall_2 = { 3, 0, 5, 0, 400 },
-    academy_1 = { 3, 0, 1, 4, 250 },    academy_2 = { 3, 0, 1, 5, 520 },
-    forge_1 = { 4, 0, 4, 0, 220 },      forge_2 = { 3, 0, 5, 1, 480 },
-    stable_1 = { 3, 1, 3, 0, 200 },     stable_2 = { 3, 1, 4, 1, 440 },
-    theatre_1 = { 3, 0, 0, 5, 300 },    theatre_2 = { 3, 0, 0, 6, 600 },
-    stadium_1 = { 4, 0, 2, 4, 350 },    stadium_2 = { 4, 0, 3, 5, 700 },
-    aqueduct_1 = { 3, 5, 0, 1, 320 },   aqueduct_2 = { 3, 6, 0, 2, 650 },
-    area_1 = { 2, 1, 1, 3, 260 },       area_2 = { 2, 2, 2, 3, 550 },
-    zeus_1 = { 5, 0, 6, 6, 1200 },      nika_1 = { 4, 0, 3, 6, 1000 },
-    oracle_1 = { 4, 2, 0, 7, 1100 },    lighthouse_1 = { 4, 4, 4, 0, 900 },
+    mill_1 = { 3, 4, 0, 0, 120 },       mill_2 = { 2, 2, 1, 1, 300 },
+    barn_1 = { 2, 3, 0, 1, 100 },       barn_2 = { 2, 10, 0, 0, 260 },
+    port_1 = { 4, 8, 10, 0, 200 },      port_2 = { 3, 4, 2, 10, 450 },
+    garden_1 = { 2, 2, 0, 8, 150 },     garden_2 = { 2, 24, 0, 2, 350 },
+    wall_1 = { 3, 0, 11, 0, 180 },      wall_2 = { 3, 0, 6, 0, 400 },
+    academy_1 = { 3, 0, 2, 10, 250 },   academy_2 = { 3, 0, 3, 5, 520 },
+    forge_1 = { 4, 0, 9, 2, 220 },      forge_2 = { 3, 0, 9, 2, 480 },
+    stable_1 = { 3, 9, 6, 0, 200 },     stable_2 = { 3, 26, 4, 0, 440 },
+    theatre_1 = { 3, 0, 0, 10, 300 },   theatre_2 = { 3, 0, 0, 4, 600 },
+    stadium_1 = { 4, 0, 6, 6, 350 },    stadium_2 = { 4, 10, 3, 2, 700 },
+    aqueduct_1 = { 3, 26, 0, 2, 320 },  aqueduct_2 = { 3, 10, 0, 0, 650 },
+    area_1 = { 2, 4, 4, 6, 260 },       area_2 = { 2, 4, 8, 10, 550 },
+    zeus_1 = { 5, 0, 13, 6, 1200 },      nika_1 = { 4, 0, 6, 8, 1000 },
+    -- The last status's oracle is the campaign's great work: the player
+    -- saves the final chapter's gold for it, and its medal part, the last,
+    -- comes once it stands.
+    oracle_1 = { 4, 4, 0, 6, 30000 },    lighthouse_1 = { 4, 12, 16, 0, 900 },
 }
 local heights = { [1] = 84, [2] = 104 }
 -- The buy sign of each building (150 x 74): a building and its upgrade side

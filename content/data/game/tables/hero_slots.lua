@@ -8,17 +8,19 @@
 --     with pos = { x, y } the part falls onto that cell once play is quiet
 --     after g_interface.med_drop_time ms, else the level file places it
 
+-- A level offers the heroes its chapter has met: hero c opens when chapter c
+-- ends, and the tutorial (chapter 0) shows zeus, its own hero.
 levels_hero = {
     level_0_basic_01 = {},
     level_0_basic_02 = { hero_1 = "zeus" },
-    level_0_basic_03 = { hero_1 = "zeus", hero_2 = "athena" },
+    level_0_basic_03 = { hero_1 = "zeus" },
     level_0_basic_04 = {},
-    level_0_basic_05 = { hero_1 = "zeus", hero_2 = "prometheus", hero_3 = "odysseus" },
+    level_0_basic_05 = { hero_1 = "zeus" },
     level_0_basic_06 = {},
-    level_0_med_01 = { hero_1 = "zeus", hero_2 = "athena" },
+    level_0_med_01 = { hero_1 = "zeus" },
     level_0_prizes_01 = {},
-    level_0_reserve_01 = { hero_1 = "poseidon", hero_2 = "heracles" },
-    level_0_reserve_02 = { hero_1 = "zeus", hero_2 = "cyclop", hero_3 = "prometheus" },
+    level_0_reserve_01 = { hero_1 = "zeus" },
+    level_0_reserve_02 = { hero_1 = "zeus" },
     level_0_reserve_03 = {},
     level_extra_bonus_chapter0_01 = {},
     level_extra_bonus_chapter0_02 = {},

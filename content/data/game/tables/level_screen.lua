@@ -143,7 +143,7 @@ for id, row in pairs({
         { type = 7, num = 10, optional = true, prize = { 1, 50 } },
     },
     level_0_med_01 = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
-    level_0_prizes_01 = { { type = 8, num = 300, param = 0, prize = { 1, 40 } } },
+    level_0_prizes_01 = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
     level_extra_bonus_chapter0_01 = {},
     level_extra_bonus_chapter0_02 = {},
     level_extra_bonus_01 = {},

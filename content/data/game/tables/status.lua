@@ -12,7 +12,10 @@ local opens = {
     { 24, 25, 15, 17, 19 },
     { 26, 27, 21, 23 },
 }
-local nominal = { [0] = 0, 300, 600, 1000, 1500, 2200, 3000, 4000 }
+-- At least what the status's buildings cost together, so gold above it
+-- priced into them leaves all of them affordable at once; the last status
+-- leaves out its oracle, which the player saves for.
+local nominal = { [0] = 0, 400, 700, 900, 1400, 1600, 4000, 2100 }
 for s = 0, 7 do
     local chapter = g_interface["chapter_" .. s]
     chapter.build_open = opens[s]

@@ -88,11 +88,12 @@ TEST(A3MapRules, StarsAndStatusIcons) {
     EXPECT_EQ(StatusIcon(0, 0), "a3_up_status_1_open");
     EXPECT_EQ(StatusIcon(0, 1), "a3_up_status_2_open");
     EXPECT_EQ(StatusIcon(7, 0), "a3_up_status_8_open");
-    EXPECT_EQ(StatusIcon(7, 1), "a3_up_status_9_open");
+    EXPECT_EQ(StatusIcon(6, 1), "a3_up_status_8_open");
+    EXPECT_EQ(StatusIcon(7, 1), "empty") << "no status follows the last";
     // A damaged status is held to 0..7.
     EXPECT_EQ(ClampTownStatus(99), 7);
     EXPECT_EQ(ClampTownStatus(-3), 0);
-    EXPECT_EQ(StatusIcon(99, 1), "a3_up_status_9_open");
+    EXPECT_EQ(StatusIcon(99, 1), "empty");
 }
 
 TEST(A3MapRules, BarAndMarks) {
