@@ -51,15 +51,12 @@ local scale = 2.4
 local function big(x, y) return 512 + (x - 830) * scale, 640 + (y - 330) * scale end
 pic("a26_castle_main", "m_castle_main", 512, 640, { hscale = scale, vscale = scale })
 -- The choice's icon: the part's picture standing in its slot, as large as
--- the slot allows, over the part's name.
-local part_names = { trees_1 = "Grove", trees_2 = "Great grove" }
+-- the slot allows (its name stands under the slot, nt_a27_choice_name).
 local function choice_icon(name, picture)
     local r = ATLAS and ATLAS.m_city and ATLAS.m_city.pictures[picture]
     local s = r and math.min(130 / r[3], 100 / r[4]) or 1.3
-    local label = part_names[name] or (name:sub(1, 1):upper() .. name:sub(2):gsub("_", " "))
-    pic("a27_icon_pic_" .. name, picture, 0, 46, { hscale = s, vscale = s })
-    text("nt_a27_icon_name_" .. name, "font_small", 0, 66, label, ink)
-    holder("a27_icon_" .. name, 0, 0, { "a27_icon_pic_" .. name, "nt_a27_icon_name_" .. name })
+    pic("a27_icon_pic_" .. name, picture, 0, 56, { hscale = s, vscale = s })
+    holder("a27_icon_" .. name, 0, 0, { "a27_icon_pic_" .. name })
 end
 holder("a26_back", 0, 0, { "a26_back_hill", "a26_castle_main" })
 for name, list in pairs(CITY_CASTLE_PARTS) do
