@@ -23,6 +23,7 @@
 
 #include "bench/content_folder.h"
 #include "bench/cpu_time.h"
+#include "bench/game_start.h"
 #include "bench/private_storage.h"
 #include "engine/p_core.h"
 #include "engine/p_input.h"
@@ -164,17 +165,7 @@ int main(int argc, char** argv) {
         if (frame > kWarmUp) cpu += bench::ThreadCpuMs() - a;
         return false;
     });
-    if (!p_engine::EngineInit(nullptr)) {
-        std::fprintf(stderr, "the engine did not start\n");
-        return 1;
-    }
-    LoadSharedConfigs();
-    if (!InitGame()) {
-        std::fprintf(stderr, "the game did not start\n");
-        return 1;
-    }
-    _TRANSITION::Reset();
-    ClearWindowTable();
+    if (!bench::StartGame()) return 1;
     _PROFILE& p = Profile();
     p.men = 200;
     p.gold = 600;

@@ -16,6 +16,8 @@
 
 #include "bench/content_folder.h"
 #include "bench/cpu_time.h"
+#include "bench/game_start.h"
+#include "bench/level_start.h"
 #include "bench/private_storage.h"
 #include "engine/p_core.h"
 #include "engine/p_scene_manager.h"
@@ -95,28 +97,8 @@ int main(int argc, char** argv) {
         if (frame > kWarmUp) render += bench::ThreadCpuMs() - a;
         return false;
     });
-    if (!p_engine::EngineInit(nullptr)) {
-        std::fprintf(stderr, "the engine did not start\n");
-        return 1;
-    }
-    LoadSharedConfigs();
-    if (!InitGame()) {
-        std::fprintf(stderr, "the game did not start\n");
-        return 1;
-    }
-    _TRANSITION::Reset();
-    ClearWindowTable();
-    p_engine::LoadTextureGroup(0);
-    Profile().chapter = 0;
-    Profile().level_type = 0;
-    Profile().level_basic = 0;
-    // Every tip read: a tip on show holds the clock, which is part of the
-    // measure.
-    std::fill(std::begin(Profile().is_tip), std::end(Profile().is_tip), false);
-    _G_LEVEL::Open();
-    _A35_LEVELSTART::Close();
-    _LEVEL_SESSION::levelPopup = false;
-    BeginLevelPlay();
+    if (!bench::StartGame()) return 1;
+    bench::StartFirstBasicLevel(0);
 
     p_engine::RunMainLoop();
     p_engine::EngineShutdown();

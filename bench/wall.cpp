@@ -14,6 +14,7 @@
 
 #include "bench/content_folder.h"
 #include "bench/cpu_time.h"
+#include "bench/game_start.h"
 #include "bench/private_storage.h"
 #include "engine/p_core.h"
 #include "game/shell/entry.h"
@@ -157,17 +158,7 @@ int main(int argc, char** argv) {
         if (measuring) cpu += bench::ThreadCpuMs() - a;
         return false;
     });
-    if (!p_engine::EngineInit(nullptr)) {
-        std::fprintf(stderr, "the engine did not start\n");
-        return 1;
-    }
-    LoadSharedConfigs();
-    if (!InitGame()) {
-        std::fprintf(stderr, "the game did not start\n");
-        return 1;
-    }
-    _TRANSITION::Reset();
-    ClearWindowTable();
+    if (!bench::StartGame()) return 1;
     _PROFILE& p = Profile();
     p.is_show_tips = false;
     for (int i = 0; i < kHeroCount; ++i) p.heroinfo_state[i] = 3;
