@@ -195,7 +195,7 @@ void StartLevel() {
 
     S::levelId = ChooseLevelId(p, ReadLevelChoiceConfig(p.chapter), S::levelId);
 
-    // Every later step reads these rows; a level without them cannot start,
+    // The rest of the start reads these rows; a level without them cannot start,
     // and the player is not in play (the flag is saved with the profile).
     LevelRows rows;
     if (!ReadLevelRows(S::levelId, &rows)) {

@@ -1,7 +1,8 @@
 // How a mini-game plugs into the hero wall. A game registers its picture
 // object and its side tube from its own file; the wall calls them in its
-// fixed order. A kind nobody registered shows a plain "not built yet"
-// panel in the picture area: the hero tube stays usable.
+// fixed order. A hero whose game cannot be set up (no game of its kind, or
+// a table the game refuses) gets a plain panel in the picture area saying
+// so: the hero tube stays usable.
 #pragma once
 
 #include <functional>

@@ -95,7 +95,7 @@ void SelectSlot(int slot) {
 }
 
 // Hides the mini-games other than the one of keepKind (0: both) and the
-// panel that stands in for a game not built.
+// plain panel of a game that could not be set up.
 void HideGames(int keepKind) {
     for (int kind : {kWallJigsaw, kWallHiddenObject})
         if (kind != keepKind)

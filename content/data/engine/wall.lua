@@ -70,8 +70,8 @@ pic("w_game_effect_light", "w_game_effect_light", 0, 0)
 for _, hero in ipairs(heroes) do pic("w_pic_open_" .. hero, "w_pic_open_" .. hero, 0, 0) end
 texts.a21_wall = texts.a21_wall or {}
 texts.a21_wall.tube_hero_slot_close_name = "A closed hero"
-texts.a21_wall.not_built = "This mini-game is still being built."
-texts.a21_wall.not_built_hint = "Choose another hero in the tube, or come back later."
+texts.a21_wall.not_built = "This hero's game could not be loaded."
+texts.a21_wall.not_built_hint = "Choose another hero in the tube."
 for _, kind in ipairs({ "jigsaw", "ispy" }) do
     local id = "w_game_not_built_" .. kind
     pic(id .. "_back", "w_game_not_built", 0, 0)
