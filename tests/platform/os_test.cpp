@@ -345,7 +345,7 @@ TEST(PlatformContentFolder, EnvironmentFolderWinsWhenItExists) {
 TEST(PlatformExecutableFolder, HoldsTheTestProgram) {
     const std::string folder = platform::ExecutableFolder();
     ASSERT_FALSE(folder.empty());
-    EXPECT_TRUE(platform::FileExists(folder + "/platform_os_test"));
+    EXPECT_TRUE(platform::FileExists(folder + "/platform_test"));
 }
 
 TEST(PlatformLocalTimeText, HasDateAndTimeShape) {

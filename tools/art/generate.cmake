@@ -2,7 +2,13 @@
 # adds to the table ART) into gen/art/ of the built content. The stamp is
 # written last, so a failed run draws again next build.
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
-target_link_libraries(art PRIVATE PkgConfig::SDL2 PkgConfig::RSVG)
+target_link_libraries(art PRIVATE PkgConfig::SDL2 PkgConfig::RSVG PkgConfig::LUA)
+# The tool's tests run this copy, built with the tests' checks.
+if(TOLLAMIR_TESTS)
+  add_executable(art_checked ${tool_sources})
+  target_include_directories(art_checked PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(art_checked PRIVATE PkgConfig::SDL2 PkgConfig::RSVG PkgConfig::LUA)
+endif()
 file(GLOB ART_EXTRA_LISTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/art/*.lua)
 list(REMOVE_ITEM ART_EXTRA_LISTS ${CMAKE_SOURCE_DIR}/content/art/art.lua)
 list(SORT ART_EXTRA_LISTS)

@@ -7,7 +7,7 @@
 
 using namespace game::field;
 
-TEST(Debris, EachBreakThrowsItsFragments) {
+TEST(DebrisThrown, EachBreakThrowsItsFragments) {
     const struct {
         const DebrisBreak* row;
         int fragments;
@@ -42,7 +42,7 @@ TEST(Debris, EachBreakThrowsItsFragments) {
     EXPECT_EQ(nullptr, MonolithBreak(3));
 }
 
-TEST(Debris, PictureThenFlightAreDrawnForEachFragment) {
+TEST(DebrisThrown, PictureThenFlightAreDrawnForEachFragment) {
     int calls = 0;
     std::set<int> ranges;
     const auto pieces = DrawDebris(LockBreak(), [&](int lo, int hi) {
@@ -56,7 +56,7 @@ TEST(Debris, PictureThenFlightAreDrawnForEachFragment) {
     EXPECT_EQ(20u, pieces.size());
 }
 
-TEST(Debris, PlainMonolithBreaksSoundThreeTimesAfterARelease) {
+TEST(DebrisThrown, PlainMonolithBreaksSoundThreeTimesAfterARelease) {
     int count = 0;
     const bool expected[] = {true, true, true, false, false};
     for (bool e : expected) EXPECT_EQ(e, MonolithBreakSounds(0, false, count));
