@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <boost/format.hpp>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "engine/p_log.h"
 #include "game/field/g_element_kind.h"
@@ -457,6 +459,60 @@ std::vector<ContentFault> OrphanLevelFiles(const std::string& levelDir, const st
         if (std::find(ids.begin(), ids.end(), id) == ids.end())
             faults.push_back({(std::filesystem::path(levelDir) / name).string(), id,
                               "a level file no chapter can start"});
+    }
+    return faults;
+}
+
+std::string BoardOutline(const FieldBoard& board) {
+    std::string out;
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kColumns; ++x) out += board.Cell(x, y).tile_layers >= 0 ? '#' : '.';
+        out += '\n';
+    }
+    return out;
+}
+
+std::string LevelBoardOutline(p_engine::Lua::State& config, p_engine::Lua::State& levelFile,
+                              const std::string& levelId) {
+    auto board = std::make_unique<FieldBoard>();
+    std::vector<std::string> errors;  // the board check reports them
+    ErrorCapture capture(&errors);
+    return LoadLevel(config, levelFile, levelId, *board, SeededRandomSource(1)) ? BoardOutline(*board) : "";
+}
+
+std::vector<ContentFault> CheckOutlineVariety(const std::vector<LevelOutline>& levels, int chapters) {
+    const std::string file = "data/levels";
+    std::vector<ContentFault> faults;
+    std::map<std::string, std::vector<std::string>> users;  // outline -> its levels, in order
+    std::vector<std::set<std::string>> byChapter(static_cast<size_t>(std::max(chapters, 0)));
+    for (const LevelOutline& l : levels) {
+        if (l.outline.empty()) continue;
+        users[l.outline].push_back(l.id);
+        if (l.chapter >= 0 && l.chapter < chapters) byChapter[static_cast<size_t>(l.chapter)].insert(l.outline);
+    }
+    if (users.size() < static_cast<size_t>(kMinOutlines))
+        faults.push_back({file, "board outlines",
+                          Text(boost::format("%1% distinct board outlines; at least %2% wanted") % users.size() %
+                               kMinOutlines)});
+    std::set<std::string> seen;
+    for (int c = 0; c < chapters; ++c) {
+        const std::set<std::string>& own = byChapter[static_cast<size_t>(c)];
+        int added = 0;
+        for (const std::string& o : own) added += seen.count(o) == 0;
+        if (c > 0 && added < kMinNewOutlinesPerChapter)
+            faults.push_back({file, "chapter " + std::to_string(c),
+                              Text(boost::format("brings %1% board outlines no earlier chapter has; at least %2% "
+                                                 "wanted") %
+                                   added % kMinNewOutlinesPerChapter)});
+        seen.insert(own.begin(), own.end());
+    }
+    for (const auto& [outline, ids] : users) {
+        if (ids.size() <= static_cast<size_t>(kMaxLevelsPerOutline)) continue;
+        std::string names;
+        for (const std::string& id : ids) names += (names.empty() ? "" : ", ") + id;
+        faults.push_back({file, ids.front(),
+                          Text(boost::format("one board outline on %1% levels (%2%); at most %3%") % ids.size() %
+                               names % kMaxLevelsPerOutline)});
     }
     return faults;
 }

@@ -56,6 +56,32 @@ std::vector<ContentFault> CheckLevelLooks(p_engine::Lua::State& config, p_engine
 // content no chapter starts.
 std::vector<ContentFault> OrphanLevelFiles(const std::string& levelDir, const std::vector<std::string>& ids);
 
+// A board's outline: its cells row by row, '#' a cell (one a trigger brings
+// back included) and '.' none; tiles and elements play no part.
+std::string BoardOutline(const FieldBoard& board);
+
+// The outline of a level's board (its file already run into `levelFile`),
+// loaded quietly; empty when the level does not load.
+std::string LevelBoardOutline(p_engine::Lua::State& config, p_engine::Lua::State& levelFile,
+                              const std::string& levelId);
+
+// A level of the campaign with the chapter it first comes in and its outline.
+struct LevelOutline {
+    std::string id;
+    int chapter = 0;
+    std::string outline;
+};
+
+// The campaign's boards must not look alike: at least `kMinOutlines`
+// distinct outlines, each chapter from 1 on bringing at least
+// `kMinNewOutlinesPerChapter` outlines no earlier chapter has, and no outline
+// on more than `kMaxLevelsPerOutline` levels. Levels without an outline (not
+// loaded) are left to the board check.
+constexpr int kMinOutlines = 45;
+constexpr int kMinNewOutlinesPerChapter = 4;
+constexpr int kMaxLevelsPerOutline = 6;
+std::vector<ContentFault> CheckOutlineVariety(const std::vector<LevelOutline>& levels, int chapters);
+
 // What a level's board and refills can bring of a task's kind: -1 for no
 // limit (the refills spawn it), else the count the board holds.
 int TaskSupply(const FieldBoard& board, int type, bool refills);

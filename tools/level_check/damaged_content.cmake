@@ -2,7 +2,8 @@
 # checks that it fails naming the damage and never prints more than its cap.
 #   cmake -DTOOL=<level_check> -DCONTENT=<content folder> -DWORK=<scratch> -P damaged_content.cmake
 # Each case: a name, the Lua appended to p_game.lua (or EMPTY_MAN to empty
-# the inhabitants' script), and a text the output must hold.
+# the inhabitants' script, SAME_BOARDS to give chapter 3's basic levels the
+# first one's file), and a text the output must hold.
 set(cases
   "castle_huge|m_castle.max_upgrades = 1000000|m_castle.max_upgrades = 1000000 is not a whole number"
   "castle_negative|m_castle.max_upgrades = -5|m_castle.max_upgrades = -5"
@@ -14,6 +15,7 @@ set(cases
   "tube|a21_wall.tube_show_pos = nil|a21_wall.tube_show_pos is not a point"
   "hero_games|a21_wall.heroes_minigames = { 2, 2, 1, 3 }|heroes_minigames"
   "people|EMPTY_MAN|the city has no people"
+  "same_boards|SAME_BOARDS|one board outline on"
   "many_faults|levels_chips = {} levels_ver = {}|more faults not shown")
 file(REMOVE_RECURSE ${WORK})
 foreach(c ${cases})
@@ -28,6 +30,12 @@ foreach(c ${cases})
   endif()
   if(damage STREQUAL "EMPTY_MAN")
     file(WRITE ${dir}/data/game/m_map/m_man.lua "")
+  elseif(damage STREQUAL "SAME_BOARDS")
+    file(GLOB basics ${dir}/data/levels/level_3_basic_*.lua)
+    list(FILTER basics EXCLUDE REGEX "_01\\.lua$")
+    foreach(level ${basics})
+      file(COPY_FILE ${dir}/data/levels/level_3_basic_01.lua ${level})
+    endforeach()
   else()
     file(APPEND ${dir}/p_game.lua "\n${damage}\n")
   endif()

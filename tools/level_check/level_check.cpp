@@ -2,7 +2,8 @@
 //
 // Loads every level id the launcher can compose, chapter by chapter, through
 // the game's own loaders and checks its rows, its board, its tasks, its
-// looks and the level files no chapter starts; then the city and wall data
+// looks, the level files no chapter starts and how varied the chapters'
+// board outlines are; then the city and wall data
 // and the effects the screens wait on. With --play the field's auto-player
 // also plays every level (or those whose id starts with PREFIX) on the
 // headless engine, seed after seed until a play passes, N seeds at most (5),
@@ -124,6 +125,25 @@ std::vector<game::ContentFault> PlayLevels(const std::vector<std::string>& ids, 
     return faults;
 }
 
+// The campaign's board outlines, each level with the first chapter that
+// composes it; a level whose file is missing or broken is left to the
+// level's own checks.
+std::vector<game::ContentFault> CheckBoardVariety(const std::string& levelDir) {
+    std::vector<game::LevelOutline> outlines;
+    for (int c = 0; c < game::kChapterCount; ++c) {
+        for (const std::string& id : game::ComposableLevelIds(c, game::ReadLevelChoiceConfig(c))) {
+            if (std::any_of(outlines.begin(), outlines.end(), [&](const auto& l) { return l.id == id; })) continue;
+            const std::string file = LocalPath(levelDir + id + ".lua");
+            p_engine::Lua::State level;
+            std::string outline;
+            if (std::filesystem::exists(file) && level.DoFile(file) == 0)
+                outline = game::LevelBoardOutline(game::GameConfigState(), level, id);
+            outlines.push_back({id, c, outline});
+        }
+    }
+    return game::CheckOutlineVariety(outlines, game::kChapterCount);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,6 +218,8 @@ int main(int argc, char** argv) {
 
     std::vector<ContentFault> orphans = OrphanLevelFiles(LocalPath(levelDir), checked);
     faults.insert(faults.end(), orphans.begin(), orphans.end());
+    std::vector<ContentFault> variety = CheckBoardVariety(levelDir);
+    faults.insert(faults.end(), variety.begin(), variety.end());
 
     for (auto check : {CheckChapters, CheckCastle, CheckWall}) {
         std::vector<ContentFault> more = check(GameConfigState());

@@ -1,12 +1,12 @@
--- Chapter 5, reserve level 1 ("normal"): a narrow field of nine columns with
--- gold tiles on three columns, locked chips.
+-- Chapter 5, reserve level 1 ("normal"): a tower with battlements, with gold
+-- tiles on three columns, locked chips.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
 tiles = {
-    yy_0  = { 0, 0, 0, 2, 1, 1, 1, 2, 1, 1, 1, 2, 0, 0, 0, 0 },
-    yy_1  = { 0, 0, 0, 2, 1, 1, 1, 2, 1, 1, 1, 2, 0, 0, 0, 0 },
-    yy_2  = { 0, 0, 0, 2, 1, 1, 1, 2, 1, 1, 1, 2, 0, 0, 0, 0 },
+    yy_0  = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+    yy_1  = { 0, 0, 0, 2, 0, 1, 0, 2, 0, 1, 0, 2, 0, 0, 0, 0 },
+    yy_2  = { 0, 0, 0, 2, 2, 1, 2, 2, 1, 1, 2, 2, 0, 0, 0, 0 },
     yy_3  = { 0, 0, 0, 2, 1, 1, 1, 3, 1, 1, 1, 2, 0, 0, 0, 0 },
     yy_4  = { 0, 0, 0, 2, 1, 1, 1, 3, 1, 1, 1, 2, 0, 0, 0, 0 },
     yy_5  = { 0, 0, 0, 2, 1, 1, 1, 3, 1, 1, 1, 2, 0, 0, 0, 0 },

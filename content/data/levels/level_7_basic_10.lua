@@ -1,13 +1,13 @@
--- Chapter 7, basic level 10 ("normal"): a field with a hole in its middle
--- with gold tiles on three columns, black chips.
+-- Chapter 7, basic level 10 ("normal"): a cup, open at the top, with gold
+-- tiles on three columns, black chips.
 -- Cell codes: 0 no cell, 1 a cell, 2 and up a cell with a gold tile of
 -- (code - 1) layers.
 
 tiles = {
-    yy_0  = { 0, 1, 1, 3, 1, 1, 1, 3, 1, 1, 1, 3, 1, 1, 0, 0 },
-    yy_1  = { 0, 1, 1, 3, 1, 1, 1, 3, 1, 1, 1, 3, 1, 1, 0, 0 },
-    yy_2  = { 0, 1, 1, 3, 1, 1, 1, 3, 1, 1, 1, 3, 1, 1, 0, 0 },
-    yy_3  = { 0, 1, 1, 3, 1, 1, 1, 4, 1, 1, 1, 3, 1, 1, 0, 0 },
+    yy_0  = { 0, 1, 1, 3, 1, 3, 0, 0, 0, 1, 1, 3, 1, 1, 0, 0 },
+    yy_1  = { 0, 1, 1, 3, 1, 3, 0, 0, 0, 1, 1, 3, 1, 1, 0, 0 },
+    yy_2  = { 0, 1, 1, 3, 1, 3, 0, 0, 0, 1, 1, 3, 1, 1, 0, 0 },
+    yy_3  = { 0, 1, 1, 3, 1, 4, 0, 0, 0, 1, 1, 3, 1, 1, 0, 0 },
     yy_4  = { 0, 1, 1, 3, 1, 1, 0, 0, 0, 1, 1, 3, 1, 1, 0, 0 },
     yy_5  = { 0, 1, 1, 3, 1, 1, 0, 0, 0, 1, 1, 3, 1, 1, 0, 0 },
     yy_6  = { 0, 1, 1, 3, 1, 1, 0, 0, 0, 1, 1, 3, 1, 1, 0, 0 },

@@ -335,3 +335,85 @@ TEST(LevelCheck, HeroesAreOnesTheLevelsChapterHasMet) {
         EXPECT_NE(std::string::npos, lines[0].find(c.line)) << lines[0];
     }
 }
+
+// The outline is where the cells are: what lies on them does not change it.
+TEST(LevelCheck, BoardOutlineIsTheCellsOnly) {
+    const auto outline = [](const std::string& board) {
+        testsupport::TempDir dir;
+        Fixture f;
+        std::string error;
+        const std::string source = BoardTextToLevelFile(board, f.skins, "", &error);
+        EXPECT_FALSE(source.empty()) << error;
+        const std::string path = dir.File(std::string(kId) + ".lua");
+        testsupport::WriteFile(path, source);
+        p_engine::Lua::State config, file;
+        EXPECT_EQ(0, config.DoString(Rows(f), "rows"));
+        EXPECT_EQ(0, file.DoFile(path));
+        return LevelBoardOutline(config, file, kId);
+    };
+    const std::string plain = outline(". . # .\n. . . .");
+    std::string rest;
+    for (int y = 2; y < kRows; ++y) rest += std::string(kColumns, '.') + "\n";
+    EXPECT_EQ("##.#............\n####............\n" + rest, plain);
+    EXPECT_EQ(plain, outline("s +2 # b\nL2 k1 . d1"));
+    EXPECT_NE(plain, outline(". . # .\n. . . #"));
+    EXPECT_EQ("", outline("# # # #")) << "a board without cells does not load";
+}
+
+// The campaign's outlines: enough of them, each chapter from 1 bringing new
+// ones, none on too many levels. Outlines are plain texts here.
+TEST(LevelCheck, OutlineVarietyRules) {
+    // Chapter 0 brings 37 outlines, chapters 1 and 2 four new ones each: 45.
+    const auto campaign = [] {
+        std::vector<LevelOutline> levels;
+        for (int i = 0; i < 37; ++i) levels.push_back({"level_0_" + std::to_string(i), 0, "a" + std::to_string(i)});
+        for (int c = 1; c <= 2; ++c)
+            for (int i = 0; i < 4; ++i)
+                levels.push_back({"level_" + std::to_string(c) + "_" + std::to_string(i), c,
+                                  "c" + std::to_string(c) + "_" + std::to_string(i)});
+        return levels;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<LevelOutline>&)> change;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"the campaign as it is", [](auto&) {}, {}},
+        {"six levels on one outline",
+         [](auto& l) {
+             for (int i = 1; i < 6; ++i) l.push_back({"level_1_x" + std::to_string(i), 1, "a0"});
+         },
+         {}},
+        {"a level that does not load, and its outline",
+         [](auto& l) { l.push_back({"level_2_9", 2, ""}); }, {}},
+        {"seven levels on one outline",
+         [](auto& l) {
+             for (int i = 0; i < 6; ++i) l.push_back({"level_2_x" + std::to_string(i), 2, "a5"});
+         },
+         {"data/levels: level_0_5: one board outline on 7 levels (level_0_5, level_2_x0, level_2_x1, level_2_x2, "
+          "level_2_x3, level_2_x4, level_2_x5); at most 6"}},
+        {"44 outlines",
+         [](auto& l) { l[0].outline = "a1"; },
+         {"data/levels: board outlines: 44 distinct board outlines; at least 45 wanted"}},
+        {"chapter 2 takes an outline of chapter 1 and one of its own twice",
+         [](auto& l) {
+             l[41].outline = "c1_0";
+             l.push_back({"level_3_0", 2, "c2_1"});
+             l.push_back({"level_0_new", 0, "a_new"});
+         },
+         {"data/levels: chapter 2: brings 3 board outlines no earlier chapter has; at least 4 wanted"}},
+        {"chapter 1's outlines all shown in chapter 0 before",
+         [](auto& l) {
+             for (int i = 37; i < 41; ++i) l.push_back({"level_0_early" + std::to_string(i), 0, l[i].outline});
+         },
+         {"data/levels: chapter 1: brings 0 board outlines no earlier chapter has; at least 4 wanted"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<LevelOutline> levels = campaign();
+        c.change(levels);
+        std::vector<std::string> lines;
+        for (const ContentFault& f : CheckOutlineVariety(levels, 3)) lines.push_back(FaultLine(f));
+        EXPECT_EQ(c.lines, lines) << c.name;
+    }
+}

@@ -62,7 +62,7 @@ level("level_1_basic_02", {
 level("level_1_basic_03", {
     mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 3,
     time = { 60 }, chips = { 1, 3, 4, 7 }, heroes = {},
-    hints = { 6, 8 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    hints = { 6, 8 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 6 },
     chests = true,
     ver = {
         moneta = { 1, 8, 1, 2, 30 },
@@ -74,7 +74,7 @@ level("level_1_basic_03", {
 level("level_1_basic_04", {
     mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_2", man = 5,
     time = { 315, 49, 24, { 45, 28, 12 } }, chips = { 0, 1, 3, 5, 8 }, heroes = { "prometheus" },
-    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 6, 7 },
     ver = { moneta = { 1, 3, 1, 2, 10 } },
     tasks = { { type = 7, num = 3, prize = { 4, 3 } }, { type = 1, num = 12, prize = { 3, 15000 } } },
 })
@@ -91,21 +91,21 @@ level("level_1_basic_05", {
 level("level_1_basic_06", {
     mode = "normal", back = { "g_back_sea_boats", 0 }, music = "music_level_1", man = 5,
     time = { 465, 49, 24, { 45, 28, 12 } }, chips = { 0, 2, 3, 4, 7 }, heroes = { "zeus", "prometheus" },
-    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 4 },
     ver = { bomba = { 2, 2, 8, 12, 10, 2, 4, 0 }, kamen = { 2, 2, 6, 10, 12, 2, 4, 0 } },
     tasks = { { type = 9, num = 2, prize = { 1, 40 } }, { type = 11, num = 2, prize = { 0, 500 } } },
 })
 level("level_1_basic_07", {
     mode = "normal", back = { "g_back_meadow", 0 }, music = "music_level_2", man = 5,
     time = { 465, 49, 24, { 45, 28, 12 } }, chips = { 1, 2, 4, 6, 8 }, heroes = { "zeus" },
-    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 6, 7 },
     ver = { bomba = { 2, 2, 8, 12, 10, 2, 4, 0 }, kamen = { 2, 2, 6, 10, 12, 2, 4, 0 } },
     tasks = { { type = 11, num = 2, prize = { 0, 500 } }, { type = 9, num = 2, prize = { 5, 2 } } },
 })
 level("level_1_basic_08", {
     mode = "normal", back = { "g_back_coast", 0 }, music = "music_level_3", man = 5,
     time = { 315, 49, 24, { 45, 28, 12 } }, chips = { 0, 1, 4, 5, 8 }, heroes = { "prometheus" },
-    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 6, 7 },
     ver = { moneta = { 1, 3, 1, 2, 10 } },
     tasks = {
         { type = 7, num = 3, prize = { 5, 2 } },
@@ -236,7 +236,7 @@ level("level_2_basic_06", {
 level("level_2_basic_07", {
     mode = "normal", back = { "g_back_sea_boats_blue", 0 }, music = "music_level_3", man = 5,
     time = { 310, 48, 23, { 50, 31, 14 } }, chips = { 2, 3, 6, 7, 8 }, heroes = { "zeus" },
-    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 5, 5 },
     ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = { { type = 1, num = 14, prize = { 0, 600 } }, { type = 6, num = 3, prize = { 4, 3 } } },
 })
@@ -265,7 +265,7 @@ level("level_2_basic_09", {
 level("level_2_reserve_01", {
     mode = "normal", back = { "g_back_sea_boats_blue", 0 }, music = "music_level_3", man = 5,
     time = { 310, 48, 23, { 50, 31, 14 } }, chips = { 0, 1, 2, 4, 6 }, heroes = { "zeus" },
-    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 6, 7 },
     ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = { { type = 3, num = 0, prize = { 3, 15000 } }, { type = 6, num = 3, prize = { 1, 50 } } },
 })
@@ -388,7 +388,7 @@ level("level_3_basic_05", {
 level("level_3_basic_06", {
     mode = "normal", back = { "g_back_coast", 0 }, music = "music_level_3", man = 5,
     time = { 455, 47, 22, { 55, 34, 16 } }, chips = { 0, 1, 2, 3, 5 }, heroes = { "zeus", "poseidon", "athena" },
-    hints = { 1, 13 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 6, 5 },
     ver = {
         kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
         bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 },
@@ -402,7 +402,7 @@ level("level_3_basic_06", {
 level("level_3_basic_07", {
     mode = "normal", back = { "g_back_atlant", 0 }, music = "music_level_1", man = 5,
     time = { 305, 47, 22, { 55, 34, 16 } }, chips = { 0, 2, 3, 4, 7 }, heroes = { "zeus" },
-    hints = { 1, 13 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 5, 5 },
     ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
         { type = 6, num = 3, prize = { 0, 700 } },
@@ -438,7 +438,7 @@ level("level_3_basic_10", {
 level("level_3_reserve_01", {
     mode = "normal", back = { "g_back_cave", 0 }, music = "music_level_2", man = 5,
     time = { 455, 47, 22, { 55, 34, 16 } }, chips = { 0, 2, 3, 6, 8 }, heroes = { "zeus", "athena" },
-    hints = { 1, 13 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 5, 5 },
     ver = {
         kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
         bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 },
@@ -570,7 +570,7 @@ level("level_4_basic_03", {
 level("level_4_basic_04", {
     mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 4,
     time = { 60 }, chips = { 2, 3, 4, 6 }, heroes = {},
-    hints = { 6, 8 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
+    hints = { 6, 8 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 6, 7 },
     chests = true,
     ver = {
         moneta = { 1, 8, 1, 2, 30 },
@@ -617,7 +617,7 @@ level("level_4_basic_07", {
 level("level_4_basic_08", {
     mode = "normal", back = { "g_back_cave", 0 }, music = "music_level_3", man = 6,
     time = { 300, 46, 21, { 60, 37, 18 } }, chips = { 3, 4, 5, 6, 8 }, heroes = { "athena", "poseidon" },
-    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 6, 5 },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 6, 4 },
     ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
         { type = 6, num = 3, prize = { 5, 2 } },
@@ -756,7 +756,7 @@ level("level_4_med_04", {
 level("level_5_basic_01", {
     mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
     time = { 445, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 4, 6, 8 }, heroes = { "zeus" },
-    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 6, 5 },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 5, 3 },
     ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = { { type = 5, num = 2, prize = { 1, 80 } }, { type = 9, num = 2, prize = { 0, 900 } } },
 })
@@ -786,7 +786,7 @@ level("level_5_basic_03", {
 level("level_5_basic_04", {
     mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
     time = { 445, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 5, 7, 8 }, heroes = { "heracles" },
-    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 3 },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 4 },
     ver = { bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
         { type = 5, num = 2, prize = { 4, 3 } },
@@ -829,7 +829,7 @@ level("level_5_basic_07", {
 level("level_5_basic_08", {
     mode = "normal", back = { "g_back_poseidon", 0 }, music = "music_level_1", man = 6,
     time = { 445, 45, 20, { 65, 40, 20 } }, chips = { 1, 2, 3, 4, 5, 8 }, heroes = { "athena", "cyclop" },
-    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 6, 8 },
     ver = { bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
         { type = 2, num = 2, prize = { 5, 2 } },
@@ -917,7 +917,7 @@ level("level_5_reserve_04", {
 level("level_5_reserve_05", {
     mode = "normal", back = { "g_back_lab", 0 }, music = "music_level_3", man = 6,
     time = { 295, 45, 20, { 65, 40, 20 } }, chips = { 0, 1, 2, 3, 5, 8 }, heroes = { "heracles" },
-    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 4 },
     ver = {
         bon_time = { 2, 1, 6, 10, 10, 2, 4, 0 },
         kombo = { 2, 1, 10, 15, 8, 2, 4, 0 },
@@ -1027,7 +1027,7 @@ level("level_6_basic_03", {
 level("level_6_basic_04", {
     mode = "bonus", back = { "g_back_bonus", 0 }, music = "music_bonus", man = 4,
     time = { 60 }, chips = { 1, 3, 5, 7 }, heroes = {},
-    hints = { 6, 8 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    hints = { 6, 8 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 6 },
     chests = true,
     ver = {
         moneta = { 1, 8, 1, 2, 30 },
@@ -1089,7 +1089,7 @@ level("level_6_basic_09", {
 level("level_6_basic_10", {
     mode = "normal", back = { "g_back_poseidon", 0 }, music = "music_level_1", man = 6,
     time = { 290, 44, 19, { 70, 43, 22 } }, chips = { 1, 2, 3, 4, 5, 7 }, heroes = { "zeus" },
-    hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 7 },
     ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
         { type = 6, num = 3, prize = { 3, 15000 } },
@@ -1333,7 +1333,7 @@ level("level_7_basic_09", {
 level("level_7_basic_10", {
     mode = "normal", back = { "g_back_zeus_day", 0 }, music = "music_level_2", man = 7,
     time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 1, 2, 3, 4, 6, 7 }, heroes = { "zeus" },
-    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 3 },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 5, 3 },
     ver = { cernaya_fishka = { 2, 4, 8, 12, 0, 0, 2, 3, 40, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
         { type = 1, num = 24, prize = { 3, 15000 } },
@@ -1343,7 +1343,7 @@ level("level_7_basic_10", {
 level("level_7_basic_11", {
     mode = "normal", back = { "g_back_ship", 0 }, music = "music_level_3", man = 7,
     time = { 435, 43, 18, { 75, 46, 24 } }, chips = { 0, 2, 3, 4, 6, 8 }, heroes = { "zeus", "aphrodite" },
-    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 6, 8 },
     ver = {
         kamen = { 2, 2, 6, 10, 12, 2, 4, 0 },
         kombo = { 2, 1, 10, 15, 8, 2, 4, 0 },
@@ -1366,7 +1366,7 @@ level("level_7_basic_12", {
 level("level_7_reserve_01", {
     mode = "normal", back = { "g_back_zeus_night", 0 }, music = "music_level_2", man = 7,
     time = { 435, 43, 18, { 75, 46, 24 } }, chips = { 0, 2, 3, 5, 7, 8 }, heroes = { "zeus" },
-    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 6, 4 },
     ver = { bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = { { type = 2, num = 2, prize = { 5, 2 } }, { type = 1, num = 24, prize = { 4, 3 } } },
 })
@@ -1385,7 +1385,7 @@ level("level_7_reserve_03", {
     mode = "normal", back = { "g_back_ship", 0 }, music = "music_level_1", man = 7,
     time = { 435, 43, 18, { 75, 46, 24 } }, chips = { 0, 1, 2, 4, 5, 6 },
     heroes = { "zeus", "aphrodite", "cyclop" },
-    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 6, 8 },
     ver = { kamen = { 2, 2, 6, 10, 12, 2, 4, 0 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
         { type = 9, num = 2, prize = { 3, 15000 } },
@@ -1395,14 +1395,14 @@ level("level_7_reserve_03", {
 level("level_7_reserve_04", {
     mode = "normal", back = { "g_back_pompeii", 0 }, music = "music_level_2", man = 7,
     time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 3, 4, 5, 6, 7 }, heroes = { "prometheus" },
-    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 6, 5 },
     ver = { pero = { 2, 2, 6, 10, 0, 0, 2, 3, 30, 1 }, bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = { { type = 1, num = 24, prize = { 1, 100 } }, { type = 6, num = 3, prize = { 0, 1100 } } },
 })
 level("level_7_reserve_05", {
     mode = "normal", back = { "g_back_zeus_night", 0 }, music = "music_level_3", man = 7,
     time = { 285, 43, 18, { 75, 46, 24 } }, chips = { 0, 1, 2, 3, 5, 7 }, heroes = { "zeus", "poseidon" },
-    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 6, 5 },
+    hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 4, 5 },
     ver = { bon_global = { 2, 1, 10, 16, 0, 2, 3, 12 } },
     tasks = {
         { type = 13, num = 6000, prize = { 5, 2 } },
