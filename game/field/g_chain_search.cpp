@@ -3,6 +3,7 @@
 #include "engine/p_sound.h"
 #include "game/field/g_element_kind.h"
 #include "game/field/g_field_drag.h"
+#include "game/field/g_field_input.h"
 #include "game/field/g_gamefield.h"
 #include "game/level/g_int_task.h"
 #include "game/level/g_int_timer.h"
@@ -117,6 +118,23 @@ void FreeChain(int i) {
         l.used = 0;
         l.expanded = 0;
     }
+}
+
+void FreeEveryChain() {
+    for (int i = 0; i < kMaxChains; ++i) FreeChain(i);
+}
+
+void FindEveryChain() {
+    FieldState& f = State();
+    // A hint on show ends as a player's touch ends it: its chips back in place.
+    if (f.hint_shown) EndHint();
+    FreeEveryChain();
+    f.hint_shown = 0;
+    f.hint_chain = -1;
+    f.hint_clock = 0;
+    f.chains_found = 0;
+    for (_G_FIELD_CELL& c : f.board.cells) c.searched = 0;
+    Search(f.combo_check_strict ? NB_SEARCH_STRICT : NB_SEARCH);
 }
 
 void FindChains(int afterMove) {

@@ -8,6 +8,11 @@ namespace _G_GAMEFIELD {
 
 // afterMove 1: the no-moves check; 0: a hint is wanted.
 void FindChains(int afterMove);
+// Every chain on the settled field, kept in `chains` with none chosen or
+// shown as a hint and no random draw: for a player program that weighs
+// them all. The next FindChains or FreeEveryChain frees them.
+void FindEveryChain();
+void FreeEveryChain();
 // Frees every link of candidate chain i (the cells lose `searched`).
 void FreeChain(int i);
 

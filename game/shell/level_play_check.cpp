@@ -96,30 +96,73 @@ bool FireAskedHero(int turns) {
     return false;
 }
 
-// The chain to take: one that clears a cell under an element that leaves
-// at the bottom (a medal part, a stone, a gem, a chest, a key), so it comes
-// down as a player brings it down, with that cell in `under`; else the
-// field's hint.
-int ChooseChain(CellXY& under) {
+// The task type that asks for an element of `kind` brought down; -1 none.
+int TaskBringingDown(int kind) {
+    switch (kind) {
+        case EL_MEDALLION: return 0;
+        case EL_GEM: return 2;
+        case EL_CHEST: return 5;
+        case EL_STONE: return 9;
+        default: return -1;
+    }
+}
+
+bool RequiredTaskOpen(int type) {
+    for (int i = 0; i < T::kSlots; ++i) {
+        const T::Slot& s = T::panel.slots[i];
+        if (T::panel.used[i] && !s.optional && !s.completed && s.type == type) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int ChooseChain(std::mt19937& pick, CellXY& under) {
     const F::FieldState& f = F::State();
     const FieldBoard& b = f.board;
-    int best = -1, bestDepth = kRows;
+    auto asked = [&](int x, int y) {
+        const _G_FIELD_ELEMENT& e = b.Element(x, y);
+        const int type = TaskBringingDown(e.kind);
+        return b.Cell(x, y).exists && e.present && type >= 0 && RequiredTaskOpen(type);
+    };
+    // The cells right under asked elements: when no chain takes one, a
+    // chain beside it brings new chips around it, one of its colour in time.
+    std::vector<CellXY> waiting;
+    for (int y = 0; y + 1 < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x)
+            if (asked(x, y) && b.Cell(x, y + 1).exists) waiting.push_back({x, y + 1});
+    // Ranks: under an asked element, the nearest first; beside the cell
+    // under one; under any other element that leaves at the bottom, the
+    // nearest first; else a chain drawn at random.
+    int best = -1, bestRank = 0;
+    auto consider = [&](int chain, int rank, CellXY at) {
+        if (rank <= bestRank) return;
+        best = chain;
+        bestRank = rank;
+        under = at;
+    };
+    std::vector<int> found;
     for (int c = 0; c < F::kMaxChains; ++c) {
         if (!f.chains[c][0].used) continue;
+        found.push_back(c);
         for (const F::_G_CHAIN_LINK& l : f.chains[c]) {
             if (!l.used) continue;
-            for (int y = l.y - 1; y >= 0 && l.y - y < bestDepth; --y) {
+            const CellXY at{l.x, l.y};
+            for (int y = l.y - 1; y >= 0; --y) {
                 const _G_FIELD_ELEMENT& e = b.Element(l.x, y);
                 if (!b.Cell(l.x, y).exists || !e.present || !F::LeavesAtBottom(e.kind)) continue;
-                best = c;
-                bestDepth = l.y - y;
-                under = {l.x, l.y};
+                consider(c, (asked(l.x, y) ? 3 * kRows : kRows) - (l.y - y), at);
             }
+            for (const CellXY& w : waiting)
+                for (int d = 0; d < kDirections; ++d)
+                    if (StepInDirection(w.x, w.y, d) == at) consider(c, 2 * kRows, at);
         }
     }
-    if (best >= 0) return best;
-    return f.hint_shown ? f.hint_chain : 0;
+    if (best >= 0 || found.empty()) return best;
+    return found[std::uniform_int_distribution<size_t>(0, found.size() - 1)(pick)];
 }
+
+namespace {
 
 int RequiredTasks() {
     int n = 0;
@@ -149,6 +192,8 @@ LevelPlay PlayLevel(const std::string& id, unsigned seed) {
     // The player's normal difficulty: the clock as the level gives it.
     play.total = Timer::LevelTimeTotal(mode, ttime, 1.0f);
     const bool puzzle = mode == "puzzle";
+    // The player's own draws, apart from the game's stream.
+    std::mt19937 pick(seed);
 
     S::levelId = id;
     S::levelMode = mode;
@@ -179,6 +224,10 @@ LevelPlay PlayLevel(const std::string& id, unsigned seed) {
         StepPanels(fieldplay::kFrameMs);
     };
     while (!_G_LEVEL::Level().winRequested && !over()) {
+        if (p_engine::QuitSignalled()) {
+            play.stopped = true;
+            break;
+        }
         int frames = 0;
         while (!fieldplay::WaitsForInput() && frames++ < kMaxFramesPerTurn && !_G_LEVEL::Level().winRequested) frame();
         if (_G_LEVEL::Level().winRequested || !fieldplay::WaitsForInput() || over()) break;
@@ -186,16 +235,18 @@ LevelPlay PlayLevel(const std::string& id, unsigned seed) {
             StepPanels(fieldplay::kFrameMs);
             continue;
         }
-        F::FindChains(0);
+        F::FindEveryChain();
         const F::FieldState& f = F::State();
         CellXY under;
-        const int chain = ChooseChain(under);
-        // The press (bonus levels) or the drag's frames, then the release.
+        const int chain = ChooseChain(pick, under);
+        // The press (bonus levels, whose press reads the chains found) or
+        // the drag's frames, then the release.
         int taken = 0;
-        if (f.chains_found > 0 && f.collapse_mode) {
+        if (chain >= 0 && f.collapse_mode) {
             taken = fieldplay::TakeChain(chain) ? 2 : 0;
-        } else if (f.chains_found > 0) {
+        } else if (chain >= 0) {
             const std::vector<CellXY> path = fieldplay::PathThroughChain(chain, under);
+            F::FreeEveryChain();  // the field's own search after the move starts from none
             fieldplay::DragAndRelease(path);
             taken = path.empty() ? 0 : static_cast<int>(path.size()) + 1;
         }

@@ -5,9 +5,11 @@
 // the content tables loaded (fieldplay::LoadContentTables).
 #pragma once
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "game/field/g_hex_grid.h"
 #include "game/shell/level_check.h"
 
 namespace game {
@@ -22,9 +24,19 @@ struct LevelPlay {
     int total = 0;          // the level's ms (with the time its bonuses added), a puzzle's turns
     int turns = 0;          // chains taken
     std::string unmet;      // the first required task not met, as "type num"
+    bool stopped = false;   // a quit signal ended the play before its end: no verdict
 };
 
-// Plays `id` once with the random generator seeded by `seed`.
+// The chain the auto-player takes among those FindEveryChain kept: one
+// that clears the cell under an element an open required task wants
+// brought down (a medal part, a gem, a chest, a stone), the nearest first;
+// else one beside the cell under such an element, for new chips there;
+// else one under any element that leaves at the bottom; else one `pick`
+// draws. The chain's cell that ranked it goes to `under`. -1 without chains.
+int ChooseChain(std::mt19937& pick, CellXY& under);
+
+// Plays `id` once with the random generator seeded by `seed`. A quit
+// signal (p_engine::QuitSignalled) ends it between turns, `stopped` set.
 LevelPlay PlayLevel(const std::string& id, unsigned seed);
 
 // The fraction of its time a play left, 0 when it had none.

@@ -815,7 +815,10 @@ bool Bot::Act(int top, const Seen& s) {
         case 36: {
             const bool medal = s.levelMode == "med";
             const int failures = ++failures_[s.levelId];
-            if (campaign::AfterFailure(failures, !medal) == campaign::FailedChoice::kSkip)
+            const bool skip = campaign::AfterFailure(failures, !medal) == campaign::FailedChoice::kSkip;
+            Trace(s.levelId + " failed (" + std::to_string(failures) + (failures == 1 ? " time" : " times") +
+                  "), " + (skip ? "skipped" : "restarted"));
+            if (skip)
                 Click(677, 484, 30);
             else
                 Click(medal ? 602 : 512, 484, 30);

@@ -10,7 +10,8 @@
 // and prints a line per play; a level not won on any seed, or won with
 // under 10 % of its time left, is a fault. Prints one
 // line per fault ("file: key: what") and a summary last; exits 1 when
-// anything is wrong, 2 when the content cannot be read at all.
+// anything is wrong, 2 when the content cannot be read at all, 3 when
+// SIGTERM, SIGINT or SIGHUP stopped the plays.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -99,7 +100,10 @@ bool StartHeadlessEngine() {
 }
 
 // Every level played `seeds` times; the plays' lines go to standard output.
-std::vector<game::ContentFault> PlayLevels(const std::vector<std::string>& ids, const Options& o) {
+// A quit signal (a test runner's timeout, Ctrl+C, a closed terminal) ends
+// the plays within the one under way: `stoppedIn` names its level.
+std::vector<game::ContentFault> PlayLevels(const std::vector<std::string>& ids, const Options& o,
+                                           std::string& stoppedIn) {
     std::vector<game::ContentFault> faults;
     if (!StartHeadlessEngine() || !game::fieldplay::LoadContentTables()) {
         faults.push_back({"p_engine.lua", "play", "the headless engine or the content tables do not start"});
@@ -110,15 +114,21 @@ std::vector<game::ContentFault> PlayLevels(const std::vector<std::string>& ids, 
     g_configErrors.clear();  // a first start misses its settings file
     std::vector<game::LevelPlay> plays;
     for (const std::string& id : ids) {
+        if (!stoppedIn.empty()) break;
         if (id.rfind(o.only, 0) != 0) continue;
         // Seeds until a play passes: a level is judged by its best one.
-        for (int s = 0; s < o.seeds; ++s) {
+        for (int s = 0; s < o.seeds && stoppedIn.empty(); ++s) {
             plays.push_back(game::PlayLevel(id, 1000u + static_cast<unsigned>(s) * 7919u));
+            if (plays.back().stopped) {
+                stoppedIn = id;
+                plays.pop_back();
+                break;
+            }
             std::cout << "play: " << game::PlayLine(plays.back()) << std::endl;
             if (game::JudgePlays({plays.back()}).empty()) break;
         }
     }
-    faults = game::JudgePlays(plays);
+    if (stoppedIn.empty()) faults = game::JudgePlays(plays);
     p_engine::EngineShutdown();
     std::error_code ec;
     std::filesystem::remove_all(g_storage, ec);
@@ -182,8 +192,12 @@ int main(int argc, char** argv) {
     // Levels the content keeps outside the chapters are checked as well, and
     // are no orphans; they are not played.
     std::vector<std::string> checked = ids;
-    const p_engine::Lua::StackValue outside = GameConfigState().GetGlobal("levels_outside_chapters");
-    for (int i = 1; outside.IsTable() && i <= outside.Length(); ++i) checked.push_back(LuaToText(outside.GetIndex(i)));
+    {
+        // Released here: the plays below start the configuration afresh.
+        const p_engine::Lua::StackValue outside = GameConfigState().GetGlobal("levels_outside_chapters");
+        for (int i = 1; outside.IsTable() && i <= outside.Length(); ++i)
+            checked.push_back(LuaToText(outside.GetIndex(i)));
+    }
 
     const std::string backDir = "config_gamedata/g_back";  // where the level screen reads backgrounds
     for (const std::string& id : checked) {
@@ -239,7 +253,12 @@ int main(int argc, char** argv) {
     for (const std::string& e : g_configErrors) faults.push_back({"data", "log", e});
 
     if (options.play) {
-        std::vector<ContentFault> played = PlayLevels(ids, options);
+        std::string stoppedIn;
+        std::vector<ContentFault> played = PlayLevels(ids, options, stoppedIn);
+        if (!stoppedIn.empty()) {
+            std::cerr << "level_check: stopped by a signal in the play of " << stoppedIn << "\n";
+            return 3;
+        }
         faults.insert(faults.end(), played.begin(), played.end());
         for (const std::string& e : g_configErrors) faults.push_back({"play", "log", e});
     }

@@ -138,3 +138,21 @@ TEST(ChainSearch, AFieldOfManyGroupsKeepsTheFirst58) {
     // The search stopped at the 58th: the last cell of the field started none.
     for (int i = 0; i < F::kMaxChains; ++i) EXPECT_FALSE(f.chains[i][0].x == 14 && f.chains[i][0].y == 10) << i;
 }
+
+// Outside bonus levels the search keeps only its hint; a player program
+// asks for every chain, with no hint shown.
+TEST(ChainSearch, EveryChainKeptWithoutAHint) {
+    ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoString("NODES = {} FX = {} SOUNDS = {}", "tables"));
+    fieldtest::ScriptedRandom random;
+    auto level = fieldtest::LoadText(LevelText{"R R R G G G B B B"}, random.Source());
+    ASSERT_TRUE(level->loaded);
+    fieldtest::PutInField(*level);
+    _LEVEL_SESSION::levelMode = "normal";
+    F::FindEveryChain();
+    const F::FieldState& f = F::State();
+    EXPECT_EQ(3, f.chains_found);
+    int kept = 0;
+    for (const auto& chain : f.chains) kept += chain[0].used;
+    EXPECT_EQ(3, kept);
+    EXPECT_EQ(0, f.hint_shown);
+}

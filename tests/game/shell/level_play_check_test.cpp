@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/p_lua.h"
 #include "game/field/board_fixture.h"
 #include "game/field/g_field_autoplay.h"
+#include "game/field/g_chain_search.h"
+#include "game/field/g_gamefield.h"
 #include "game/field/g_hero_powers.h"
+#include "game/level/g_int_task.h"
 
 using namespace game;
 
@@ -97,4 +102,66 @@ TEST(LevelPlayCheck, PlaysShippedLevelsToTheirTasks) {
     EXPECT_FALSE(lost.won) << PlayLine(lost);
     EXPECT_EQ(lost.total, lost.used) << "played to its clock";
     EXPECT_NE(std::string::npos, lost.unmet.find("of 500")) << lost.unmet;
+}
+
+// The auto-player weighs every chain on the field: a chain under an element
+// an open required task asks for comes first, however deep the element
+// sits, then a chain beside the chip that holds such an element up; without
+// such a task the nearest element that leaves at the bottom.
+TEST(LevelPlayCheck, TheAutoPlayerBringsDownWhatATaskAsksForFirst) {
+    namespace F = _G_GAMEFIELD;
+    namespace T = _G_INT_TASK;
+    ASSERT_EQ(0, p_engine::Lua::GetEngineLuaState()->DoString("NODES = {} FX = {} SOUNDS = {}", "tables"));
+    // A red chain under a stone one cell up, a green one under a medal
+    // part two cells up; the other chips split by colour.
+    const char* const medalAbove = "s B m C\n"
+                                   "R P Y W\n"
+                                   "R B G C\n"
+                                   "R P G W\n"
+                                   "Y B G C";
+    // The medal part held up by a yellow chip no chain takes; a red chain
+    // beside that chip, a green one under a stone.
+    const char* const medalHeldUp = "m P s P\n"
+                                    "Y R G B\n"
+                                    "B R G Y\n"
+                                    "Y R G B";
+    struct Case {
+        const char* name;
+        const char* board;
+        int type;  // the task's type, -1 none
+        bool optional, completed;
+        CellXY under;
+    };
+    const std::vector<Case> cases = {
+        {"no task", medalAbove, -1, false, false, {0, 1}},
+        {"a medal task", medalAbove, 0, false, false, {2, 2}},
+        {"a stone task", medalAbove, 9, false, false, {0, 1}},
+        {"an optional medal task", medalAbove, 0, true, false, {0, 1}},
+        {"a medal task met", medalAbove, 0, false, true, {0, 1}},
+        {"a medal held up, no task", medalHeldUp, -1, false, false, {2, 1}},
+        {"a medal held up, a medal task", medalHeldUp, 0, false, false, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        fieldtest::LevelText text{c.board};
+        text.skins = {0, 1, 2, 3, 4, 5, 6};
+        fieldtest::ScriptedRandom random;
+        auto level = fieldtest::LoadText(text, random.Source());
+        ASSERT_TRUE(level->loaded) << c.name << ": " << (level->errors.empty() ? "" : level->errors.front());
+        fieldtest::PutInField(*level);
+        for (int i = 0; i < T::kSlots; ++i) T::panel.used[i] = false;
+        T::panel.used[1] = c.type >= 0;
+        T::panel.slots[1].type = c.type;
+        T::panel.slots[1].optional = c.optional;
+        T::panel.slots[1].completed = c.completed;
+        F::FindEveryChain();
+        std::mt19937 pick(1);
+        CellXY under;
+        const int chain = ChooseChain(pick, under);
+        ASSERT_GE(chain, 0) << c.name;
+        EXPECT_EQ(c.under, under) << c.name << ": " << under.x << "," << under.y;
+        bool holds = false;
+        for (const F::_G_CHAIN_LINK& l : F::State().chains[chain]) holds = holds || (l.used && CellXY{l.x, l.y} == under);
+        EXPECT_TRUE(holds) << c.name;
+    }
+    for (int i = 0; i < T::kSlots; ++i) T::panel.used[i] = false;
 }
