@@ -589,6 +589,11 @@ bool IsValueShown(int stage) {
     return stage >= 0 && stage < kStageCount && s.stageText[stage] && s.stageText[stage]->IsVisible();
 }
 
+std::string ShownValue(int stage) {
+    if (!IsValueShown(stage)) return std::string();
+    return p_engine::Utf16ToUtf8(s.stageText[stage]->GetText());
+}
+
 bool Open() {
     OpenWindow(kWindowId);
     namespace T = _G_INT_TIMER;

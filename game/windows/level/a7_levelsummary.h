@@ -75,6 +75,9 @@ std::vector<std::string> DrawPayoutsShown();
 int HintNumber();
 // The value is on show; for tests.
 bool IsValueShown(int stage);
+// The value's text as the window shows it, "" while it is not on show; for
+// tests.
+std::string ShownValue(int stage);
 
 }  // namespace _A7_LEVELSUMMARY
 }  // namespace game

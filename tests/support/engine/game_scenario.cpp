@@ -37,6 +37,7 @@
 #include "game/windows/level/a8_tips.h"
 #include "game/city/m_build.h"
 #include "game/city/m_man.h"
+#include "game/windows/city/a33_mapresult.h"
 #include "game/windows/city/a3_map.h"
 #include "game/shell/entry.h"
 #include "game/shell/game_config.h"
@@ -187,7 +188,9 @@ std::pair<int, int> PointInShape(const std::string& group, const std::string& na
 std::string MapProbe() {
     namespace M = game::_A3_MAP;
     std::ostringstream v;
-    v << "map = { mode = " << M::mode << ", switching = " << Bool(M::switching) << ", place = {";
+    v << "map = { mode = " << M::mode << ", switching = " << Bool(M::switching)
+      << ", play_locked = " << Bool(M::PlayLocked())
+      << ", income = " << game::_A33_MAPRESULT::LastIncome().Sum() << ", place = {";
     for (int b = 0; b < game::kBuildingCount; ++b) {
         float x = 0, y = 0;
         M::BuyButtonPosition(b, &x, &y);
@@ -267,6 +270,11 @@ std::string GameProbeView(bool withBoard) {
       << ", score_pending = " << timer::scorePending << ", gold_pending = " << timer::goldPending
       << ", time_left = " << timer::panel.time_left << ", turns_left = " << timer::puzzleTurnsLeft << " }\n";
     if (withBoard) v << FieldProbe() << TasksProbe();
+    namespace sum = game::_A7_LEVELSUMMARY;
+    v << "summary = { gold = " << game::LuaQuote(sum::ShownValue(sum::kGoldNum))
+      << ", chests = " << game::LuaQuote(sum::ShownValue(sum::kChestName))
+      << ", chest_gold = " << game::LuaQuote(sum::ShownValue(sum::kChestNum))
+      << ", result_gold = " << game::LuaQuote(sum::ShownValue(sum::kResultGold)) << " }\n";
     v << JigsawProbe() << CelebrationProbe() << MapProbe();
     v << "wall = { medal_running = " << Bool(game::_W_OPEN_HERO::MedalRunning())
       << ", medal_step = " << game::_W_OPEN_HERO::Step() << " }\n";
@@ -277,6 +285,14 @@ std::string GameProbeView(bool withBoard) {
         std::ostringstream text;
         if (log) text << log.rdbuf();
         v << "gamelog = " << game::LuaQuote(text.str()) << "\n";
+        // The active player's file as last saved, read as the profile above.
+        std::ifstream saved(game::ProfilePath(game::Profile().file_number), std::ios::binary);
+        std::ostringstream file;
+        if (saved) file << saved.rdbuf();
+        std::string savedFields = file.str();
+        for (size_t at = savedFields.find(";\n"); at != std::string::npos; at = savedFields.find(";\n", at + 2))
+            savedFields[at] = ',';
+        v << "saved_profile = {\n" << savedFields << "}\n";
     }
     namespace I = game::_W_GAME_ISPY;
     v << "ispy = { shown = " << Bool(I::shown) << ", running = " << Bool(I::running) << ", won = " << Bool(I::win_done)
@@ -426,6 +442,7 @@ struct ChainPlay {
     int turnsBefore = 0;
     int settleFrames = 0;
     bool escapeDown = false;
+    std::vector<int> kindsBefore;  // the board as the button went down
 };
 ChainPlay& Play() {
     static ChainPlay p;
@@ -538,6 +555,31 @@ bool LevelAsksToEnd() {
     return L.winRequested || L.failRequested || L.won || L.failed || !game::IsWindowOpen(1);
 }
 
+// A bonus level that collapses its chains takes one by a press on any of
+// its cells, and counts no turn for it: the largest chain's first cell.
+std::vector<game::CellXY> LargestChainPress() {
+    namespace F = game::_G_GAMEFIELD;
+    F::FindChains(0);
+    const F::FieldState& f = F::State();
+    std::vector<game::CellXY> best;
+    size_t bestLinks = 0;
+    for (int c = 0; c < F::kMaxChains; ++c) {
+        size_t links = 0;
+        game::CellXY first;
+        for (const F::_G_CHAIN_LINK& l : f.chains[c]) {
+            if (!l.used) break;
+            ++links;
+            const bool inGrid = l.x >= 0 && l.x < game::kColumns && l.y >= 0 && l.y < game::kRows;
+            if (first.IsNone() && inGrid) first = {l.x, l.y};
+        }
+        if (links > bestLinks && !first.IsNone()) {
+            bestLinks = links;
+            best = {first};
+        }
+    }
+    return best;
+}
+
 bool PlayChain(Choice choice) {
     namespace F = game::_G_GAMEFIELD;
     ChainPlay& p = Play();
@@ -557,13 +599,17 @@ bool PlayChain(Choice choice) {
         p.escapeDown = true;
         return false;
     }
-    if (LevelAsksToEnd()) {
-        if (!p.path.empty()) h->SetKey(kMouseLeft, false);
+    // A bonus level goes on taking chains after its clock has run out, and
+    // ends only once the field has settled: the player stops there.
+    const bool bonusTimeUp = game::_LEVEL_SESSION::levelMode == "bonus" && game::_G_INT_TIMER::panel.time_left <= 0;
+    if (LevelAsksToEnd() || (bonusTimeUp && !p.released)) {
+        if (!p.path.empty() && !p.released) h->SetKey(kMouseLeft, false);
         p = ChainPlay();
         return true;
     }
     if (p.released) {
-        if (game::_G_LEVEL_STAT::turns != p.turnsBefore) {
+        const bool collapsed = game::_G_GAMEFIELD::State().collapse_mode && FieldKinds() != p.kindsBefore;
+        if (game::_G_LEVEL_STAT::turns != p.turnsBefore || collapsed) {
             p = ChainPlay();
             return true;
         }
@@ -576,14 +622,17 @@ bool PlayChain(Choice choice) {
         if (!f.is_shown || f.is_appearing || !game::_LEVEL_SESSION::playStarted || game::_A8_TIPS::IsOpen() ||
             game::_A8_TIPS::HasQueuedFor(game::_A8_TIPS::kBoard) || !game::fieldplay::WaitsForInput())
             return false;
-        p.path = AwayFromTasks() ? ChainAwayFromTasks() : ChooseChain(choice);
+        p.path = f.collapse_mode ? LargestChainPress() : AwayFromTasks() ? ChainAwayFromTasks() : ChooseChain(choice);
         p.next = 0;
         if (p.path.empty()) return false;
     }
     if (p.next < p.path.size()) {
         const game::_G_FIELD_CELL& c = f.board.Cell(p.path[p.next].x, p.path[p.next].y);
         h->MoveMouse(static_cast<float>(c.px), static_cast<float>(c.py));
-        if (p.next == 0) h->SetKey(kMouseLeft, true);
+        if (p.next == 0) {
+            p.kindsBefore = FieldKinds();
+            h->SetKey(kMouseLeft, true);
+        }
         ++p.next;
         return false;
     }
@@ -963,7 +1012,9 @@ ScenarioRunOptions GameScenarioOptions() {
         {"jigsaw_board_remembered",
          [](int) { return SameArrangement(game::_W_GAME_PUZZLE::GetBoard().grid, RememberedJigsaw()); }},
         // A turn played by mouse (see PlayChain); true once the level asks
-        // to end, so a script may repeat it up to a bound.
+        // to end (or a bonus level's clock has run out), so a script may
+        // repeat it up to a bound. A bonus level that collapses chains is
+        // played by pressing on its largest one.
         {"field_play_chain", [](int) { return PlayChain(Choice::kHinted); }},
         {"field_play_task_chain", [](int) { return PlayChain(Choice::kForTask); }},
         {"field_play_longest_chain", [](int) { return PlayChain(Choice::kLongest); }},

@@ -69,16 +69,23 @@ ScenarioRunOptions GameScenarioOptions();
 //                (the board's corner and size)
 //   wall         the hero wall's medal opening: medal_running, medal_step
 //   gamelog      the gameplay log's text so far ("" while it is off)
+//   saved_profile the active player's "profile_N.lua" as last written, its
+//                fields as `profile` names them (empty without a file)
+//   summary      the level summary's values as it shows them (texts, ""
+//                until shown): gold, chests, chest_gold, result_gold
 //   ispy         the hero wall's hidden-object game: shown, running, won
 //   map          the city map's interface: mode (0 main, 1 buy), switching,
+//                play_locked (its Play waits for a building to be bought),
+//                income (the city's gold booked with the last won level),
 //                place[b] (buildings from 0) { open, affordable, price, x, y }
 //                (price in gold; x, y: the middle of the place's sign),
 //                built[b] { x, y } (a point of each built building's picture),
 //                man { { x, y }, ... } (a point of each inhabitant in sight)
 // Every table refuses names it lacks, at any depth.
 std::string GameProbeView();
-// The same view; without the board, `field`, `tasks` and `gamelog` are left
-// out (a reader that looks at none of them saves their text).
+// The same view; without the board, `field`, `tasks`, `gamelog` and
+// `saved_profile` are left out (a reader that looks at none of them saves
+// their text).
 std::string GameProbeView(bool withBoard);
 
 }  // namespace testsupport

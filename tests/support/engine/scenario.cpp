@@ -697,6 +697,10 @@ bool LoadScenario(const std::string& path, Scenario* out, std::string* error) {
     try {
         p_engine::Lua::State lua;
         g_parseState = lua.Raw();
+        // Scripts that share steps run them from files of their own folder.
+        const std::string dir = std::filesystem::path(path).parent_path().string() + "/";
+        lua_pushstring(lua.Raw(), dir.c_str());
+        lua_setglobal(lua.Raw(), "scenario_dir");
         if (lua.DoFile(path) != 0) throw ParseError{messages.empty() ? "can't run " + path : messages.back()};
         StackValue t = lua.GetGlobal("scenario");
         if (!t.IsTable()) throw ParseError{"no table `scenario`"};

@@ -48,6 +48,11 @@
 //       },
 //   }
 //
+// Scripts that share most of their steps keep them in a file of a subfolder
+// (the top folder's files are scripts) and run it:
+// `dofile(scenario_dir .. "shared/steps.lua")`, `scenario_dir` being the
+// script's own folder with a closing "/".
+//
 // Steps run in order. A step fires `after` frames (default 0) after the
 // previous one has finished (or at the absolute `frame`), and once its `wait`
 // condition holds; waiting longer than `timeout` frames (default 1200) fails
