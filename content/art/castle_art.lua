@@ -1,8 +1,9 @@
 -- Pictures of the castle screen (atlas "a26", texture group 26) and of its
 -- windows 27 (atlas "a27") and 34 (atlas "a34"): sky, hill, mountain
 -- foreground, dust, clouds, a flower, the build dust, the choice slot and
--- its marks, the happy people and the two Greek figures. The castle's own
--- parts are the city's pictures, drawn larger. Colours are 0xAARRGGBB.
+-- its marks, the happy people and the two heralds. The castle and its
+-- parts are the city's drawings (svg/city/castle.svg) rendered again at the
+-- screen's size, so they stay sharp. Colours are 0xAARRGGBB.
 
 ART = ART or {}
 
@@ -26,6 +27,16 @@ ART[#ART + 1] = { file = "a26_mountain.png", w = 1024, h = 170, ops = {
     { "polygon", points = { 0, 170, 0, 100, 120, 90, 240, 140, 300, 170 }, color = 0xFF3E6A2E },
     { "polygon", points = { 760, 170, 860, 120, 1024, 110, 1024, 170 }, color = 0xFF3E6A2E },
 } }
+-- The castle and its parts, 2.4 times their size on the map; the height
+-- follows the rounded width so the slice keeps its proportions.
+local castle_scale = 2.4
+for _, p in ipairs({ { "main", 210, 190 }, { "tower", 34, 90 }, { "keep", 50, 70 }, { "wall", 90, 34 },
+                     { "banner", 24, 60 }, { "chapel", 50, 56 }, { "gate", 56, 50 } }) do
+    local w = math.floor(p[2] * castle_scale + 0.5)
+    local h = math.floor(p[3] * w / p[2] + 0.5)
+    ART[#ART + 1] = { atlas = "a26", name = "a26_castle_" .. p[1], w = w, h = h, svg = "city/castle.svg",
+                      id = "m_castle_" .. p[1], hot = { w / 2, h } }
+end
 pic("a26", "a26_dust_pic", 400, 60, { { "radial", cx = 200, cy = 30, r = 200, from = 0x40FFF4E0, to = 0x00FFF4E0 } })
 pic("a26", "a26_cloud", 300, 120, {
     { "radial", cx = 90, cy = 70, r = 60, from = 0xF0FFFFFF, to = 0x00FFFFFF },
@@ -49,7 +60,7 @@ pic("a26", "a26_plate", 240, 70, {
 
 -- Window 27: the parchment, a slot for a choice, its selection and hover.
 pic("a27", "a27_frame", 600, 440, {
-    { "gradient", x = 4, y = 4, w = 592, h = 432, from = 0xF8F6EACB, to = 0xF8DCC48E },
+    { "gradient", x = 4, y = 4, w = 592, h = 432, from = 0xFFF6EACB, to = 0xFFDCC48E },
     { "outline", w = 600, h = 440, width = 4, color = 0xFF8A6424 },
 })
 pic("a27", "a27_slot_pic", 170, 170, {
@@ -60,31 +71,16 @@ pic("a27", "a27_select_pic", 186, 186, { { "outline", w = 186, h = 186, width = 
 pic("a27", "a27_light_pic", 220, 220, { { "radial", cx = 110, cy = 110, r = 110, from = 0x90FFF0A0, to = 0x00FFF0A0 } })
 pic("a27", "a27_cursor_pic", 186, 186, { { "outline", w = 186, h = 186, width = 3, color = 0xC0FFFFFF } })
 pic("a27", "a27_warp_pic", 600, 200, { { "radial", cx = 300, cy = 100, r = 200, from = 0x50FFFFFF, to = 0x00FFFFFF } })
--- A Greek figure: a robed body with a raised arm.
+-- Two heralds sound the choice, facing inward (svg/city/townsfolk.svg).
 for _, side in ipairs({ "left", "right" }) do
-    local s = side == "left" and 1 or -1
-    local cx = 30
-    pic("a27", "a27_greek_" .. side, 60, 110, {
-        { "disc", cx = cx, cy = 14, r = 10, color = 0xFFE8C8A0 },
-        { "polygon", points = { cx - 16, 108, cx - 10, 28, cx + 10, 28, cx + 16, 108 }, color = 0xFFF4F0E4 },
-        { "line", x1 = cx + 8 * s, y1 = 34, x2 = cx + 24 * s, y2 = 6, width = 5, color = 0xFFE8C8A0 },
-        { "line", x1 = cx - 12, y1 = 60, x2 = cx + 12, y2 = 60, width = 3, color = 0xFF3A6AA0 },
-    })
+    ART[#ART + 1] = { atlas = "a27", name = "a27_greek_" .. side, w = 60, h = 110, svg = "city/townsfolk.svg",
+                      id = "a27_greek_" .. side }
 end
 
 -- Window 34: its parchment and a crowd of happy people.
 pic("a34", "a34_frame", 520, 340, {
-    { "gradient", x = 4, y = 4, w = 512, h = 332, from = 0xF8F6EACB, to = 0xF8DCC48E },
+    { "gradient", x = 4, y = 4, w = 512, h = 332, from = 0xFFF6EACB, to = 0xFFDCC48E },
     { "outline", w = 520, h = 340, width = 4, color = 0xFF8A6424 },
 })
-do
-    local ops = {}
-    local robes = { 0xFFC04040, 0xFF3A6AA0, 0xFFE0B040, 0xFF4A9A4A, 0xFF8A4AA0 }
-    for i = 0, 4 do
-        local x = 24 + i * 36
-        ops[#ops + 1] = { "polygon", points = { x - 13, 100, x - 8, 44, x + 8, 44, x + 13, 100 }, color = robes[i + 1] }
-        ops[#ops + 1] = { "disc", cx = x, cy = 34, r = 10, color = 0xFFE8C8A0 }
-        ops[#ops + 1] = { "line", x1 = x + 6, y1 = 50, x2 = x + 16, y2 = 24, width = 4, color = 0xFFE8C8A0 }
-    end
-    pic("a34", "a34_people", 190, 104, ops)
-end
+-- Five of the city's townsfolk, gathered.
+ART[#ART + 1] = { atlas = "a34", name = "a34_people", w = 190, h = 104, svg = "city/townsfolk.svg", id = "a34_people" }

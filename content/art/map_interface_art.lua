@@ -23,7 +23,7 @@ plate("a3_info_plate", 230, 330)
 plate("a3_gold_plate", 250, 56)
 plate("a3_gold_warn_plate", 250, 56, 0xF0F0A080, 0xF0C05040)
 plate("a3_view_plate", 220, 70)
-plate("a3_bbwin_frame", 330, 200, 0xF8F4E6C0, 0xF8DCC890)
+plate("a3_bbwin_frame", 330, 200, 0xFFF4E6C0, 0xFFDCC890)
 plate("a3_sign_yes", 150, 74, 0xF0D8EEB0, 0xF09CC070)
 plate("a3_sign_no", 150, 74, 0xF0E0D0C8, 0xF0B09890)
 

@@ -77,12 +77,25 @@ bool HouseCenter(int house, float* x, float* y) {
     return true;
 }
 
+bool BuildingKindStands(int place) {
+    if (place < 0 || place >= kBuildSlots) return false;
+    const std::string& id = BuildSlot(place).id;
+    const std::string kind = id.substr(0, id.rfind('_'));
+    for (int i = 0; i < kBuildSlots; ++i) {
+        const _M_BUILD& b = BuildSlot(i);
+        if (b.built && !b.broken && b.id.rfind('_') == kind.size() && b.id.compare(0, kind.size(), kind) == 0)
+            return true;
+    }
+    return false;
+}
+
 void _M_MSG::Init(int slotIndex) {
     slot = slotIndex;
     main_ = p_engine::GetNode("m_msg_main");
     frame_ = p_engine::GetNode("m_msg_msg_main");
     body_ = p_engine::GetNode("m_msg_msg");
     light_ = p_engine::GetNode("m_msg_light");
+    site_ = p_engine::GetNode("m_msg_site");
     frame_->AddChild(body_, false);
     main_->AddChild(light_, false);
     main_->AddChild(frame_, false);
@@ -132,18 +145,37 @@ void _M_MSG::Place() {
     main_->StartFx("noalpha");
     appearPending = true;
     appearElapsed = appearDelay = 0;
+    onSite = false;
     if (kind == MessageKind::kHouse) {
         hitShape = (boost::format("house_%1%") % (place + 1)).str();
         HouseCenter(place, &x, &y);
     } else if (kind == MessageKind::kBuild) {
-        hitShape = _M_MAP::GetBuildName(place);
-        x = BuildSlot(place).pos_center[0];
-        y = BuildSlot(place).pos_center[1];
+        FollowBuilding(true);
     }
 }
 
+void _M_MSG::FollowBuilding(bool force) {
+    const bool site = !BuildingKindStands(place);
+    if (site == onSite && !force) return;
+    onSite = site;
+    const _M_BUILD& b = BuildSlot(place);
+    // The building's node stands where its picture's foot is.
+    footY = b.nodes.empty() ? b.pos_center[1] : b.nodes.front().node->GetPosition().y;
+    x = b.pos_center[0];
+    if (onSite) {
+        // Only the sign itself takes the mouse: no building stands to point at.
+        hitShape.clear();
+        y = footY + kSiteSignBelowFoot;
+        site_->SetPosition(x, footY, false);
+    } else {
+        hitShape = _M_MAP::GetBuildName(place);
+        y = b.pos_center[1];
+    }
+    if (Shown()) main_->SetPosition(x, y, false);
+}
+
 void _M_MSG::Free() {
-    active = hovered = appearPending = false;
+    active = hovered = appearPending = onSite = false;
     _PROFILE& p = Profile();
     p.is_msg[slot] = false;
     p.msg_place_name[slot].clear();
@@ -153,6 +185,7 @@ void _M_MSG::Free() {
 }
 
 void _M_MSG::Update(int ms) {
+    if (active && kind == MessageKind::kBuild) FollowBuilding(false);
     if (!active || !appearPending) return;
     appearElapsed += ms;
     if (appearElapsed <= appearDelay) return;
@@ -167,6 +200,14 @@ void _M_MSG::Update(int ms) {
 void _M_MSG::Render() {
     if (!active) return;
     if (IsWindowOpen(kMapInterfaceWindow) && _A3_MAP::mode == _A3_MAP::kBuyMode) return;
+    if (onSite && Shown()) {
+        // The site fades in with the sign: its alpha is the sign's, with no
+        // effect of its own (an effect's start would draw from the game's
+        // random stream and move every later deal).
+        const p_engine::NodeData& sign = main_->GetLocalData();
+        site_->SetColor(1, 1, 1, sign.a);
+        DrawList().AddToRow(site_, static_cast<int>(footY));
+    }
     DrawList().AddTop(main_);
 }
 
@@ -174,7 +215,7 @@ void _M_MSG::Control() {
     if (!active) return;
     const bool pointingTip = _A8_TIPS::IsShowing(kTipMillMessage) || _A8_TIPS::IsShowing(kTipCustomMessage);
     if ((_A8_TIPS::HasQueuedFor(_A8_TIPS::kCityMap) || _A8_TIPS::IsOpen()) && !pointingTip) return;
-    const bool hit = MouseInIntersect("map", hitShape, kNoAnchor, kNoAnchor) ||
+    const bool hit = (!hitShape.empty() && MouseInIntersect("map", hitShape, kNoAnchor, kNoAnchor)) ||
                      MouseInIntersect("map", "msg", static_cast<int>(x), static_cast<int>(y));
     if (hit && !_M_MAP::hover_taken) {
         _M_MAP::hover_taken = true;

@@ -32,6 +32,13 @@ bool HouseCenter(int house, float* x, float* y);
 // The city's houses (`m_common`.num_houses, cut to what the profile keeps).
 int CityHouseCount();
 
+// Whether a building of the kind of slot `place` stands, either stage:
+// until one does, a sign about it waits on the building's site.
+bool BuildingKindStands(int place);
+// How far below the building's foot a sign on its site is placed (its post
+// then stands in the plot).
+constexpr float kSiteSignBelowFoot = 18.0f;
+
 class _M_MSG {
 public:
     bool active = false;
@@ -46,6 +53,10 @@ public:
     int appearDelay = 0;
     std::string hitShape;
     float x = 0, y = 0;
+    // A building message whose building does not stand yet: the sign waits
+    // in a staked-out site at the building's foot (footY).
+    bool onSite = false;
+    float footY = 0;
 
     void Init(int slotIndex);
     // The slot from the profile; a message whose place the city lacks is
@@ -62,9 +73,12 @@ public:
 
 private:
     void Place();
+    // Sign and site follow the building: on its site until it stands, over
+    // it after.
+    void FollowBuilding(bool force);
     void Free();
 
-    p_engine::NodePtr main_, frame_, body_, light_;
+    p_engine::NodePtr main_, frame_, body_, light_, site_;
 };
 
 namespace _M_MESSAGES {

@@ -1,7 +1,8 @@
 -- A returning player with two messages waiting in the city (saved with the
 -- profile: the mill's letter, posted first, and the oracle's dream) goes
--- from the main menu to the map: both signs stand over their buildings.
--- A click on the oracle's sign opens its message, which flies out of the
+-- from the main menu to the map: neither building stands yet, so both
+-- signs stand planted in their buildings' sites. A click on the oracle's
+-- sign opens its message, which flies out of the
 -- oracle to the middle of the screen; OK brings the map back without that
 -- sign. Play then shows the mill's letter before the level, and its Play
 -- button leads into the level.
@@ -35,8 +36,8 @@ scenario = {
         { move = { 500, 420 } },
         { after = 60, screenshot = "signs", golden = true },
         -- The oracle's sign, read from the map.
-        { move = { 140, 500 } },
-        { after = 10, click = { 140, 500 } },
+        { move = { 140, 545 } },
+        { after = 10, click = { 140, 545 } },
         { wait = { window_open = 40 }, timeout = 10 },
         { check = { lua = "profile.is_msg[1] and not profile.is_msg[2]" } },
         { after = 60, screenshot = "oracle_message", golden = true },

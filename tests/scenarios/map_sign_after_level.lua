@@ -2,8 +2,9 @@
 -- then Continue), plays the next level from the map and wins it. Back in
 -- the city the new inhabitants' card is clicked away; once the map's
 -- after-level wait is over, the level's message (the first harvest, at the
--- mill) is posted: its sign appears over the mill after the map's pause.
--- A click on the mill opens the message, flying out of it to the middle of
+-- mill) is posted: the mill is not built yet, so its sign appears in the
+-- mill's staked-out site after the map's pause. A click on the sign opens
+-- the message, flying out of it to the middle of
 -- the screen; OK closes it and the sign is gone.
 local steps = {
     { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
@@ -36,8 +37,8 @@ local rest = {
     { check = { lua = "profile.msg_place_name[1] == 'build' and profile.msg_place_num[1] == 0" } },
     { move = { 500, 420 } },
     { after = 150, screenshot = "sign_posted", golden = true },
-    { move = { 655, 150 } },
-    { after = 10, click = { 655, 150 } },
+    { move = { 655, 195 } },
+    { after = 10, click = { 655, 195 } },
     { wait = { window_open = 40 }, timeout = 10 },
     { check = { lua = "not profile.is_msg[1]" } },
     { after = 60, screenshot = "sign_message", golden = true },

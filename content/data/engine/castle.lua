@@ -45,11 +45,12 @@ pic("a26_button_back", "a26_plate", 880, 722)
 button("a26_ok", 880, 722, "Back")
 GUI.a26_castle = { type = 6, id = "a26_castle", node_data = data(0, 0), "a26_ok" }
 
--- The castle: the city's castle and parts, 2.4 times larger around the
--- hill's top.
+-- The castle: the city's castle and parts at the screen's own pictures
+-- (2.4 times their map size), laid out as on the map around the hill's top.
 local scale = 2.4
 local function big(x, y) return 512 + (x - 830) * scale, 640 + (y - 330) * scale end
-pic("a26_castle_main", "m_castle_main", 512, 640, { hscale = scale, vscale = scale })
+local function screen_picture(city_picture) return (city_picture:gsub("^m_", "a26_")) end
+pic("a26_castle_main", "a26_castle_main", 512, 640)
 -- The choice's icon: the part's picture standing in its slot, as large as
 -- the slot allows (its name stands under the slot, nt_a27_choice_name).
 local function choice_icon(name, picture)
@@ -63,7 +64,7 @@ for name, list in pairs(CITY_CASTLE_PARTS) do
     for k, p in ipairs(list) do
         local id = "a26_" .. name .. "_" .. k
         local x, y = big(p[2], p[3])
-        pic(id, p[1], x, y, { hscale = scale, vscale = scale })
+        pic(id, screen_picture(p[1]), x, y)
     end
     choice_icon(name, list[1][1])
 end
@@ -137,7 +138,7 @@ for i, p in ipairs({ { -220, -130 }, { 200, -150 }, { -180, 120 }, { 230, 110 } 
     pic("a26_cloudy" .. (i == 1 and "" or tostring(i)), "a26_cloud", p[1], p[2],
         { hscale = 0.45, vscale = 0.45, color = { 120, 255, 255, 255 } })
 end
-pic("a34_happy_people_1", "a34_people", 0, 120, { hscale = 0.6, vscale = 0.6 })
+pic("a34_happy_people_1", "a34_people", 0, 114, { hscale = 0.6, vscale = 0.6 })
 pic("a26_A_greeks_left", "a27_greek_left", 180, 520, nil, { fx = "a27_greeks_app" })
 pic("a26_A_greeks_right", "a27_greek_right", 844, 520, nil, { fx = "a27_greeks_app" })
 FX.a27_greeks_app = { stopflags = 1, lifetime = 2600, pos = { 0, 30, 0, 0 }, color_a = curve(0, 0, 400, 255, 2200, 255, 2600, 0) }

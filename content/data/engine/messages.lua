@@ -21,10 +21,13 @@ local text = TextNode
 
 -- The sign: main holds the light and the frame, the frame the letter.
 holder("m_msg_main", 0, 0, {})
--- It floats over the building's centre.
+-- It floats over the building's centre (or the house's).
 pic("m_msg_light", "m_msg_glow", 0, -70, { color = { 160, 255, 255, 255 } })
 holder("m_msg_msg_main", 0, -40, {})
 pic("m_msg_msg", "m_msg_sign", 0, 0)
+-- A building not yet built: its staked-out site, at the building's foot,
+-- with the sign planted in it.
+pic("m_msg_site", "m_msg_site", 0, 0)
 FX.m_msg_app = { stopflags = 1, lifetime = 500, vscale = curve(0, 0.2, 350, 1.15, 500, 1), color_a = curve(0, 0, 250, 255) }
 FX.m_msg_idle = { stopflags = 1, lifetime = 1600, restarts = -1, vscale = curve(0, 1, 800, 1.06, 1600, 1) }
 FX.m_msg_msg_cover = { stopflags = 1, lifetime = 150, hscale = curve(0, 1, 150, 1.15), vscale = curve(0, 1, 150, 1.15) }

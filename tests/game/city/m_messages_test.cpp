@@ -74,6 +74,12 @@ protected:
         for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i) = _M_BUILD();
         FlowWindowTest::TearDown();
     }
+    // The foot a building's picture stands on: its centre lies half the
+    // picture's height (84 for a first stage, 104 for a second) above.
+    static float Foot(int place) {
+        const bool second = BuildSlot(place).id.back() == '2';
+        return BuildSlot(place).pos_center[1] + (second ? 52.0f : 42.0f);
+    }
 };
 
 }  // namespace
@@ -101,8 +107,9 @@ TEST_F(MMessagesCity, SavedMessagesComeBackInPlaceAndTheOldestOpensFirst) {
         EXPECT_TRUE(m.active);
         EXPECT_TRUE(m.appearPending);
         EXPECT_EQ(0, m.appearDelay) << "a loaded sign shows at once";
+        EXPECT_TRUE(m.onSite) << "none of the buildings stands";
         EXPECT_EQ(BuildSlot(m.place).pos_center[0], m.x);
-        EXPECT_EQ(BuildSlot(m.place).pos_center[1], m.y);
+        EXPECT_FLOAT_EQ(Foot(m.place) + kSiteSignBelowFoot, m.y);
     }
     EXPECT_EQ(2, _M_MESSAGES::Slot(0).place);
     // The oldest is the one in slot 1 (stamp 1), not slot 0 (stamp 3).
@@ -170,7 +177,7 @@ TEST_F(MMessagesCity, ADelayedSignShowsAfterTheMapsPauseAndNeverInBuyMode) {
 
     DrawList().Flush([](const p_engine::NodePtr&) {});
     _M_MESSAGES::Render();
-    EXPECT_EQ(1, DrawList().Pending());
+    EXPECT_EQ(2, DrawList().Pending()) << "the sign and the mill's site";
     DrawList().Flush([](const p_engine::NodePtr&) {});
     OpenWindow(3);
     _A3_MAP::mode = _A3_MAP::kBuyMode;
@@ -207,4 +214,72 @@ TEST_F(MMessagesCity, DamagedSlotsAreDroppedAndAnEleventhMessageIsSaid) {
     EXPECT_TRUE(env.NewErrors().empty());
     _M_MESSAGES::Add("house", 40, "nowhere", false);
     EXPECT_EQ(1, ErrorsNaming("no such place"));
+}
+
+// A message about a building stands planted in the building's staked-out
+// site, drawn by depth at the building's foot, until a building of its kind
+// (either stage) stands; then the site goes and the sign floats over it.
+TEST_F(MMessagesCity, ASignStandsOnItsBuildingsSiteUntilTheBuildingStands) {
+    constexpr int kMill1 = 0, kMill2 = 1, kBarn1 = 2, kOracle = 26;
+    struct Case {
+        const char* what;
+        const char* kind;
+        int place;
+        int built;  // a slot bought before the message, or -1
+        bool onSite;
+    };
+    const Case cases[] = {
+        {"not bought", "build", kMill1, -1, true},
+        {"bought", "build", kMill1, kMill1, false},
+        {"second stage standing", "build", kMill1, kMill2, false},
+        {"first stage standing, message at the second", "build", kMill2, kMill1, false},
+        {"another building bought", "build", kMill1, kBarn1, true},
+        {"the oracle", "build", kOracle, -1, true},
+        {"a house", "house", 1, -1, false},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        Begin(100);
+        OpenCity();
+        OpenWindow(29);
+        ASSERT_EQ("mill_1", BuildSlot(kMill1).id);
+        ASSERT_EQ("mill_2", BuildSlot(kMill2).id);
+        ASSERT_EQ("oracle_1", BuildSlot(kOracle).id);
+        if (c.built >= 0) BuildSlot(c.built).built = true;
+        _M_MESSAGES::Add(c.kind, c.place, "med", false);
+        const _M_MSG& m = _M_MESSAGES::Slot(0);
+        Play([](long) {});
+        ASSERT_TRUE(m.Shown()) << c.what;
+        EXPECT_EQ(c.onSite, m.onSite) << c.what;
+        float x = 0, y = 0;
+        if (std::string(c.kind) == "house") {
+            ASSERT_TRUE(HouseCenter(c.place, &x, &y));
+        } else {
+            x = BuildSlot(c.place).pos_center[0];
+            y = c.onSite ? Foot(c.place) + kSiteSignBelowFoot : BuildSlot(c.place).pos_center[1];
+        }
+        EXPECT_FLOAT_EQ(x, m.x) << c.what;
+        EXPECT_FLOAT_EQ(y, m.y) << c.what;
+        // The site is drawn with the sign, on the foot's row.
+        DrawList().Flush([](const p_engine::NodePtr&) {});
+        _M_MESSAGES::Render();
+        EXPECT_EQ(c.onSite ? 2 : 1, DrawList().Pending()) << c.what;
+        DrawList().Flush([](const p_engine::NodePtr&) {});
+
+        // Bought while the sign waits: the sign moves over the building.
+        if (c.onSite && std::string(c.kind) == "build") {
+            BuildSlot(c.place).built = true;
+            _M_MESSAGES::Slot(0).Update(20);
+            EXPECT_FALSE(m.onSite) << c.what;
+            EXPECT_FLOAT_EQ(BuildSlot(c.place).pos_center[1], m.y) << c.what;
+            _M_MESSAGES::Render();
+            EXPECT_EQ(1, DrawList().Pending()) << c.what;
+            DrawList().Flush([](const p_engine::NodePtr&) {});
+        }
+    }
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/p_image_node.h"
+#include "engine/p_node_factory.h"
 #include "game/city/m_build.h"
 #include "game/city/m_map.h"
 #include "game/shell/game_config.h"
@@ -101,6 +103,27 @@ TEST_F(A26CastleTest, OkUntouchedBuildsTheFirstChoiceWithoutInputAndOffersNoMore
     // The men cover the next upgrade too; it waits for the next visit.
     EXPECT_EQ(kCastleDue, _M_MAP::castle_state);
     EXPECT_FALSE(IsWindowOpen(27));
+    EXPECT_TRUE(env.NewErrors().empty());
+}
+
+// A map picture stretched 2.4 times reads soft on the castle screen: the
+// screen has pictures of its own, 2.4 times the map's, drawn unscaled.
+TEST_F(A26CastleTest, TheCastleAndItsPartsAreDrawnAtTheScreensSize) {
+    Begin(3);
+    Enter(0, 0);
+    const char* parts[] = {"castle_main", "castle_west_tower_1", "castle_keep_1", "castle_north_wall_1",
+                           "castle_banners_1", "castle_chapel_1", "castle_gatehouse_1"};
+    for (const char* part : parts) {
+        const std::string name = part;
+        const std::string screenId = "a26_" + (name == "castle_main" ? name : name.substr(7));
+        auto screen = std::dynamic_pointer_cast<p_engine::ImageNode>(p_engine::GetNode(screenId));
+        auto map = std::dynamic_pointer_cast<p_engine::ImageNode>(p_engine::GetNode("m_" + name));
+        ASSERT_TRUE(screen && map) << part;
+        EXPECT_FLOAT_EQ(1.0f, screen->GetLocalData().hscale) << screenId;
+        EXPECT_FLOAT_EQ(1.0f, screen->GetLocalData().vscale) << screenId;
+        EXPECT_NEAR(2.4f * map->GetSprite().GetWidth(), screen->GetSprite().GetWidth(), 1.0f) << screenId;
+        EXPECT_NEAR(2.4f * map->GetSprite().GetHeight(), screen->GetSprite().GetHeight(), 1.5f) << screenId;
+    }
     EXPECT_TRUE(env.NewErrors().empty());
 }
 
