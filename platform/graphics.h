@@ -120,6 +120,12 @@ public:
     bool IsWindowed() const { return states_.windowed; }
     virtual void SetHideMouse(bool hide) = 0;
     virtual void SetTitle(const std::string& title) = 0;
+    // The desktop's size in pixels, of the display the window is on; a
+    // fixed 1920 x 1080 without a screen.
+    virtual void DesktopSize(int* w, int* h) const {
+        *w = 1920;
+        *h = 1080;
+    }
 
     // Saves the next finished frame as a PNG file of that name (the caller
     // chooses it; an empty name saves nothing).

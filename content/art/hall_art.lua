@@ -24,10 +24,31 @@ do
         { "gradient", x = 80, y = 20, w = 864, h = 600, from = 0xFF4A3C50, to = 0xFF6A5250 },
         { "gradient", y = 620, h = 148, from = 0xFF5A4634, to = 0xFF2A2018 },
     }
-    -- Shelves under the three rows of trophies.
-    for _, y in ipairs({ 272, 428, 584 }) do
-        ops[#ops + 1] = { "fill", x = 60, y = y, w = 904, h = 14, color = 0xFF7A5E3C }
-        ops[#ops + 1] = { "line", x1 = 60, y1 = y, x2 = 964, y2 = y, width = 2, color = 0xFFC8A060 }
+    -- The statue's niche in the middle: an arch cut into the back wall,
+    -- framed in gold, darker and lit from above.
+    local function arch(x0, x1, spring, rise, bottom)
+        local pts = { x0, bottom }
+        for i = 0, 24 do
+            local a = math.pi - i * math.pi / 24
+            pts[#pts + 1] = (x0 + x1) / 2 + (x1 - x0) / 2 * math.cos(a)
+            pts[#pts + 1] = spring - rise * math.sin(a)
+        end
+        pts[#pts + 1] = x1
+        pts[#pts + 1] = bottom
+        return pts
+    end
+    ops[#ops + 1] = { "polygon", points = arch(406, 618, 250, 80, 488), color = gold_dark }
+    ops[#ops + 1] = { "polygon", points = arch(412, 612, 250, 74, 486), color = 0xFF2A2036 }
+    ops[#ops + 1] = { "radial", cx = 512, cy = 230, r = 120, from = 0x50FFE8A0, to = 0x00FFE8A0 }
+    ops[#ops + 1] = { "fill", x = 396, y = 484, w = 232, h = 10, color = 0xFF7A5E3C }
+    ops[#ops + 1] = { "line", x1 = 396, y1 = 484, x2 = 628, y2 = 484, width = 2, color = 0xFFC8A060 }
+    -- Shelves under the rows of trophies: the top row's short one, the two
+    -- middle rows' on either side of the niche, the bottom row's across.
+    local shelves = { { 248, 776, 154 }, { 60, 406, 272 }, { 618, 964, 272 }, { 60, 406, 428 }, { 618, 964, 428 },
+                      { 60, 964, 584 } }
+    for _, s in ipairs(shelves) do
+        ops[#ops + 1] = { "fill", x = s[1], y = s[3], w = s[2] - s[1], h = 14, color = 0xFF7A5E3C }
+        ops[#ops + 1] = { "line", x1 = s[1], y1 = s[3], x2 = s[2], y2 = s[3], width = 2, color = 0xFFC8A060 }
     end
     -- Floor tiles.
     for x = -200, 1224, 96 do

@@ -31,14 +31,12 @@ do
           horizontal = true },
         { "outline", x = cx - 4, y = cy - 4, w = cw + 8, h = ch + 8, width = 4, color = gold },
         { "line", x1 = 1, y1 = 0, x2 = 1, y2 = 768, width = 3, color = 0xFF1E160E },
-        -- Score and gold plates.
+        -- Score and gold plates (level_screen.lua sets the star and the
+        -- gold bars on them).
         { "fill", x = 12, y = 388, w = 136, h = 30, color = 0xFF241A10 },
         { "outline", x = 12, y = 388, w = 136, h = 30, width = 2, color = gold },
         { "fill", x = 12, y = 428, w = 136, h = 30, color = 0xFF241A10 },
         { "outline", x = 12, y = 428, w = 136, h = 30, width = 2, color = gold },
-        { "disc", cx = 30, cy = 443, r = 10, color = gold },
-        { "ring", cx = 30, cy = 443, r = 10, width = 2, color = 0xFF8A6420 },
-        { "text", text = "★", x = 30, y = 403, align = "center", valign = "middle", size = 18, color = 0xFFE8E0C8 },
     }
     picture("g_int_bar.png", 160, 768, ops)
 end
@@ -111,23 +109,18 @@ picture("g_int_task_glow.png", 96, 96, {
     { "radial", cx = 48, cy = 48, r = 48, from = 0xC0FFF0A0, to = 0x00FFF0A0, smooth = true },
 })
 
--- Task icons, 40 x 40: a disc of the kind's colour with its letter.
-local icons = {
-    { "tile", 0xFFB08050, "T" }, { "gem", 0xFF40C0E0, "G" },
-    { "monolith", 0xFF808890, "▲" }, { "chest", 0xFF9A6030, "C" }, { "phoenix", 0xFFE06030, "P" },
-    { "coin", 0xFFF2C14E, "$" }, { "stone", 0xFF6A6A6A, "S" }, { "bomb", 0xFF303030, "B" },
-    { "combo", 0xFFA050D0, "×" }, { "score", 0xFF50A0F0, "★" }, { "gold", 0xFFE0B030, "¤" },
-}
-local chip_colours = { 0xFFE04040, 0xFF40C040, 0xFF4070E0, 0xFFE0D040, 0xFFA050D0, 0xFF40D0D0, 0xFF303030,
-                       0xFFE08030 }
-for i = 1, 8 do icons[#icons + 1] = { "chip_" .. i, chip_colours[i], "" } end
-for _, icon in ipairs(icons) do
-    picture("g_int_task_icon_" .. icon[1] .. ".png", 40, 40, {
-        { "disc", cx = 20, cy = 20, r = 18, color = icon[2] },
-        { "ring", cx = 20, cy = 20, r = 18, width = 2, color = ink },
-        { "text", text = icon[3], x = 20, y = 20, align = "center", valign = "middle", size = 18,
-          color = 0xFFFFFFFF, outline = 1, outline_color = ink },
-    })
+-- Task icons, 40 x 40, and prize icons, 20 x 20: the level windows' icon
+-- cells (svg/level/task_icons.svg) in their own atlas "g_task", loaded with
+-- this screen.
+local task_icons = { "tile", "gem", "monolith", "chest", "phoenix", "coin", "stone", "bomb", "combo", "score", "gold" }
+for i = 1, 8 do task_icons[#task_icons + 1] = "chip_" .. i end
+for _, name in ipairs(task_icons) do
+    ART[#ART + 1] = { atlas = "g_task", name = "g_int_task_icon_" .. name, w = 40, h = 40,
+                      svg = "level/task_icons.svg", id = "cell_" .. name }
+end
+for _, name in ipairs({ "score", "gold", "phoenix", "time", "coin", "man" }) do
+    ART[#ART + 1] = { atlas = "g_task", name = "g_int_task_prize_" .. name, w = 20, h = 20,
+                      svg = "level/task_icons.svg", id = "cell_" .. name }
 end
 
 -- A medal task's icon: a gold medal with a star on its red ribbon (lines
@@ -141,16 +134,6 @@ picture("g_int_task_icon_med.png", 40, 40, {
     { "text", text = "★", x = 20, y = 25, align = "center", valign = "middle", size = 13, color = 0xFFFFF0A0,
       outline = 1, outline_color = 0xFFA8761C },
 })
-
--- Prize icons, 20 x 20.
-local prizes = { { "score", 0xFF50A0F0 }, { "gold", 0xFFF2C14E }, { "phoenix", 0xFFE06030 },
-                 { "time", 0xFF60D070 }, { "coin", 0xFFE0B030 }, { "man", 0xFFD8C8A0 } }
-for _, prize in ipairs(prizes) do
-    picture("g_int_task_prize_" .. prize[1] .. ".png", 20, 20, {
-        { "disc", cx = 10, cy = 10, r = 9, color = prize[2] },
-        { "ring", cx = 10, cy = 10, r = 9, width = 1, color = ink },
-    })
-end
 
 -- What flies to the counters.
 picture("g_int_fly_coin.png", 24, 24, {

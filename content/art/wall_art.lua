@@ -56,9 +56,16 @@ picture("w_game_closed_back.png", 720, 600, {
 picture("w_game_effect_light.png", 720, 600, {
     { "radial", cx = 360, cy = 300, r = 360, from = 0xC0FFF4C0, to = 0x00FFF4C0 },
 })
--- Each opened hero in a scene of his own; the wallpaper is this picture too.
+-- Each opened hero in a scene of his own; the wallpaper is the same scene
+-- drawn at the desktop sizes of data/shared/wallpaper_sizes.lua.
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
+local wallpaper_sizes = dofile(here .. "../data/shared/wallpaper_sizes.lua")
 for _, hero in ipairs(heroes) do
     drawn("w_pic_open_" .. hero .. ".png", 720, 600, "open_" .. sheet_name(hero))
+    for _, size in ipairs(wallpaper_sizes) do
+        drawn(string.format("w_wallpaper_%s_%dx%d.png", hero, size[1], size[2]), size[1], size[2],
+              "open_" .. sheet_name(hero))
+    end
 end
 
 -- The panel that stands in for a mini-game to come.

@@ -216,17 +216,35 @@ void Close() {
 
 bool SetWallpaper() {
     const std::string hero = HeroNameByIndex(_W_TUBE_HERO::currentSlot + 1);
-    std::string image;
+    // The opened picture and its larger drawings, each row range-checked.
+    std::vector<p_engine::WallpaperDrawing> drawings;
     if (p_engine::Lua::State* lua = p_engine::Lua::GetEngineLuaState()) {
         p_engine::Lua::StackValue textures = lua->GetGlobal("TEXTURES");
         p_engine::Lua::StackValue entry = textures.IsTable() ? textures.GetField("wallpaper_preview_" + hero) : textures;
-        if (entry.IsTable()) image = LuaToText(entry.GetField("file"));
+        if (entry.IsTable()) {
+            const std::string file = LuaToText(entry.GetField("file"));
+            if (!file.empty()) drawings.push_back({file, {720, 600}});
+        }
+        p_engine::Lua::StackValue all = lua->GetGlobal("WALLPAPERS");
+        p_engine::Lua::StackValue rows = all.IsTable() ? all.GetField(hero) : all;
+        for (int i = 1; rows.IsTable() && rows.GetIndex(i).IsTable(); ++i) {
+            p_engine::Lua::StackValue row = rows.GetIndex(i);
+            const std::string file = LuaToText(row.GetField("file"));
+            const double w = row.GetField("w").ToNumber(), h = row.GetField("h").ToNumber();
+            if (file.empty() || !(w >= 1 && w <= 8192) || !(h >= 1 && h <= 8192)) {
+                P_LOG(p_engine::LOG_ERROR, "w_wall", boost::format("WALLPAPERS.%1%[%2%]: bad drawing") % hero % i);
+                continue;
+            }
+            drawings.push_back({file, {static_cast<int>(w), static_cast<int>(h)}});
+        }
     }
     wallpaperPath = p_engine::GetStorageDir() + "/tlm2.bmp";
     wallpaperSet = false;
-    if (image.empty()) {
+    const p_engine::PixelSize desktop = p_engine::DesktopSize();
+    if (drawings.empty()) {
         P_LOG(p_engine::LOG_ERROR, "w_wall", boost::format("texture [wallpaper_preview_%1%] not found") % hero);
-    } else if (p_engine::ConvertImageToBmpChecked(image, wallpaperPath) && wallpaperStyle >= 0 && wallpaperStyle <= 2) {
+    } else if (p_engine::WriteWallpaperBmp(drawings, desktop, wallpaperPath) && wallpaperStyle >= 0 &&
+               wallpaperStyle <= 2) {
         wallpaperSet = p_engine::SetDesktopWallpaperChecked(wallpaperPath, wallpaperStyle);
     }
     GameLog((boost::format("========== wallpaper set - %1% (mode = %2%) ==========") % hero % wallpaperStyle).str());

@@ -113,6 +113,16 @@ void SdlGraphics::Shutdown() {
     }
 }
 
+void SdlGraphics::DesktopSize(int* w, int* h) const {
+    Graphics::DesktopSize(w, h);
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    SDL_DisplayMode mode;
+    if (videoStarted_ && SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        *w = mode.w;
+        *h = mode.h;
+    }
+}
+
 void SdlGraphics::SetWindowed(bool windowed) {
     states_.windowed = windowed;
     if (!window_) return;

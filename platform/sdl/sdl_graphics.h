@@ -22,6 +22,7 @@ public:
     void SetWindowed(bool windowed) override;
     void SetHideMouse(bool hide) override;
     void SetTitle(const std::string& title) override;
+    void DesktopSize(int* w, int* h) const override;
 
 protected:
     void PumpEvents() override;

@@ -21,7 +21,7 @@ scenario = {
         { check = { window_closed = 2 } },
         { move = { 512, 660 } },
         { after = 60, screenshot = "hall", golden = true },
-        { move = { 408, 228 } },
+        { move = { 408, 110 } },
         { after = 40, screenshot = "hall_medallion_hovered", golden = true },
         { move = { 390, 735 } },
         { after = 10, click = { 390, 735 } },

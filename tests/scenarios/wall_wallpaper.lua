@@ -2,7 +2,8 @@
 -- Wallpaper button asks, Yes writes the picture and asks the desktop, and
 -- the notice says it was set; on a desktop that refuses, the notice says
 -- plainly that it was not and where the picture is kept (the storage
--- folder at a fixed path, so the notice reads the same in every run).
+-- folder at a fixed path, so the notice reads the same in every run). The
+-- picture is written at the desktop's size.
 scenario = {
     frame_seconds = 0.02,
     max_frames = 3000,
@@ -20,6 +21,8 @@ scenario = {
         { after = 30, screenshot = "wall_wallpaper_ask", golden = true },
         { click = { 422, 454 } },
         { after = 60, check = { window_open = 42 } },
+        -- Written at the (headless) desktop's size, 1920 x 1080.
+        { check = { lua = "wallpaper_bmp.w == 1920 and wallpaper_bmp.h == 1080" } },
         { move = { 600, 300 } },
         { after = 10, screenshot = "wall_wallpaper_set", golden = true },
         { click = { 512, 454 } },

@@ -169,6 +169,37 @@ TEST_F(ArtToolTest, DrawsSheetElementsAndWholeDrawingsAtTheirSize) {
     EXPECT_EQ(0xFF00FFFFu, whole.At(1, 1));
 }
 
+// A picture too large to cut from its sheet drawn at its scale (a
+// wallpaper from a tall sheet of scenes) is drawn on its own: only its
+// slice, wherever that lies in the sheet, at the picture's size.
+TEST_F(ArtToolTest, ALargePictureIsItsSliceDrawnAlone) {
+    WriteFile(dir.File("list/svg/town/scenes.svg"), R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20000" viewBox="0 0 40 20000">
+  <rect width="40" height="40" fill="#ff0000"/>
+  <g transform="translate(0 19960)"><rect id="last" width="40" height="40" fill="none"/>
+    <rect width="40" height="20" fill="#0000ff"/></g>
+</svg>)svg");
+    const ToolRun run = Draw(R"(
+        { file = "scene.png", w = 1200, h = 1200, svg = "town/scenes.svg", id = "last" },
+        { file = "bar.png", w = 1100, h = 1100, svg = "town/sheet.svg", id = "bar" },
+    )");
+    ASSERT_EQ(0, run.status) << run.output;
+    const struct {
+        const char* file;
+        int size;
+    } cases[] = {{"scene.png", 1200}, {"bar.png", 1100}};
+    for (const auto& c : cases) {
+        const Picture p = Load(dir.File(std::string("out/") + c.file));
+        ASSERT_EQ(c.size, p.w) << c.file;
+        ASSERT_EQ(c.size, p.h) << c.file;
+        const int half = c.size / 2;
+        EXPECT_EQ(kBlue, p.At(2, 2)) << c.file;
+        EXPECT_EQ(kBlue, p.At(c.size - 3, half - 10)) << c.file;
+        EXPECT_EQ(0u, p.At(half, half + 10) >> 24) << c.file;
+        EXPECT_EQ(0u, p.At(c.size - 3, c.size - 3) >> 24) << c.file;
+        EXPECT_EQ(0, p.Count(kRed)) << c.file;  // what lies beside the slice stays out
+    }
+}
+
 // Damaged entries stop the run with a message naming the picture and what
 // is wrong with it.
 TEST_F(ArtToolTest, BadDrawingEntriesFailNamingWhatIsWrong) {

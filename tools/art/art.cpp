@@ -359,14 +359,19 @@ std::vector<std::string> DrawAll(lua_State* L, const fs::path& outDir, const fs:
         const std::string id = picture.String("id", "");
         if (!svg.empty()) {
             if (!IsDrawingPath(svg)) throw ArtError(where + ": [svg] \"" + svg + "\" is not an .svg path under svg/");
-            const art::Canvas drawing = [&] {
+            art::Canvas drawing = [&] {
                 try {
                     return drawings.Render(svgDir / svg, id, w, h);
                 } catch (const std::exception& e) {
                     throw ArtError(where + ": " + e.what());
                 }
             }();
-            canvas.Stamp(drawing.Pixels().data(), w, h, w, 0, 0, 0xFFFFFFFF);
+            // A large drawing (a wallpaper) on an empty picture is the picture:
+            // blending it pixel by pixel would double the art step's time.
+            if (picture.Colour("fill", 0) == 0 && static_cast<double>(w) * h > 1024.0 * 1024.0)
+                canvas = std::move(drawing);
+            else
+                canvas.Stamp(drawing.Pixels().data(), w, h, w, 0, 0, 0xFFFFFFFF);
         } else if (!id.empty()) {
             throw ArtError(where + ": [id] without [svg]");
         }

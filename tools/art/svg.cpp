@@ -9,6 +9,8 @@
 namespace art {
 
 namespace {
+// Pictures over this many pixels are drawn alone, not cut from a sheet.
+constexpr double kOwnDrawingPixels = 1024.0 * 1024.0;
 
 using Error = std::runtime_error;
 
@@ -123,6 +125,12 @@ Canvas SvgRenderer::Render(const std::filesystem::path& file, const std::string&
     // The sheet is drawn shifted by the slice's fraction of a pixel, so the
     // slice starts on a whole pixel; slices on whole units share one drawing.
     const double x = box.x * scale, y = box.y * scale;
+    // A large picture (a wallpaper) is drawn on its own: the whole sheet at
+    // its scale would be many times its size.
+    if (static_cast<double>(w) * h > kOwnDrawingPixels) {
+        const Surface alone = Draw(handle, w, h, {-x, -y, drawing.w * scale, drawing.h * scale}, where);
+        return Cut(alone.get(), 0, 0, w, h);
+    }
     const double fx = x - std::floor(x), fy = y - std::floor(y);
     const auto key = std::make_tuple(std::lround(scale * 1e6), std::lround(fx * 1e3), std::lround(fy * 1e3));
     Surface& sheet = drawing.sheets[key];

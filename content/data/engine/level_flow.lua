@@ -289,7 +289,11 @@ for name, img in pairs(TASK_BOARD_ICONS or {}) do
         NODES["a35_task_icon_" .. name].node_data.vscale = 44 / w
     end
 end
-for i = 1, 8 do image("a35_task_icon_hero_" .. i, "lf_icon_hero", 0, 0) end
+-- A task that asks for a hero shows the hero's portrait (the hero slots'
+-- atlas, loaded with the level screen), at this window's 44 pixels.
+for i, hero in ipairs({ "zeus", "prometheus", "athena", "poseidon", "cyclop", "heracles", "odysseus", "aphrodite" }) do
+    image("a35_task_icon_hero_" .. i, "g_hero_task_" .. hero, 0, 0, { node_data = data(0, 0, { hscale = 1.1, vscale = 1.1 }) })
+end
 for _, name in ipairs({ "score", "gold", "time", "coin", "man" }) do
     image("a35_prize_icon_" .. name, "lf_icon_" .. name, 0, 0)
 end

@@ -88,7 +88,10 @@ centred("g_int_flash", "g_int_flash")
 
 local col_x, col_y = 888, 60
 node("g_int_timer_main", nil, 0, 0, { fx = "noalpha" })
-node("g_int_timer_back", "g_int_bar", 864, 0)
+-- The score and gold plates show the task panel's star and gold bars.
+node("g_int_bar_score_icon", "g_int_task_icon_score", 30, 403, { node_data = data(30, 403, { hscale = 0.6, vscale = 0.6 }) })
+node("g_int_bar_gold_icon", "g_int_task_icon_gold", 30, 443, { node_data = data(30, 443, { hscale = 0.65, vscale = 0.65 }) })
+node("g_int_timer_back", "g_int_bar", 864, 0, { children = { "g_int_bar_score_icon", "g_int_bar_gold_icon" } })
 node("g_int_timer_glass_1", "g_int_timer_glass", col_x, col_y)
 node("g_int_timer_glass_2", "g_int_timer_glass", col_x, col_y)
 node("g_int_timer_separator", "g_int_timer_separator", 0, 0)
@@ -232,12 +235,15 @@ text("nt_g_int_task_desc", "font_compact", 52, 23, 0, { 255, 244, 232, 200 }, { 
 text("nt_g_int_task_desc_med", "font_compact", 52, 23, 0, { 255, 255, 220, 120 }, { max_width = 94 })
 text("nt_g_int_task_prize_num", "font_small", 262, 48, 2, { 255, 150, 240, 130 })
 
+-- The medal's icon is the panel's own; the others are the level windows'
+-- icon cells, drawn in the atlas "g_task" (art/level_screen_art.lua).
+AtlasPictures("g_task", 100)
+centred("g_int_task_icon_med", "g_int_task_icon_med")
 local icons = { "med", "tile", "gem", "monolith", "chest", "phoenix", "coin", "stone", "bomb", "combo", "score",
                 "gold" }
 for i = 1, 8 do icons[#icons + 1] = "chip_" .. i end
 for _, name in ipairs(icons) do
     local id = "g_int_task_icon_" .. name
-    centred(id, id)
     node(id, id, 28, 24)
 end
 -- A task that asks for a hero shows the hero's portrait, from the hero
@@ -263,7 +269,6 @@ for name, img in pairs(TASK_BOARD_ICONS) do
     end
 end
 for _, name in ipairs({ "score", "gold", "phoenix", "time", "coin", "man" }) do
-    centred("g_int_task_prize_" .. name, "g_int_task_prize_" .. name)
     node("g_int_task_prize_icon_" .. name, "g_int_task_prize_" .. name, 276, 49)
 end
 

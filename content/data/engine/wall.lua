@@ -47,10 +47,19 @@ for slot = 0, 7 do
     art("w_tube_hero_slot_hero_" .. slot .. "_open", 21)
     art("w_tube_hero_slot_hero_" .. slot .. "_close", 21)
 end
+-- The wallpaper is the opened picture's scene, drawn at each size of
+-- data/shared/wallpaper_sizes.lua (the hero wall takes the one that suits
+-- the desktop); the picture itself stands in when none can be read.
+WALLPAPERS = {}
+local wallpaper_sizes = dofile("data/shared/wallpaper_sizes.lua")
 for _, hero in ipairs(heroes) do
     art("w_pic_open_" .. hero, 21)
-    -- The wallpaper is the opened picture itself.
     TEXTURES["wallpaper_preview_" .. hero] = { file = "gen\\art\\w_pic_open_" .. hero .. ".png", id = 21 }
+    WALLPAPERS[hero] = {}
+    for _, size in ipairs(wallpaper_sizes) do
+        WALLPAPERS[hero][#WALLPAPERS[hero] + 1] = {
+            file = string.format("gen\\art\\w_wallpaper_%s_%dx%d.png", hero, size[1], size[2]), w = size[1], h = size[2] }
+    end
 end
 
 -- The frame round the picture area --------------------------------------------

@@ -1,21 +1,24 @@
--- Where the 27 trophy places of the treasures hall stand: four shelf rows,
--- each spread about the middle of the screen. Read by the hall's pictures,
--- its hit areas and the game's table of trophies alike.
-
--- A row's third number is the widest its places may spread: the row at the
--- wall torches' height keeps clear of them.
+-- Where the 27 trophy places of the treasures hall stand. Read by the
+-- hall's pictures, its hit areas and the game's table of trophies alike.
+--
+-- The statue of Zeus has the middle of the hall to itself, in its niche
+-- (x 412..612, y 170..484): the two middle rows stand three places on each
+-- side of it, between the niche and the wall torches (x 72..108 and
+-- 916..952); the top row has a short shelf of its own, right of the "Hall
+-- of heroes" sign and above the niche.
+local sides = { 160, 260, 360, 664, 764, 864 }
 local rows = {
-    { 110, { "picture" } },
-    { 228, { "horn", "apples", "medallion", "spearman", "gorgon", "horseman", "woman" } },
-    { 384, { "hydra", "swordman", "sphinx", "leo", "helmet", "redvase", "smalljug", "horse", "minotaur" }, 700 },
-    { 540, { "womanjug", "grape", "juggold", "fish", "fleece", "emerald", "fatlyre", "vase", "lyre", "ship" } },
+    { 110, { 304, 408, 512, 616, 720 }, { "horn", "medallion", "picture", "apples", "spearman" } },
+    { 228, sides, { "gorgon", "horseman", "woman", "hydra", "swordman", "sphinx" } },
+    { 384, sides, { "leo", "helmet", "redvase", "smalljug", "horse", "minotaur" } },
+    { 540, nil, { "womanjug", "grape", "juggold", "fish", "fleece", "emerald", "fatlyre", "vase", "lyre", "ship" } },
 }
 local places = {}
 for _, row in ipairs(rows) do
-    local n = #row[2]
-    local step = n == 1 and 0 or math.min(104, (row[3] or 780) / (n - 1))
-    for i, name in ipairs(row[2]) do
-        places[name] = { math.floor(512 + (i - (n + 1) / 2) * step), row[1] }
+    local names = row[3]
+    for i, name in ipairs(names) do
+        local x = row[2] and row[2][i] or math.floor(512 + (i - (#names + 1) / 2) * 780 / (#names - 1))
+        places[name] = { x, row[1] }
     end
 end
 return places

@@ -56,6 +56,7 @@
 #include "game/wall/w_game_puzzle.h"
 #include "game/wall/w_open_hero.h"
 #include "game/wall/w_tube_puzzle.h"
+#include "game/wall/w_wall.h"
 #include "game/windows/front/a25_treasures.h"
 #include "game/windows/front/a13_logo.h"
 #include "game/windows/front/a23_comics.h"
@@ -278,6 +279,13 @@ std::string GameProbeView(bool withBoard) {
     v << JigsawProbe() << CelebrationProbe() << MapProbe();
     v << "wall = { medal_running = " << Bool(game::_W_OPEN_HERO::MedalRunning())
       << ", medal_step = " << game::_W_OPEN_HERO::Step() << " }\n";
+    // The size the last wallpaper file says it has (0 x 0 before one).
+    {
+        int32_t size[2] = {0, 0};
+        std::ifstream bmp(game::_W_WALL::wallpaperPath, std::ios::binary);
+        if (bmp && bmp.seekg(18) && !bmp.read(reinterpret_cast<char*>(size), sizeof size)) size[0] = size[1] = 0;
+        v << "wallpaper_bmp = { w = " << size[0] << ", h = " << size[1] << " }\n";
+    }
     // The gameplay log as written so far ("" while it is off); it grows all
     // game long, so a reader that polls leaves it out with the board.
     if (withBoard) {

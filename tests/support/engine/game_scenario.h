@@ -68,6 +68,8 @@ ScenarioRunOptions GameScenarioOptions();
 //                pick waits), tube_in, hint_ready, x, y, width, height
 //                (the board's corner and size)
 //   wall         the hero wall's medal opening: medal_running, medal_step
+//   wallpaper_bmp the last wallpaper file's size as its header gives it:
+//                w, h (0 before one is written)
 //   gamelog      the gameplay log's text so far ("" while it is off)
 //   saved_profile the active player's "profile_N.lua" as last written, its
 //                fields as `profile` names them (empty without a file)

@@ -54,12 +54,14 @@ protected:
     }
 };
 
-// The trophy the manager made current is revealed in stages: window 37
-// first, the trophy owned only once that window has gone.
-// No trophy, shown whole at its place, stands over a wall torch.
-TEST_F(A25Hall, NoTrophyStandsOverAWallTorch) {
+// Every place, empty or filled, stands clear of the wall torches, the
+// statue and the "Hall of heroes" sign: none is drawn over another.
+TEST_F(A25Hall, NoPlaceStandsOverATorchTheStatueOrTheSign) {
     struct Box {
         float left, top, right, bottom;
+        bool Clear(const Box& o) const {
+            return right <= o.left || left >= o.right || bottom <= o.top || top >= o.bottom;
+        }
     };
     p_engine::Lua::State& engine = *p_engine::Lua::GetEngineLuaState();
     auto box = [&](const std::string& node) {
@@ -71,24 +73,33 @@ TEST_F(A25Hall, NoTrophyStandsOverAWallTorch) {
         return Box{cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
     };
     H::Open();
-    const Box torches[] = {box("a25_torch_l"), box("a25_torch_r")};
-    ASSERT_GT(torches[0].bottom - torches[0].top, 0);
+    IntersectBox sign;
+    ASSERT_TRUE(IntersectBoundsOf(IntersectsState(), "a25_treasures", "wall", kNoAnchor, kNoAnchor, &sign));
+    const struct {
+        const char* what;
+        Box box;
+    } others[] = {{"left torch", box("a25_torch_l")},
+                  {"right torch", box("a25_torch_r")},
+                  {"statue", box("a25_zeus_cover")},
+                  {"sign", Box{float(sign.left), float(sign.top), float(sign.right), float(sign.bottom)}}};
+    for (const auto& other : others) ASSERT_GT(other.box.bottom - other.box.top, 0) << other.what;
     int trophies = 0;
     for (int k = 0; k < H::kTrophies; ++k) {
         const std::string& name = H::TrophyName(k);
         if (name.empty()) continue;
         ++trophies;
-        const Box t = box("a25_trophy_full_" + name);
-        ASSERT_GT(t.right - t.left, 0) << name;
-        for (const Box& torch : torches)
-            EXPECT_TRUE(t.right <= torch.left || t.left >= torch.right || t.bottom <= torch.top ||
-                        t.top >= torch.bottom)
-                << name;
+        for (const std::string& node : {"a25_trophy_full_" + name, "a25_trophy_place_" + name}) {
+            const Box t = box(node);
+            ASSERT_GT(t.right - t.left, 0) << node;
+            for (const auto& other : others) EXPECT_TRUE(t.Clear(other.box)) << node << " over the " << other.what;
+        }
     }
     EXPECT_EQ(27, trophies);
     H::Close();
 }
 
+// The trophy the manager made current is revealed in stages: window 37
+// first, the trophy owned only once that window has gone.
 TEST_F(A25Hall, ANewTrophyIsOwnedFromTheRevealAfterItsWindow) {
     T::Trophies().current = 6;
     H::Open();

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "game/shell/game_config.h"
 #include "flow_window_fixture.h"
 
 #include "engine/p_fnt.h"
+#include "engine/p_image_node.h"
 #include "engine/p_text_node.h"
 #include "game/level/g_int_task.h"
 #include "game/shell/lua_text.h"
+#include "game/shell/typed_lookups.h"
 #include "support/engine/engine_fixture.h"
 
 using namespace game;
@@ -171,6 +174,31 @@ TEST_F(A35Window, ATaskTextWithoutItsNumberShowsAsItStands) {
     const std::string row = A35::TaskRowText(0);
     EXPECT_EQ(_G_INT_TASK::panel.slots[0].description, row);
     EXPECT_NE(std::string::npos, row.find("once")) << row;
+    EXPECT_TRUE(env.NewErrors().empty()) << ::testing::PrintToString(env.NewErrors());
+}
+
+// A task that asks for a hero shows that hero's portrait, the picture its
+// slot in the task panel shows, not one sign for every hero.
+TEST_F(A35Window, AHeroTasksRowShowsTheHerosPortrait) {
+    Begin(5, "levels_task.level_0_basic_01 = { { type = 10, num = 1, param = 4, prize = { 1, 5 } } }");
+    StartLevel();
+    ASSERT_TRUE(IsWindowOpen(35));
+    auto picture = [](const std::string& id) {
+        std::array<float, 4> r{};
+        const auto node = GetImageNode(id);
+        if (!node) return std::make_pair(platform::TextureHandle{}, r);
+        node->GetSprite().GetTextureRect(&r[0], &r[1], &r[2], &r[3]);
+        return std::make_pair(node->GetSprite().GetTexture(), r);
+    };
+    for (int hero = 1; hero <= 8; ++hero) {
+        const auto row = picture("a35_task_icon_hero_" + std::to_string(hero));
+        const auto slot = picture("g_int_task_icon_hero_" + std::to_string(hero));
+        ASSERT_GT(slot.second[2], 0) << hero;
+        EXPECT_TRUE(row.first == slot.first && row.second == slot.second) << hero;
+        if (hero > 1) {
+            EXPECT_NE(picture("a35_task_icon_hero_1").second, row.second) << hero;
+        }
+    }
     EXPECT_TRUE(env.NewErrors().empty()) << ::testing::PrintToString(env.NewErrors());
 }
 
