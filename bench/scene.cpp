@@ -38,6 +38,7 @@
 #include "engine/p_scene_manager.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
+#include "platform/sdl/sdl_graphics.h"
 
 using namespace p_engine;
 
@@ -121,7 +122,7 @@ bool StartScene(int nodes) {
 
 // Whole frames in a real window: the main thread's processor time from one
 // frame's start to the next, the best block's mean in milliseconds.
-bool MeasureWindow(int nodes, double* msPerFrame) {
+bool MeasureWindow(int nodes, double* msPerFrame, long* drawn, long* frames) {
     bench::PrivateStorage storage;
     if (!Configure(&storage)) return false;
     std::vector<double> blocks(kBlocks, 0.0);
@@ -143,6 +144,10 @@ bool MeasureWindow(int nodes, double* msPerFrame) {
     });
     if (!StartScene(nodes)) return false;
     RunMainLoop();
+    // The window leaves out frames like the one on screen: say how many were drawn.
+    const auto* window = dynamic_cast<const platform::SdlGraphics*>(GetGraphics());
+    *drawn = window ? window->FramesPresented() : frame;
+    *frames = frame;
     ClearScene();
     EngineShutdown();
     if (frame <= kWarmUp + kBlocks * kFramesPerBlock) {
@@ -221,7 +226,9 @@ int main(int argc, char** argv) {
         }
         if (!bench::EnterContentFolder(argv[0], argc > 3 ? argv[3] : nullptr)) return 1;
         double ms = 0;
-        if (!MeasureWindow(nodes, &ms)) return 1;
+        long drawn = 0, frames = 0;
+        if (!MeasureWindow(nodes, &ms, &drawn, &frames)) return 1;
+        std::printf("scene window: %ld of %ld frames drawn\n", drawn, frames);
         std::printf("scene window: %.3f ms main-thread CPU per frame at %d sprites\n", ms, nodes);
         return 0;
     }

@@ -224,6 +224,7 @@ bool FrameFunc() {
     if (platform::QuitSignalled()) s.quit = true;
     s.totalUpdateMs += platform::SystemMs() - start;
     ++s.frameCount;
+    LogTextureGroupsOnChange();
     if (g_textureStatPeriod > 0) {
         g_textureStatCountdown -= GetFrameDeltaMs();
         if (g_textureStatCountdown <= 0) {

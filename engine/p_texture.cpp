@@ -1,5 +1,6 @@
 #include "engine/p_texture.h"
 
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -21,6 +22,8 @@ std::unordered_map<std::string, TextureRecord> g_textures;
 // picture drawn from them (a broken atlas holds hundreds).
 std::unordered_set<std::string> g_failed;
 TextureHandle g_defaultTexture = 0;
+// A group was loaded or freed since the memory by group was last logged.
+bool g_groupsChanged = false;
 
 }  // namespace
 
@@ -99,6 +102,7 @@ void LoadTextureGroup(int group) {
         if (!desc.IsTable()) continue;
         if (desc.GetField("id").ToInt() == group) LoadTexture(key);
     }
+    g_groupsChanged = true;
 }
 
 void FreeTexture(const std::string& id) {
@@ -117,6 +121,7 @@ void FreeTextureGroup(int group) {
     for (const auto& entry : g_textures)
         if (entry.second.group == group) ids.push_back(entry.first);
     for (const std::string& id : ids) FreeTexture(id);
+    if (!ids.empty()) g_groupsChanged = true;
 }
 
 void FreeAllTextures() {
@@ -140,6 +145,35 @@ void LogTextureStatistics() {
     }
     P_LOG(LOG_DEBUG, kSource, boost::format("Textures loaded: %1%. Total size: %2%") % g_textures.size() % bytes);
     P_LOG(LOG_DEBUG, kSource, boost::format("Texture names: %1%") % names);
+}
+
+std::string TextureGroupSummary() {
+    platform::Graphics* gfx = GetGraphics();
+    struct Tally {
+        long long bytes = 0;
+        int count = 0;
+    };
+    std::map<int, Tally> groups;
+    long long total = 0;
+    for (const auto& entry : g_textures) {
+        if (entry.second.handle == 0 || entry.second.group == kBuiltinTextureGroup || !gfx) continue;
+        const long long bytes = static_cast<long long>(gfx->TextureWidth(entry.second.handle)) *
+                                gfx->TextureHeight(entry.second.handle) * 4;
+        Tally& t = groups[entry.second.group];
+        t.bytes += bytes;
+        ++t.count;
+        total += bytes;
+    }
+    auto mb = [](long long bytes) { return (boost::format("%.2f MB") % (bytes / (1024.0 * 1024.0))).str(); };
+    std::string text = "texture memory by group:";
+    for (const auto& g : groups) text += (boost::format(" %1% %2% (%3%),") % g.first % mb(g.second.bytes) % g.second.count).str();
+    return text + " total " + mb(total);
+}
+
+void LogTextureGroupsOnChange() {
+    if (!g_groupsChanged) return;
+    g_groupsChanged = false;
+    P_LOG_TEXT(LOG_NOTICE, kSource, TextureGroupSummary());
 }
 
 const TextureRecord* FindTexture(const std::string& id) {

@@ -43,6 +43,15 @@ void FreeAllTextures();
 // Writes the count, the video memory total and the names (level Debug).
 void LogTextureStatistics();
 
+// Texture memory (texels × 4 bytes) and count of each loaded group, the
+// built-ins left out: "texture memory by group: 0 12.00 MB (40), 13 1.50 MB (3),
+// total 13.50 MB".
+std::string TextureGroupSummary();
+// Logs the summary (level Notice) when a group was loaded or freed since the
+// last time: the engine calls it after each frame, so each screen change
+// leaves one line.
+void LogTextureGroupsOnChange();
+
 // The record of a loaded texture, or null. Valid until the table changes.
 const TextureRecord* FindTexture(const std::string& id);
 // Records in the table, the built-ins included.

@@ -273,6 +273,14 @@ void RendererGraphics::Flush() {
     }
     batch_.clear();
     batchIndices_.clear();
+    // Once only: a picture read back after its upload keeps its pixels, so
+    // a lock every frame does not unpack it every frame.
+    if (Slot* slot = batchTexture_ != 0 ? Find(batchTexture_) : nullptr) {
+        if (dropUploaded_ && slot->uploadedNow && slot->packed && !slot->dirty) {
+            std::vector<uint32_t>().swap(slot->pixels);
+        }
+        slot->uploadedNow = false;
+    }
 }
 
 void RendererGraphics::DrawBatch(SDL_Texture* texture, int blend) {
@@ -446,8 +454,10 @@ bool DecodePlainRgba(const std::vector<uint8_t>& bytes, int width, int height, s
 }  // namespace
 
 void RendererGraphics::Unpack(Slot& slot) {
-    if (!slot.packed) return;
-    const std::shared_ptr<const std::vector<uint8_t>> packed = std::move(slot.packed);
+    if (!slot.packed || !slot.pixels.empty()) return;
+    std::shared_ptr<const std::vector<uint8_t>> packed = slot.packed;
+    // Without dropping, the pixels are the texture from now on.
+    if (!dropUploaded_) slot.packed.reset();
     if (DecodePlainRgba(*packed, slot.width, slot.height, &slot.pixels)) return;
     SDL_RWops* rw = SDL_RWFromConstMem(packed->data(), static_cast<int>(packed->size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
@@ -533,6 +543,7 @@ void RendererGraphics::FreeAllTextures() {
 }
 
 void RendererGraphics::ForgetUploads() {
+    ++textureWrites_;
     if (white_) SDL_DestroyTexture(white_);
     white_ = nullptr;
     for (Slot& slot : slots_) {
@@ -567,6 +578,7 @@ uint32_t* RendererGraphics::TextureLock(TextureHandle tex, bool readOnly, int le
         // Quads already queued with this texture show its old pixels.
         if (tex == batchTexture_) Flush();
         slot->writeLocked = true;
+        slot->packed.reset();
     }
     return &slot->pixels[static_cast<size_t>(top) * slot->width + left];
 }
@@ -576,6 +588,20 @@ void RendererGraphics::TextureUnlock(TextureHandle tex) {
     if (!slot || !slot->writeLocked) return;
     slot->writeLocked = false;
     slot->dirty = slot->maskDirty = true;
+    ++textureWrites_;
+}
+
+size_t RendererGraphics::PixelBytes() const {
+    size_t bytes = 0;
+    for (const Slot& slot : slots_) bytes += slot.pixels.capacity() * sizeof(uint32_t);
+    return bytes;
+}
+
+size_t RendererGraphics::PackedBytes() const {
+    size_t bytes = 0;
+    for (const Slot& slot : slots_)
+        if (slot.packed) bytes += slot.packed->size();
+    return bytes;
 }
 
 SDL_Texture* RendererGraphics::Upload(Slot& slot) {
@@ -591,6 +617,7 @@ SDL_Texture* RendererGraphics::Upload(Slot& slot) {
     if (slot.dirty) {
         SDL_UpdateTexture(slot.uploaded, nullptr, slot.pixels.data(), slot.width * 4);
         slot.dirty = false;
+        slot.uploadedNow = true;
     }
     return slot.uploaded;
 }
@@ -612,6 +639,7 @@ SDL_Texture* RendererGraphics::UploadMask(Slot& slot) {
         for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = slot.pixels[i] | 0x00FFFFFFu;
         SDL_UpdateTexture(slot.mask, nullptr, alpha.data(), slot.width * 4);
         slot.maskDirty = false;
+        slot.uploadedNow = true;
     }
     return slot.mask;
 }

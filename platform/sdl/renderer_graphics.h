@@ -58,6 +58,12 @@ public:
                           int height = 0) override;
     void TextureUnlock(TextureHandle tex) override;
     int TextureCount() const override { return liveTextures_; }
+    // Counts writes to any texture's pixels (and lost uploads): a frame drawn
+    // from the same quads looks the same while it stays.
+    uint64_t TextureWrites() const { return textureWrites_; }
+    // Bytes of unpacked pixels held for the textures, and of packed files.
+    size_t PixelBytes() const;
+    size_t PackedBytes() const;
 
 protected:
     // Backend hooks of the main loop, in the order one frame calls them.
@@ -79,6 +85,10 @@ protected:
     // their pixels are first needed (drawn or locked); for a backend that
     // seldom draws. Their size comes from the file's header.
     void SetLazyLoads(bool lazy) { lazyLoads_ = lazy; }
+    // A loaded picture's unpacked pixels are let go once the renderer holds
+    // them (its packed bytes stay, to unpack again for a lock or a lost
+    // renderer); for a backend whose renderer keeps its own copy.
+    void SetDropUploadedPixels(bool drop) { dropUploaded_ = drop; }
     // Moves a texture's pixels to a new handle, leaving the old one empty so
     // that freeing it costs nothing; 0 when no handle is free.
     TextureHandle TakeOver(TextureHandle tex);
@@ -119,8 +129,10 @@ private:
         std::vector<uint32_t> pixels;
         SDL_Texture* uploaded = nullptr;
         SDL_Texture* mask = nullptr;  // for colour-add quads, made on first use
-        // A loaded file's packed bytes while its pixels are not unpacked yet.
+        // A loaded file's packed bytes while its pixels are not unpacked yet
+        // (or may be dropped again); none once the pixels were written.
         std::shared_ptr<const std::vector<uint8_t>> packed;
+        bool uploadedNow = false;  // uploaded since the last flush that drew it
     };
 
     Slot* Find(TextureHandle tex);
@@ -145,6 +157,8 @@ private:
     SDL_Texture* white_ = nullptr;
     int liveTextures_ = 0;
     bool lazyLoads_ = false;
+    bool dropUploaded_ = false;
+    uint64_t textureWrites_ = 0;
 
     std::vector<SDL_Vertex> batch_;
     std::vector<int> batchIndices_;

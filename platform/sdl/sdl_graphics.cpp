@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "platform/sdl/key_map.h"
@@ -88,6 +89,13 @@ bool SdlGraphics::Initiate() {
     if (!renderer) return Fail();
     AttachRenderer(renderer);
     ReadDrawableSize();
+
+    // The renderer keeps its own copy of every picture; ours are unpacked
+    // only to upload them.
+    SetLazyLoads(true);
+    SetDropUploadedPixels(true);
+    redraw_ = true;
+    presented_ = 0;
 
     SDL_ShowCursor(states_.hideMouse ? SDL_DISABLE : SDL_ENABLE);
     SDL_StartTextInput();
@@ -176,6 +184,10 @@ void SdlGraphics::PumpEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FocusEvent(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusEvent(false);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReadDrawableSize();
+                // What the window showed may be gone: draw the next frame whatever it holds.
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    redraw_ = true;
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
@@ -204,6 +216,8 @@ void SdlGraphics::PumpEvents() {
                 WheelEvent(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
                 break;
             case SDL_RENDER_DEVICE_RESET:
+            case SDL_RENDER_TARGETS_RESET:
+                redraw_ = true;
                 ForgetUploads();
                 if (states_.gfxRestoreFunc) states_.gfxRestoreFunc();
                 break;
@@ -211,6 +225,67 @@ void SdlGraphics::PumpEvents() {
                 break;
         }
     }
+}
+
+// A logo that stays, a menu nobody touches: the picture on screen is still
+// right, and drawing it again would cost the whole frame's drawing. Quads
+// like the shown frame's are held back until one differs (or a texture
+// changes under them); then the frame is drawn from its start.
+bool SdlGraphics::BeginScene() {
+    frame_.clear();
+    inScene_ = Renderer() != nullptr;
+    drawing_ = false;
+    if (inScene_ && (redraw_ || TextureWrites() != shownWrites_)) StartDrawing();
+    return inScene_;
+}
+
+void SdlGraphics::StartDrawing() {
+    drawing_ = true;
+    RendererGraphics::BeginScene();
+    for (const Quad& quad : frame_) RendererGraphics::RenderQuad(quad);
+}
+
+void SdlGraphics::RenderQuad(const Quad& quad) {
+    if (!inScene_) return;
+    frame_.push_back(quad);
+    if (drawing_) {
+        RendererGraphics::RenderQuad(quad);
+        return;
+    }
+    // Quads are plain numbers without padding: compared as bytes.
+    static_assert(sizeof(Quad) == 4 * sizeof(Vertex) + 2 * sizeof(uint32_t), "Quad has padding");
+    const size_t i = frame_.size() - 1;
+    if (i >= shown_.size() || std::memcmp(&quad, &shown_[i], sizeof(Quad)) != 0) StartDrawing();
+}
+
+void SdlGraphics::EndScene() {
+    if (!inScene_) return;
+    inScene_ = false;
+    if (!drawing_ && frame_.size() == shown_.size() && TextureWrites() == shownWrites_) return;
+    if (!drawing_) StartDrawing();
+    RendererGraphics::EndScene();
+    shown_.swap(frame_);
+    shownWrites_ = TextureWrites();
+    redraw_ = false;
+    ++presented_;
+}
+
+// The quads held back show the texture as it is now: they are drawn before
+// it changes or goes.
+void SdlGraphics::TextureFree(TextureHandle tex) {
+    if (inScene_ && !drawing_) StartDrawing();
+    RendererGraphics::TextureFree(tex);
+}
+
+uint32_t* SdlGraphics::TextureLock(TextureHandle tex, bool readOnly, int left, int top, int width, int height) {
+    if (!readOnly && inScene_ && !drawing_) StartDrawing();
+    return RendererGraphics::TextureLock(tex, readOnly, left, top, width, height);
+}
+
+void SdlGraphics::Snapshot(const std::string& file) {
+    if (file.empty()) return;
+    redraw_ = true;
+    RendererGraphics::Snapshot(file);
 }
 
 void SdlGraphics::AdvanceClock() {

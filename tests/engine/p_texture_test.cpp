@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,38 @@ TEST_F(TextureTest, GroupsLoadAndFreeTogether) {
     FreeAllTextures();
     EXPECT_EQ(before, gfx->TextureCount());
     EXPECT_EQ(2, LoadedTextureCount());
+}
+
+// One line of memory by group after a frame that loaded or freed a group,
+// none after frames that did neither.
+TEST_F(TextureTest, MemoryByGroupIsLoggedWhenGroupsChange) {
+    WritePicture("big.bmp", 512, 256, 0xFF808080);
+    ASSERT_EQ(0, Lua::GetEngineLuaState()->DoString("TEXTURES.big = { file = '" + dir.File("big.bmp") + "', id = 7 }",
+                                                    "big"));
+    const std::string line = "texture memory by group:";
+    LogTextureGroupsOnChange();
+    const int before = Count(line);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int lines;
+        std::vector<std::string> parts;
+    } steps[] = {
+        {"group 7 loaded", [] { LoadTextureGroup(7); }, 1, {" 7 0.50 MB (1),", "total 0.50 MB"}},
+        {"a frame without change", [] {}, 0, {}},
+        {"group 1 loaded", [] { LoadTextureGroup(1); }, 1, {" 1 0.00 MB (2), 7 0.50 MB (1),"}},
+        {"an empty group freed", [] { FreeTextureGroup(5); }, 0, {}},
+        {"group 7 freed", [] { FreeTextureGroup(7); }, 1, {" 1 0.00 MB (2), total 0.00 MB"}},
+    };
+    int lines = before;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        LogTextureGroupsOnChange();
+        lines += step.lines;
+        EXPECT_EQ(lines, Count(line));
+        for (const std::string& part : step.parts) EXPECT_NE(std::string::npos, TextureGroupSummary().find(part)) << part;
+    }
 }
 
 TEST_F(TextureTest, ANewEngineStartForgetsTheOldLayersTextures) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_graphics.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -207,6 +208,139 @@ TEST_F(PlatformSdlWindow, KeyboardEventsBecomeKeysAndCharacters) {
         EXPECT_EQ(want[i].first, events[i].key) << i;
         EXPECT_EQ(want[i].second, events[i].chr) << i;
     }
+    gfx.Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+using RendererGraphicsWindow = PlatformSdlWindow;
+
+// Frames in order on one window, each against the one drawn before it.
+TEST_F(RendererGraphicsWindow, AFrameLikeTheOneShownIsNotDrawnAgain) {
+    platform::SdlGraphics gfx;
+    gfx.States().screenWidth = 64;
+    gfx.States().screenHeight = 48;
+    ASSERT_TRUE(gfx.Initiate()) << gfx.ErrorMessage();
+    const platform::TextureHandle tex = gfx.TextureCreate(4, 4);
+    const platform::TextureHandle gone = gfx.TextureCreate(4, 4);
+    ASSERT_NE(tex, 0u);
+    const platform::Quad a = SolidQuad(0, 0, 10, 10, 0xFFFF0000);
+    const platform::Quad b = SolidQuad(20, 0, 10, 10, 0xFF00FF00);
+    const platform::Quad moved = SolidQuad(1, 0, 10, 10, 0xFFFF0000);
+    platform::Quad textured = a;
+    textured.tex = tex;
+    platform::Quad freedLater = a;
+    freedLater.tex = gone;
+    enum Before { kNothing, kWriteTexture, kSnapshot };
+    const struct {
+        const char* what;
+        std::vector<platform::Quad> quads;
+        Before before;
+        bool drawn;
+    } frames[] = {
+        {"the first frame", {a}, kNothing, true},
+        {"the same quad", {a}, kNothing, false},
+        {"a quad more", {a, b}, kNothing, true},
+        {"a quad fewer", {a}, kNothing, true},
+        {"a quad moved a pixel", {moved}, kNothing, true},
+        {"the moved quad again", {moved}, kNothing, false},
+        {"a texture on it", {textured}, kNothing, true},
+        {"its texture rewritten", {textured}, kWriteTexture, true},
+        {"unchanged after the write", {textured}, kNothing, false},
+        {"a snapshot asked", {textured}, kSnapshot, true},
+        {"nothing drawn", {}, kNothing, true},
+        {"nothing again", {}, kNothing, false},
+        {"the texture to be freed", {freedLater}, kNothing, true},
+    };
+    testsupport::TempDir dir;
+    long presented = 0;
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.what);
+        if (f.before == kWriteTexture) {
+            uint32_t* px = gfx.TextureLock(tex, false);
+            ASSERT_NE(px, nullptr);
+            px[0] = 0xFF123456;
+            gfx.TextureUnlock(tex);
+        }
+        if (f.before == kSnapshot) gfx.Snapshot(dir.File("shot.png"));
+        ASSERT_TRUE(gfx.BeginScene());
+        for (const platform::Quad& q : f.quads) gfx.RenderQuad(q);
+        gfx.EndScene();
+        if (f.drawn) ++presented;
+        EXPECT_EQ(presented, gfx.FramesPresented());
+    }
+    // The same quad again, but its texture goes before the frame ends: the
+    // quad is drawn while it still can be.
+    ASSERT_TRUE(gfx.BeginScene());
+    gfx.RenderQuad(freedLater);
+    gfx.TextureFree(gone);
+    gfx.EndScene();
+    EXPECT_EQ(presented + 1, gfx.FramesPresented());
+    EXPECT_EQ(1, gfx.DrawCallsLastFrame()) << "the quad of the freed texture was drawn";
+    gfx.Shutdown();
+}
+
+// A loaded picture's pixels are unpacked to upload it and let go after; it
+// still locks, draws after a colour-add pass and reads back as it was.
+TEST_F(RendererGraphicsWindow, LoadedPixelsAreDroppedOnceUploaded) {
+    testsupport::TempDir dir;
+    platform::Picture picture;
+    picture.width = picture.height = 8;
+    picture.pixels.assign(64, 0xFF336699);
+    const std::string file = dir.File("blue.png");
+    ASSERT_TRUE(platform::SavePicture(file, picture));
+
+    platform::SdlGraphics gfx;
+    gfx.States().screenWidth = 32;
+    gfx.States().screenHeight = 32;
+    ASSERT_TRUE(gfx.Initiate()) << gfx.ErrorMessage();
+    const platform::TextureHandle tex = gfx.TextureLoad(file);
+    ASSERT_NE(tex, 0u);
+    EXPECT_EQ(8, gfx.TextureWidth(tex));
+    EXPECT_EQ(0u, gfx.PixelBytes()) << "not unpacked before it is drawn";
+
+    auto draw = [&](int blend, const std::string& shot) {
+        platform::Quad q = SolidQuad(0, 0, 32, 32, 0xFFFFFFFF);
+        q.tex = tex;
+        q.blend = blend;
+        const float tx[4] = {0, 1, 1, 0}, ty[4] = {0, 0, 1, 1};
+        for (int i = 0; i < 4; ++i) q.v[i].tx = tx[i], q.v[i].ty = ty[i];
+        if (!shot.empty()) gfx.Snapshot(shot);
+        gfx.BeginScene();
+        gfx.RenderQuad(q);
+        gfx.EndScene();
+    };
+    draw(platform::kBlendDefault, dir.File("plain.png"));
+    EXPECT_EQ(0u, gfx.PixelBytes()) << "dropped once uploaded";
+    EXPECT_GT(gfx.PackedBytes(), 0u);
+    platform::Picture shown;
+    ASSERT_TRUE(platform::LoadPicture(dir.File("plain.png"), &shown));
+    EXPECT_EQ(0xFF336699u, shown.pixels[16 * 32 + 16]);
+
+    // The colour-add pass needs the pixels once more for its mask.
+    draw(platform::kBlendDefault | platform::kBlendColorAdd, dir.File("add.png"));
+    EXPECT_EQ(0u, gfx.PixelBytes());
+    ASSERT_TRUE(platform::LoadPicture(dir.File("add.png"), &shown));
+    EXPECT_EQ(0xFFFFFFFFu, shown.pixels[16 * 32 + 16]) << "texel plus white";
+
+    // Read back, the pixels are kept from then on: no unpacking every frame.
+    const uint32_t* px = gfx.TextureLock(tex);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(0xFF336699u, px[9]);
+    gfx.TextureUnlock(tex);
+    draw(platform::kBlendDefault, "");
+    EXPECT_EQ(64u * 4, gfx.PixelBytes());
+
+    // Once written, the pixels are the texture: kept, the file's bytes gone.
+    uint32_t* w = gfx.TextureLock(tex, false);
+    ASSERT_NE(w, nullptr);
+    w[0] = 0xFF000000;
+    gfx.TextureUnlock(tex);
+    draw(platform::kBlendDefault, "");
+    EXPECT_EQ(64u * 4, gfx.PixelBytes());
+    EXPECT_EQ(0u, gfx.PackedBytes());
     gfx.Shutdown();
 }
 

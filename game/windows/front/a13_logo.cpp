@@ -47,6 +47,8 @@ int g_logoIndex = 0;
 bool g_logosDone = false;
 // Set once the window has handed on after its logos (or without any).
 bool g_handedOn = false;
+// A skip seen while the opening fade ran: the logos end as the fade does.
+bool g_skipAsked = false;
 p_engine::Fx g_logoFx;
 int g_wait = 0;
 int g_barWidth = 0;
@@ -196,6 +198,7 @@ bool Open() {
     PreloadCounter() = 0;
     g_logosDone = false;
     g_handedOn = false;
+    g_skipAsked = false;
     g_logoIndex = 0;
     g_logoFx = LogoFx();
     _TRANSITION::Start(logoPhase ? 0 : 1);
@@ -242,9 +245,15 @@ bool Update() {
 }
 
 bool Control() {
+    // A player who clicks wants the menu: the logos end at once, the one on
+    // screen staying under the clouds.
+    if (logoPhase && !g_logosDone && _KEY_SKIP.IsReleased()) g_skipAsked = true;
     if (_TRANSITION::IsRunning()) return true;
     if (logoPhase && !g_logosDone) {
-        if (_KEY_SKIP.IsReleased()) g_logoFx.SetPause(1, 0);
+        if (g_skipAsked) {
+            g_logosDone = true;
+            HandOn();
+        }
     } else if (loadingDone && !loadingPhase) {
         if (_KEY_SKIP.IsReleased()) {
             p_engine::PlaySound("menu_up", -1000);

@@ -98,13 +98,14 @@ TEST_F(A13Logo, LogosThenLoadingThenTheMainMenu) {
 
 // A returning player's way to the main menu, timed on the game's own frames
 // from the window showing: untouched, every logo shows and the menu opens
-// within 8 s; a click every few frames cuts the logos short and hurries the
-// start-up's transitions, within 3 s.
+// within 8 s; a click every few frames ends the logos at the first one and
+// hurries the start-up's transitions, within 3 s.
 TEST_F(A13Logo, ClicksShortenTheWayToTheMainMenu) {
     const struct {
         int clickEvery;  // frames; 0: untouched
         double mostSeconds;
-    } cases[] = {{0, 8.0}, {5, 3.0}, {3, 3.0}};
+        std::set<int> logos;  // the logo indexes shown
+    } cases[] = {{0, 8.0, {0, 1, 2}}, {5, 3.0, {0}}, {3, 3.0, {0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clickEvery);
         long frames = 0, menuAt = -1;
@@ -125,8 +126,49 @@ TEST_F(A13Logo, ClicksShortenTheWayToTheMainMenu) {
         RunReturningStart(frame);
         ASSERT_GE(menuAt, 0) << "the main menu never opened";
         EXPECT_LE(menuAt * kFrameSeconds, c.mostSeconds);
-        EXPECT_EQ(std::set<int>({0, 1, 2}), logos) << "every logo has its turn";
+        EXPECT_EQ(c.logos, logos);
         EXPECT_EQ(std::vector<std::string>(), env.NewErrors());
+    }
+}
+
+// Every skip key or button ends the logos in the frame it is let go,
+// whichever logo shows; one let go during the opening fade acts as the
+// fade ends.
+TEST_F(A13Logo, ASkipKeyEndsTheLogosAtOnce) {
+    const struct {
+        int key;
+        int logoFrames;  // frames of the logos played before the key
+        bool duringFade;
+    } cases[] = {
+        {platform::kKeyLButton, 0, false}, {platform::kKeyRButton, 30, false}, {platform::kKeyEscape, 0, false},
+        {platform::kKeyEnter, 90, false},  {platform::kKeySpace, 0, false},    {platform::kKeyLButton, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << " after " << c.logoFrames << " frames"
+                                        << (c.duringFade ? " during the fade" : ""));
+        Reset();
+        Profile().intro_reel_skip = 3;
+        _A13_LOGO::Open();
+        ASSERT_TRUE(_A13_LOGO::logoPhase);
+        if (c.duringFade) {
+            Tap(c.key);
+            _A13_LOGO::Control();
+            EXPECT_EQ(0, _TRANSITION::GetCode()) << "the fade runs on";
+            NextFrame();
+        }
+        while (_TRANSITION::IsRunning()) Frame();
+        for (int i = 0; i < c.logoFrames; ++i) {
+            NextFrame();
+            _A13_LOGO::Control();
+            Frame();
+        }
+        const int shown = _A13_LOGO::LogoIndex();
+        if (!c.duringFade) Tap(c.key);
+        _A13_LOGO::Control();
+        EXPECT_EQ(2, _TRANSITION::GetCode()) << "the clouds to the loading screen";
+        EXPECT_EQ(shown, _A13_LOGO::LogoIndex()) << "the logo on screen stays under the clouds";
+        Frame();
+        EXPECT_EQ(2, _TRANSITION::GetCode());
     }
 }
 
