@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -387,6 +388,19 @@ bool ReadPng(const std::string& file, std::vector<uint8_t>* bytes, int* width, i
     if (std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
     const uint32_t w = Big32(b + 16), h = Big32(b + 20);
     if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    // Unpacked only when first drawn: a damaged file must be refused here,
+    // where its load is reported, not later as a silent empty picture.
+    size_t at = 8;
+    bool ended = false;
+    while (!ended && at + 12 <= bytes->size()) {
+        const uint32_t length = Big32(b + at);
+        if (length > bytes->size() - at - 12) return false;
+        const uLong crc = crc32(crc32(0L, Z_NULL, 0), b + at + 4, length + 4);
+        if (crc != Big32(b + at + 8 + length)) return false;
+        ended = std::memcmp(b + at + 4, "IEND", 4) == 0;
+        at += 12 + length;
+    }
+    if (!ended) return false;
     *width = static_cast<int>(w);
     *height = static_cast<int>(h);
     return true;

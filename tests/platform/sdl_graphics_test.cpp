@@ -7,6 +7,9 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -341,6 +344,44 @@ TEST_F(RendererGraphicsWindow, LoadedPixelsAreDroppedOnceUploaded) {
     draw(platform::kBlendDefault, "");
     EXPECT_EQ(64u * 4, gfx.PixelBytes());
     EXPECT_EQ(0u, gfx.PackedBytes());
+    gfx.Shutdown();
+}
+
+// Pictures are unpacked only when first drawn, so a damaged file is refused
+// at its load, where the engine reports it, and never draws as an empty one.
+TEST_F(RendererGraphicsWindow, ADamagedPictureIsRefusedAtItsLoad) {
+    testsupport::TempDir dir;
+    platform::Picture picture;
+    picture.width = picture.height = 64;
+    for (int i = 0; i < 64 * 64; ++i) picture.pixels.push_back(0xFF000000u | static_cast<uint32_t>(i * 2654435761u));
+    const std::string good = dir.File("good.png");
+    ASSERT_TRUE(platform::SavePicture(good, picture));
+    std::vector<char> bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(bytes.size(), 200u);
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<char>&)> damage;
+    };
+    const Case cases[] = {
+        {"cut in half", [](std::vector<char>& b) { b.resize(b.size() / 2); }},
+        {"a byte of the pixels changed", [](std::vector<char>& b) { b[b.size() / 2] ^= 0x5A; }},
+    };
+    platform::SdlGraphics gfx;
+    gfx.States().screenWidth = 32;
+    gfx.States().screenHeight = 32;
+    ASSERT_TRUE(gfx.Initiate()) << gfx.ErrorMessage();
+    EXPECT_NE(0u, gfx.TextureLoad(good));
+    for (const Case& c : cases) {
+        std::vector<char> damaged = bytes;
+        c.damage(damaged);
+        const std::string file = dir.File(std::string(c.name) + ".png");
+        std::ofstream(file, std::ios::binary).write(damaged.data(), static_cast<std::streamsize>(damaged.size()));
+        EXPECT_EQ(0u, gfx.TextureLoad(file)) << c.name;
+    }
     gfx.Shutdown();
 }
 
