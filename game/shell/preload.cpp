@@ -16,13 +16,13 @@ void Wait() {
     if (platform::Graphics* gfx = p_engine::GetGraphics()) gfx->Pause(10);
 }
 
-}  // namespace
+bool Runs(int c) { return c >= 0 && c <= 100 && c % 5 == 0; }
+bool Loads(int c) { return c == 30 || c == 50 || c == 70; }
 
-int& PreloadCounter() { return g_counter; }
-
-bool PreloadStep() {
+// One step; `paced` false leaves out the wait.
+void Step(bool paced) {
     const int c = g_counter;
-    if (c < 0 || c > 100 || c % 5 != 0) return true;
+    if (!Runs(c)) return;
     switch (c) {
         case 0:
             break;
@@ -36,11 +36,27 @@ bool PreloadStep() {
             _M_MAP::Init();
             break;
         default:
-            Wait();
+            if (paced) Wait();
             break;
     }
     g_counter = c == 100 ? kPreloadDone : c + 5;
+}
+
+}  // namespace
+
+int& PreloadCounter() { return g_counter; }
+
+bool PreloadStep() {
+    Step(true);
     return true;
+}
+
+void PreloadToNextStage() {
+    while (Runs(g_counter)) {
+        const int c = g_counter;
+        Step(false);
+        if (Loads(c)) return;
+    }
 }
 
 }  // namespace game

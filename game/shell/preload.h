@@ -15,4 +15,10 @@ int& PreloadCounter();
 // jumps to 110. At 110, or at any other value, nothing happens. Always true.
 bool PreloadStep();
 
+// A player who asked to hurry: the steps from the current counter value up
+// to and including the next one that loads (30, 50, 70), or to the end, at
+// once and without the waits that only pace the bar. Every stage still runs,
+// in order. Nothing at 110 or at any other value PreloadStep ignores.
+void PreloadToNextStage();
+
 }  // namespace game

@@ -516,6 +516,7 @@ void Update() {
         startPhase = false;
         endPhase = false;
         if (code == 1 || code == 2 || code == 21) p_engine::PlayMusic("music_menu");
+        if (code == 4) P_LOG_TEXT(p_engine::LOG_NOTICE, "transition", "start-up: the main menu takes input");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/p_cursor.h"
 #include "engine/p_fx.h"
 #include "engine/p_image_node.h"
+#include "engine/p_log.h"
 #include "engine/p_lua.h"
 #include "engine/p_node_factory.h"
 #include "engine/p_scene_manager.h"
@@ -49,6 +50,8 @@ bool g_logosDone = false;
 bool g_handedOn = false;
 // A skip seen while the opening fade ran: the logos end as the fade does.
 bool g_skipAsked = false;
+// A skip seen while loading: each frame loads the next stage at once.
+bool g_loadingHurried = false;
 p_engine::Fx g_logoFx;
 int g_wait = 0;
 int g_barWidth = 0;
@@ -117,6 +120,7 @@ void Build() {
 
 void HandOn() {
     g_handedOn = true;
+    P_LOG_TEXT(p_engine::LOG_NOTICE, "a13_logo", "start-up: the logos end");
     _TRANSITION::Start(Profile().intro_reel_skip >= kIntroSkipsToLoading ? 2 : 3);
 }
 
@@ -199,6 +203,7 @@ bool Open() {
     g_logosDone = false;
     g_handedOn = false;
     g_skipAsked = false;
+    g_loadingHurried = false;
     g_logoIndex = 0;
     g_logoFx = LogoFx();
     _TRANSITION::Start(logoPhase ? 0 : 1);
@@ -221,8 +226,14 @@ bool Update() {
             HandOn();
         }
     } else if (loadingPhase) {
-        PreloadStep();
+        // The start-up's phases in the log, timed from the window's start.
+        if (PreloadCounter() == 0) P_LOG_TEXT(p_engine::LOG_NOTICE, "a13_logo", "start-up: loading");
+        if (g_loadingHurried)
+            PreloadToNextStage();
+        else
+            PreloadStep();
         if (PreloadCounter() == kPreloadDone) {
+            P_LOG_TEXT(p_engine::LOG_NOTICE, "a13_logo", "start-up: loaded");
             PreloadCounter() = kBarFull;
             loadingPhase = false;
             loadingDone = true;
@@ -248,6 +259,9 @@ bool Control() {
     // A player who clicks wants the menu: the logos end at once, the one on
     // screen staying under the clouds.
     if (logoPhase && !g_logosDone && _KEY_SKIP.IsReleased()) g_skipAsked = true;
+    // Nor need they watch the bar fill: the rest loads stage by stage, with
+    // no frames and waits in between that only pace the bar.
+    if (loadingPhase && _KEY_SKIP.IsReleased()) g_loadingHurried = true;
     if (_TRANSITION::IsRunning()) return true;
     if (logoPhase && !g_logosDone) {
         if (g_skipAsked) {

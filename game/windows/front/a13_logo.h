@@ -19,7 +19,8 @@ void Close();
 
 // Window 13 shows its logos.
 extern bool logoPhase;
-// Window 13 runs a preloading step each frame.
+// Window 13 runs a preloading step each frame; after a click or key, the
+// steps to the next loading stage each frame.
 extern bool loadingPhase;
 // The loading has ended: the window waits for a key or its time-out.
 extern bool loadingDone;

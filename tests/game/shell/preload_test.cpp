@@ -7,6 +7,8 @@
 #include "engine/p_core.h"
 #include "engine/p_sound.h"
 #include "engine/p_texture.h"
+#include "game/city/m_man.h"
+#include "game/city/m_map.h"
 #include "game/shell/cover_text.h"
 #include "game/shell/game_config.h"
 #include "game/shell/intersects.h"
@@ -33,6 +35,8 @@ protected:
 
     static bool TexturesIn() { return p_engine::FindTexture("digits") != nullptr; }
     static bool SoundsIn() { return p_engine::FindSound("button_click", false) != nullptr; }
+    // The city's set-up loads its pictures and reads its inhabitants.
+    static bool CityIn() { return p_engine::FindTexture("m_back_1") != nullptr && _M_MEN::Count() > 0; }
 };
 
 TEST_F(PreloadTest, RunsFrom0To110InTwentyOneStepsLoadingInOrder) {
@@ -55,6 +59,40 @@ TEST_F(PreloadTest, RunsFrom0To110InTwentyOneStepsLoadingInOrder) {
     // is virtual time, given to the next frame.
     EXPECT_NEAR(0.17, platform::CurrentHeadless()->PausedSeconds(), 1e-9);
     EXPECT_EQ(errorsAtStart, env.Errors().size()) << env.Errors().back();
+}
+
+// A hurried loading runs the steps to each stage at once: the same stages in
+// the same order, only the waits that pace the bar left out.
+TEST_F(PreloadTest, HurriedRunsToEachStageWithoutWaiting) {
+    _M_MAP::Shutdown();
+    const struct {
+        int after;  // the counter after the call
+        bool textures, sounds, city;
+    } calls[] = {{35, true, false, false}, {55, true, true, false}, {75, true, true, true}, {110, true, true, true},
+                 {110, true, true, true}};
+    ASSERT_FALSE(CityIn());
+    const size_t errorsAtStart = env.Errors().size();
+    for (const auto& c : calls) {
+        PreloadToNextStage();
+        EXPECT_EQ(c.after, PreloadCounter());
+        EXPECT_EQ(c.textures, TexturesIn()) << c.after;
+        EXPECT_EQ(c.sounds, SoundsIn()) << c.after;
+        EXPECT_EQ(c.city, CityIn()) << c.after;
+    }
+    EXPECT_EQ(0.0, platform::CurrentHeadless()->PausedSeconds()) << "no wait paces a hurried bar";
+    EXPECT_EQ(errorsAtStart, env.Errors().size()) << env.Errors().back();
+
+    // Hurried half-way: on to the next stage from where the bar stands, no further.
+    _M_MAP::Shutdown();
+    PreloadCounter() = 40;
+    PreloadToNextStage();
+    EXPECT_EQ(55, PreloadCounter());
+    EXPECT_FALSE(CityIn());
+    for (int stray : {7, -5, 111}) {
+        PreloadCounter() = stray;
+        PreloadToNextStage();
+        EXPECT_EQ(stray, PreloadCounter());
+    }
 }
 
 TEST_F(PreloadTest, DoneOrStrayCounterStaysPut) {

@@ -9,6 +9,10 @@
 
 #include "engine/p_core.h"
 #include "engine/p_lua.h"
+#include "engine/p_texture.h"
+#include "game/city/m_man.h"
+#include "game/city/m_map.h"
+#include "game/shell/cover_text.h"
 #include "game/shell/entry.h"
 #include "game/shell/preload.h"
 #include "game/windows/front/a23_comics.h"
@@ -169,6 +173,58 @@ TEST_F(A13Logo, ASkipKeyEndsTheLogosAtOnce) {
         EXPECT_EQ(shown, _A13_LOGO::LogoIndex()) << "the logo on screen stays under the clouds";
         Frame();
         EXPECT_EQ(2, _TRANSITION::GetCode());
+    }
+}
+
+// A click or key while the game loads hurries it: each frame loads the next
+// stage at once, without the frames and waits that only pace the bar, and
+// every stage still runs before the press phase; the press waits for a key
+// of its own.
+TEST_F(A13Logo, ASkipHurriesTheLoadingThroughEveryStage) {
+    const struct {
+        int clickAt;  // the counter when the skip is let go; -1: untouched
+        int frames;   // frames that move the loading on, to the press phase
+    } cases[] = {{-1, 21}, {0, 4}, {40, 11}, {95, 20}};
+    // The city's set-up reads its cover texts.
+    LoadCovertextFile();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clickAt);
+        Reset();
+        _M_MAP::Shutdown();
+        p_engine::FreeTextureGroup(300);
+        Profile().intro_reel_skip = 3;
+        _A13_LOGO::Open();
+        while (_TRANSITION::IsRunning()) Frame();
+        Tap(platform::kKeySpace);
+        _A13_LOGO::Control();
+        NextFrame();
+
+        int frames = 0, last = PreloadCounter();
+        bool wentBack = false, clicked = false;
+        for (int i = 0; i < 100 && !_A13_LOGO::loadingDone; ++i) {
+            if (_A13_LOGO::loadingPhase && !clicked && PreloadCounter() == c.clickAt) {
+                Tap(platform::kKeyLButton);
+                clicked = true;
+            } else {
+                NextFrame();
+            }
+            _A13_LOGO::Control();
+            const int before = PreloadCounter();
+            Frame();
+            if (PreloadCounter() != before || _A13_LOGO::loadingDone) ++frames;
+            wentBack = wentBack || (_A13_LOGO::loadingPhase && PreloadCounter() < last);
+            last = PreloadCounter();
+        }
+        EXPECT_EQ(c.frames, frames);
+        EXPECT_FALSE(wentBack);
+        EXPECT_TRUE(_A13_LOGO::loadingDone);
+        EXPECT_EQ(100, PreloadCounter());
+        EXPECT_NE(nullptr, p_engine::FindTexture("m_back_1")) << "the city's pictures";
+        EXPECT_GT(_M_MEN::Count(), 0) << "the city's inhabitants";
+        NextFrame();
+        _A13_LOGO::Control();
+        EXPECT_FALSE(_TRANSITION::IsRunning()) << "the press phase waits for a key of its own";
+        EXPECT_EQ(std::vector<std::string>(), env.NewErrors());
     }
 }
 
