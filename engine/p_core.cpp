@@ -225,6 +225,7 @@ bool FrameFunc() {
     s.totalUpdateMs += platform::SystemMs() - start;
     ++s.frameCount;
     LogTextureGroupsOnChange();
+    ReleaseIdleTextures(GetFrameDeltaMs());
     if (g_textureStatPeriod > 0) {
         g_textureStatCountdown -= GetFrameDeltaMs();
         if (g_textureStatCountdown <= 0) {

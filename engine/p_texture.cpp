@@ -24,6 +24,8 @@ std::unordered_set<std::string> g_failed;
 TextureHandle g_defaultTexture = 0;
 // A group was loaded or freed since the memory by group was last logged.
 bool g_groupsChanged = false;
+// Frame time since the renderer's copies of undrawn textures were last released.
+int g_idleReleaseMs = 0;
 
 }  // namespace
 
@@ -174,6 +176,21 @@ void LogTextureGroupsOnChange() {
     if (!g_groupsChanged) return;
     g_groupsChanged = false;
     P_LOG_TEXT(LOG_NOTICE, kSource, TextureGroupSummary());
+}
+
+void ReleaseUndrawnTextures() {
+    g_idleReleaseMs = 0;
+    platform::Graphics* gfx = GetGraphics();
+    const size_t bytes = gfx ? gfx->ReleaseUndrawnTextures() : 0;
+    if (bytes == 0) return;
+    P_LOG(LOG_NOTICE, kSource,
+          boost::format("released %.2f MB of textures not drawn since the last release") %
+              (bytes / (1024.0 * 1024.0)));
+}
+
+void ReleaseIdleTextures(int frameMs) {
+    g_idleReleaseMs += frameMs > 0 ? frameMs : 0;
+    if (g_idleReleaseMs >= kIdleTextureReleaseMs) ReleaseUndrawnTextures();
 }
 
 const TextureRecord* FindTexture(const std::string& id) {

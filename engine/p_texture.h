@@ -51,6 +51,18 @@ std::string TextureGroupSummary();
 // last time: the engine calls it after each frame, so each screen change
 // leaves one line.
 void LogTextureGroupsOnChange();
+// The renderer's copies of the loaded textures not drawn since the last call
+// are let go (Notice with the amount); the records and handles stay, and a
+// texture drawn again comes back from its file's bytes. A screen change
+// calls it as the old screen goes and once the new one is up, so a screen's
+// pictures are held only while it shows them.
+void ReleaseUndrawnTextures();
+// Frame time between releases while no screen changes: the pictures of a
+// dialog closed, or of a screen's stage passed, go within this long.
+constexpr int kIdleTextureReleaseMs = 10000;
+// Once a frame with its milliseconds: releases the textures not drawn in the
+// last kIdleTextureReleaseMs of frame time (counted from the last release).
+void ReleaseIdleTextures(int frameMs);
 
 // The record of a loaded texture, or null. Valid until the table changes.
 const TextureRecord* FindTexture(const std::string& id);

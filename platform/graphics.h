@@ -164,6 +164,11 @@ public:
                                   int width = 0, int height = 0) = 0;
     virtual void TextureUnlock(TextureHandle tex) = 0;
     virtual int TextureCount() const = 0;
+    // Lets go of the renderer's copy of each picture loaded from a file that
+    // was not drawn since the last call (at a screen change, what the new
+    // screen does not show); drawn again, it is unpacked from the file's
+    // bytes kept in memory. Handles stay valid. The bytes let go.
+    virtual size_t ReleaseUndrawnTextures() { return 0; }
 
 protected:
     SystemStates states_;

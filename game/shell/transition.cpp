@@ -5,6 +5,7 @@
 #include "engine/p_node.h"
 #include "engine/p_node_factory.h"
 #include "engine/p_sound.h"
+#include "engine/p_texture.h"
 #include "game/city/m_map.h"
 #include "game/level/g_level.h"
 #include "game/shell/game_config.h"
@@ -510,11 +511,15 @@ void Update() {
     if (startPhase && EffectFinished()) {
         startPhase = false;
         endPhase = true;
+        // What the old screen did not show while it was covered goes now,
+        // the rest of it once the new screen is up.
+        p_engine::ReleaseUndrawnTextures();
         MidPoint();
     }
     if (endPhase && EffectFinished()) {
         startPhase = false;
         endPhase = false;
+        p_engine::ReleaseUndrawnTextures();
         if (code == 1 || code == 2 || code == 21) p_engine::PlayMusic("music_menu");
         if (code == 4) P_LOG_TEXT(p_engine::LOG_NOTICE, "transition", "start-up: the main menu takes input");
     }

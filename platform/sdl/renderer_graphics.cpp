@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/os.h"
 
@@ -220,6 +223,7 @@ void RendererGraphics::RenderQuad(const Quad& quad) {
     if (!renderer_) return;
     // A handle kept after its texture was freed draws nothing.
     if (quad.tex != 0 && !Find(quad.tex)) return;
+    NoteDrawn(quad.tex);
     if (!OnScreenScale(quad)) return;
     if (!batchIndices_.empty() && (quad.tex != batchTexture_ || BatchBlend(quad.blend) != BatchBlend(batchBlend_))) {
         Flush();
@@ -611,6 +615,49 @@ size_t RendererGraphics::PixelBytes() const {
     return bytes;
 }
 
+size_t RendererGraphics::UploadedBytes() const {
+    size_t bytes = 0;
+    for (const Slot& slot : slots_) {
+        const size_t size = static_cast<size_t>(slot.width) * slot.height * 4;
+        if (slot.uploaded) bytes += size;
+        if (slot.mask) bytes += size;
+    }
+    return bytes;
+}
+
+size_t RendererGraphics::ReleaseUndrawnTextures() {
+    // Queued quads are drawn with what they have now.
+    Flush();
+    size_t released = 0;
+    for (Slot& slot : slots_) {
+        const bool drawn = slot.drawn;
+        slot.drawn = false;
+        // Only a picture whose file's bytes are kept can come back; without
+        // dropping, its pixels are the only copy.
+        if (!slot.used || drawn || !slot.packed || !dropUploaded_ || slot.writeLocked) continue;
+        const size_t size = static_cast<size_t>(slot.width) * slot.height * 4;
+        if (slot.uploaded) {
+            SDL_DestroyTexture(slot.uploaded);
+            released += size;
+        }
+        if (slot.mask) {
+            SDL_DestroyTexture(slot.mask);
+            released += size;
+        }
+        released += slot.pixels.capacity() * sizeof(uint32_t);
+        std::vector<uint32_t>().swap(slot.pixels);
+        slot.uploaded = slot.mask = nullptr;
+        slot.dirty = slot.maskDirty = true;
+        slot.uploadedNow = false;
+    }
+#ifdef __GLIBC__
+    // The renderer's copies are large blocks; what they leave between
+    // others goes back to the system only when asked.
+    if (released > 0) malloc_trim(0);
+#endif
+    return released;
+}
+
 size_t RendererGraphics::PackedBytes() const {
     size_t bytes = 0;
     for (const Slot& slot : slots_)
@@ -620,6 +667,9 @@ size_t RendererGraphics::PackedBytes() const {
 
 SDL_Texture* RendererGraphics::Upload(Slot& slot) {
     if (!renderer_) return nullptr;
+    // Pixels dropped after their upload are unpacked again only to upload
+    // them again: a picture drawn every frame must not keep them.
+    if (slot.uploaded && !slot.dirty) return slot.uploaded;
     Unpack(slot);
     if (!slot.uploaded) {
         slot.uploaded =
@@ -640,6 +690,7 @@ SDL_Texture* RendererGraphics::Upload(Slot& slot) {
 // is drawn through.
 SDL_Texture* RendererGraphics::UploadMask(Slot& slot) {
     if (!renderer_) return nullptr;
+    if (slot.mask && !slot.maskDirty) return slot.mask;
     Unpack(slot);
     if (!slot.mask) {
         slot.mask =

@@ -58,12 +58,15 @@ public:
                           int height = 0) override;
     void TextureUnlock(TextureHandle tex) override;
     int TextureCount() const override { return liveTextures_; }
+    size_t ReleaseUndrawnTextures() override;
     // Counts writes to any texture's pixels (and lost uploads): a frame drawn
     // from the same quads looks the same while it stays.
     uint64_t TextureWrites() const { return textureWrites_; }
     // Bytes of unpacked pixels held for the textures, and of packed files.
     size_t PixelBytes() const;
     size_t PackedBytes() const;
+    // Bytes of the renderer's copies (textures and colour-add masks).
+    size_t UploadedBytes() const;
 
 protected:
     // Backend hooks of the main loop, in the order one frame calls them.
@@ -92,6 +95,10 @@ protected:
     // Moves a texture's pixels to a new handle, leaving the old one empty so
     // that freeing it costs nothing; 0 when no handle is free.
     TextureHandle TakeOver(TextureHandle tex);
+    // The texture is on screen this frame, drawn or held back.
+    void NoteDrawn(TextureHandle tex) {
+        if (Slot* slot = Find(tex)) slot->drawn = true;
+    }
 
     // The window's real drawable size in pixels, read at start and on every
     // size event; the picture is drawn letter-boxed into it and the mouse
@@ -133,6 +140,7 @@ private:
         // (or may be dropped again); none once the pixels were written.
         std::shared_ptr<const std::vector<uint8_t>> packed;
         bool uploadedNow = false;  // uploaded since the last flush that drew it
+        bool drawn = false;        // since the last ReleaseUndrawnTextures
     };
 
     Slot* Find(TextureHandle tex);

@@ -248,6 +248,7 @@ void SdlGraphics::StartDrawing() {
 void SdlGraphics::RenderQuad(const Quad& quad) {
     if (!inScene_) return;
     frame_.push_back(quad);
+    NoteDrawn(quad.tex);
     if (drawing_) {
         RendererGraphics::RenderQuad(quad);
         return;

@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -322,11 +323,22 @@ TEST_F(RendererGraphicsWindow, LoadedPixelsAreDroppedOnceUploaded) {
     ASSERT_TRUE(platform::LoadPicture(dir.File("plain.png"), &shown));
     EXPECT_EQ(0xFF336699u, shown.pixels[16 * 32 + 16]);
 
-    // The colour-add pass needs the pixels once more for its mask.
-    draw(platform::kBlendDefault | platform::kBlendColorAdd, dir.File("add.png"));
-    EXPECT_EQ(0u, gfx.PixelBytes());
-    ASSERT_TRUE(platform::LoadPicture(dir.File("add.png"), &shown));
-    EXPECT_EQ(0xFFFFFFFFu, shown.pixels[16 * 32 + 16]) << "texel plus white";
+    // Drawn again as uploaded: not unpacked again (a picture drawn every
+    // frame kept its pixels from its second frame on).
+    draw(platform::kBlendDefault, dir.File("again.png"));
+    EXPECT_EQ(0u, gfx.PixelBytes()) << "unpacked again for a texture the renderer holds";
+    ASSERT_TRUE(platform::LoadPicture(dir.File("again.png"), &shown));
+    EXPECT_EQ(0xFF336699u, shown.pixels[16 * 32 + 16]);
+
+    // The colour-add pass needs the pixels once more for its mask, and not
+    // after it has one.
+    for (const char* shot : {"add.png", "add_again.png"}) {
+        SCOPED_TRACE(shot);
+        draw(platform::kBlendDefault | platform::kBlendColorAdd, dir.File(shot));
+        EXPECT_EQ(0u, gfx.PixelBytes());
+        ASSERT_TRUE(platform::LoadPicture(dir.File(shot), &shown));
+        EXPECT_EQ(0xFFFFFFFFu, shown.pixels[16 * 32 + 16]) << "texel plus white";
+    }
 
     // Read back, the pixels are kept from then on: no unpacking every frame.
     const uint32_t* px = gfx.TextureLock(tex);
@@ -344,6 +356,90 @@ TEST_F(RendererGraphicsWindow, LoadedPixelsAreDroppedOnceUploaded) {
     draw(platform::kBlendDefault, "");
     EXPECT_EQ(64u * 4, gfx.PixelBytes());
     EXPECT_EQ(0u, gfx.PackedBytes());
+    gfx.Shutdown();
+}
+
+// At a screen change the renderer lets go of the pictures the new screen
+// does not draw; their handles stay, and drawn again they come back from the
+// file's bytes. A texture written in memory has no other copy: it stays.
+TEST_F(RendererGraphicsWindow, UndrawnPicturesAreReleasedAndComeBackWhenDrawn) {
+    testsupport::TempDir dir;
+    auto saved = [&](const std::string& name, uint32_t colour) {
+        platform::Picture picture;
+        picture.width = picture.height = 8;
+        picture.pixels.assign(64, colour);
+        const std::string file = dir.File(name);
+        EXPECT_TRUE(platform::SavePicture(file, picture));
+        return file;
+    };
+    const std::string blueFile = saved("blue.png", 0xFF336699), redFile = saved("red.png", 0xFFCC2211);
+
+    platform::SdlGraphics gfx;
+    gfx.States().screenWidth = 48;
+    gfx.States().screenHeight = 16;
+    ASSERT_TRUE(gfx.Initiate()) << gfx.ErrorMessage();
+    const platform::TextureHandle blue = gfx.TextureLoad(blueFile), red = gfx.TextureLoad(redFile);
+    const platform::TextureHandle green = gfx.TextureCreate(8, 8);
+    ASSERT_NE(0u, blue);
+    ASSERT_NE(0u, red);
+    ASSERT_NE(0u, green);
+    uint32_t* px = gfx.TextureLock(green, false);
+    ASSERT_NE(px, nullptr);
+    std::fill(px, px + 64, 0xFF22AA44u);
+    gfx.TextureUnlock(green);
+
+    // Each texture fills its own 16x16 square: blue, red, green from the left.
+    const platform::TextureHandle order[] = {blue, red, green};
+    auto frame = [&](std::vector<platform::TextureHandle> drawn, const std::string& shot) {
+        if (!shot.empty()) gfx.Snapshot(dir.File(shot));
+        gfx.BeginScene();
+        for (platform::TextureHandle tex : drawn) {
+            const float x = static_cast<float>(16 * (std::find(order, order + 3, tex) - order));
+            platform::Quad q = SolidQuad(x, 0, 16, 16, 0xFFFFFFFF);
+            q.tex = tex;
+            const float tx[4] = {0, 1, 1, 0}, ty[4] = {0, 0, 1, 1};
+            for (int i = 0; i < 4; ++i) q.v[i].tx = tx[i], q.v[i].ty = ty[i];
+            gfx.RenderQuad(q);
+        }
+        gfx.EndScene();
+    };
+    auto shown = [&](const std::string& shot, int square) {
+        platform::Picture picture;
+        EXPECT_TRUE(platform::LoadPicture(dir.File(shot), &picture));
+        return picture.pixels.empty() ? 0u : picture.pixels[8 * 48 + 16 * square + 8];
+    };
+    const size_t one = 8 * 8 * 4;
+
+    frame({blue, red, green}, "all.png");
+    EXPECT_EQ(3 * one, gfx.UploadedBytes());
+    EXPECT_EQ(0u, gfx.ReleaseUndrawnTextures()) << "all three were drawn";
+
+    // The same frame again, held back as the one shown: still drawn.
+    frame({blue, red, green}, "");
+    EXPECT_EQ(0u, gfx.ReleaseUndrawnTextures()) << "a frame like the one shown draws its textures too";
+
+    frame({blue}, "");
+    EXPECT_EQ(one, gfx.ReleaseUndrawnTextures()) << "red goes; green has no other copy";
+    EXPECT_EQ(2 * one, gfx.UploadedBytes());
+    EXPECT_EQ(8, gfx.TextureWidth(red)) << "the handle stays valid";
+    frame({blue}, "");
+    EXPECT_EQ(0u, gfx.ReleaseUndrawnTextures()) << "red was let go already, blue is drawn";
+
+    frame({blue, red, green}, "back.png");
+    EXPECT_EQ(0xFF336699u, shown("back.png", 0));
+    EXPECT_EQ(0xFFCC2211u, shown("back.png", 1)) << "red came back from its file";
+    EXPECT_EQ(0xFF22AA44u, shown("back.png", 2)) << "green kept its written pixels";
+    EXPECT_EQ(3 * one, gfx.UploadedBytes());
+    EXPECT_EQ(one, gfx.PixelBytes()) << "only green's own pixels held; red's dropped again once uploaded";
+
+    // A released picture still reads back as it was.
+    EXPECT_EQ(0u, gfx.ReleaseUndrawnTextures());
+    frame({}, "");
+    EXPECT_EQ(2 * one, gfx.ReleaseUndrawnTextures());
+    const uint32_t* read = gfx.TextureLock(red);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(0xFFCC2211u, read[9]);
+    gfx.TextureUnlock(red);
     gfx.Shutdown();
 }
 
