@@ -178,18 +178,25 @@ void RendererGraphics::FocusEvent(bool gained) {
 void RendererGraphics::SetDrawableSize(int width, int height) {
     box_ = FitPicture(states_.screenWidth, states_.screenHeight, width, height);
     boxed_ = box_.x != 0 || box_.y != 0 || box_.width != width || box_.height != height;
+    drawableWidth_ = width;
+    drawableHeight_ = height;
 }
 
 bool RendererGraphics::BeginScene() {
     batch_.clear();
-    batchIndices_.clear();
     drawCalls_ = 0;
     if (!renderer_) return false;
     // The clear covers the bars too; the picture's quads stay inside the box.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (boxed_) {
-        const SDL_Rect clip{box_.x, box_.y, box_.width, box_.height};
+    originX_ = static_cast<float>(guard_ + box_.x);
+    originY_ = static_cast<float>(guard_ + box_.y);
+    if (guard_ > 0) {
+        const SDL_Rect view{-guard_, -guard_, drawableWidth_ + 2 * guard_, drawableHeight_ + 2 * guard_};
+        SDL_RenderSetViewport(renderer_, &view);
+    }
+    if (boxed_ || guard_ > 0) {
+        const SDL_Rect clip{guard_ + box_.x, guard_ + box_.y, box_.width, box_.height};
         SDL_RenderSetClipRect(renderer_, &clip);
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -200,6 +207,8 @@ bool RendererGraphics::BeginScene() {
 void RendererGraphics::EndScene() {
     if (!renderer_) return;
     Flush();
+    // The snapshot reads the viewport: the drawable again.
+    if (guard_ > 0) SDL_RenderSetViewport(renderer_, nullptr);
     lastDrawCalls_ = drawCalls_;
     if (snapshotPending_) {
         snapshotPending_ = false;
@@ -225,32 +234,43 @@ void RendererGraphics::RenderQuad(const Quad& quad) {
     if (quad.tex != 0 && !Find(quad.tex)) return;
     NoteDrawn(quad.tex);
     if (!OnScreenScale(quad)) return;
-    if (!batchIndices_.empty() && (quad.tex != batchTexture_ || BatchBlend(quad.blend) != BatchBlend(batchBlend_))) {
+    if (!batch_.empty() && (quad.tex != batchTexture_ || BatchBlend(quad.blend) != BatchBlend(batchBlend_))) {
         Flush();
     }
     batchTexture_ = quad.tex;
     batchBlend_ = quad.blend;
 
-    const int base = static_cast<int>(batch_.size());
-    // An untextured quad spans the white texel corner to corner, whatever
-    // coordinates its owner left in it (outside 0..1 the software renderer
-    // draws nothing).
-    static const SDL_FPoint kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    int corner = 0;
-    for (const Vertex& v : quad.v) {
-        SDL_Vertex out;
-        out.position = {box_.x + v.x * box_.scale, box_.y + v.y * box_.scale};
-        out.color = {static_cast<Uint8>(v.col >> 16), static_cast<Uint8>(v.col >> 8), static_cast<Uint8>(v.col),
-                     static_cast<Uint8>(v.col >> 24)};
-        out.tex_coord = quad.tex != 0 ? SDL_FPoint{v.tx, v.ty} : kCorners[corner];
-        ++corner;
-        batch_.push_back(out);
+    // Written in place: a frame of thousands of quads pays for no growth
+    // checks per corner, and the triangles' indices are written once (Flush).
+    const size_t base = batch_.size();
+    batch_.resize(base + 4);
+    SDL_Vertex* out = &batch_[base];
+    const float scale = box_.scale;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& v = quad.v[i];
+        out[i].position = {originX_ + v.x * scale, originY_ + v.y * scale};
+        out[i].color = {static_cast<Uint8>(v.col >> 16), static_cast<Uint8>(v.col >> 8), static_cast<Uint8>(v.col),
+                        static_cast<Uint8>(v.col >> 24)};
+        out[i].tex_coord = {v.tx, v.ty};
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(base + i);
+    if (quad.tex == 0) {
+        // An untextured quad spans the white texel corner to corner, whatever
+        // coordinates its owner left in it (outside 0..1 the software renderer
+        // draws nothing).
+        out[0].tex_coord = {0, 0};
+        out[1].tex_coord = {1, 0};
+        out[2].tex_coord = {1, 1};
+        out[3].tex_coord = {0, 1};
+    }
 }
 
 void RendererGraphics::Flush() {
-    if (batchIndices_.empty()) return;
+    if (batch_.empty()) return;
+    const size_t quads = batch_.size() / 4;
+    for (size_t q = quadIndices_.size() / 6; q < quads; ++q) {
+        const int base = static_cast<int>(q * 4);
+        for (int i : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(base + i);
+    }
     SDL_Texture* texture = nullptr;
     SDL_Texture* mask = nullptr;
     if (batchTexture_ != 0) {
@@ -266,18 +286,16 @@ void RendererGraphics::Flush() {
         // texel + colour, weighted by the alpha: the texel under a white
         // vertex colour with the usual blend, then the vertex colour through
         // the texel's alpha added on top.
-        std::vector<SDL_Color> colours;
-        colours.reserve(batch_.size());
+        colours_.clear();
         for (SDL_Vertex& v : batch_) {
-            colours.push_back(v.color);
+            colours_.push_back(v.color);
             v.color = {255, 255, 255, v.color.a};
         }
         DrawBatch(texture, batchBlend_);
-        for (size_t i = 0; i < batch_.size(); ++i) batch_[i].color = colours[i];
+        for (size_t i = 0; i < batch_.size(); ++i) batch_[i].color = colours_[i];
         DrawBatch(mask, 0);
     }
     batch_.clear();
-    batchIndices_.clear();
     // Once only: a picture read back after its upload keeps its pixels, so
     // a lock every frame does not unpack it every frame.
     if (Slot* slot = batchTexture_ != 0 ? Find(batchTexture_) : nullptr) {
@@ -291,8 +309,8 @@ void RendererGraphics::Flush() {
 void RendererGraphics::DrawBatch(SDL_Texture* texture, int blend) {
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, BlendModeOf(blend));
-    SDL_RenderGeometry(renderer_, texture, batch_.data(), static_cast<int>(batch_.size()), batchIndices_.data(),
-                       static_cast<int>(batchIndices_.size()));
+    SDL_RenderGeometry(renderer_, texture, batch_.data(), static_cast<int>(batch_.size()), quadIndices_.data(),
+                       static_cast<int>(batch_.size() / 4 * 6));
     ++drawCalls_;
 }
 
@@ -554,7 +572,6 @@ void RendererGraphics::FreeAllTextures() {
     if (white_) SDL_DestroyTexture(white_);
     white_ = nullptr;
     batch_.clear();
-    batchIndices_.clear();
     for (size_t i = 1; i < slots_.size(); ++i) {
         if (slots_[i].used) TextureFree((static_cast<uint32_t>(slots_[i].generation) << 16) | i);
     }

@@ -19,6 +19,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Color;
 struct SDL_Vertex;
 
 namespace platform {
@@ -105,6 +106,11 @@ protected:
     // mapped back through the same box.
     void SetDrawableSize(int width, int height);
     const Letterbox& Box() const { return box_; }
+    // Widens the renderer's viewport by this many pixels on every side of
+    // the drawable, the picture clipped to the drawable: a GL driver without
+    // a guard band of its own sends every batch holding a triangle that
+    // pokes past the viewport through its slow clipping path.
+    void SetGuardBand(int pixels) { guard_ = pixels; }
 
     // Input as the backends report it.
     void KeyEvent(int vk, bool down);
@@ -160,6 +166,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     Letterbox box_;
     bool boxed_ = false;  // the box does not cover the drawable: clip to it
+    int drawableWidth_ = 0, drawableHeight_ = 0;
+    int guard_ = 0;
+    float originX_ = 0, originY_ = 0;  // where the picture's (0, 0) lies in the viewport
     std::vector<Slot> slots_;  // index 0 unused: handle 0 means no texture
     std::vector<uint16_t> freeSlots_;
     SDL_Texture* white_ = nullptr;
@@ -168,8 +177,9 @@ private:
     bool dropUploaded_ = false;
     uint64_t textureWrites_ = 0;
 
-    std::vector<SDL_Vertex> batch_;
-    std::vector<int> batchIndices_;
+    std::vector<SDL_Vertex> batch_;  // four corners a quad, kept across frames
+    std::vector<int> quadIndices_;   // two triangles a quad, written once for the most quads yet
+    std::vector<SDL_Color> colours_;  // a colour-add batch's own colours while it is drawn white
     TextureHandle batchTexture_ = 0;
     int batchBlend_ = 0;
     int drawCalls_ = 0;

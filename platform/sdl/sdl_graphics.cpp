@@ -17,6 +17,11 @@ namespace {
 // millisecond count truncated to 0 when vsync is missing.
 constexpr double kMinFrameSeconds = 0.008;
 
+// Pixels the GL viewport reaches past each side of the window: a sprite
+// half off screen draws without the driver's clipping. Small enough that a
+// 4K desktop's viewport stays within any GPU's limits.
+constexpr int kGuardBand = 1024;
+
 // Shift, Ctrl and Alt report one code for both sides: letting go of one side
 // keeps the code held while the other side is down. Index of the side in
 // SdlGraphics::sidesHeld_ (the other side is index ^ 1), or -1.
@@ -88,6 +93,10 @@ bool SdlGraphics::Initiate() {
     if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return Fail();
     AttachRenderer(renderer);
+    // SDL's software renderer clips by itself, at no cost.
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+    SetGuardBand(software ? 0 : kGuardBand);
     ReadDrawableSize();
 
     // The renderer keeps its own copy of every picture; ours are unpacked

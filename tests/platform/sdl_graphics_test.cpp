@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -441,6 +442,95 @@ TEST_F(RendererGraphicsWindow, UndrawnPicturesAreReleasedAndComeBackWhenDrawn) {
     EXPECT_EQ(0xFFCC2211u, read[9]);
     gfx.TextureUnlock(red);
     gfx.Shutdown();
+}
+
+// A window whose renderer's viewport reaches past the drawable on every
+// side (as on a GL renderer); the snapshot also keeps the whole drawable,
+// bars included.
+class GuardedWindow : public platform::SdlGraphics {
+public:
+    using platform::RendererGraphics::SetGuardBand;
+    std::vector<uint32_t> whole;
+
+protected:
+    SDL_Surface* ReadFrame() override {
+        if (SDL_Surface* all = platform::RendererGraphics::ReadFrame()) {
+            platform::SurfacePixels(all, &whole);
+            SDL_FreeSurface(all);
+        }
+        return platform::SdlGraphics::ReadFrame();
+    }
+};
+
+// Quads past every edge of the picture, of every kind of batch, draw the
+// same pixels with the viewport widened as without, in a window and
+// letter-boxed in full screen; nothing spills into the bars.
+TEST_F(RendererGraphicsWindow, AWiderViewportDrawsTheSamePicture) {
+    testsupport::TempDir dir;
+    for (bool windowed : {true, false}) {
+        SCOPED_TRACE(windowed ? "windowed" : "full screen, bars above and below");
+        GuardedWindow gfx;
+        gfx.States().screenWidth = 400;
+        gfx.States().screenHeight = 200;
+        gfx.States().windowed = windowed;
+        ASSERT_TRUE(gfx.Initiate()) << gfx.ErrorMessage();
+        const platform::TextureHandle tex = gfx.TextureCreate(8, 8);
+        uint32_t* px = gfx.TextureLock(tex, false);
+        ASSERT_NE(px, nullptr);
+        for (uint32_t i = 0; i < 64; ++i) px[i] = ((i * 4) << 24) | (i * 0x030507u);
+        gfx.TextureUnlock(tex);
+
+        auto textured = [&](platform::Quad q, int blend) {
+            const float tx[4] = {0, 1, 1, 0}, ty[4] = {0, 0, 1, 1};
+            for (int i = 0; i < 4; ++i) q.v[i].tx = tx[i], q.v[i].ty = ty[i];
+            q.tex = tex;
+            q.blend = blend;
+            return q;
+        };
+        platform::Quad turned = textured(SolidQuad(0, 0, 1, 1, 0xFFFFFFFF), platform::kBlendDefault);
+        // A square turned 30 degrees over the right edge. (SDL's software
+        // renderer, all these tests have, samples textures left of or above
+        // the drawable its own way: textured quads cross the right and the
+        // bottom edges, plain ones the others.)
+        const float cx = 390, cy = 100, r = 80;
+        for (int i = 0; i < 4; ++i) {
+            const float a = 0.5236f + static_cast<float>(i) * 1.5708f;
+            turned.v[i].x = cx + r * std::cos(a);
+            turned.v[i].y = cy + r * std::sin(a);
+        }
+        const std::vector<platform::Quad> quads = {
+            turned,
+            SolidQuad(-30, -40, 100, 100, 0x80FF0000),  // over the top left corner
+            textured(SolidQuad(150, 170, 80, 80, 0xFFFFFFFF), 0),  // additive, over the bottom
+            textured(SolidQuad(370, 60, 60, 60, 0xFF204080), platform::kBlendDefault | platform::kBlendColorAdd),
+            SolidQuad(-100, -100, 50, 50, 0xFFFFFFFF),  // wholly outside
+        };
+        std::vector<uint32_t> pictures[2], wholes[2];
+        for (int guard : {0, 1}) {
+            gfx.SetGuardBand(guard ? 64 : 0);
+            const std::string file = dir.File("guard.png");
+            gfx.Snapshot(file);
+            ASSERT_TRUE(gfx.BeginScene());
+            for (const platform::Quad& q : quads) gfx.RenderQuad(q);
+            gfx.EndScene();
+            platform::Picture shot;
+            ASSERT_TRUE(platform::LoadPicture(file, &shot));
+            ASSERT_EQ(400, shot.width);
+            pictures[guard] = shot.pixels;
+            wholes[guard] = gfx.whole;
+        }
+        EXPECT_NE(0xFF000000u, pictures[0][100 * 400 + 380]) << "the turned square is drawn";
+        EXPECT_TRUE(pictures[0] == pictures[1]) << "the picture moved or changed";
+        ASSERT_FALSE(wholes[1].empty());
+        EXPECT_TRUE(wholes[0] == wholes[1]) << "the drawable differs";
+        if (!windowed) {
+            // The dummy desktop is 1024 x 768: the top bar is 128 rows high,
+            // and the red square's top would lie in it.
+            ASSERT_EQ(1024u * 768u, wholes[1].size());
+            EXPECT_EQ(0xFF000000u, wholes[1][100 * 1024 + 100]) << "drawn in the bar";
+        }
+        gfx.Shutdown();
+    }
 }
 
 // Pictures are unpacked only when first drawn, so a damaged file is refused
