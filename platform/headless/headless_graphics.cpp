@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "platform/os.h"
@@ -231,6 +232,7 @@ void HeadlessGraphics::CloseReplay() {
             Log("snapshot " + shotFile_ + " failed" + (error.empty() ? "" : ": " + error));
         } else {
             lastShot_ = copy;
+            shotWriting_ = shotFile_;
             shotWriter_ = std::thread([this, copy, f, file = shotFile_] {
                 if (!WritePngTo(f, reinterpret_cast<const uint8_t*>(copy->pixels.data()), copy->width,
                                 copy->height, copy->width * 4, false))
@@ -247,7 +249,11 @@ void HeadlessGraphics::CloseReplay() {
 }
 
 TextureHandle HeadlessGraphics::TextureLoad(const std::string& file) {
-    WaitForShots();  // it may be a shot being written
+    // Only a picture named as the shot being written waits for it: the game
+    // loads pictures right after most shots a scenario takes.
+    if (shotWriter_.joinable() &&
+        std::filesystem::path(file).filename() == std::filesystem::path(shotWriting_).filename())
+        WaitForShots();
     return RendererGraphics::TextureLoad(file);
 }
 
@@ -256,6 +262,7 @@ void HeadlessGraphics::WaitForShots() {
     shotWriter_.join();
     if (!shotFailed_.empty()) Log("snapshot " + shotFailed_ + " failed");
     shotFailed_.clear();
+    shotWriting_.clear();
 }
 
 void HeadlessGraphics::ReleaseKept() {

@@ -93,7 +93,7 @@ public:
     // Frames turned into pixels since Initiate.
     long RasterisedFrames() const { return rasterised_; }
     // Returns once every named snapshot taken so far is written (its file
-    // exists from the frame on; loading a texture waits first).
+    // exists from the frame on; loading a picture of its name waits first).
     void WaitForShots();
 
 protected:
@@ -133,6 +133,7 @@ private:
     std::thread shotWriter_;           // writing the last named snapshot
     std::shared_ptr<const Picture> lastShot_;  // its pixels
     std::string shotFailed_;           // set by the writer when it could not write
+    std::string shotWriting_;          // the file it writes
 };
 
 // False when the file does not load.

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #endif
 
 #include "platform/os.h"
+#include "platform/png_rgba.h"
 
 namespace platform {
 
@@ -457,44 +457,17 @@ bool SurfacePixels(SDL_Surface* surface, std::vector<uint32_t>* out) {
     return true;
 }
 
-namespace {
-
-// Our own files (8-bit RGBA, no chunk but the header before the pixels)
-// decode straight into `out` in its byte order; false for anything else,
-// which the image library reads (a colour chunk would make libpng adjust
-// pixels SDL_image leaves alone).
-bool DecodePlainRgba(const std::vector<uint8_t>& bytes, int width, int height, std::vector<uint32_t>* out) {
-#if SDL_BYTEORDER == SDL_LIL_ENDIAN
-    const uint8_t* b = bytes.data();
-    const size_t firstChunk = 8 + 8 + 13 + 4;  // signature, IHDR with its CRC
-    if (bytes.size() < firstChunk + 8 || b[24] != 8 || b[25] != 6 || b[28] != 0 ||
-        std::memcmp(b + firstChunk + 4, "IDAT", 4) != 0)
-        return false;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, b, bytes.size())) return false;
-    image.format = PNG_FORMAT_BGRA;  // a little-endian ARGB word per pixel
-    bool ok = static_cast<int>(image.width) == width && static_cast<int>(image.height) == height;
-    if (ok) {
-        out->resize(static_cast<size_t>(width) * height);
-        ok = png_image_finish_read(&image, nullptr, out->data(), 0, nullptr) != 0;
-    }
-    png_image_free(&image);
-    return ok;
-#else
-    (void)bytes, (void)width, (void)height, (void)out;
-    return false;
-#endif
-}
-
-}  // namespace
-
 void RendererGraphics::Unpack(Slot& slot) {
     if (!slot.packed || !slot.pixels.empty()) return;
     std::shared_ptr<const std::vector<uint8_t>> packed = slot.packed;
     // Without dropping, the pixels are the texture from now on.
     if (!dropUploaded_) slot.packed.reset();
-    if (DecodePlainRgba(*packed, slot.width, slot.height, &slot.pixels)) return;
+    // Our own files unpack straight into the buffer in its byte order; any
+    // other goes through the image library (a colour chunk would make
+    // libpng adjust pixels SDL_image leaves alone).
+    slot.pixels.resize(static_cast<size_t>(slot.width) * slot.height);
+    if (UnpackPlainRgbaPng(packed->data(), packed->size(), slot.width, slot.height, slot.pixels.data())) return;
+    slot.pixels.clear();
     SDL_RWops* rw = SDL_RWFromConstMem(packed->data(), static_cast<int>(packed->size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     const bool ok = loaded && loaded->w == slot.width && loaded->h == slot.height && SurfacePixels(loaded, &slot.pixels);

@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -327,6 +329,62 @@ TEST(ScenarioRunner, ConditionListsKeepEveryEntryAndProbesReadTheView) {
         const ScenarioResult r = testsupport::RunScenario(sc, o);
         EXPECT_EQ(c.holds, r.Passed()) << r.Report();
         EXPECT_EQ(!c.holds, Mentions(r, "check failed")) << r.Report();
+    }
+}
+
+// A view asked for the names an expression reads builds only those: every
+// global read must be asked for (a view without it fails the run), no field,
+// method or string text is.
+TEST(ScenarioRunner, ProbesAskTheViewForTheNamesTheyRead) {
+    struct Case {
+        const char* expr;
+        std::vector<std::string> read, notRead;
+    };
+    const Case cases[] = {
+        {"window[35].open and not transition.running", {"window", "transition"}, {"open", "running"}},
+        {"gamelog:find('a.b level', 1, true) ~= nil", {"gamelog"}, {"find", "a", "b", "level"}},
+        {"profile.heroinfo_state[3] == 3", {"profile"}, {"heroinfo_state"}},
+        {"player.name .. level . id == 'x'", {"player", "level"}, {"name", "id"}},
+        {"#map.man >= 0.2e1", {"map"}, {"man", "e1"}},
+        {"tostring([==[ tasks ]==]) ~= jigsaw.x and \"it's\" ~= [[field]]", {"jigsaw"}, {"tasks", "x", "s", "field"}},
+    };
+    // The globals the view can set; an expression's own would-be names
+    // beyond them read nothing.
+    const std::map<std::string, std::string> globals = {
+        {"window", "{ [35] = { open = true } }"}, {"transition", "{ running = false }"},
+        {"gamelog", "'a.b level'"},           {"profile", "{ heroinfo_state = { 0, 0, 3 } }"},
+        {"player", "{ name = 'x' }"},           {"level", "{ id = '' }"},
+        {"map", "{ man = { 1, 2 } }"},          {"jigsaw", "{ x = 1 }"},
+        {"tasks", "{}"},                        {"field", "{}"},
+    };
+    testsupport::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expr);
+        std::set<std::string> asked;
+        testsupport::ScenarioRunOptions o;
+        o.probeViewOf = [&](const std::set<std::string>& names) {
+            asked.insert(names.begin(), names.end());
+            std::string view;
+            for (const std::string& n : names)
+                if (globals.count(n)) view += n + " = " + globals.at(n) + "\n";
+            return view;
+        };
+        o.entry = [] {
+            p_engine::SetAppName("Tollamir 2");
+            if (testsupport::InitEngine()) p_engine::RunMainLoop();
+            p_engine::EngineShutdown();
+            return 0;
+        };
+        const std::string file = dir.path() + "/c.lua";
+        std::ofstream(file) << "scenario = { steps = { { check = { lua = " << game::LuaQuote(c.expr)
+                            << " } }, { close = true } } }";
+        Scenario sc;
+        std::string error;
+        ASSERT_TRUE(testsupport::LoadScenario(file, &sc, &error)) << error;
+        const ScenarioResult r = testsupport::RunScenario(sc, o);
+        EXPECT_TRUE(r.Passed()) << r.Report();
+        for (const std::string& n : c.read) EXPECT_EQ(asked.count(n), 1u) << n;
+        for (const std::string& n : c.notRead) EXPECT_EQ(asked.count(n), 0u) << n;
     }
 }
 

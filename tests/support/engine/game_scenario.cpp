@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <fstream>
 #include <sstream>
@@ -222,47 +223,55 @@ std::string MapProbe() {
     v << "} }\n";
     return v.str();
 }
-}  // namespace
-
-std::string GameProbeView() { return GameProbeView(true); }
-
-std::string GameProbeView(bool withBoard) {
+// The view's globals, each set by a section of its own; `only` names the
+// sections wanted (null: all, the board's as `withBoard` says).
+std::string ProbeSections(const std::set<std::string>* only, bool withBoard) {
+    auto want = [only](const char* name) { return !only || only->count(name) > 0; };
     std::ostringstream v;
-    v << "window = {";
-    for (int id = 0; id < game::kWindowTableSize; ++id) {
-        const game::WindowFlags f = game::GetWindowFlags(id);
-        v << "[" << id << "] = { open = " << Bool(game::IsWindowOpen(id)) << ", control = " << Bool(f.control)
-          << ", update = " << Bool(f.update) << ", render = " << Bool(f.render) << " },";
+    if (want("window")) {
+        v << "window = {";
+        for (int id = 0; id < game::kWindowTableSize; ++id) {
+            const game::WindowFlags f = game::GetWindowFlags(id);
+            v << "[" << id << "] = { open = " << Bool(game::IsWindowOpen(id)) << ", control = " << Bool(f.control)
+              << ", update = " << Bool(f.update) << ", render = " << Bool(f.render) << " },";
+        }
+        v << "}\n";
     }
-    v << "}\n";
-    v << "modal = " << Bool(game::ModalByte()) << "\n";
-    v << "inactive = " << Bool(game::InactiveFlag()) << "\n";
-    v << "fullscreen = " << Bool(p_engine::Settings().fullscreen) << "\n";
-    v << "transition = { code = " << game::_TRANSITION::GetCode()
+    if (want("modal")) v << "modal = " << Bool(game::ModalByte()) << "\n";
+    if (want("inactive")) v << "inactive = " << Bool(game::InactiveFlag()) << "\n";
+    if (want("fullscreen")) v << "fullscreen = " << Bool(p_engine::Settings().fullscreen) << "\n";
+    if (want("transition"))
+        v << "transition = { code = " << game::_TRANSITION::GetCode()
       << ", running = " << Bool(game::_TRANSITION::IsRunning())
       << ", covering = " << Bool(game::_TRANSITION::IsStarting()) << " }\n";
-    v << "comic = { name = " << game::LuaQuote(game::_A23_COMICS::GetComic())
+    if (want("comic"))
+        v << "comic = { name = " << game::LuaQuote(game::_A23_COMICS::GetComic())
       << ", texts_shown = " << game::_A23_COMICS::TextsShown() << ", ended = " << Bool(game::_A23_COMICS::Ended())
       << ", skip_shown = " << Bool(game::_A23_COMICS::SkipShown()) << " }\n";
-    v << "loading = { phase = " << Bool(game::_A13_LOGO::loadingPhase)
+    if (want("loading"))
+        v << "loading = { phase = " << Bool(game::_A13_LOGO::loadingPhase)
       << ", done = " << Bool(game::_A13_LOGO::loadingDone) << ", preload = " << game::PreloadCounter() << " }\n";
 
     const game::_PROFILE_LIST& list = game::ProfileList();
     int players = 0;
     for (bool live : list.is_live) players += live ? 1 : 0;
     const bool active = list.active_num >= 0 && list.active_num < game::kMaxPlayers;
-    v << "player = { name = " << game::LuaQuote(active ? list.name[list.active_num] : "")
+    if (want("player"))
+        v << "player = { name = " << game::LuaQuote(active ? list.name[list.active_num] : "")
       << ", count = " << players << " }\n";
 
     // The profile's own file text, its statements (`key = value;` a line)
     // turned into the fields of one table.
-    std::string fields = game::Profile().ToText(game::ReadNumHouses(game::GameConfigState()), game::Options());
-    for (size_t at = fields.find(";\n"); at != std::string::npos; at = fields.find(";\n", at + 2)) fields[at] = ',';
-    v << "profile = {\n" << fields << "}\n";
+    if (want("profile")) {
+        std::string fields = game::Profile().ToText(game::ReadNumHouses(game::GameConfigState()), game::Options());
+        for (size_t at = fields.find(";\n"); at != std::string::npos; at = fields.find(";\n", at + 2)) fields[at] = ',';
+        v << "profile = {\n" << fields << "}\n";
+    }
 
     namespace ls = game::_LEVEL_SESSION;
     namespace timer = game::_G_INT_TIMER;
-    v << "level = { id = " << game::LuaQuote(ls::levelId) << ", mode = " << game::LuaQuote(ls::levelMode)
+    if (want("level"))
+        v << "level = { id = " << game::LuaQuote(ls::levelId) << ", mode = " << game::LuaQuote(ls::levelMode)
       << ", mode_index = " << ls::modeIndex << ", background = " << game::LuaQuote(ls::background)
       << ", music = " << game::LuaQuote(ls::music) << ", popup = " << Bool(ls::levelPopup)
       << ", snapshot_held = " << Bool(ls::snapshotHeld) << ", field_in_play = " << ls::fieldInPlay
@@ -270,17 +279,22 @@ std::string GameProbeView(bool withBoard) {
       << ", timer_paused = " << Bool(timer::paused) << ", score = " << timer::score << ", gold = " << timer::gold
       << ", score_pending = " << timer::scorePending << ", gold_pending = " << timer::goldPending
       << ", time_left = " << timer::panel.time_left << ", turns_left = " << timer::puzzleTurnsLeft << " }\n";
-    if (withBoard) v << FieldProbe() << TasksProbe();
+    if (only ? want("field") : withBoard) v << FieldProbe();
+    if (only ? want("tasks") : withBoard) v << TasksProbe();
     namespace sum = game::_A7_LEVELSUMMARY;
-    v << "summary = { gold = " << game::LuaQuote(sum::ShownValue(sum::kGoldNum))
+    if (want("summary"))
+        v << "summary = { gold = " << game::LuaQuote(sum::ShownValue(sum::kGoldNum))
       << ", chests = " << game::LuaQuote(sum::ShownValue(sum::kChestName))
       << ", chest_gold = " << game::LuaQuote(sum::ShownValue(sum::kChestNum))
       << ", result_gold = " << game::LuaQuote(sum::ShownValue(sum::kResultGold)) << " }\n";
-    v << JigsawProbe() << CelebrationProbe() << MapProbe();
-    v << "wall = { medal_running = " << Bool(game::_W_OPEN_HERO::MedalRunning())
+    if (want("jigsaw")) v << JigsawProbe();
+    if (want("celebration")) v << CelebrationProbe();
+    if (want("map")) v << MapProbe();
+    if (want("wall"))
+        v << "wall = { medal_running = " << Bool(game::_W_OPEN_HERO::MedalRunning())
       << ", medal_step = " << game::_W_OPEN_HERO::Step() << " }\n";
     // The size the last wallpaper file says it has (0 x 0 before one).
-    {
+    if (want("wallpaper_bmp")) {
         int32_t size[2] = {0, 0};
         std::ifstream bmp(game::_W_WALL::wallpaperPath, std::ios::binary);
         if (bmp && bmp.seekg(18) && !bmp.read(reinterpret_cast<char*>(size), sizeof size)) size[0] = size[1] = 0;
@@ -288,11 +302,13 @@ std::string GameProbeView(bool withBoard) {
     }
     // The gameplay log as written so far ("" while it is off); it grows all
     // game long, so a reader that polls leaves it out with the board.
-    if (withBoard) {
+    if (only ? want("gamelog") : withBoard) {
         std::ifstream log(game::GameLogPath(), std::ios::binary);
         std::ostringstream text;
         if (log) text << log.rdbuf();
         v << "gamelog = " << game::LuaQuote(text.str()) << "\n";
+    }
+    if (only ? want("saved_profile") : withBoard) {
         // The active player's file as last saved, read as the profile above.
         std::ifstream saved(game::ProfilePath(game::Profile().file_number), std::ios::binary);
         std::ostringstream file;
@@ -303,10 +319,19 @@ std::string GameProbeView(bool withBoard) {
         v << "saved_profile = {\n" << savedFields << "}\n";
     }
     namespace I = game::_W_GAME_ISPY;
-    v << "ispy = { shown = " << Bool(I::shown) << ", running = " << Bool(I::running) << ", won = " << Bool(I::win_done)
+    if (want("ispy"))
+        v << "ispy = { shown = " << Bool(I::shown) << ", running = " << Bool(I::running) << ", won = " << Bool(I::win_done)
       << " }\n";
     return v.str();
 }
+
+}  // namespace
+
+std::string GameProbeView() { return GameProbeView(true); }
+
+std::string GameProbeView(bool withBoard) { return ProbeSections(nullptr, withBoard); }
+
+std::string GameProbeView(const std::set<std::string>& names) { return ProbeSections(&names, true); }
 
 namespace {
 
@@ -964,6 +989,7 @@ ScenarioRunOptions GameScenarioOptions() {
     o.entry = game::GameMain;
     o.seed = [](unsigned seed) { game::SetStartSeed(seed); };
     o.probeView = [] { return GameProbeView(); };
+    o.probeViewOf = [](const std::set<std::string>& names) { return GameProbeView(names); };
     o.conditions = {
         {"window_open", [](int id) { return game::IsWindowOpen(id); }},
         {"window_closed", [](int id) { return game::IsWindowClosed(id); }},

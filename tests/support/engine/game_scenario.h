@@ -3,6 +3,7 @@
 // `lua` conditions read.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "support/engine/scenario.h"
@@ -89,5 +90,8 @@ std::string GameProbeView();
 // `saved_profile` are left out (a reader that looks at none of them saves
 // their text).
 std::string GameProbeView(bool withBoard);
+// Only the view's globals that `names` holds (the board's among them when
+// named): a `lua` condition polled each frame pays for what it reads.
+std::string GameProbeView(const std::set<std::string>& names);
 
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -402,15 +403,55 @@ private:
         end
     )lua";
 
+    // The words an expression reads at its top level: not a field or a
+    // method (after `.` or `:`), a string or a number. Keywords and base
+    // names come along; a view passes over names it lacks.
+    static std::set<std::string> TopNames(const std::string& expr) {
+        std::set<std::string> names;
+        auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+        for (size_t i = 0; i < expr.size();) {
+            const char c = expr[i];
+            if (c == '\'' || c == '"') {
+                for (++i; i < expr.size() && expr[i] != c; ++i)
+                    if (expr[i] == '\\') ++i;
+                ++i;
+            } else if (c == '[' && i + 1 < expr.size() && (expr[i + 1] == '[' || expr[i + 1] == '=')) {
+                // A long string: [[ ... ]] or [==[ ... ]==].
+                size_t level = 0, j = i + 1;
+                while (j < expr.size() && expr[j] == '=') ++level, ++j;
+                if (j < expr.size() && expr[j] == '[') {
+                    const size_t end = expr.find("]" + std::string(level, '=') + "]", j);
+                    i = end == std::string::npos ? expr.size() : end + level + 2;
+                } else {
+                    ++i;
+                }
+            } else if (std::isdigit(static_cast<unsigned char>(c))) {
+                while (i < expr.size() && (word(expr[i]) || expr[i] == '.')) ++i;
+            } else if (word(c)) {
+                size_t before = i;
+                while (before > 0 && std::isspace(static_cast<unsigned char>(expr[before - 1]))) --before;
+                const bool field = before > 0 && (expr[before - 1] == ':' ||
+                                                  (expr[before - 1] == '.' && (before < 2 || expr[before - 2] != '.')));
+                const size_t start = i;
+                while (i < expr.size() && word(expr[i])) ++i;
+                if (!field) names.insert(expr.substr(start, i - start));
+            } else {
+                ++i;
+            }
+        }
+        return names;
+    }
+
     bool Probe(const std::string& expr) {
-        if (!opt_.probeView) throw std::runtime_error("no probe view for lua [" + expr + "]");
+        if (!opt_.probeView && !opt_.probeViewOf)
+            throw std::runtime_error("no probe view for lua [" + expr + "]");
         if (!L_) {
             L_ = luaL_newstate();
             if (!L_) throw std::runtime_error("no Lua state for the probe");
             luaL_openlibs(L_);
             if (luaL_dostring(L_, kHarness) != 0) throw std::runtime_error(lua_tostring(L_, -1));
         }
-        const std::string view = opt_.probeView();
+        const std::string view = opt_.probeViewOf ? opt_.probeViewOf(TopNames(expr)) : opt_.probeView();
         lua_getglobal(L_, "probe");
         lua_pushlstring(L_, view.data(), view.size());
         lua_pushlstring(L_, expr.data(), expr.size());

@@ -72,9 +72,9 @@
 // the others before the runner sees them, so use an array or the list form.)
 //
 // `lua` expressions run in a Lua state of the runner's own against the
-// caller's probe view (RunOptions::probeView), built afresh each time, so
-// nothing written there reaches the program; naming a value the view lacks
-// fails the run.
+// caller's probe view (RunOptions::probeView, or probeViewOf with only the
+// globals the expression names), built afresh each time, so nothing written
+// there reaches the program; naming a value the view lacks fails the run.
 //
 // A `call` step runs one of the caller's actions (RunOptions::actions) on
 // the game's frame, with an optional integer or text `arg`; an action that
@@ -92,6 +92,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,10 @@ struct ScenarioRunOptions {
     // Lua code that sets the globals `lua` conditions read (the probe view),
     // as the program is now. Without it a `lua` condition fails the run.
     std::function<std::string()> probeView;
+    // As probeView, given the names an expression reads at its top level
+    // (its words that are no field, method or string), so that the view may
+    // leave the others out; used in its place when set.
+    std::function<std::string(const std::set<std::string>& names)> probeViewOf;
 };
 
 struct ScenarioResult {
