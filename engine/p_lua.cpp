@@ -2,10 +2,12 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/p_log.h"
 #include "engine/p_lua_data.h"
@@ -225,6 +227,13 @@ std::vector<std::string> StackValue::GetKeys() const {
 
 // ---- State ----
 
+namespace {
+std::vector<State*>& OpenStates() {
+    static std::vector<State*> states;
+    return states;
+}
+}  // namespace
+
 State::State(Sandbox sandbox) : sandbox_(sandbox) { Open(); }
 
 State::~State() { Close(); }
@@ -232,6 +241,7 @@ State::~State() { Close(); }
 void State::Open() {
     L_ = sandbox_ == Sandbox::PlayerData ? lua_newstate(BoundedAlloc, &allocated_) : luaL_newstate();
     if (!L_) throw Error("can't create lua state");
+    OpenStates().push_back(this);
     lua_atpanic(L_, LuaPanic);
     if (sandbox_ == Sandbox::PlayerData)
         OpenSandboxed(L_);
@@ -240,7 +250,11 @@ void State::Open() {
 }
 
 void State::Close() {
-    if (L_) lua_close(L_);
+    if (L_) {
+        auto& states = OpenStates();
+        states.erase(std::remove(states.begin(), states.end(), this), states.end());
+        lua_close(L_);
+    }
     L_ = nullptr;
     allocated_ = 0;
 }
@@ -323,6 +337,18 @@ StackValue State::GetGlobal(const std::string& name) {
 State* GetEngineLuaState() {
     static State state;
     return &state;
+}
+
+size_t CollectAllGarbage() {
+    size_t freed = 0;
+    for (State* state : OpenStates()) {
+        lua_State* L = state->Raw();
+        const size_t before = static_cast<size_t>(lua_gc(L, LUA_GCCOUNT, 0)) * 1024 + lua_gc(L, LUA_GCCOUNTB, 0);
+        lua_gc(L, LUA_GCCOLLECT, 0);
+        const size_t after = static_cast<size_t>(lua_gc(L, LUA_GCCOUNT, 0)) * 1024 + lua_gc(L, LUA_GCCOUNTB, 0);
+        if (before > after) freed += before - after;
+    }
+    return freed;
 }
 
 }  // namespace Lua

@@ -108,5 +108,9 @@ private:
 // The engine's own state, created on first use and kept to program exit.
 State* GetEngineLuaState();
 
+// A full collection in every open state; returns the bytes freed. Long-lived
+// states keep what a screen built until their collector's next cycle.
+size_t CollectAllGarbage();
+
 }  // namespace Lua
 }  // namespace p_engine

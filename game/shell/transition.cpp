@@ -2,6 +2,7 @@
 
 #include "engine/p_core.h"
 #include "engine/p_log.h"
+#include "engine/p_lua.h"
 #include "engine/p_node.h"
 #include "engine/p_node_factory.h"
 #include "engine/p_sound.h"
@@ -519,6 +520,11 @@ void Update() {
     if (endPhase && EffectFinished()) {
         startPhase = false;
         endPhase = false;
+        // The scripts' garbage from building the new screen goes first, so
+        // the heap trim after the textures' release returns its pages too.
+        const size_t freed = p_engine::Lua::CollectAllGarbage();
+        P_LOG(p_engine::LOG_NOTICE, "transition",
+              boost::format("script garbage freed: %.2f MB") % (freed / (1024.0 * 1024.0)));
         p_engine::ReleaseUndrawnTextures();
         if (code == 1 || code == 2 || code == 21) p_engine::PlayMusic("music_menu");
         if (code == 4) P_LOG_TEXT(p_engine::LOG_NOTICE, "transition", "start-up: the main menu takes input");

@@ -4,6 +4,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,37 @@ TEST(LuaState, DoFileReportsMissingAndKeepsWorking) {
     EXPECT_NE(g_lines[0].find("| Error     |"), std::string::npos);
     EXPECT_EQ(0, s.DoFile(dir.File("good.lua")));
     EXPECT_EQ(42, s.GetGlobal("value").ToInt());
+}
+
+namespace {
+// Garbage a state keeps until a collection: the collector is stopped so no
+// step of it runs before the one under test.
+size_t MadeGarbage(State& s) {
+    lua_gc(s.Raw(), LUA_GCSTOP, 0);
+    Loaded(s, "local t = {} for i = 1, 20000 do t[i] = {i} end t = nil");
+    return static_cast<size_t>(lua_gc(s.Raw(), LUA_GCCOUNT, 0)) * 1024;
+}
+size_t Used(State& s) { return static_cast<size_t>(lua_gc(s.Raw(), LUA_GCCOUNT, 0)) * 1024; }
+}  // namespace
+
+TEST(LuaState, CollectAllGarbageReachesEveryOpenState) {
+    State a;
+    State reset;
+    reset.Reset();  // reopened: counted once, under its new interpreter
+    auto gone = std::make_unique<State>();
+    MadeGarbage(*gone);
+    gone.reset();  // closed: must not be visited
+    const size_t aBefore = MadeGarbage(a);
+    const size_t resetBefore = MadeGarbage(reset);
+    // Other open states (the engine's) may free a little too.
+    const size_t freed = p_engine::Lua::CollectAllGarbage();
+    EXPECT_LT(Used(a) + 256 * 1024, aBefore);
+    EXPECT_LT(Used(reset) + 256 * 1024, resetBefore);
+    EXPECT_GE(freed + 2048, (aBefore - Used(a)) + (resetBefore - Used(reset)));
+    // Nothing left to free the second time.
+    EXPECT_LT(p_engine::Lua::CollectAllGarbage(), 64u * 1024);
+    // Still working after the collection.
+    EXPECT_EQ(3, Loaded(a, "x = 1 + 2").GetGlobal("x").ToInt());
 }
 
 TEST(LuaState, BrokenFileKeepsWhatRanBeforeTheError) {
