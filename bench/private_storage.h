@@ -4,10 +4,9 @@
 #pragma once
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "bench/temp_folder.h"
 #include "engine/p_core.h"
 
 namespace bench {
@@ -17,21 +16,15 @@ public:
     // Sets XDG_DATA_HOME and the engine's per-user storage; false (with
     // `Path()` empty) if no temporary folder could be made.
     bool Use(const char* name) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + ".XXXXXX")).string();
-        if (!mkdtemp(pattern.data())) return false;
-        path_ = pattern;
-        setenv("XDG_DATA_HOME", path_.c_str(), 1);
+        if (!folder_.Make(name)) return false;
+        setenv("XDG_DATA_HOME", folder_.Path().c_str(), 1);
         p_engine::SetLocalStorage(false);
         return true;
     }
-    const std::string& Path() const { return path_; }
-    ~PrivateStorage() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
+    const std::string& Path() const { return folder_.Path(); }
 
 private:
-    std::string path_;
+    TempFolder folder_;
 };
 
 }  // namespace bench

@@ -11,9 +11,6 @@
 // Usage: bench_scenario [--shots folder] [scenario folder [runs]]
 // (default: the source tree's scenarios, 3 runs each). Screenshots go to a
 // temporary folder removed at the end, or to --shots' folder when asked.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_apart.h"
+#include "bench/temp_folder.h"
 #include "support/engine/game_scenario.h"
 #include "support/engine/scenario.h"
 
@@ -38,53 +37,14 @@ struct Outcome {
     double startSeconds = 0, playSeconds = 0, playCpuSeconds = 0, exitSeconds = 0;
 };
 
-// Runs the scenario in a child process; false when the child failed to report.
-bool RunApart(const testsupport::Scenario& sc, const std::string& shotDir, Outcome* out) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    const pid_t pid = fork();
-    if (pid < 0) return false;
-    if (pid == 0) {
-        close(fds[0]);
-        testsupport::ScenarioRunOptions options = testsupport::GameScenarioOptions();
-        options.shotDir = (std::filesystem::path(shotDir) / sc.name).string();
-        const testsupport::ScenarioResult r = testsupport::RunScenario(sc, options);
-        if (!r.Passed()) std::fprintf(stderr, "%s", r.Report().c_str());
-        const Outcome o{r.frames, r.Passed(), r.startSeconds, r.playSeconds, r.playCpuSeconds, r.exitSeconds};
-        const bool sent = write(fds[1], &o, sizeof o) == static_cast<ssize_t>(sizeof o);
-        _exit(sent ? 0 : 1);
-    }
-    close(fds[1]);
-    const bool got = read(fds[0], out, sizeof *out) == static_cast<ssize_t>(sizeof *out);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return got;
+// Plays the scenario in a child process; the child reports what it played.
+Outcome PlayOnce(const testsupport::Scenario& sc, const std::string& shotDir) {
+    testsupport::ScenarioRunOptions options = testsupport::GameScenarioOptions();
+    options.shotDir = (std::filesystem::path(shotDir) / sc.name).string();
+    const testsupport::ScenarioResult r = testsupport::RunScenario(sc, options);
+    if (!r.Passed()) std::fprintf(stderr, "%s", r.Report().c_str());
+    return Outcome{r.frames, r.Passed(), r.startSeconds, r.playSeconds, r.playCpuSeconds, r.exitSeconds};
 }
-
-// The shots' folder: the one asked for, else a temporary one removed when
-// the bench ends.
-class ShotFolder {
-public:
-    bool Use(const std::string& asked) {
-        if (!asked.empty()) {
-            path_ = std::filesystem::absolute(asked).string();
-            return true;
-        }
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench_scenario.XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return false;
-        path_ = temporary_ = pattern;
-        return true;
-    }
-    const std::string& Path() const { return path_; }
-    ~ShotFolder() {
-        std::error_code ec;
-        if (!temporary_.empty()) std::filesystem::remove_all(temporary_, ec);
-    }
-
-private:
-    std::string path_, temporary_;
-};
 
 }  // namespace
 
@@ -95,11 +55,14 @@ int main(int argc, char** argv) {
         askedShots = args[1];
         args.erase(args.begin(), args.begin() + 2);
     }
-    ShotFolder shots;
-    if (!shots.Use(askedShots)) {
+    // The shots go to the folder asked for, else to a temporary one.
+    bench::TempFolder temporaryShots;
+    if (askedShots.empty() && !temporaryShots.Make("bench_scenario")) {
         std::fprintf(stderr, "no temporary folder for the screenshots\n");
         return 1;
     }
+    const std::string shotDir =
+        askedShots.empty() ? temporaryShots.Path() : std::filesystem::absolute(askedShots).string();
     const std::filesystem::path dir =
         // Absolute: a run works in the content folder.
         std::filesystem::absolute(!args.empty() ? std::filesystem::path(args[0])
@@ -131,7 +94,7 @@ int main(int argc, char** argv) {
         Outcome r;
         for (int i = 0; i < runs; ++i) {
             Outcome one;
-            if (!RunApart(sc, shots.Path(), &one) || !one.passed) {
+            if (!bench::RunApart([&] { return PlayOnce(sc, shotDir); }, &one) || !one.passed) {
                 failed = true;
                 r = one;
                 break;

@@ -12,9 +12,6 @@
 // Usage: bench_start [--lazy] [content folder [runs]]   (default: "content"
 // beside the program, 5 runs)
 // Last line: "start: <ms> ms CPU to the menu taking input (best of <n>)".
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +22,8 @@
 
 #include "bench/content_folder.h"
 #include "bench/cpu_time.h"
+#include "bench/run_apart.h"
+#include "bench/temp_folder.h"
 #include "engine/p_core.h"
 #include "game/shell/entry.h"
 #include "game/shell/init_game.h"
@@ -95,49 +94,6 @@ Outcome RunOnce(bool lazy) {
     return out;
 }
 
-// One run in a child process; false when it did not report.
-bool RunApart(bool lazy, const fs::path& home, Outcome* out) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    const pid_t pid = fork();
-    if (pid < 0) return false;
-    if (pid == 0) {
-        close(fds[0]);
-        Outcome o;
-        if (SeedStorage(home)) {
-            setenv("XDG_DATA_HOME", home.c_str(), 1);
-            o = RunOnce(lazy);
-        }
-        const bool sent = write(fds[1], &o, sizeof o) == static_cast<ssize_t>(sizeof o);
-        _exit(sent ? 0 : 1);
-    }
-    close(fds[1]);
-    const bool got = read(fds[0], out, sizeof *out) == static_cast<ssize_t>(sizeof *out);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return got;
-}
-
-// A temporary folder, removed when the bench ends.
-class TempFolder {
-public:
-    bool Make() {
-        std::string pattern = (fs::temp_directory_path() / "bench_start.XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return false;
-        path_ = pattern;
-        return true;
-    }
-    const fs::path& Path() const { return path_; }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-
-private:
-    fs::path path_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,8 +102,8 @@ int main(int argc, char** argv) {
     if (lazy) args.erase(args.begin());
     if (!bench::EnterContentFolder(argv[0], args.empty() ? nullptr : args[0].c_str())) return 1;
     const int runs = args.size() > 1 ? std::max(1, std::atoi(args[1].c_str())) : 5;
-    TempFolder temp;
-    if (!temp.Make()) {
+    bench::TempFolder temp;
+    if (!temp.Make("bench_start")) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
@@ -158,8 +114,16 @@ int main(int argc, char** argv) {
     Outcome best;
     for (int i = 0; i < runs; ++i) {
         Outcome o;
-        const fs::path home = temp.Path() / std::to_string(i);
-        if (!RunApart(lazy, home, &o) || !o.reached) {
+        const fs::path home = fs::path(temp.Path()) / std::to_string(i);
+        const auto run = [lazy, &home] {
+            Outcome child;
+            if (SeedStorage(home)) {
+                setenv("XDG_DATA_HOME", home.c_str(), 1);
+                child = RunOnce(lazy);
+            }
+            return child;
+        };
+        if (!bench::RunApart(run, &o) || !o.reached) {
             std::fprintf(stderr, "run %d: the menu never took input\n", i + 1);
             return 1;
         }
