@@ -230,9 +230,12 @@ bool OnScreenScale(const Quad& quad) {
 
 void RendererGraphics::RenderQuad(const Quad& quad) {
     if (!renderer_) return;
-    // A handle kept after its texture was freed draws nothing.
-    if (quad.tex != 0 && !Find(quad.tex)) return;
-    NoteDrawn(quad.tex);
+    if (quad.tex != 0) {
+        Slot* slot = Find(quad.tex);
+        // A handle kept after its texture was freed draws nothing.
+        if (!slot) return;
+        slot->drawn = true;
+    }
     if (!OnScreenScale(quad)) return;
     if (!batch_.empty() && (quad.tex != batchTexture_ || BatchBlend(quad.blend) != BatchBlend(batchBlend_))) {
         Flush();

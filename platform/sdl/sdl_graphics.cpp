@@ -257,11 +257,12 @@ void SdlGraphics::StartDrawing() {
 void SdlGraphics::RenderQuad(const Quad& quad) {
     if (!inScene_) return;
     frame_.push_back(quad);
-    NoteDrawn(quad.tex);
     if (drawing_) {
         RendererGraphics::RenderQuad(quad);
         return;
     }
+    // Held back, it is on screen all the same.
+    NoteDrawn(quad.tex);
     // Quads are plain numbers without padding: compared as bytes.
     static_assert(sizeof(Quad) == 4 * sizeof(Vertex) + 2 * sizeof(uint32_t), "Quad has padding");
     const size_t i = frame_.size() - 1;

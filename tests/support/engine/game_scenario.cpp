@@ -242,15 +242,15 @@ std::string ProbeSections(const std::set<std::string>* only, bool withBoard) {
     if (want("fullscreen")) v << "fullscreen = " << Bool(p_engine::Settings().fullscreen) << "\n";
     if (want("transition"))
         v << "transition = { code = " << game::_TRANSITION::GetCode()
-      << ", running = " << Bool(game::_TRANSITION::IsRunning())
-      << ", covering = " << Bool(game::_TRANSITION::IsStarting()) << " }\n";
+          << ", running = " << Bool(game::_TRANSITION::IsRunning())
+          << ", covering = " << Bool(game::_TRANSITION::IsStarting()) << " }\n";
     if (want("comic"))
         v << "comic = { name = " << game::LuaQuote(game::_A23_COMICS::GetComic())
-      << ", texts_shown = " << game::_A23_COMICS::TextsShown() << ", ended = " << Bool(game::_A23_COMICS::Ended())
-      << ", skip_shown = " << Bool(game::_A23_COMICS::SkipShown()) << " }\n";
+          << ", texts_shown = " << game::_A23_COMICS::TextsShown() << ", ended = " << Bool(game::_A23_COMICS::Ended())
+          << ", skip_shown = " << Bool(game::_A23_COMICS::SkipShown()) << " }\n";
     if (want("loading"))
         v << "loading = { phase = " << Bool(game::_A13_LOGO::loadingPhase)
-      << ", done = " << Bool(game::_A13_LOGO::loadingDone) << ", preload = " << game::PreloadCounter() << " }\n";
+          << ", done = " << Bool(game::_A13_LOGO::loadingDone) << ", preload = " << game::PreloadCounter() << " }\n";
 
     const game::_PROFILE_LIST& list = game::ProfileList();
     int players = 0;
@@ -258,7 +258,7 @@ std::string ProbeSections(const std::set<std::string>* only, bool withBoard) {
     const bool active = list.active_num >= 0 && list.active_num < game::kMaxPlayers;
     if (want("player"))
         v << "player = { name = " << game::LuaQuote(active ? list.name[list.active_num] : "")
-      << ", count = " << players << " }\n";
+          << ", count = " << players << " }\n";
 
     // The profile's own file text, its statements (`key = value;` a line)
     // turned into the fields of one table.
@@ -272,27 +272,27 @@ std::string ProbeSections(const std::set<std::string>* only, bool withBoard) {
     namespace timer = game::_G_INT_TIMER;
     if (want("level"))
         v << "level = { id = " << game::LuaQuote(ls::levelId) << ", mode = " << game::LuaQuote(ls::levelMode)
-      << ", mode_index = " << ls::modeIndex << ", background = " << game::LuaQuote(ls::background)
-      << ", music = " << game::LuaQuote(ls::music) << ", popup = " << Bool(ls::levelPopup)
-      << ", snapshot_held = " << Bool(ls::snapshotHeld) << ", field_in_play = " << ls::fieldInPlay
-      << ", play_started = " << Bool(ls::playStarted) << ", men_won = " << ls::menWon
-      << ", timer_paused = " << Bool(timer::paused) << ", score = " << timer::score << ", gold = " << timer::gold
-      << ", score_pending = " << timer::scorePending << ", gold_pending = " << timer::goldPending
-      << ", time_left = " << timer::panel.time_left << ", turns_left = " << timer::puzzleTurnsLeft << " }\n";
+          << ", mode_index = " << ls::modeIndex << ", background = " << game::LuaQuote(ls::background)
+          << ", music = " << game::LuaQuote(ls::music) << ", popup = " << Bool(ls::levelPopup)
+          << ", snapshot_held = " << Bool(ls::snapshotHeld) << ", field_in_play = " << ls::fieldInPlay
+          << ", play_started = " << Bool(ls::playStarted) << ", men_won = " << ls::menWon
+          << ", timer_paused = " << Bool(timer::paused) << ", score = " << timer::score << ", gold = " << timer::gold
+          << ", score_pending = " << timer::scorePending << ", gold_pending = " << timer::goldPending
+          << ", time_left = " << timer::panel.time_left << ", turns_left = " << timer::puzzleTurnsLeft << " }\n";
     if (only ? want("field") : withBoard) v << FieldProbe();
     if (only ? want("tasks") : withBoard) v << TasksProbe();
     namespace sum = game::_A7_LEVELSUMMARY;
     if (want("summary"))
         v << "summary = { gold = " << game::LuaQuote(sum::ShownValue(sum::kGoldNum))
-      << ", chests = " << game::LuaQuote(sum::ShownValue(sum::kChestName))
-      << ", chest_gold = " << game::LuaQuote(sum::ShownValue(sum::kChestNum))
-      << ", result_gold = " << game::LuaQuote(sum::ShownValue(sum::kResultGold)) << " }\n";
+          << ", chests = " << game::LuaQuote(sum::ShownValue(sum::kChestName))
+          << ", chest_gold = " << game::LuaQuote(sum::ShownValue(sum::kChestNum))
+          << ", result_gold = " << game::LuaQuote(sum::ShownValue(sum::kResultGold)) << " }\n";
     if (want("jigsaw")) v << JigsawProbe();
     if (want("celebration")) v << CelebrationProbe();
     if (want("map")) v << MapProbe();
     if (want("wall"))
         v << "wall = { medal_running = " << Bool(game::_W_OPEN_HERO::MedalRunning())
-      << ", medal_step = " << game::_W_OPEN_HERO::Step() << " }\n";
+          << ", medal_step = " << game::_W_OPEN_HERO::Step() << " }\n";
     // The size the last wallpaper file says it has (0 x 0 before one).
     if (want("wallpaper_bmp")) {
         int32_t size[2] = {0, 0};
@@ -321,7 +321,7 @@ std::string ProbeSections(const std::set<std::string>* only, bool withBoard) {
     namespace I = game::_W_GAME_ISPY;
     if (want("ispy"))
         v << "ispy = { shown = " << Bool(I::shown) << ", running = " << Bool(I::running) << ", won = " << Bool(I::win_done)
-      << " }\n";
+          << " }\n";
     return v.str();
 }
 
