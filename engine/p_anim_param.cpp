@@ -12,6 +12,21 @@ constexpr float kSameAsPrevious = -10000.0f;
 
 }  // namespace
 
+FxCurve::FxCurve(PieceLinearFuntion<float, float> f) {
+    auto shape = std::make_shared<Shape>();
+    shape->value = std::move(f);
+    shape->value.Sort();
+    shape_ = std::move(shape);
+}
+
+FxCurve::FxCurve(PieceLinearDerivateFuntion<float, float> f) {
+    auto shape = std::make_shared<Shape>();
+    shape->isRate = true;
+    shape->rate = std::move(f);
+    shape->rate.Prepare();
+    shape_ = std::move(shape);
+}
+
 FxChannel ParseFxParameter(const Lua::StackValue& table) {
     FxChannel channel;
     int type = table.GetField("type").ToInt();

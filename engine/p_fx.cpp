@@ -39,21 +39,21 @@ Fx::Fx(const std::string& fxId, float x, float y, float ex, float ey) : id_(fxId
 }
 
 Fx::Fx(const Fx& other)
-    : motion_(other.motion_ ? other.motion_->Clone() : nullptr),
+    : time_(other.time_),
+      rawClock_(other.rawClock_),
+      lifetime_(other.lifetime_),
+      restartsLeft_(other.restartsLeft_),
+      stopFlags_(other.stopFlags_),
+      stopped_(other.stopped_),
+      motion_(other.motion_ ? other.motion_->Clone() : nullptr),
       pause_(other.pause_),
       additional_(other.additional_),
       id_(other.id_),
-      time_(other.time_),
-      rawClock_(other.rawClock_),
-      lifetime_(other.lifetime_),
       restarts_(other.restarts_),
-      restartsLeft_(other.restartsLeft_),
       x_(other.x_),
       y_(other.y_),
       ex_(other.ex_),
-      ey_(other.ey_),
-      stopFlags_(other.stopFlags_),
-      stopped_(other.stopped_) {
+      ey_(other.ey_) {
     std::copy(std::begin(other.channels_), std::end(other.channels_), std::begin(channels_));
 }
 
@@ -209,13 +209,6 @@ float Fx::GetY() const { return motion_ ? motion_->GetY() : y_; }
 hgeVector Fx::GetPosition() const { return hgeVector(GetX(), GetY()); }
 float Fx::GetMotionAngle() const { return motion_ ? motion_->GetAngle() : 0.0f; }
 float Fx::GetVelocity() const { return ChannelValue(kVelocity, 0); }
-float Fx::GetAngle() const { return ChannelValue(kAngle, 0) * 0.017453292f; }
-float Fx::GetHScale() const { return ChannelValue(kHScale, 1); }
-
-float Fx::GetVScale() const {
-    if (channels_[kVScale].IsSet()) return ChannelValue(kVScale, 1);
-    return ChannelValue(kHScale, 1);
-}
 
 // Truncated to a byte as the colour is: a curve out of range would not fit an int.
 int Fx::GetAlpha() const { return static_cast<int>(ColorByte(ChannelValue(kColorA, 255))); }
@@ -232,22 +225,7 @@ Color& Fx::GetColor(Color& out) const {
     return out;
 }
 
-float Fx::GetChannelArgument(const FxChannel& channel) const {
-    float arg = 0;
-    if (channel.param == FxChannel::kParamTime)
-        arg = time_;
-    else if (channel.param == FxChannel::kParamProgress)
-        arg = motion_ ? motion_->GetProgress() : 0.0f;
-    // Within the first period the remainder is the argument itself.
-    if (channel.period > 0 && !(arg >= 0 && arg < channel.period)) arg = std::fmod(arg, channel.period);
-    return arg;
-}
-
-float Fx::ChannelValue(Channel c, float absent) const {
-    const FxChannel& channel = channels_[c];
-    if (!channel.function) return absent;
-    return channel.function(GetChannelArgument(channel));
-}
+float Fx::MotionProgress() const { return motion_ ? motion_->GetProgress() : 0.0f; }
 
 FxEnding RunFxToItsEnd(const std::string& fxId) {
     Fx fx(fxId, 0, 0, 300, 200);

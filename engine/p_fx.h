@@ -70,9 +70,9 @@ public:
     hgeVector GetPosition() const;
     float GetMotionAngle() const;  // radians
     float GetVelocity() const;
-    float GetAngle() const;  // radians
-    float GetHScale() const;
-    float GetVScale() const;
+    float GetAngle() const { return ChannelValue(kAngle, 0) * 0.017453292f; }  // radians
+    float GetHScale() const { return ChannelValue(kHScale, 1); }
+    float GetVScale() const { return ChannelValue(channels_[kVScale].IsSet() ? kVScale : kHScale, 1); }
     int GetAlpha() const;
     Color GetColor() const;
     Color& GetColor(Color& out) const;
@@ -95,23 +95,41 @@ public:
     float GetChannelArgument(const FxChannel& channel) const;
 
 private:
-    float ChannelValue(Channel c, float absent) const;
+    // Every node with an FX reads its channels each frame: inline.
+    float ChannelValue(Channel c, float absent) const {
+        const FxChannel& channel = channels_[c];
+        if (!channel.function) return absent;
+        return channel.function(GetChannelArgument(channel));
+    }
+    float MotionProgress() const;
 
+    // What a frame reads first, together.
+    float time_ = 0;
+    float rawClock_ = 0;
+    float lifetime_ = 0;
+    int restartsLeft_ = 0;
+    int stopFlags_ = 0;
+    bool stopped_ = true;
     std::unique_ptr<CFXMotionModule> motion_;
     std::function<float(float)> pause_;
     FxChannel channels_[kChannelCount];
     std::map<std::string, FxChannel> additional_;
     std::string id_;
-    float time_ = 0;
-    float rawClock_ = 0;
-    float lifetime_ = 0;
     int restarts_ = 0;
-    int restartsLeft_ = 0;
     float x_ = 0, y_ = 0;
     float ex_ = 0, ey_ = 0;
-    int stopFlags_ = 0;
-    bool stopped_ = true;
 };
+
+inline float Fx::GetChannelArgument(const FxChannel& channel) const {
+    float arg = 0;
+    if (channel.param == FxChannel::kParamTime)
+        arg = time_;
+    else if (channel.param == FxChannel::kParamProgress)
+        arg = MotionProgress();
+    // Within the first period the remainder is the argument itself.
+    if (channel.period > 0 && !(arg >= 0 && arg < channel.period)) arg = WrapToPeriod(arg, channel.period);
+    return arg;
+}
 
 // FX shared by nodes and their owners.
 using FxPtr = std::shared_ptr<Fx>;

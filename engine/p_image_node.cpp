@@ -64,8 +64,11 @@ void AnimatedImageNode::OnUpdate() {
 void AnimatedImageNode::OnRender() {
     float x, y;
     DrawPosition(&x, &y);
-    const CrossFade fade =
-        ComputeCrossFade(counter_.GetFrameTime(), counter_.GetElapsed(), alphaWindow_, GetWorldData().a);
+    // Without a fade window the frame's time is not needed: the frame is
+    // drawn alone, as ComputeCrossFade would say.
+    const CrossFade fade = alphaWindow_ <= 0 ? CrossFade{false, 0, GetWorldData().a}
+                                             : ComputeCrossFade(counter_.GetFrameTime(), counter_.GetElapsed(),
+                                                                alphaWindow_, GetWorldData().a);
     if (fade.active) {
         sprite_.SetFrame(counter_.GetPreviousFrame());
         DrawSprite(x, y, fade.previousAlpha);

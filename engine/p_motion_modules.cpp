@@ -70,7 +70,9 @@ float CFXLinearMotion::GetProgress() const { return distance_ == 0 ? 0.0f : trav
 
 std::unique_ptr<CFXMotionModule> CFXHeadingMotion::Create(const Lua::StackValue& data) {
     if (!data.IsTable()) return nullptr;
-    return std::make_unique<CFXHeadingMotion>(ParseFxParameter(data).function);
+    FxChannel heading = ParseFxParameter(data);
+    if (!heading.IsSet()) return std::make_unique<CFXHeadingMotion>(nullptr);
+    return std::make_unique<CFXHeadingMotion>(heading.function);
 }
 
 std::unique_ptr<CFXMotionModule> CFXHeadingMotion::Clone() const {

@@ -36,7 +36,12 @@ NodePtr Node::Clone() const { return std::make_shared<Node>(*this); }
 
 void Node::Load(const Lua::StackValue&) {}
 
-void Node::Die() { alive_ = false; }
+void Node::Die() {
+    alive_ = false;
+    // A listed node is in scene or removed; a copy that kept the flags
+    // only costs one sweep.
+    if (inScene_ || removed_) SceneManager::Get().MarkDeparture();
+}
 
 void Node::OnUpdate() {}
 

@@ -110,21 +110,22 @@ public:
 private:
     friend class SceneManager;
 
-    NodeData base_;
+    // What the scene reads of every node each frame comes first, together.
     NodeData local_;
     NodeData world_;
+    int layer_ = 0;
     bool visibleInWorld_ = true;
     bool visible_ = true;
-    int layer_ = 0;
     bool pixelSnap_ = false;
     bool alive_ = true;
-    FxPtr fx_;
-    bool dieWithFxStop_ = false;
-    Node* parent_ = nullptr;
-    std::vector<NodePtr> children_;
-    std::string name_;
     bool inScene_ = false;
     bool removed_ = false;
+    bool dieWithFxStop_ = false;
+    Node* parent_ = nullptr;
+    FxPtr fx_;
+    std::vector<NodePtr> children_;
+    NodeData base_;
+    std::string name_;
 };
 
 // Updates, transforms and draws a node that is not in the scene, the way its

@@ -16,6 +16,8 @@ void SceneManager::Add(const NodePtr& node, bool recursive, bool add) {
         if (!node->removed_) list_.push_back(node);
         node->inScene_ = true;
         node->removed_ = false;
+        // It may come dead.
+        sweep_ = true;
     }
     if (recursive)
         for (size_t i = 0; i < node->children_.size(); ++i) Add(node->children_[i], true, true);
@@ -27,6 +29,7 @@ void SceneManager::Remove(const NodePtr& node, bool recursive, bool remove) {
     if (remove && node->inScene_) {
         node->inScene_ = false;
         node->removed_ = true;
+        sweep_ = true;
     }
     if (recursive)
         for (size_t i = 0; i < node->children_.size(); ++i) Remove(node->children_[i], true, true);
@@ -48,18 +51,21 @@ void SceneManager::Clear() {
 void SceneManager::Update() {
     // The nodes gone since the last update leave the list, the others keep
     // their order. They are moved to the end and released there.
-    size_t kept = 0;
-    for (size_t i = 0; i < list_.size(); ++i) {
-        Node* node = list_[i].get();
-        if (node->IsDeadOrRemoved()) {
-            node->inScene_ = false;
-            node->removed_ = false;
-            continue;
+    if (sweep_) {
+        sweep_ = false;
+        size_t kept = 0;
+        for (size_t i = 0; i < list_.size(); ++i) {
+            Node* node = list_[i].get();
+            if (node->IsDeadOrRemoved()) {
+                node->inScene_ = false;
+                node->removed_ = false;
+                continue;
+            }
+            if (kept != i) list_[kept].swap(list_[i]);
+            ++kept;
         }
-        if (kept != i) list_[kept].swap(list_[i]);
-        ++kept;
+        list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(kept), list_.end());
     }
-    list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(kept), list_.end());
 
     // A node's update may add nodes (they wait for the next frame) or clear
     // the scene (the walk stops, and the cleared list lives until it has).
@@ -94,15 +100,16 @@ void SceneManager::Render(int layer) {
                                                        list_.end(), upTo) -
                                   list_.begin());
     }
+    // Node::Render(false), without the call.
     const size_t listed = list_.size();
     for (size_t i = begin; i < end && i < list_.size(); ++i) {
         Node* node = list_[i].get();
-        if (node->layer_ == layer) node->Render(false);
+        if (node->layer_ == layer && node->visibleInWorld_) node->OnRender();
     }
     // Nodes added while drawing are drawn on their layer too.
     for (size_t i = std::max(end, listed); i < list_.size(); ++i) {
         Node* node = list_[i].get();
-        if (node->layer_ == layer) node->Render(false);
+        if (node->layer_ == layer && node->visibleInWorld_) node->OnRender();
     }
 }
 

@@ -19,6 +19,8 @@ public:
     void Update();
     void Render(int layer);
     void MarkUnsorted() { needsSort_ = true; }
+    // A listed node died: the next update sweeps the list.
+    void MarkDeparture() { sweep_ = true; }
 
     // Every listed node in list order, removed ones included until the next update.
     const std::vector<NodePtr>& Nodes() const { return list_; }
@@ -29,6 +31,9 @@ private:
     std::vector<NodePtr> list_;
     // False only while the list is in draw order.
     bool needsSort_ = false;
+    // False only while no listed node can be dead or removed: a quiet frame
+    // reads no node to find the ones that left.
+    bool sweep_ = false;
     // The update walk runs; what Clear drops meanwhile waits in released_.
     bool walking_ = false;
     std::vector<NodePtr> released_;

@@ -50,7 +50,13 @@ struct hgeVector {
         return std::acos(a.Dot(b));
     }
     hgeVector& Rotate(float a) {
-        float c = std::cos(a), s = std::sin(a);
+        // Most nodes hang from no turned parent: cos and sin of ±0 are 1
+        // and ±0, without the library's calls.
+        float c = 1, s = a;
+        if (a != 0) {
+            c = std::cos(a);
+            s = std::sin(a);
+        }
         float nx = x * c - y * s;
         y = x * s + y * c;
         x = nx;

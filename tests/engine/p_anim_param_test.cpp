@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -95,4 +100,42 @@ TEST(AnimParam, CopiesSortOnTheirOwn) {
     EXPECT_FLOAT_EQ(5.0f, f(0.5f));
     EXPECT_FLOAT_EQ(1.0f, copy.Points()[0].first) << "untouched by the original's sort";
     EXPECT_FLOAT_EQ(5.0f, copy(0.5f));
+}
+
+// A channel's period wrap must give std::fmod's very bits: the FX values,
+// and the pictures drawn from them, may not move by an ulp.
+TEST(AnimParam, PeriodWrapIsFmodBitForBit) {
+    auto same = [](float arg, float period) {
+        const float want = std::fmod(arg, period), got = WrapToPeriod(arg, period);
+        if (std::isnan(want)) return std::isnan(got);
+        uint32_t a, b;
+        std::memcpy(&a, &want, 4);
+        std::memcpy(&b, &got, 4);
+        return a == b;
+    };
+    const float below3 = std::nextafter(3.0f, 0.0f), above3 = std::nextafter(3.0f, 4.0f);
+    const std::pair<float, float> edges[] = {
+        {0, 1.5f}, {1.5f, 1.5f}, {3, 1.5f}, {below3, 1.5f}, {above3, 1.5f}, {below3, 0.1f}, {2.9999f, 0.1f},
+        {0.3f, 0.1f}, {1e-30f, 1.0f}, {5e-25f, 1e-30f}, {1e-40f, 1e-44f}, {1048575.9f, 1.0f},
+        // Past the cheap range, negative, not finite, no period: the library's own answer.
+        {1e7f, 1.5f}, {3e38f, 1e-38f}, {-1.25f, 1.0f}, {1.25f, -1.0f}, {INFINITY, 2.0f}, {NAN, 2.0f},
+        {2.0f, INFINITY}, {2.0f, 0.0f}, {2.0f, NAN},
+    };
+    for (auto [arg, period] : edges) EXPECT_TRUE(same(arg, period)) << arg << " mod " << period;
+
+    // A clock of frames against the curves' periods, as a long-running FX reads it.
+    for (float period : {1.5f, 2.0f, 0.75f, 0.1f, 0.001f, 3.3f, 60.0f}) {
+        float clock = 0;
+        for (int frame = 0; frame < 40000; ++frame, clock += 1.0f / 60)
+            ASSERT_TRUE(same(clock, period)) << clock << " mod " << period << " at frame " << frame;
+    }
+    // Any mantissas, quotients up to past the cheap range.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(1.0f, 2.0f);
+    std::uniform_int_distribution<int> exponent(-140, 100), ratio(0, 24);
+    for (int i = 0; i < 200000; ++i) {
+        const float period = std::ldexp(unit(random), exponent(random));
+        const float arg = std::min(period * std::ldexp(unit(random), ratio(random)), 3e38f);
+        ASSERT_TRUE(same(arg, period)) << arg << " mod " << period;
+    }
 }

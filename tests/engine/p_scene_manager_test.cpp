@@ -134,6 +134,50 @@ TEST_F(SceneTest, KilledNodesLeaveAtTheNextUpdate) {
     EXPECT_FALSE(child->IsInScene());
 }
 
+// The list is swept only after a node left it: each way of leaving, before
+// the update or during its walk (after the sweep), must still take the node
+// out at the next update, and the others keep their order.
+TEST_F(SceneTest, EveryWayOfLeavingIsSweptAtTheNextUpdate) {
+    struct Case {
+        const char* how;
+        bool listed;      // in the scene from the start
+        bool duringWalk;  // leaves from another node's update
+        std::function<void(const NodePtr&)> leave;
+    };
+    const auto kill = [](const NodePtr& n) { n->Kill(); };
+    const auto remove = [](const NodePtr& n) { RemoveFromScene(n, false, true); };
+    const auto addDead = [](const NodePtr& n) {
+        n->Kill();
+        AddToScene(n, false, true);
+    };
+    const Case cases[] = {
+        {"killed", true, false, kill},
+        {"killed in the walk", true, true, kill},
+        {"removed in the walk", true, true, remove},
+        {"added dead", false, false, addDead},
+        {"added dead in the walk", false, true, addDead},
+    };
+    for (const Case& c : cases) {
+        ClearScene();
+        auto a = Make("a"), b = Make("b"), gone = Make("gone");
+        AddToScene(a, false, true);
+        if (c.listed) AddToScene(gone, false, true);
+        AddToScene(b, false, true);
+        UpdateScene();
+        UpdateScene();  // a quiet frame in between
+        if (c.duringWalk)
+            b->onUpdate = [&] { c.leave(gone); };
+        else
+            c.leave(gone);
+        UpdateScene();
+        b->onUpdate = nullptr;
+        UpdateScene();
+        EXPECT_EQ((Names{"r:a", "r:b"}), Drawn({0})) << c.how;
+        EXPECT_EQ(2u, SceneManager::Get().Nodes().size()) << c.how;
+        EXPECT_FALSE(gone->IsInScene()) << c.how;
+    }
+}
+
 TEST_F(SceneTest, ListedChildrenUpdateOnceAndDrawOnTheirOwnLayer) {
     auto parent = Make("p", 0), child = Make("c", 2);
     parent->AddChild(child, false);
