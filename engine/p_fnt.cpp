@@ -86,7 +86,7 @@ char32_t DecodeUtf8(const std::string& s, size_t& i) {
 
 }  // namespace
 
-Font::Font() : sprite_(0, 0, 0, 1, 1), symbols_(kCodes, kNoSymbol) {}
+Font::Font() : sprite_(0, 0, 0, 1, 1), more_(0, 0, 0, 1, 1), symbols_(kCodes, kNoSymbol) {}
 
 int Font::GetSymbol(char16_t code) const {
     if (code >= kCodes) return 0;
@@ -95,7 +95,12 @@ int Font::GetSymbol(char16_t code) const {
 }
 
 std::shared_ptr<ImageNode> Font::CreateGlyphImage(char16_t code) {
-    sprite_.SetFrame(GetSymbol(code));
+    const int symbol = GetSymbol(code);
+    if (symbol >= moreFrom_) {
+        more_.SetFrame(symbol - moreFrom_);
+        return std::make_shared<ImageNode>(more_);
+    }
+    sprite_.SetFrame(symbol);
     return std::make_shared<ImageNode>(sprite_);
 }
 
@@ -144,6 +149,19 @@ FontPtr LoadFont(const std::string& id) {
     font->fh_ = metric("fh", desc.GetField("fh").ToInt());
     font->dh_ = metric("dh", desc.GetField("dh").ToInt());
     font->sprite_ = *GetSprite(desc.GetField("image").ToString());
+    font->moreFrom_ = numSymbols;
+    Lua::StackValue more = desc.GetField("more_image");
+    if (!more.IsNil()) {
+        const int from = desc.GetField("more_from").ToInt();
+        if (from >= 1 && from <= numSymbols) {
+            font->more_ = *GetSprite(more.ToString());
+            font->moreFrom_ = from;
+        } else {
+            P_LOG(LOG_ERROR, "p_fnt",
+                  boost::format("font [%1%]: more_from = %2% is outside 1 to %3%; every symbol drawn from [%4%]") %
+                      id % from % numSymbols % desc.GetField("image").ToString());
+        }
+    }
 
     Lua::StackValue w = desc.GetField("w");
     for (int s = 0; s < numSymbols; ++s)

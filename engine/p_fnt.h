@@ -1,6 +1,8 @@
 // Bitmap fonts from the descriptor table FONTS: a sprite whose frames are the
 // symbols, a width and a left shift per symbol, line metrics, and a map from
-// UTF-16 codes to symbols. Fonts load on first request and stay to program
+// UTF-16 codes to symbols. The symbols from `more_from` on may be the frames
+// of a second sprite, `more_image`: a screen whose texts need only the first
+// ones (plain ASCII) keeps only the first sheet in the renderer. Fonts load on first request and stay to program
 // exit. Also the UTF-8 <-> UTF-16 conversions used by texts.
 #pragma once
 
@@ -44,6 +46,9 @@ public:
     // Advance of a code: w - k of its symbol, or the space width without one.
     int GetAdvance(char16_t code) const;
     const Sprite& GetSprite() const { return sprite_; }
+    // The first symbol drawn from the second sprite; past every symbol when
+    // there is none.
+    int GetMoreFrom() const { return moreFrom_; }
 
 private:
     friend std::shared_ptr<Font> LoadFont(const std::string& id);
@@ -54,6 +59,8 @@ private:
     int w_[kMaxSymbols] = {};
     int k_[kMaxSymbols] = {};
     Sprite sprite_;
+    Sprite more_;
+    int moreFrom_ = kMaxSymbols;
     std::vector<uint16_t> symbols_;  // one entry per code 0 .. 65534
 };
 

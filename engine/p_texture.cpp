@@ -37,6 +37,10 @@ void InitTextures() {
 
     TextureHandle tex = 0;
     if (platform::Graphics* gfx = GetGraphics()) {
+        gfx->States().textureFileLost = [](const std::string& file) {
+            P_LOG(LOG_ERROR, kSource,
+                  boost::format("texture [%1%] could not be read again; it draws transparent") % file);
+        };
         tex = gfx->TextureCreate(2, 2);
         if (uint32_t* px = gfx->TextureLock(tex, false)) {
             // Rows of a 2x2 texture are 2 texels apart: memory order is the

@@ -89,6 +89,9 @@ struct SystemStates {
     bool windowed = true;
     bool hideMouse = false;
     Callback frameFunc, renderFunc, focusLostFunc, focusGainFunc, gfxRestoreFunc, exitFunc;
+    // A picture let go to save memory whose file no longer reads as it did
+    // at its load: it draws transparent from then on.
+    std::function<void(const std::string& file)> textureFileLost;
 };
 
 class Graphics {

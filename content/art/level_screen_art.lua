@@ -167,23 +167,36 @@ picture("g_int_up.png", 300, 26, {
     { "gradient", from = stone_light, to = stone_dark }, { "outline", w = 300, h = 26, width = 2, color = gold },
 })
 
--- Packing: rows of pictures, tallest first, two pixels apart.
+-- Packing: tallest first, each picture where it lies highest (then
+-- leftmost) on the skyline of those placed, two pixels apart: the short
+-- pictures fill the room beside the tall ones, in half the width rows
+-- of shelves took.
 do
-    local size, gap = 1024, 2
+    local width, height, gap = 512, 1024, 2
     local order = {}
     for i, pic in ipairs(pictures) do order[i] = pic end
     table.sort(order, function(a, b)
         if a.h ~= b.h then return a.h > b.h end
         return a.name < b.name
     end)
+    -- skyline[c]: the first free row of column c (1-based).
+    local skyline = {}
+    for c = 1, width do skyline[c] = 0 end
+    local function place(pic)
+        local bestX, bestY
+        for x = 0, width - pic.w do
+            local y = 0
+            for c = x + 1, x + pic.w do y = math.max(y, skyline[c]) end
+            if not bestY or y < bestY then bestX, bestY = x, y end
+        end
+        if not bestY or bestY + pic.h > height then error("level screen atlas: no room for " .. pic.name) end
+        for c = bestX + 1, math.min(width, bestX + pic.w + gap) do skyline[c] = bestY + pic.h + gap end
+        return bestX, bestY
+    end
     LEVEL_SCREEN_ATLAS = {}
-    local x, y, row = 0, 0, 0
     local ops = {}
     for _, pic in ipairs(order) do
-        if x + pic.w > size then
-            x, y, row = 0, y + row + gap, 0
-        end
-        if y + pic.h > size then error("level screen atlas: no room for " .. pic.name) end
+        local x, y = place(pic)
         LEVEL_SCREEN_ATLAS[pic.name] = { x, y, pic.w, pic.h }
         for _, op in ipairs(pic.ops) do
             local moved = {}
@@ -205,8 +218,6 @@ do
             end
             ops[#ops + 1] = moved
         end
-        x = x + pic.w + gap
-        row = math.max(row, pic.h)
     end
-    ART[#ART + 1] = { file = "g_int_atlas.png", w = size, h = size, ops = ops }
+    ART[#ART + 1] = { file = "g_int_atlas.png", w = width, h = height, ops = ops }
 end

@@ -302,7 +302,7 @@ void RendererGraphics::Flush() {
     // Once only: a picture read back after its upload keeps its pixels, so
     // a lock every frame does not unpack it every frame.
     if (Slot* slot = batchTexture_ != 0 ? Find(batchTexture_) : nullptr) {
-        if (dropUploaded_ && slot->uploadedNow && slot->packed && !slot->dirty) {
+        if (dropUploaded_ && slot->uploadedNow && !slot->file.empty() && !slot->dirty) {
             std::vector<uint32_t>().swap(slot->pixels);
         }
         slot->uploadedNow = false;
@@ -461,21 +461,33 @@ bool SurfacePixels(SDL_Surface* surface, std::vector<uint32_t>* out) {
 }
 
 void RendererGraphics::Unpack(Slot& slot) {
-    if (!slot.packed || !slot.pixels.empty()) return;
-    std::shared_ptr<const std::vector<uint8_t>> packed = slot.packed;
+    if (!slot.pixels.empty() || (!slot.packed && slot.file.empty())) return;
+    std::shared_ptr<const std::vector<uint8_t>> packed = std::move(slot.packed);
+    // Its bytes went with its upload or its release: the file is read again,
+    // refused as its load would refuse it.
+    const bool reread = !packed;
+    if (reread) {
+        auto bytes = std::make_shared<std::vector<uint8_t>>();
+        int width = 0, height = 0;
+        if (ReadPng(slot.file, bytes.get(), &width, &height) && width == slot.width && height == slot.height)
+            packed = std::move(bytes);
+    }
     // Without dropping, the pixels are the texture from now on.
-    if (!dropUploaded_) slot.packed.reset();
+    if (!dropUploaded_) slot.file.clear();
     // Our own files unpack straight into the buffer in its byte order; any
     // other goes through the image library (a colour chunk would make
     // libpng adjust pixels SDL_image leaves alone).
     slot.pixels.resize(static_cast<size_t>(slot.width) * slot.height);
-    if (UnpackPlainRgbaPng(packed->data(), packed->size(), slot.width, slot.height, slot.pixels.data())) return;
+    if (packed && UnpackPlainRgbaPng(packed->data(), packed->size(), slot.width, slot.height, slot.pixels.data()))
+        return;
     slot.pixels.clear();
-    SDL_RWops* rw = SDL_RWFromConstMem(packed->data(), static_cast<int>(packed->size()));
+    SDL_RWops* rw = packed ? SDL_RWFromConstMem(packed->data(), static_cast<int>(packed->size())) : nullptr;
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     const bool ok = loaded && loaded->w == slot.width && loaded->h == slot.height && SurfacePixels(loaded, &slot.pixels);
     if (loaded) SDL_FreeSurface(loaded);
-    if (!ok) slot.pixels.assign(static_cast<size_t>(slot.width) * slot.height, 0);
+    if (ok) return;
+    slot.pixels.assign(static_cast<size_t>(slot.width) * slot.height, 0);
+    if (reread && states_.textureFileLost) states_.textureFileLost(slot.file);
 }
 
 TextureHandle RendererGraphics::TakeOver(TextureHandle tex) {
@@ -487,6 +499,7 @@ TextureHandle RendererGraphics::TakeOver(TextureHandle tex) {
     if (tex == batchTexture_) Flush();
     to.pixels.swap(from.pixels);
     to.packed = std::move(from.packed);
+    to.file = std::move(from.file);
     to.uploaded = from.uploaded;
     to.mask = from.mask;
     to.dirty = from.dirty;
@@ -501,7 +514,10 @@ TextureHandle RendererGraphics::TextureLoad(const std::string& file) {
         int width = 0, height = 0;
         if (ReadPng(file, bytes.get(), &width, &height)) {
             const TextureHandle tex = NewSlot(width, height, false);
-            if (Slot* slot = Find(tex)) slot->packed = std::move(bytes);
+            if (Slot* slot = Find(tex)) {
+                slot->packed = std::move(bytes);
+                slot->file = file;
+            }
             return tex;
         }
     }
@@ -590,6 +606,7 @@ uint32_t* RendererGraphics::TextureLock(TextureHandle tex, bool readOnly, int le
         if (tex == batchTexture_) Flush();
         slot->writeLocked = true;
         slot->packed.reset();
+        slot->file.clear();
     }
     return &slot->pixels[static_cast<size_t>(top) * slot->width + left];
 }
@@ -625,9 +642,9 @@ size_t RendererGraphics::ReleaseUndrawnTextures() {
     for (Slot& slot : slots_) {
         const bool drawn = slot.drawn;
         slot.drawn = false;
-        // Only a picture whose file's bytes are kept can come back; without
-        // dropping, its pixels are the only copy.
-        if (!slot.used || drawn || !slot.packed || !dropUploaded_ || slot.writeLocked) continue;
+        // Only a picture loaded from a file can come back; without dropping,
+        // its pixels are the only copy.
+        if (!slot.used || drawn || slot.file.empty() || !dropUploaded_ || slot.writeLocked) continue;
         const size_t size = static_cast<size_t>(slot.width) * slot.height * 4;
         if (slot.uploaded) {
             SDL_DestroyTexture(slot.uploaded);
@@ -639,6 +656,8 @@ size_t RendererGraphics::ReleaseUndrawnTextures() {
         }
         released += slot.pixels.capacity() * sizeof(uint32_t);
         std::vector<uint32_t>().swap(slot.pixels);
+        if (slot.packed) released += slot.packed->size();
+        slot.packed.reset();
         slot.uploaded = slot.mask = nullptr;
         slot.dirty = slot.maskDirty = true;
         slot.uploadedNow = false;

@@ -89,9 +89,10 @@ protected:
     // their pixels are first needed (drawn or locked); for a backend that
     // seldom draws. Their size comes from the file's header.
     void SetLazyLoads(bool lazy) { lazyLoads_ = lazy; }
-    // A loaded picture's unpacked pixels are let go once the renderer holds
-    // them (its packed bytes stay, to unpack again for a lock or a lost
-    // renderer); for a backend whose renderer keeps its own copy.
+    // A loaded picture's unpacked pixels and packed bytes are let go once
+    // the renderer holds them, and both when it is released; its file is
+    // read again for a lock, a lost renderer or a release drawn again. For
+    // a backend whose renderer keeps its own copy.
     void SetDropUploadedPixels(bool drop) { dropUploaded_ = drop; }
     // Moves a texture's pixels to a new handle, leaving the old one empty so
     // that freeing it costs nothing; 0 when no handle is free.
@@ -143,8 +144,11 @@ private:
         SDL_Texture* uploaded = nullptr;
         SDL_Texture* mask = nullptr;  // for colour-add quads, made on first use
         // A loaded file's packed bytes while its pixels are not unpacked yet
-        // (or may be dropped again); none once the pixels were written.
+        // and it is not uploaded; none once the pixels were written.
         std::shared_ptr<const std::vector<uint8_t>> packed;
+        // The file a loaded picture comes back from; empty once its pixels
+        // were written (they are its only copy then).
+        std::string file;
         bool uploadedNow = false;  // uploaded since the last flush that drew it
         bool drawn = false;        // since the last ReleaseUndrawnTextures
     };
@@ -152,8 +156,9 @@ private:
     Slot* Find(TextureHandle tex);
     const Slot* Find(TextureHandle tex) const;
     TextureHandle NewSlot(int width, int height, bool fill = true);
-    // Unpacks a lazily loaded texture's pixels (transparent black when the
-    // bytes do not unpack to its size).
+    // Unpacks a lazily loaded texture's pixels, from its file again when its
+    // bytes were let go (transparent black when they do not unpack to its
+    // size, and the loss reported when the file no longer reads as loaded).
     void Unpack(Slot& slot);
     SDL_Texture* Upload(Slot& slot);
     SDL_Texture* UploadMask(Slot& slot);

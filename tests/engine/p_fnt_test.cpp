@@ -21,6 +21,7 @@ protected:
         Run(R"(
             IMAGES = {
                 t_sheet = {tex = "null_texture", x = 0, y = 0, w = 8, h = 10, frames = 4, hot_spot = {0, 0}},
+                t_more = {tex = "default_texture", x = 0, y = 2, w = 8, h = 10, frames = 2, hot_spot = {0, 0}},
             }
             FONTS = {}
             local function font(id, extra)
@@ -35,6 +36,8 @@ protected:
             font("t_glyphs")
             font("t_too_many", {num_symbols = 301})
             font("t_bad_map", {char_map = {[65] = 4, [66] = -1, [67] = 3, [0xFFFE] = 2}})
+            font("t_paged", {more_image = "t_more", more_from = 2})
+            for _, from in ipairs({0, 5}) do font("t_more_from_" .. from, {more_image = "t_more", more_from = from}) end
             font("t_huge", {fh = 2147483647, dh = -2147483648, w = {5, 2147483647, 9, 7}, k = {0, -2147483648, 4097, 0}})
         )");
     }
@@ -156,6 +159,39 @@ TEST_F(FontTest, GlyphImagesKeepTheirOwnFrames) {
         return std::make_pair(v.tx, v.ty);
     };
     EXPECT_NE(corner(*a), corner(*e)) << "different frames show different parts of the sheet";
+}
+
+// A font in two sheets: the symbols from more_from on are the second
+// sheet's frames from its first on; widths and the map stay the font's.
+TEST_F(FontTest, SymbolsPastMoreFromAreDrawnFromTheSecondImage) {
+    FontPtr f = LoadFont("t_paged");
+    EXPECT_EQ(2, f->GetMoreFrom());
+    struct Case {
+        char16_t code;
+        bool more;
+        int frame;
+    };
+    const Case cases[] = {{u'E', false, 1}, {u'A', true, 1}, {u'Z', false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<char>(c.code));
+        std::shared_ptr<ImageNode> glyph = f->CreateGlyphImage(c.code);
+        EXPECT_EQ(c.more ? GetDefaultTexture() : 0u, glyph->GetSprite().GetTexture());
+        EXPECT_EQ(c.frame, glyph->GetSprite().GetFrame());
+    }
+    EXPECT_EQ(9 - 2, f->GetAdvance(u'A')) << "symbol 3's own width and shift";
+    EXPECT_EQ(0u, env.Errors().size());
+}
+
+// A second sheet that would leave symbols out of both is not used.
+TEST_F(FontTest, MoreFromOutsideTheSymbolsIsAnError) {
+    for (int from : {0, 5}) {
+        SCOPED_TRACE(from);
+        const std::string id = "t_more_from_" + std::to_string(from);
+        FontPtr f = LoadFont(id);
+        EXPECT_EQ(4, f->GetMoreFrom());
+        EXPECT_EQ(0u, f->CreateGlyphImage(u'A')->GetSprite().GetTexture()) << "from the first sheet";
+        EXPECT_EQ(1, FontLines("font [" + id + "]: more_from = " + std::to_string(from) + " is outside 1 to 4"));
+    }
 }
 
 TEST(Utf, ConvertsBothWays) {

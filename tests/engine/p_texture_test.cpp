@@ -208,6 +208,14 @@ TEST_F(TextureTest, MemoryByGroupIsLoggedWhenGroupsChange) {
     }
 }
 
+// The layer reports a released picture whose file went bad; the log must
+// show it as an Error, which the scenario runner fails on.
+TEST_F(TextureTest, APictureLostWithItsFileIsAnError) {
+    ASSERT_TRUE(gfx->States().textureFileLost);
+    gfx->States().textureFileLost(dir.File("red.png"));
+    EXPECT_EQ(1, Count("| Error     | texture [" + dir.File("red.png") + "] could not be read again"));
+}
+
 TEST_F(TextureTest, ANewEngineStartForgetsTheOldLayersTextures) {
     ASSERT_NE(0u, LoadTexture("red"));
     env.Shutdown();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -319,7 +320,7 @@ TEST_F(RendererGraphicsWindow, LoadedPixelsAreDroppedOnceUploaded) {
     };
     draw(platform::kBlendDefault, dir.File("plain.png"));
     EXPECT_EQ(0u, gfx.PixelBytes()) << "dropped once uploaded";
-    EXPECT_GT(gfx.PackedBytes(), 0u);
+    EXPECT_EQ(0u, gfx.PackedBytes()) << "the file's bytes too: it is read again when needed";
     platform::Picture shown;
     ASSERT_TRUE(platform::LoadPicture(dir.File("plain.png"), &shown));
     EXPECT_EQ(0xFF336699u, shown.pixels[16 * 32 + 16]);
@@ -442,6 +443,84 @@ TEST_F(RendererGraphicsWindow, UndrawnPicturesAreReleasedAndComeBackWhenDrawn) {
     EXPECT_EQ(0xFFCC2211u, read[9]);
     gfx.TextureUnlock(red);
     gfx.Shutdown();
+}
+
+// A released picture comes back by reading its file again, checked as its
+// load checked it: a file gone bad since gives a transparent picture and a
+// report, not whatever the file holds now. A picture loaded and never drawn
+// lets go of its file's bytes at a release too.
+TEST_F(RendererGraphicsWindow, ReleasedPictureComesBackFromItsFileAsLoaded) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& file)> change;  // done to the file after its release
+        bool bad;
+    };
+    auto write = [](const std::string& file, int size, uint32_t colour) {
+        platform::Picture picture;
+        picture.width = picture.height = size;
+        picture.pixels.assign(static_cast<size_t>(size) * size, colour);
+        EXPECT_TRUE(platform::SavePicture(file, picture));
+    };
+    const Case cases[] = {
+        {"untouched", [](const std::string&) {}, false},
+        {"one byte changed",
+         [](const std::string& file) {
+             std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(40);
+             f.put('\x5A');
+         },
+         true},
+        {"removed", [](const std::string& file) { std::remove(file.c_str()); }, true},
+        {"another size", [&](const std::string& file) { write(file, 4, 0xFF336699); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const std::string file = dir.File("blue.png");
+        write(file, 8, 0xFF336699);
+
+        platform::SdlGraphics gfx;
+        gfx.States().screenWidth = 16;
+        gfx.States().screenHeight = 16;
+        std::vector<std::string> lost;
+        gfx.States().textureFileLost = [&](const std::string& f) { lost.push_back(f); };
+        ASSERT_TRUE(gfx.Initiate()) << gfx.ErrorMessage();
+        const platform::TextureHandle tex = gfx.TextureLoad(file), unseen = gfx.TextureLoad(file);
+        ASSERT_NE(0u, tex);
+        ASSERT_NE(0u, unseen);
+        auto frame = [&](const std::string& shot) {
+            if (!shot.empty()) gfx.Snapshot(dir.File(shot));
+            gfx.BeginScene();
+            platform::Quad q = SolidQuad(0, 0, 16, 16, 0xFFFFFFFF);
+            q.tex = tex;
+            const float tx[4] = {0, 1, 1, 0}, ty[4] = {0, 0, 1, 1};
+            for (int i = 0; i < 4; ++i) q.v[i].tx = tx[i], q.v[i].ty = ty[i];
+            gfx.RenderQuad(q);
+            gfx.EndScene();
+        };
+        frame("");
+        EXPECT_GT(gfx.PackedBytes(), 0u) << "the undrawn one keeps its bytes until a release";
+        frame("");
+        EXPECT_GT(gfx.ReleaseUndrawnTextures(), 0u) << "the undrawn one's bytes";
+        EXPECT_EQ(0u, gfx.PackedBytes());
+        gfx.BeginScene();
+        gfx.EndScene();
+        EXPECT_EQ(8u * 8 * 4, gfx.ReleaseUndrawnTextures()) << "the drawn one's upload";
+        EXPECT_EQ(0u, gfx.UploadedBytes() + gfx.PixelBytes() + gfx.PackedBytes()) << "nothing held for either";
+
+        c.change(file);
+        frame("back.png");
+        platform::Picture shown;
+        ASSERT_TRUE(platform::LoadPicture(dir.File("back.png"), &shown));
+        EXPECT_EQ(c.bad ? 0xFF000000u : 0xFF336699u, shown.pixels[8 * 16 + 8]) << "black: nothing over the clear";
+        EXPECT_EQ(c.bad ? std::vector<std::string>{file} : std::vector<std::string>{}, lost);
+        EXPECT_EQ(8, gfx.TextureWidth(tex)) << "the handle keeps its size";
+        const uint32_t* px = gfx.TextureLock(unseen);
+        ASSERT_NE(px, nullptr);
+        EXPECT_EQ(c.bad ? 0u : 0xFF336699u, px[9]) << "the undrawn one reads its file again too";
+        gfx.TextureUnlock(unseen);
+        gfx.Shutdown();
+    }
 }
 
 // A window whose renderer's viewport reaches past the drawable on every

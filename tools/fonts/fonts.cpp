@@ -11,8 +11,17 @@
 // columns on its right and empty rows at its bottom, so a glyph drawn between
 // pixels or scaled samples nothing of its neighbours (an underscore's foot
 // showed as a mark above the "o" below it); the glyph keeps its place at the
-// cell's top left. "fonts.lua" is written
-// last, so a failed run renders again at the next build.
+// cell's top left.
+//
+// The sheet is cut in two at the row boundary after the plain ASCII symbols:
+// the rest (Latin-1, Cyrillic, marks) is a second picture the font draws
+// only those symbols from, so a screen of plain ASCII texts keeps only the
+// small first one in the renderer. The second begins with the empty rows a
+// cell ends in, so its first row has the neighbourhood it had in one sheet.
+// Each page may end in empty rows too (see PageHeight), so that text drawn
+// from the pages is the very picture it was from one sheet.
+// "fonts.lua" is written last, so a failed run renders again at the next
+// build.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -173,6 +182,45 @@ Sheet DrawSheet(const std::vector<Glyph>& glyphs, int lineHeight, int outline) {
     return s;
 }
 
+// The texel row the software renderer (the one the tests' pictures come
+// from) reads at a cell edge `y` of a picture `height` rows tall: the sprite
+// divides, the renderer multiplies back in single precision and truncates,
+// so some edges land one row up.
+int TexelRow(int y, int height) {
+    const float v = static_cast<float>(y) / static_cast<float>(height);
+    return static_cast<int>(v * static_cast<float>(height));
+}
+
+// The height of a page holding rows [firstRow, endRow) of the sheet's cells
+// below `emptyRows` empty ones: the least, with empty rows added at its foot,
+// at which every cell edge lands on the row it landed on in the sheet; 0 when
+// a few cells more do not find one.
+int PageHeight(const Sheet& sheet, int firstRow, int endRow, int emptyRows) {
+    const int least = emptyRows + (endRow - firstRow) * sheet.cellH;
+    for (int height = least; height <= least + 4 * sheet.cellH; ++height) {
+        bool same = true;
+        for (int row = firstRow; row <= endRow && same; ++row) {
+            const int y = emptyRows + (row - firstRow) * sheet.cellH;
+            same = TexelRow(y, height) - y == TexelRow(row * sheet.cellH, sheet.height) - row * sheet.cellH;
+        }
+        if (same) return height;
+    }
+    return 0;
+}
+
+// Rows [firstRow, endRow) of cells, below `emptyRows` empty ones, in a page
+// `height` rows tall.
+Sheet CutRows(const Sheet& sheet, int firstRow, int endRow, int emptyRows, int height) {
+    Sheet page = sheet;
+    page.height = height;
+    page.pixels.assign(static_cast<size_t>(sheet.width) * emptyRows, 0);
+    const auto from = sheet.pixels.begin() + static_cast<std::ptrdiff_t>(firstRow) * sheet.cellH * sheet.width;
+    page.pixels.insert(page.pixels.end(), from,
+                       from + static_cast<std::ptrdiff_t>(endRow - firstRow) * sheet.cellH * sheet.width);
+    page.pixels.resize(static_cast<size_t>(sheet.width) * height, 0);
+    return page;
+}
+
 void SavePng(const Sheet& sheet, const fs::path& path) {
     std::vector<Uint32> pixels = sheet.pixels;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), sheet.width, sheet.height, 32,
@@ -214,8 +262,20 @@ std::string MakeFont(const FontEntry& entry, const fs::path& fontDir, const fs::
         throw FontError(entry.id + ": " + std::to_string(symbols) + " symbols, a font holds " +
                         std::to_string(kMaxSymbols));
     const Sheet sheet = DrawSheet(glyphs, lineHeight, entry.outline);
-    const std::string picture = "font_" + entry.id + ".png";
-    SavePng(sheet, outDir / picture);
+    const int rows = sheet.height / sheet.cellH;
+    // Cell 0 and the ASCII glyphs, which come first, up to the end of their row.
+    const int ascii = 1 + static_cast<int>(std::count_if(glyphs.begin(), glyphs.end(),
+                                                         [](const Glyph& g) { return g.code < 0x80; }));
+    const int splitRow = (ascii + kColumns - 1) / kColumns;
+    const int firstHeight = PageHeight(sheet, 0, splitRow, 0);
+    const int moreHeight = PageHeight(sheet, splitRow, rows, kCellPadding);
+    // In one sheet when it cannot be cut without moving a texel.
+    const bool cut = splitRow < rows && firstHeight > 0 && moreHeight > 0;
+    const int split = cut ? splitRow * kColumns : symbols;
+    const std::string id = "font_" + entry.id;
+    const std::string picture = id + ".png", more = id + "_more";
+    SavePng(cut ? CutRows(sheet, 0, splitRow, 0, firstHeight) : sheet, outDir / picture);
+    if (cut) SavePng(CutRows(sheet, splitRow, rows, kCellPadding, moreHeight), outDir / (more + ".png"));
 
     // An outline widens every letter; the advance makes room for it.
     std::ostringstream w, k, map;
@@ -228,17 +288,24 @@ std::string MakeFont(const FontEntry& entry, const fs::path& fontDir, const fs::
         k << ", " << shift;
         map << (i % 8 == 0 ? "\n        " : " ") << "[" << g.code << "] = " << i + 1 << ",";
     }
-    const std::string id = "font_" + entry.id;
     std::ostringstream lua;
     lua << "\n-- " << entry.file << ", " << entry.size << " px";
     if (entry.outline) lua << ", outline " << entry.outline;
     lua << ".\n"
         << "TEXTURES." << id << " = { file = \"gen\\\\fonts\\\\" << picture << "\", id = 0 }\n"
         << "IMAGES." << id << " = {\n    name = \"" << id << "\", tex = \"" << id << "\", x = 0, y = 0, w = "
-        << sheet.cellW << ", h = " << sheet.cellH << ", frames = " << symbols
-        << ",\n    hot_spot = { 0, 0 }, blend_mode = 2,\n}\n"
-        << "FONTS." << id << " = {\n    num_symbols = " << symbols << ", fw = " << sheet.cellW
-        << ", fh = " << lineSkip << ", dh = 0, image = \"" << id << "\",\n"
+        << sheet.cellW << ", h = " << sheet.cellH << ", frames = " << split
+        << ",\n    hot_spot = { 0, 0 }, blend_mode = 2,\n}\n";
+    if (split < symbols) {
+        lua << "TEXTURES." << more << " = { file = \"gen\\\\fonts\\\\" << more << ".png\", id = 0 }\n"
+            << "IMAGES." << more << " = {\n    name = \"" << more << "\", tex = \"" << more << "\", x = 0, y = "
+            << kCellPadding << ", w = " << sheet.cellW << ", h = " << sheet.cellH << ", frames = " << symbols - split
+            << ",\n    hot_spot = { 0, 0 }, blend_mode = 2,\n}\n";
+    }
+    lua << "FONTS." << id << " = {\n    num_symbols = " << symbols << ", fw = " << sheet.cellW
+        << ", fh = " << lineSkip << ", dh = 0, image = \"" << id << "\",\n";
+    if (split < symbols) lua << "    more_image = \"" << more << "\", more_from = " << split << ",\n";
+    lua
         << "    w = { " << w.str() << " },\n"
         << "    k = { " << k.str() << " },\n"
         << "    char_map = {" << map.str() << "\n    },\n}\n";

@@ -1,6 +1,7 @@
 # Renders the game's bitmap fonts from the DejaVu fonts (Debian package
 # fonts-dejavu-core) into gen/fonts/ of the built content: one glyph sheet
-# per font and gen/fonts/fonts.lua, which data/engine/fonts.lua runs.
+# per font (two: its plain ASCII symbols and the rest) and gen/fonts/fonts.lua,
+# which data/engine/fonts.lua runs.
 # Each font: <id>=<file>:<size>[:<outline>]; its ids become "font_<id>".
 target_link_libraries(fonts PRIVATE PkgConfig::SDL2)
 set(FONTS_OUT ${TOLLAMIR_CONTENT_DIR}/gen/fonts)
