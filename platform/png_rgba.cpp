@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -22,14 +23,14 @@ uint32_t Big32(const uint8_t* p) {
            (static_cast<uint32_t>(p[2]) << 8) | p[3];
 }
 
-// The IDAT chunks' data, one piece after another, as inflate asks for it.
+// The IDAT chunks' data, one piece after another.
 class IdatReader {
 public:
     IdatReader(const uint8_t* bytes, size_t size, size_t first) : bytes_(bytes), size_(size), at_(first) {}
 
     // The next IDAT chunk's data; false when the next chunk is another or
     // does not fit in the file.
-    bool Next(const uint8_t** data, uInt* length) {
+    bool Next(const uint8_t** data, size_t* length) {
         for (;;) {
             if (at_ + 12 > size_ || std::memcmp(bytes_ + at_ + 4, "IDAT", 4) != 0) return false;
             const uint32_t n = Big32(bytes_ + at_);
@@ -44,79 +45,6 @@ public:
 private:
     const uint8_t* bytes_;
     size_t size_, at_;
-};
-
-// Raw inflate over the IDAT data: the zlib header is read by hand, the
-// trailing checksum left unread.
-class Inflater {
-public:
-    explicit Inflater(IdatReader idat) : idat_(idat) {}
-    ~Inflater() {
-        if (open_) inflateEnd(&z_);
-    }
-    Inflater(const Inflater&) = delete;
-    Inflater& operator=(const Inflater&) = delete;
-
-    bool Open() {
-        uint8_t header[2];
-        if (!Fill(header, 2)) return false;
-        // Deflate, a window of at most 32 KB, a valid check, no preset dictionary.
-        if ((header[0] & 0x0F) != 8 || (header[0] >> 4) > 7 || (header[0] * 256 + header[1]) % 31 != 0 ||
-            (header[1] & 0x20) != 0)
-            return false;
-        open_ = inflateInit2(&z_, -15) == Z_OK;
-        return open_;
-    }
-
-    // Fills `out` with exactly `size` bytes; false when the stream ends or fails first.
-    bool Read(uint8_t* out, size_t size) {
-        z_.next_out = out;
-        z_.avail_out = static_cast<uInt>(size);
-        while (z_.avail_out > 0) {
-            if (z_.avail_in == 0 && !Feed()) return false;
-            const int r = inflate(&z_, Z_NO_FLUSH);
-            if (r == Z_STREAM_END) return z_.avail_out == 0;
-            if (r != Z_OK) return false;
-        }
-        return true;
-    }
-
-    // Whether the deflate stream ends here, with no more pixel data.
-    bool AtEnd() {
-        uint8_t extra;
-        z_.next_out = &extra;
-        z_.avail_out = 1;
-        for (;;) {
-            // The stream's end may lie in a chunk of its own.
-            if (z_.avail_in == 0 && !Feed()) return false;
-            const int r = inflate(&z_, Z_NO_FLUSH);
-            if (r == Z_STREAM_END) return z_.avail_out == 1;
-            if (r != Z_OK || z_.avail_out == 0) return false;
-        }
-    }
-
-private:
-    // The next chunk's data as inflate's input (zlib does not write to it).
-    bool Feed() {
-        const uint8_t* data = nullptr;
-        if (!idat_.Next(&data, &z_.avail_in)) return false;
-        z_.next_in = const_cast<Bytef*>(data);
-        return true;
-    }
-
-    // Takes `size` bytes from the chunks' data before inflate starts.
-    bool Fill(uint8_t* out, size_t size) {
-        for (size_t i = 0; i < size; ++i) {
-            if (z_.avail_in == 0 && !Feed()) return false;
-            out[i] = *z_.next_in++;
-            --z_.avail_in;
-        }
-        return true;
-    }
-
-    IdatReader idat_;
-    z_stream z_{};
-    bool open_ = false;
 };
 
 // The Paeth filter undone a pixel at a time: the four channels of a pixel
@@ -165,9 +93,20 @@ bool Unfilter(uint8_t type, uint8_t* row, const uint8_t* above, size_t n) {
         case 1:
             for (size_t i = kPixelBytes; i < n; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - kPixelBytes]);
             return true;
-        case 2:
-            for (size_t i = 0; i < n; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
+        case 2: {
+            size_t i = 0;
+#if defined(__SSE2__)
+            // Sixteen bytes at once: the rows lie in one buffer, which keeps
+            // the compiler from doing it.
+            for (; i + 16 <= n; i += 16) {
+                const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(r, a));
+            }
+#endif
+            for (; i < n; ++i) row[i] = static_cast<uint8_t>(row[i] + above[i]);
             return true;
+        }
         case 3:
             for (size_t i = 0; i < kPixelBytes; ++i) row[i] = static_cast<uint8_t>(row[i] + (above[i] >> 1));
             for (size_t i = kPixelBytes; i < n; ++i)
@@ -185,9 +124,19 @@ bool Unfilter(uint8_t type, uint8_t* row, const uint8_t* above, size_t n) {
 void ToArgb(const uint8_t* row, size_t pixels, uint32_t* out) {
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     // Each pixel read as a word is ABGR: red and blue swap.
-    std::memcpy(out, row, pixels * kPixelBytes);
-    for (size_t x = 0; x < pixels; ++x) {
-        const uint32_t p = out[x];
+    size_t x = 0;
+#if defined(__SSE2__)
+    const __m128i greenAlpha = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
+    for (; x + 4 <= pixels; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x * kPixelBytes));
+        const __m128i redBlue = _mm_andnot_si128(greenAlpha, p);
+        const __m128i swapped = _mm_or_si128(_mm_slli_epi32(redBlue, 16), _mm_srli_epi32(redBlue, 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_and_si128(greenAlpha, p), swapped));
+    }
+#endif
+    for (; x < pixels; ++x) {
+        uint32_t p;
+        std::memcpy(&p, row + x * kPixelBytes, sizeof p);
         out[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
     }
 #else
@@ -210,19 +159,55 @@ bool UnpackPlainRgbaPng(const uint8_t* bytes, size_t size, int width, int height
     if (Big32(header) != static_cast<uint32_t>(width) || Big32(header + 4) != static_cast<uint32_t>(height) ||
         header[8] != 8 || header[9] != 6 || header[10] != 0 || header[11] != 0 || header[12] != 0)
         return false;
-    Inflater z(IdatReader(bytes, size, kFirstChunk));
-    if (!z.Open()) return false;
-    const size_t rowBytes = static_cast<size_t>(width) * kPixelBytes;
-    // Each row with its filter byte in front; the row above stays unfiltered.
-    std::vector<uint8_t> rows(2 * (rowBytes + 1), 0);
-    uint8_t* row = rows.data();
-    uint8_t* above = rows.data() + rowBytes + 1;
-    for (int y = 0; y < height; ++y) {
-        if (!z.Read(row, rowBytes + 1) || !Unfilter(row[0], row + 1, above + 1, rowBytes)) return false;
-        ToArgb(row + 1, static_cast<size_t>(width), out + static_cast<size_t>(y) * width);
-        std::swap(row, above);
+    // The IDAT chunks' data in one piece: a file has several as a rule.
+    IdatReader idat(bytes, size, kFirstChunk);
+    const uint8_t* data = nullptr;
+    size_t length = 0;
+    if (!idat.Next(&data, &length)) return false;
+    const uint8_t* stream = data;
+    size_t streamSize = length;
+    std::vector<uint8_t> joined;
+    if (idat.Next(&data, &length)) {
+        joined.assign(stream, stream + streamSize);
+        do joined.insert(joined.end(), data, data + length);
+        while (idat.Next(&data, &length));
+        stream = joined.data();
+        streamSize = joined.size();
     }
-    return z.AtEnd();
+    // Deflate, a window of at most 32 KB, a valid check, no preset
+    // dictionary; the trailing checksum is left unread.
+    if (streamSize < 2 || (stream[0] & 0x0F) != 8 || (stream[0] >> 4) > 7 || (stream[0] * 256 + stream[1]) % 31 != 0 ||
+        (stream[1] & 0x20) != 0)
+        return false;
+    // Every row with its filter byte in front, unpacked at once.
+    const size_t rowBytes = static_cast<size_t>(width) * kPixelBytes;
+    const size_t filteredSize = (rowBytes + 1) * static_cast<size_t>(height);
+    // Deflate packs at most 1032 to 1: a stream too short for the picture
+    // claims no memory for it.
+    if (filteredSize / 1032 > streamSize) return false;
+    std::unique_ptr<uint8_t[]> filtered(new uint8_t[filteredSize]);
+    // Raw inflate (the zlib header was read above) straight into the
+    // buffer, which it must fill exactly.
+    z_stream z{};
+    if (inflateInit2(&z, -15) != Z_OK) return false;
+    z.next_in = const_cast<Bytef*>(stream + 2);  // zlib does not write to its input
+    z.avail_in = static_cast<uInt>(streamSize - 2);
+    z.next_out = filtered.get();
+    z.avail_out = static_cast<uInt>(filteredSize);
+    const int inflated = inflate(&z, Z_FINISH);
+    const bool whole = inflated == Z_STREAM_END && z.total_out == filteredSize;
+    inflateEnd(&z);
+    if (!whole) return false;
+    // The row above stays unfiltered (zeros above the first).
+    const std::vector<uint8_t> zeros(rowBytes, 0);
+    const uint8_t* above = zeros.data();
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = filtered.get() + static_cast<size_t>(y) * (rowBytes + 1);
+        if (!Unfilter(row[0], row + 1, above, rowBytes)) return false;
+        ToArgb(row + 1, static_cast<size_t>(width), out + static_cast<size_t>(y) * width);
+        above = row + 1;
+    }
+    return true;
 }
 
 }  // namespace platform

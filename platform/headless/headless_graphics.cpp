@@ -5,6 +5,7 @@
 #include <malloc.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -25,7 +26,7 @@ bool PutChunk(FILE* f, const char* type, const uint8_t* data, size_t size) {
     uint8_t head[8], tail[4];
     PutBig32(head, static_cast<uint32_t>(size));
     std::memcpy(head + 4, type, 4);
-    uLong crc = crc32(0, head + 4, 4);
+    uLong crc = crc32(0L, head + 4, 4);
     if (size > 0) crc = crc32(crc, data, static_cast<uInt>(size));
     PutBig32(tail, static_cast<uint32_t>(crc));
     return std::fwrite(head, 1, 8, f) == 8 && (size == 0 || std::fwrite(data, 1, size, f) == size) &&
@@ -33,16 +34,65 @@ bool PutChunk(FILE* f, const char* type, const uint8_t* data, size_t size) {
 }
 
 // An ARGB picture (rows `pitch` bytes apart) as a PNG file of RGBA rows,
-// each filtered by the row above, streamed row by row into IDAT chunks.
-// `small` packs hard (stored pictures); else the rows are stored unpacked,
-// which makes a test's shot in a millisecond or two where the image
-// library's default takes tens.
+// streamed row by row into IDAT chunks. `small` packs hard, each row
+// filtered by the row above (stored pictures); else the rows go unfiltered
+// into stored deflate blocks, one a chunk, which makes a test's shot in a
+// millisecond where the image library's default takes tens.
 bool WritePngTo(FILE* f, const uint8_t* pixels, int width, int height, int pitch, bool small);
 
 bool WritePng(const std::string& file, const uint8_t* pixels, int width, int height, int pitch, bool small) {
     std::string error;
     FILE* f = CreateStreamToWrite(NativePath(file), &error);
     return f && WritePngTo(f, pixels, width, height, pitch, small);
+}
+
+// The rows, each behind a filter byte of 0, as a zlib stream of stored
+// blocks of at most 65535 bytes, each block an IDAT chunk.
+bool WriteStoredRows(FILE* f, const uint8_t* pixels, int width, int height, int pitch) {
+    constexpr size_t kBlock = 65535;
+    std::vector<uint8_t> block, chunk;
+    block.reserve(kBlock);
+    chunk.reserve(2 + 5 + kBlock + 4);
+    uLong adler = adler32(0L, Z_NULL, 0);
+    bool first = true;
+    auto emit = [&](bool last) {
+        chunk.clear();
+        if (first) chunk.insert(chunk.end(), {0x78, 0x01});  // deflate, 32 KB window, no dictionary
+        first = false;
+        const size_t n = block.size();
+        // The block's head: last or not, stored; its length and the length's complement.
+        chunk.insert(chunk.end(), {static_cast<uint8_t>(last ? 1 : 0), static_cast<uint8_t>(n),
+                                   static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(~n),
+                                   static_cast<uint8_t>(~n >> 8)});
+        chunk.insert(chunk.end(), block.begin(), block.end());
+        adler = adler32(adler, block.data(), static_cast<uInt>(n));
+        if (last) {
+            uint8_t check[4];
+            PutBig32(check, static_cast<uint32_t>(adler));
+            chunk.insert(chunk.end(), check, check + 4);
+        }
+        block.clear();
+        return PutChunk(f, "IDAT", chunk.data(), chunk.size());
+    };
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 4 + 1, 0);
+    for (int y = 0; y < height; ++y) {
+        const auto* src = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * pitch);
+        uint8_t* r = row.data() + 1;
+        for (int x = 0; x < width; ++x, r += 4) {
+            const uint32_t p = src[x];
+            r[0] = static_cast<uint8_t>(p >> 16);
+            r[1] = static_cast<uint8_t>(p >> 8);
+            r[2] = static_cast<uint8_t>(p);
+            r[3] = static_cast<uint8_t>(p >> 24);
+        }
+        for (size_t at = 0; at < row.size();) {
+            const size_t take = std::min(kBlock - block.size(), row.size() - at);
+            block.insert(block.end(), row.begin() + at, row.begin() + at + take);
+            at += take;
+            if (block.size() == kBlock && !emit(false)) return false;
+        }
+    }
+    return emit(true);
 }
 
 // As WritePng into an open file, which it closes.
@@ -53,9 +103,14 @@ bool WritePngTo(FILE* f, const uint8_t* pixels, int width, int height, int pitch
     const uint8_t format[5] = {8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, adaptive filters, no interlace
     std::memcpy(header + 8, format, 5);
     bool ok = std::fwrite("\x89PNG\r\n\x1a\n", 1, 8, f) == 8 && PutChunk(f, "IHDR", header, sizeof header);
+    if (!small) {
+        ok = ok && WriteStoredRows(f, pixels, width, height, pitch);
+        ok = ok && PutChunk(f, "IEND", nullptr, 0);
+        return std::fclose(f) == 0 && ok;
+    }
 
     z_stream z{};
-    ok = ok && deflateInit(&z, small ? Z_BEST_COMPRESSION : Z_NO_COMPRESSION) == Z_OK;
+    ok = ok && deflateInit(&z, Z_BEST_COMPRESSION) == Z_OK;
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> previous(rowBytes + 1, 0), row(rowBytes + 1), filtered(rowBytes + 1), out(1 << 16);
     z.next_out = out.data();
@@ -132,6 +187,7 @@ bool HeadlessGraphics::Initiate() {
         return false;
     }
     AttachRenderer(renderer);
+    SetFillTarget(surface_);
     SetDrawableSize(width, height);
     frame_ = 0;
     clock_ = 0;
@@ -153,6 +209,7 @@ void HeadlessGraphics::Shutdown() {
     if (Renderer()) {
         SDL_DestroyRenderer(Renderer());
         AttachRenderer(nullptr);
+        SetFillTarget(nullptr);
     }
     if (surface_) {
         SDL_FreeSurface(surface_);

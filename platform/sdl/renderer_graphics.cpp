@@ -4,7 +4,12 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -274,9 +279,32 @@ void RendererGraphics::Flush() {
         const int base = static_cast<int>(q * 4);
         for (int i : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(base + i);
     }
+    if (fillTarget_ && BatchBlend(batchBlend_) == kBlendAlphaBlend) {
+        // A quad transparent at every corner leaves the target as it was
+        // (the blend adds nothing and keeps all of it): not drawn, its
+        // picture not unpacked for it.
+        size_t kept = 0;
+        for (size_t q = 0; q < batch_.size(); q += 4) {
+            if (batch_[q].color.a == 0 && batch_[q + 1].color.a == 0 && batch_[q + 2].color.a == 0 &&
+                batch_[q + 3].color.a == 0)
+                continue;
+            if (kept != q) std::copy(batch_.begin() + q, batch_.begin() + q + 4, batch_.begin() + kept);
+            kept += 4;
+        }
+        batch_.resize(kept);
+        if (batch_.empty()) {
+            ++drawCalls_;
+            return;
+        }
+    }
     SDL_Texture* texture = nullptr;
     SDL_Texture* mask = nullptr;
-    if (batchTexture_ != 0) {
+    Slot* batchSlot = batchTexture_ != 0 ? Find(batchTexture_) : nullptr;
+    if (batchSlot && fillTarget_) Unpack(*batchSlot);
+    if ((batchTexture_ == 0 || batchSlot) && BatchBlend(batchBlend_) == kBlendAlphaBlend && fillTarget_ &&
+        FillBatch(batchSlot)) {
+        ++drawCalls_;  // drawn: no texture, nothing below draws
+    } else if (batchTexture_ != 0) {
         Slot* slot = Find(batchTexture_);
         texture = slot ? Upload(*slot) : nullptr;
         if (slot && (batchBlend_ & kBlendColorAdd)) mask = UploadMask(*slot);
@@ -307,6 +335,216 @@ void RendererGraphics::Flush() {
         }
         slot->uploadedNow = false;
     }
+}
+
+namespace {
+
+// A row of texels over the target as the software renderer copies them
+// unscaled with alpha blending. Texels alone (no vertex colour to apply):
+// alpha 0 keeps the target, 255 replaces it, anything between weighs each
+// channel by shifts, the texel's alpha counting as 255 in its own channel.
+void BlendTexels(uint32_t* dst, const uint32_t* src, int n) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto half = [&](__m128i s, __m128i d) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m128i s1 = _mm_or_si128(s, _mm_unpacklo_epi8(opaque, zero));
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s1, a), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)), 8));
+    };
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i alpha = _mm_and_si128(s, opaque);
+        const __m128i none = _mm_cmpeq_epi32(alpha, zero), all = _mm_cmpeq_epi32(alpha, opaque);
+        // Mostly a picture's inside or its clear margins.
+        if (_mm_movemask_epi8(all) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s);
+            continue;
+        }
+        if (_mm_movemask_epi8(none) == 0xFFFF) continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                               half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+        const __m128i out = _mm_or_si128(_mm_or_si128(_mm_and_si128(none, d), _mm_and_si128(all, s)),
+                                         _mm_andnot_si128(_mm_or_si128(none, all), mixed));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
+    }
+#endif
+    for (; x < n; ++x) {
+        const uint32_t s = src[x] | 0xFF000000u, a = src[x] >> 24, d = dst[x];
+        if (a == 0) continue;
+        if (a == 255) {
+            dst[x] = s;
+            continue;
+        }
+        uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            out |= ((((s >> shift) & 0xFF) * a >> 8) + (((d >> shift) & 0xFF) * (255 - a) >> 8)) << shift;
+        dst[x] = out;
+    }
+}
+
+// x / 255 for x up to 255 * 255.
+inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// The same under a vertex colour (ARGB) other than opaque white: each
+// channel of the texel times the colour's over 255, then the colour
+// channels times the alpha over 255, over the target times the rest over
+// 255, every quotient cut.
+void BlendTexelsModulated(uint32_t* dst, const uint32_t* src, int n, uint32_t colour) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), full = _mm_set1_epi16(255);
+    const __m128i mod = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    auto div255 = [&](__m128i t) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+    };
+    auto half = [&](__m128i s, __m128i d) {
+        s = div255(_mm_mullo_epi16(s, mod));
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        // The colour channels weighed by the alpha; the alpha stays.
+        s = div255(_mm_mullo_epi16(s, _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, full))));
+        return _mm_add_epi16(s, div255(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+    };
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x),
+                         _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                          half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero))));
+    }
+#endif
+    for (; x < n; ++x) {
+        uint32_t c[4];
+        for (int i = 0; i < 4; ++i) c[i] = Div255(((src[x] >> (8 * i)) & 0xFF) * ((colour >> (8 * i)) & 0xFF));
+        const uint32_t a = c[3], d = dst[x];
+        uint32_t out = 0;
+        for (int i = 0; i < 4; ++i) {
+            const uint32_t own = i == 3 ? a : Div255(c[i] * a);
+            out |= (own + Div255(((d >> (8 * i)) & 0xFF) * (255 - a))) << (8 * i);
+        }
+        dst[x] = out;
+    }
+}
+
+}  // namespace
+
+bool RendererGraphics::Fillable(const SDL_Vertex* v, const Slot* slot) const {
+    const float right = static_cast<float>(fillTarget_->w), bottom = static_cast<float>(fillTarget_->h);
+    const float x0 = v[0].position.x, y0 = v[0].position.y, x1 = v[2].position.x, y1 = v[2].position.y;
+    const bool upright = v[1].position.y == y0 && v[1].position.x == x1 && v[3].position.x == x0 &&
+                         v[3].position.y == y1 && x0 >= 0 && y0 >= 0 && x0 < x1 && y0 < y1 && x1 <= right &&
+                         y1 <= bottom;
+    if (!upright || x0 != std::floor(x0) || y0 != std::floor(y0) || x1 != std::floor(x1) || y1 != std::floor(y1))
+        return false;
+    for (int i = 1; i < 4; ++i)
+        if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+    if (!slot) return true;
+    // Texels one to one, upright, inside the texture.
+    const float u0 = v[0].tex_coord.x * slot->width, t0 = v[0].tex_coord.y * slot->height;
+    const float u1 = v[2].tex_coord.x * slot->width, t1 = v[2].tex_coord.y * slot->height;
+    return v[1].tex_coord.x == v[2].tex_coord.x && v[1].tex_coord.y == v[0].tex_coord.y &&
+           v[3].tex_coord.x == v[0].tex_coord.x && v[3].tex_coord.y == v[2].tex_coord.y && u0 == std::floor(u0) &&
+           t0 == std::floor(t0) && u0 >= 0 && t0 >= 0 && u1 - u0 == x1 - x0 && t1 - t0 == y1 - y0 &&
+           u1 <= static_cast<float>(slot->width) && t1 <= static_cast<float>(slot->height);
+}
+
+bool RendererGraphics::FillBatch(Slot* slot) {
+    // Clipped or moved by the renderer: its way.
+    if (boxed_ || guard_ > 0 || fillTarget_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(fillTarget_))
+        return false;
+    const size_t quads = batch_.size() / 4;
+    fillable_.assign(quads, 0);
+    bool any = false;
+    for (size_t q = 0; q < quads; ++q) {
+        fillable_[q] = Fillable(&batch_[4 * q], slot);
+        any = any || fillable_[q];
+    }
+    if (!any) return false;
+    // The others go to the renderer in runs, in their order among these.
+    auto send = [&](size_t first, size_t end) {
+        SDL_Texture* texture = slot ? Upload(*slot) : WhiteTexture();
+        if (!texture || first == end) return;
+        SDL_SetTextureBlendMode(texture, BlendModeOf(batchBlend_));
+        SDL_RenderGeometry(renderer_, texture, batch_.data() + 4 * first, static_cast<int>(4 * (end - first)),
+                           quadIndices_.data(), static_cast<int>(6 * (end - first)));
+    };
+    size_t run = 0;  // the first quad of the renderer's run not sent yet
+    // What the renderer has queued lands first.
+    for (size_t q = 0; q < quads; ++q) {
+        if (!fillable_[q]) continue;
+        if (run < q) send(run, q);
+        run = q + 1;
+        SDL_RenderFlush(renderer_);
+        const SDL_Vertex* v = &batch_[4 * q];
+        const SDL_Color c = v[0].color;
+        const int a = c.a;
+        const int left = static_cast<int>(v[0].position.x), top = static_cast<int>(v[0].position.y);
+        const int width = static_cast<int>(v[2].position.x) - left, height = static_cast<int>(v[2].position.y) - top;
+        auto targetRow = [&](int y) {
+            return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(fillTarget_->pixels) +
+                                               static_cast<size_t>(y) * fillTarget_->pitch) +
+                   left;
+        };
+        if (slot) {
+            const uint32_t colour = static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(c.r) << 16 |
+                                    static_cast<uint32_t>(c.g) << 8 | c.b;
+            const int u = static_cast<int>(v[0].tex_coord.x * slot->width);
+            const int t = static_cast<int>(v[0].tex_coord.y * slot->height);
+            for (int y = 0; y < height; ++y) {
+                const uint32_t* texels = slot->pixels.data() + static_cast<size_t>(t + y) * slot->width + u;
+                if (colour == 0xFFFFFFFFu)
+                    BlendTexels(targetRow(top + y), texels, width);
+                else
+                    BlendTexelsModulated(targetRow(top + y), texels, width, colour);
+            }
+            continue;
+        }
+        if (a == 0) continue;
+        // The copy blitter's sums: the colour weighted by its alpha, over
+        // the target weighted by the rest, each product divided by 255 and
+        // cut; `kept[d]` is a target channel's share.
+        uint8_t kept[256];
+        for (int d = 0; d < 256; ++d) kept[d] = static_cast<uint8_t>((255 - a) * d / 255);
+        const uint32_t r = a == 255 ? c.r : c.r * a / 255, g = a == 255 ? c.g : c.g * a / 255,
+                       b = a == 255 ? c.b : c.b * a / 255;
+        for (int y = top; y < top + height; ++y) {
+            uint32_t* row = targetRow(y);
+            if (a == 255) {
+                std::fill(row, row + width, 0xFF000000u | r << 16 | g << 8 | b);
+                continue;
+            }
+            int x = 0;
+#if defined(__SSE2__)
+            // Four pixels at once: each product t over 255 as (t + 1 + t / 256) / 256, the same for
+            // every t up to 255 * 255.
+            const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1),
+                          rest = _mm_set1_epi16(static_cast<short>(255 - a)),
+                          source = _mm_set1_epi32(
+                              static_cast<int>(static_cast<uint32_t>(a) << 24 | r << 16 | g << 8 | b));
+            auto share = [&](__m128i t) {
+                t = _mm_mullo_epi16(t, rest);
+                return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+            };
+            for (; x + 4 <= width; x += 4) {
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+                const __m128i kept4 =
+                    _mm_packus_epi16(share(_mm_unpacklo_epi8(d, zero)), share(_mm_unpackhi_epi8(d, zero)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi8(kept4, source));
+            }
+#endif
+            for (; x < width; ++x) {
+                const uint32_t d = row[x];
+                row[x] = static_cast<uint32_t>(a + kept[d >> 24]) << 24 | (r + kept[(d >> 16) & 0xFF]) << 16 |
+                         (g + kept[(d >> 8) & 0xFF]) << 8 | (b + kept[d & 0xFF]);
+            }
+        }
+    }
+    if (run < quads) send(run, quads);
+    return true;
 }
 
 void RendererGraphics::DrawBatch(SDL_Texture* texture, int blend) {

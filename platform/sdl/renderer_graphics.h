@@ -94,6 +94,15 @@ protected:
     // read again for a lock, a lost renderer or a release drawn again. For
     // a backend whose renderer keeps its own copy.
     void SetDropUploadedPixels(bool drop) { dropUploaded_ = drop; }
+    // Batches of untextured rectangles (whole pixels inside the target, one
+    // colour, alpha blended), and of pictures drawn so, texel for pixel, are
+    // blended straight into the renderer's target surface with the
+    // arithmetic of the software renderer's own path: that path stretches
+    // the white texel through a temporary surface the size of each
+    // rectangle, tens of millions of instructions for a full-screen dim, and
+    // blends texels a channel at a time. For a backend whose renderer is a
+    // software one over `target`.
+    void SetFillTarget(SDL_Surface* target) { fillTarget_ = target; }
     // Moves a texture's pixels to a new handle, leaving the old one empty so
     // that freeing it costs nothing; 0 when no handle is free.
     TextureHandle TakeOver(TextureHandle tex);
@@ -166,6 +175,12 @@ private:
     void DrawBatch(SDL_Texture* texture, int blend);
     SDL_Texture* WhiteTexture();
     void Flush();
+    // Draws the batch's rectangles into the fill target (`slot`: the
+    // batch's picture, unpacked, its texels copied one to one), the rest of
+    // it through the renderer in order; false (nothing drawn) when no quad
+    // in it is such a rectangle.
+    bool FillBatch(Slot* slot);
+    bool Fillable(const SDL_Vertex* corners, const Slot* slot) const;
     void SaveSnapshot();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -180,6 +195,8 @@ private:
     int liveTextures_ = 0;
     bool lazyLoads_ = false;
     bool dropUploaded_ = false;
+    SDL_Surface* fillTarget_ = nullptr;
+    std::vector<uint8_t> fillable_;  // per quad of the batch being filled
     uint64_t textureWrites_ = 0;
 
     std::vector<SDL_Vertex> batch_;  // four corners a quad, kept across frames

@@ -519,6 +519,37 @@ TEST_F(PlatformHeadless, SnapshotWritesThePictureAsPng) {
     EXPECT_FALSE(platform::FileExists(file));
 }
 
+// A shot's rows go into stored blocks of at most 65535 bytes: one block,
+// rows filling a block exactly (then an empty last one), several; the
+// image library reads every pixel back (it checks the chunks' CRCs and
+// the stream's checksum).
+TEST_F(PlatformHeadless, SnapshotsOfAnySizeReadBackThroughTheImageLibrary) {
+    testsupport::TempDir dir;
+    struct Case {
+        int width, height;
+    };
+    for (const Case& c : {Case{40, 30}, Case{64, 255}, Case{200, 120}}) {
+        Start(platform::HeadlessOptions(), c.width, c.height);
+        const TextureHandle tex = gfx->TextureCreate(c.width, c.height);
+        uint32_t* p = gfx->TextureLock(tex, false);
+        uint32_t seed = 3;
+        for (int i = 0; i < c.width * c.height; ++i) p[i] = seed = seed * 1664525u + 1013904223u;
+        gfx->TextureUnlock(tex);
+        const std::string file = dir.File("shot" + std::to_string(c.width) + ".png");
+        gfx->Snapshot(file);
+        ASSERT_TRUE(gfx->BeginScene());
+        gfx->RenderQuad(RectQuad(0, 0, static_cast<float>(c.width), static_cast<float>(c.height), tex));
+        gfx->EndScene();
+        gfx->WaitForShots();
+        platform::Picture frame, read;
+        ASSERT_TRUE(gfx->CopyFrame(&frame));
+        ASSERT_TRUE(platform::LoadPicture(file, &read)) << c.width << "x" << c.height;
+        EXPECT_EQ(read.width, c.width);
+        EXPECT_EQ(read.height, c.height);
+        EXPECT_TRUE(read.pixels == frame.pixels) << c.width << "x" << c.height;
+    }
+}
+
 // A 24-bit BMP of 2x2 pixels, rows bottom-up and padded to 4 bytes.
 std::string TinyBmp() {
     std::string b = "BM";

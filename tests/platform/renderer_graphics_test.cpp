@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -232,6 +233,114 @@ TEST_P(RendererGraphicsTest, TapsAreLatchedForOneFrameAndTheMouseStaysOnTheScree
         return frame == 1;
     });
     EXPECT_EQ((std::vector<std::string>{"11 10,0", "00 63,30"}), seen);
+}
+
+// The headless backend blends untextured rectangles and pictures drawn
+// texel for pixel itself, and drops quads that are transparent everywhere:
+// every pixel must be the one the software renderer makes of the same
+// quads. Columns of every alpha over a noisy picture, overlapping dims, a
+// batch at a fraction of a pixel (the renderer's way), the noisy picture
+// and a part of it one to one under plain, tinted and faded colours, one
+// scaled (the renderer's way) amid them in one batch, one fully
+// transparent.
+TEST(RendererGraphicsFills, HeadlessMatchesTheSoftwareRenderer) {
+    constexpr int kW = 256, kH = 64;
+    constexpr int kAlpha = platform::kBlendAlphaBlend;
+    std::vector<uint32_t> noise(kW * kH);
+    uint32_t seed = 7;
+    for (uint32_t& p : noise) p = seed = seed * 1664525u + 1013904223u;
+
+    platform::HeadlessGraphics gfx;
+    gfx.States().screenWidth = kW;
+    gfx.States().screenHeight = kH;
+    ASSERT_TRUE(gfx.Initiate()) << gfx.ErrorMessage();
+    const TextureHandle picture = gfx.TextureCreate(kW, kH);
+    std::copy(noise.begin(), noise.end(), gfx.TextureLock(picture, false));
+    gfx.TextureUnlock(picture);
+
+    std::vector<Quad> quads = {RectQuad(0, 0, kW, kH, picture, 0xFFFFFFFF, kAlpha)};
+    for (int i = 0; i < kW; ++i) {
+        const uint32_t rgb = static_cast<uint32_t>(i) << 16 | static_cast<uint32_t>(255 - i) << 8 | ((i * 7) & 255);
+        quads.push_back(RectQuad(static_cast<float>(i), 0, 1, 24, 0, static_cast<uint32_t>(i) << 24 | rgb, kAlpha));
+    }
+    quads.push_back(RectQuad(0, 20, kW, 20, 0, 0x82000000, kAlpha));
+    quads.push_back(RectQuad(30, 10, 100, 40, 0, 0x82FF8040, kAlpha));
+    quads.push_back(RectQuad(200, 30, 50, 30, 0, 0xFF123456, kAlpha));
+    quads.push_back(RectQuad(10, 30, 40, 20, picture, 0xC0FFFFFF, kAlpha));
+    quads.push_back(RectQuad(0, 63, 1, 1, 0, 0x01000000, kAlpha));
+    quads.push_back(RectQuad(60, 40, 90, 20, picture, 0x00FFFFFF, kAlpha));
+    // Texels 32..94 x 16..47 of the picture at 150,10, one to one (an odd width: the last few one by one).
+    Quad part = RectQuad(150, 10, 63, 32, picture, 0xFFFFFFFF, kAlpha);
+    for (int i = 0; i < 4; ++i) {
+        part.v[i].tx = (i == 1 || i == 2) ? 95.0f / kW : 32.0f / kW;
+        part.v[i].ty = (i >= 2) ? 48.0f / kH : 16.0f / kH;
+    }
+    quads.push_back(part);
+    for (uint32_t colour : {0xFFFFFFFFu, 0x80FFFFFFu, 0xFF40C0FFu, 0xB4FAF6ECu}) {
+        part.v[0].x = part.v[3].x = static_cast<float>(colour % 97);
+        part.v[1].x = part.v[2].x = part.v[0].x + 63;
+        for (platform::Vertex& v : part.v) v.col = colour;
+        quads.push_back(part);
+        // Apart from the scaled quads' batch.
+        quads.push_back(RectQuad(0, 63, 1, 1, 0, 0x01000000, kAlpha));
+    }
+    // One batch: one to one, scaled (the renderer's), one to one over it.
+    quads.push_back(RectQuad(0, 0, kW, kH, picture, 0x80FFFFFF, kAlpha));
+    quads.push_back(RectQuad(100, 20, 100, 20, picture, 0xFFFFFFFF, kAlpha));
+    part.v[0].x = part.v[3].x = 120;
+    part.v[1].x = part.v[2].x = 183;
+    quads.push_back(part);
+    quads.push_back(RectQuad(100.5f, 44.25f, 60, 10, 0, 0x90408020, kAlpha));
+    quads.push_back(RectQuad(0, 50, kW, 14, 0, 0x30FFFFFF, kAlpha));
+    ASSERT_TRUE(gfx.BeginScene());
+    for (const Quad& q : quads) gfx.RenderQuad(q);
+    gfx.EndScene();
+    platform::Picture got;
+    ASSERT_TRUE(gfx.CopyFrame(&got));
+
+    // The same quads straight through SDL's software renderer.
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    auto texture = [&](int w, int h, const uint32_t* pixels) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_UpdateTexture(t, nullptr, pixels, w * 4);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    };
+    const uint32_t whiteTexel = 0xFFFFFFFF;
+    SDL_Texture* white = texture(1, 1, &whiteTexel);
+    SDL_Texture* noisy = texture(kW, kH, noise.data());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const Quad& q : quads) {
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+            const uint32_t c = q.v[i].col;
+            v[i].position = {q.v[i].x, q.v[i].y};
+            v[i].color = {static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c),
+                          static_cast<Uint8>(c >> 24)};
+            v[i].tex_coord = {q.v[i].tx, q.v[i].ty};
+        }
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer, q.tex ? noisy : white, v, 4, indices, 6);
+    }
+    SDL_RenderFlush(renderer);
+    std::vector<uint32_t> want;
+    ASSERT_TRUE(platform::SurfacePixels(target, &want));
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+
+    ASSERT_EQ(got.pixels.size(), want.size());
+    int wrong = 0;
+    for (size_t i = 0; i < want.size() && wrong < 10; ++i) {
+        if (got.pixels[i] == want[i]) continue;
+        ++wrong;
+        ADD_FAILURE() << "pixel " << i % kW << "," << i / kW << std::hex << ": " << got.pixels[i] << ", the renderer "
+                      << want[i];
+    }
 }
 
 }  // namespace
