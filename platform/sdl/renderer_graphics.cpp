@@ -19,6 +19,7 @@
 
 #include "platform/os.h"
 #include "platform/png_rgba.h"
+#include "platform/sdl/gl_device.h"
 
 namespace platform {
 
@@ -40,7 +41,8 @@ char16_t ControlChar(int vk) {
 
 // Blend bit 1 picks alpha blending or additive blending. Bit 0 (colour added
 // to the texel) has no counterpart in SDL's renderer, which always multiplies
-// the vertex colour in: such quads are drawn in two passes (see Flush).
+// the vertex colour in: such quads are drawn there in two passes (see Flush;
+// GL's shader does it in one).
 SDL_BlendMode BlendModeOf(int blend) {
     return (blend & kBlendAlphaBlend) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
 }
@@ -50,9 +52,17 @@ int BatchBlend(int blend) { return blend & (kBlendAlphaBlend | kBlendColorAdd); 
 
 }  // namespace
 
+// Every corner is written right after the batch grows: zeroing them first
+// would cost a pass over a frame's vertices.
+struct RendererGraphics::Corner : SDL_Vertex {
+    Corner() {}  // NOLINT: left unset on purpose
+};
+
 RendererGraphics::RendererGraphics() : slots_(1) {}
 
 RendererGraphics::~RendererGraphics() { FreeAllTextures(); }
+
+void RendererGraphics::AttachGl(std::unique_ptr<GlDevice> device) { gl_ = std::move(device); }
 
 // ---- main loop ------------------------------------------------------------
 
@@ -190,12 +200,17 @@ void RendererGraphics::SetDrawableSize(int width, int height) {
 bool RendererGraphics::BeginScene() {
     batch_.clear();
     drawCalls_ = 0;
-    if (!renderer_) return false;
+    if (!HasDevice()) return false;
+    originX_ = static_cast<float>(guard_ + box_.x);
+    originY_ = static_cast<float>(guard_ + box_.y);
+    if (gl_) {
+        const int clip[4] = {box_.x, box_.y, box_.width, box_.height};
+        gl_->BeginFrame(drawableWidth_, drawableHeight_, guard_, boxed_ ? clip : nullptr);
+        return true;
+    }
     // The clear covers the bars too; the picture's quads stay inside the box.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    originX_ = static_cast<float>(guard_ + box_.x);
-    originY_ = static_cast<float>(guard_ + box_.y);
     if (guard_ > 0) {
         const SDL_Rect view{-guard_, -guard_, drawableWidth_ + 2 * guard_, drawableHeight_ + 2 * guard_};
         SDL_RenderSetViewport(renderer_, &view);
@@ -210,16 +225,20 @@ bool RendererGraphics::BeginScene() {
 }
 
 void RendererGraphics::EndScene() {
-    if (!renderer_) return;
+    if (!HasDevice()) return;
     Flush();
     // The snapshot reads the viewport: the drawable again.
-    if (guard_ > 0) SDL_RenderSetViewport(renderer_, nullptr);
+    if (renderer_ && guard_ > 0) SDL_RenderSetViewport(renderer_, nullptr);
     lastDrawCalls_ = drawCalls_;
     if (snapshotPending_) {
         snapshotPending_ = false;
         SaveSnapshot();
     }
-    SDL_RenderPresent(renderer_);
+    if (gl_) {
+        gl_->Present();
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
 }
 
 namespace {
@@ -234,7 +253,7 @@ bool OnScreenScale(const Quad& quad) {
 }  // namespace
 
 void RendererGraphics::RenderQuad(const Quad& quad) {
-    if (!renderer_) return;
+    if (!HasDevice()) return;
     if (quad.tex != 0) {
         Slot* slot = Find(quad.tex);
         // A handle kept after its texture was freed draws nothing.
@@ -249,7 +268,9 @@ void RendererGraphics::RenderQuad(const Quad& quad) {
     batchBlend_ = quad.blend;
 
     // Written in place: a frame of thousands of quads pays for no growth
-    // checks per corner, and the triangles' indices are written once (Flush).
+    // checks per corner, and the triangles' indices are written once (DrawBatch,
+    // or the GL index buffer).
+    static_assert(sizeof(Corner) == sizeof(SDL_Vertex), "a corner is an SDL_Vertex");
     const size_t base = batch_.size();
     batch_.resize(base + 4);
     SDL_Vertex* out = &batch_[base];
@@ -274,11 +295,6 @@ void RendererGraphics::RenderQuad(const Quad& quad) {
 
 void RendererGraphics::Flush() {
     if (batch_.empty()) return;
-    const size_t quads = batch_.size() / 4;
-    for (size_t q = quadIndices_.size() / 6; q < quads; ++q) {
-        const int base = static_cast<int>(q * 4);
-        for (int i : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(base + i);
-    }
     if (fillTarget_ && BatchBlend(batchBlend_) == kBlendAlphaBlend) {
         // A quad transparent at every corner leaves the target as it was
         // (the blend adds nothing and keeps all of it): not drawn, its
@@ -297,28 +313,32 @@ void RendererGraphics::Flush() {
             return;
         }
     }
-    SDL_Texture* texture = nullptr;
-    SDL_Texture* mask = nullptr;
-    Slot* batchSlot = batchTexture_ != 0 ? Find(batchTexture_) : nullptr;
-    if (batchSlot && fillTarget_) Unpack(*batchSlot);
-    if ((batchTexture_ == 0 || batchSlot) && BatchBlend(batchBlend_) == kBlendAlphaBlend && fillTarget_ &&
-        FillBatch(batchSlot)) {
+    const size_t quads = batch_.size() / 4;
+    Slot* const slot = batchTexture_ != 0 ? Find(batchTexture_) : nullptr;
+    DeviceTexture texture = 0, mask = 0;
+    if (slot && fillTarget_) Unpack(*slot);
+    if ((batchTexture_ == 0 || slot) && BatchBlend(batchBlend_) == kBlendAlphaBlend && fillTarget_ &&
+        FillBatch(slot)) {
         ++drawCalls_;  // drawn: no texture, nothing below draws
     } else if (batchTexture_ != 0) {
-        Slot* slot = Find(batchTexture_);
-        texture = slot ? Upload(*slot) : nullptr;
-        if (slot && (batchBlend_ & kBlendColorAdd)) mask = UploadMask(*slot);
+        texture = slot ? Upload(*slot) : 0;
+        if (slot && renderer_ && (batchBlend_ & kBlendColorAdd)) mask = UploadMask(*slot);
     } else {
         texture = mask = WhiteTexture();
     }
-    if (!(batchBlend_ & kBlendColorAdd)) {
+    if (gl_) {
+        if (texture) {
+            gl_->Draw(static_cast<unsigned>(texture), batch_.data(), static_cast<int>(quads), batchBlend_);
+            ++drawCalls_;
+        }
+    } else if (!(batchBlend_ & kBlendColorAdd)) {
         DrawBatch(texture, batchBlend_);
     } else if (texture && mask) {
         // texel + colour, weighted by the alpha: the texel under a white
         // vertex colour with the usual blend, then the vertex colour through
         // the texel's alpha added on top.
         colours_.clear();
-        for (SDL_Vertex& v : batch_) {
+        for (Corner& v : batch_) {
             colours_.push_back(v.color);
             v.color = {255, 255, 255, v.color.a};
         }
@@ -329,7 +349,7 @@ void RendererGraphics::Flush() {
     batch_.clear();
     // Once only: a picture read back after its upload keeps its pixels, so
     // a lock every frame does not unpack it every frame.
-    if (Slot* slot = batchTexture_ != 0 ? Find(batchTexture_) : nullptr) {
+    if (slot) {
         if (dropUploaded_ && slot->uploadedNow && !slot->file.empty() && !slot->dirty) {
             std::vector<uint32_t>().swap(slot->pixels);
         }
@@ -466,8 +486,9 @@ bool RendererGraphics::FillBatch(Slot* slot) {
     if (!any) return false;
     // The others go to the renderer in runs, in their order among these.
     auto send = [&](size_t first, size_t end) {
-        SDL_Texture* texture = slot ? Upload(*slot) : WhiteTexture();
+        auto* texture = reinterpret_cast<SDL_Texture*>(slot ? Upload(*slot) : WhiteTexture());
         if (!texture || first == end) return;
+        WriteQuadIndices(end - first);
         SDL_SetTextureBlendMode(texture, BlendModeOf(batchBlend_));
         SDL_RenderGeometry(renderer_, texture, batch_.data() + 4 * first, static_cast<int>(4 * (end - first)),
                            quadIndices_.data(), static_cast<int>(6 * (end - first)));
@@ -547,11 +568,21 @@ bool RendererGraphics::FillBatch(Slot* slot) {
     return true;
 }
 
-void RendererGraphics::DrawBatch(SDL_Texture* texture, int blend) {
+void RendererGraphics::WriteQuadIndices(size_t quads) {
+    for (size_t q = quadIndices_.size() / 6; q < quads; ++q) {
+        const int base = static_cast<int>(q * 4);
+        for (int i : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(base + i);
+    }
+}
+
+void RendererGraphics::DrawBatch(DeviceTexture texture, int blend) {
     if (!texture) return;
-    SDL_SetTextureBlendMode(texture, BlendModeOf(blend));
-    SDL_RenderGeometry(renderer_, texture, batch_.data(), static_cast<int>(batch_.size()), quadIndices_.data(),
-                       static_cast<int>(batch_.size() / 4 * 6));
+    const size_t quads = batch_.size() / 4;
+    WriteQuadIndices(quads);
+    auto* sdlTexture = reinterpret_cast<SDL_Texture*>(texture);
+    SDL_SetTextureBlendMode(sdlTexture, BlendModeOf(blend));
+    SDL_RenderGeometry(renderer_, sdlTexture, batch_.data(), static_cast<int>(batch_.size()), quadIndices_.data(),
+                       static_cast<int>(quads * 6));
     ++drawCalls_;
 }
 
@@ -565,10 +596,17 @@ void RendererGraphics::Snapshot(const std::string& file) {
 
 SDL_Surface* RendererGraphics::ReadFrame() {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return nullptr;
+    if (gl_) {
+        gl_->DrawableSize(&w, &h);
+    } else if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        return nullptr;
+    }
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return nullptr;
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+    const bool read = gl_ ? gl_->ReadPixels(w, h, shot->pixels, shot->pitch)
+                          : SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                                 shot->pitch) == 0;
+    if (!read) {
         SDL_FreeSurface(shot);
         return nullptr;
     }
@@ -742,7 +780,7 @@ TextureHandle RendererGraphics::TakeOver(TextureHandle tex) {
     to.mask = from.mask;
     to.dirty = from.dirty;
     to.maskDirty = from.maskDirty;
-    from.uploaded = from.mask = nullptr;
+    from.uploaded = from.mask = 0;
     return taken;
 }
 
@@ -775,8 +813,8 @@ void RendererGraphics::TextureFree(TextureHandle tex) {
     Slot* slot = Find(tex);
     if (!slot) return;
     if (tex == batchTexture_) Flush();
-    if (slot->uploaded) SDL_DestroyTexture(slot->uploaded);
-    if (slot->mask) SDL_DestroyTexture(slot->mask);
+    FreeDeviceTexture(slot->uploaded);
+    FreeDeviceTexture(slot->mask);
     const uint16_t generation = slot->generation;
     *slot = Slot();
     slot->generation = static_cast<uint16_t>(generation + 1);
@@ -788,19 +826,46 @@ void RendererGraphics::TextureFree(TextureHandle tex) {
 
 // Untextured quads are drawn with a white texel: SDL's software renderer
 // draws untextured rectangles with alpha blending whatever the blend mode,
-// so the draw blend mode cannot be relied on for additive quads.
-SDL_Texture* RendererGraphics::WhiteTexture() {
+// so the draw blend mode cannot be relied on for additive quads (and on GL
+// they batch with the rest through the one shader).
+RendererGraphics::DeviceTexture RendererGraphics::WhiteTexture() {
     if (!white_) {
-        white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        white_ = NewDeviceTexture(1, 1);
         const uint32_t texel = 0xFFFFFFFF;
-        if (white_) SDL_UpdateTexture(white_, nullptr, &texel, 4);
+        WriteDeviceTexture(white_, &texel, 1, 1);
     }
     return white_;
 }
 
+RendererGraphics::DeviceTexture RendererGraphics::NewDeviceTexture(int width, int height) {
+    if (gl_) return gl_->CreateTexture(width, height);
+    if (!renderer_) return 0;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return reinterpret_cast<DeviceTexture>(texture);
+}
+
+void RendererGraphics::WriteDeviceTexture(DeviceTexture texture, const uint32_t* pixels, int width, int height) {
+    if (!texture) return;
+    if (gl_) {
+        gl_->UpdateTexture(static_cast<unsigned>(texture), pixels, width, height);
+    } else {
+        SDL_UpdateTexture(reinterpret_cast<SDL_Texture*>(texture), nullptr, pixels, width * 4);
+    }
+}
+
+void RendererGraphics::FreeDeviceTexture(DeviceTexture& texture) {
+    if (!texture) return;
+    if (gl_) {
+        gl_->DeleteTexture(static_cast<unsigned>(texture));
+    } else {
+        SDL_DestroyTexture(reinterpret_cast<SDL_Texture*>(texture));
+    }
+    texture = 0;
+}
+
 void RendererGraphics::FreeAllTextures() {
-    if (white_) SDL_DestroyTexture(white_);
-    white_ = nullptr;
+    FreeDeviceTexture(white_);
     batch_.clear();
     for (size_t i = 1; i < slots_.size(); ++i) {
         if (slots_[i].used) TextureFree((static_cast<uint32_t>(slots_[i].generation) << 16) | i);
@@ -809,12 +874,10 @@ void RendererGraphics::FreeAllTextures() {
 
 void RendererGraphics::ForgetUploads() {
     ++textureWrites_;
-    if (white_) SDL_DestroyTexture(white_);
-    white_ = nullptr;
+    FreeDeviceTexture(white_);
     for (Slot& slot : slots_) {
-        if (slot.uploaded) SDL_DestroyTexture(slot.uploaded);
-        if (slot.mask) SDL_DestroyTexture(slot.mask);
-        slot.uploaded = slot.mask = nullptr;
+        FreeDeviceTexture(slot.uploaded);
+        FreeDeviceTexture(slot.mask);
         slot.dirty = slot.used;
     }
 }
@@ -884,19 +947,14 @@ size_t RendererGraphics::ReleaseUndrawnTextures() {
         // its pixels are the only copy.
         if (!slot.used || drawn || slot.file.empty() || !dropUploaded_ || slot.writeLocked) continue;
         const size_t size = static_cast<size_t>(slot.width) * slot.height * 4;
-        if (slot.uploaded) {
-            SDL_DestroyTexture(slot.uploaded);
-            released += size;
-        }
-        if (slot.mask) {
-            SDL_DestroyTexture(slot.mask);
-            released += size;
-        }
+        if (slot.uploaded) released += size;
+        if (slot.mask) released += size;
+        FreeDeviceTexture(slot.uploaded);
+        FreeDeviceTexture(slot.mask);
         released += slot.pixels.capacity() * sizeof(uint32_t);
         std::vector<uint32_t>().swap(slot.pixels);
         if (slot.packed) released += slot.packed->size();
         slot.packed.reset();
-        slot.uploaded = slot.mask = nullptr;
         slot.dirty = slot.maskDirty = true;
         slot.uploadedNow = false;
     }
@@ -915,21 +973,19 @@ size_t RendererGraphics::PackedBytes() const {
     return bytes;
 }
 
-SDL_Texture* RendererGraphics::Upload(Slot& slot) {
-    if (!renderer_) return nullptr;
+RendererGraphics::DeviceTexture RendererGraphics::Upload(Slot& slot) {
+    if (!HasDevice()) return 0;
     // Pixels dropped after their upload are unpacked again only to upload
     // them again: a picture drawn every frame must not keep them.
     if (slot.uploaded && !slot.dirty) return slot.uploaded;
     Unpack(slot);
     if (!slot.uploaded) {
-        slot.uploaded =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, slot.width, slot.height);
-        if (!slot.uploaded) return nullptr;
-        SDL_SetTextureScaleMode(slot.uploaded, SDL_ScaleModeLinear);
+        slot.uploaded = NewDeviceTexture(slot.width, slot.height);
+        if (!slot.uploaded) return 0;
         slot.dirty = true;
     }
     if (slot.dirty) {
-        SDL_UpdateTexture(slot.uploaded, nullptr, slot.pixels.data(), slot.width * 4);
+        WriteDeviceTexture(slot.uploaded, slot.pixels.data(), slot.width, slot.height);
         slot.dirty = false;
         slot.uploadedNow = true;
     }
@@ -938,21 +994,19 @@ SDL_Texture* RendererGraphics::Upload(Slot& slot) {
 
 // White with the texel's alpha: what the vertex colour of a colour-add quad
 // is drawn through.
-SDL_Texture* RendererGraphics::UploadMask(Slot& slot) {
-    if (!renderer_) return nullptr;
+RendererGraphics::DeviceTexture RendererGraphics::UploadMask(Slot& slot) {
+    if (!renderer_) return 0;
     if (slot.mask && !slot.maskDirty) return slot.mask;
     Unpack(slot);
     if (!slot.mask) {
-        slot.mask =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, slot.width, slot.height);
-        if (!slot.mask) return nullptr;
-        SDL_SetTextureScaleMode(slot.mask, SDL_ScaleModeLinear);
+        slot.mask = NewDeviceTexture(slot.width, slot.height);
+        if (!slot.mask) return 0;
         slot.maskDirty = true;
     }
     if (slot.maskDirty) {
         std::vector<uint32_t> alpha(slot.pixels.size());
         for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = slot.pixels[i] | 0x00FFFFFFu;
-        SDL_UpdateTexture(slot.mask, nullptr, alpha.data(), slot.width * 4);
+        WriteDeviceTexture(slot.mask, alpha.data(), slot.width, slot.height);
         slot.maskDirty = false;
         slot.uploadedNow = true;
     }

@@ -1,7 +1,8 @@
 // What the window and the headless backend share: textures kept as CPU
 // pixel buffers and uploaded to an SDL_Renderer when needed, quad batching,
-// the input tables and the main loop. A backend supplies the renderer, the
-// events, the clock and the frame pacing.
+// the input tables and the main loop. A backend supplies the device (an
+// SDL_Renderer, or the window's own GL drawing), the events, the clock and
+// the frame pacing.
 //
 // No SDL header here: the headless backend's header is used by code that
 // does not see SDL.
@@ -23,6 +24,8 @@ struct SDL_Color;
 struct SDL_Vertex;
 
 namespace platform {
+
+class GlDevice;
 
 // A surface's pixels as ARGB rows without gaps, written straight into `out`
 // (no zero fill first: the pictures are megabytes and made often); false
@@ -66,7 +69,7 @@ public:
     // Bytes of unpacked pixels held for the textures, and of packed files.
     size_t PixelBytes() const;
     size_t PackedBytes() const;
-    // Bytes of the renderer's copies (textures and colour-add masks).
+    // Bytes of the device's copies (textures and colour-add masks).
     size_t UploadedBytes() const;
 
 protected:
@@ -81,6 +84,11 @@ protected:
 
     void AttachRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
     SDL_Renderer* Renderer() const { return renderer_; }
+    // Draws through GL in place of a renderer; null detaches it (free the
+    // textures first). Either device, not both.
+    void AttachGl(std::unique_ptr<GlDevice> device);
+    GlDevice* Gl() const { return gl_.get(); }
+    bool HasDevice() const { return renderer_ || gl_; }
     // Destroys every texture (slots included); call before the renderer goes.
     void FreeAllTextures();
     // The renderer lost its textures: rebuild them from the pixel buffers.
@@ -116,7 +124,7 @@ protected:
     // mapped back through the same box.
     void SetDrawableSize(int width, int height);
     const Letterbox& Box() const { return box_; }
-    // Widens the renderer's viewport by this many pixels on every side of
+    // Widens the device's viewport by this many pixels on every side of
     // the drawable, the picture clipped to the drawable: a GL driver without
     // a guard band of its own sends every batch holding a triangle that
     // pokes past the viewport through its slow clipping path.
@@ -142,6 +150,9 @@ protected:
     float time_ = 0;
 
 private:
+    // A texture on the device: an SDL_Texture* or a GL texture name; 0 is none.
+    using DeviceTexture = uintptr_t;
+
     struct Slot {
         uint16_t generation = 1;
         bool used = false;
@@ -150,8 +161,8 @@ private:
         bool writeLocked = false;
         int width = 0, height = 0;
         std::vector<uint32_t> pixels;
-        SDL_Texture* uploaded = nullptr;
-        SDL_Texture* mask = nullptr;  // for colour-add quads, made on first use
+        DeviceTexture uploaded = 0;
+        DeviceTexture mask = 0;  // for colour-add quads on a renderer, made on first use
         // A loaded file's packed bytes while its pixels are not unpacked yet
         // and it is not uploaded; none once the pixels were written.
         std::shared_ptr<const std::vector<uint8_t>> packed;
@@ -169,11 +180,17 @@ private:
     // bytes were let go (transparent black when they do not unpack to its
     // size, and the loss reported when the file no longer reads as loaded).
     void Unpack(Slot& slot);
-    SDL_Texture* Upload(Slot& slot);
-    SDL_Texture* UploadMask(Slot& slot);
-    // One draw call of the batch; blend as the blend bits say.
-    void DrawBatch(SDL_Texture* texture, int blend);
-    SDL_Texture* WhiteTexture();
+    DeviceTexture Upload(Slot& slot);
+    DeviceTexture UploadMask(Slot& slot);
+    // The device-facing seam: textures made, written and freed.
+    DeviceTexture NewDeviceTexture(int width, int height);
+    void WriteDeviceTexture(DeviceTexture texture, const uint32_t* pixels, int width, int height);
+    void FreeDeviceTexture(DeviceTexture& texture);
+    // One draw call of the batch on the renderer; blend as the blend bits say.
+    void DrawBatch(DeviceTexture texture, int blend);
+    // Two triangles for each of the first `quads` quads (written once).
+    void WriteQuadIndices(size_t quads);
+    DeviceTexture WhiteTexture();
     void Flush();
     // Draws the batch's rectangles into the fill target (`slot`: the
     // batch's picture, unpacked, its texels copied one to one), the rest of
@@ -184,6 +201,7 @@ private:
     void SaveSnapshot();
 
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<GlDevice> gl_;
     Letterbox box_;
     bool boxed_ = false;  // the box does not cover the drawable: clip to it
     int drawableWidth_ = 0, drawableHeight_ = 0;
@@ -191,7 +209,7 @@ private:
     float originX_ = 0, originY_ = 0;  // where the picture's (0, 0) lies in the viewport
     std::vector<Slot> slots_;  // index 0 unused: handle 0 means no texture
     std::vector<uint16_t> freeSlots_;
-    SDL_Texture* white_ = nullptr;
+    DeviceTexture white_ = 0;
     int liveTextures_ = 0;
     bool lazyLoads_ = false;
     bool dropUploaded_ = false;
@@ -199,7 +217,8 @@ private:
     std::vector<uint8_t> fillable_;  // per quad of the batch being filled
     uint64_t textureWrites_ = 0;
 
-    std::vector<SDL_Vertex> batch_;  // four corners a quad, kept across frames
+    struct Corner;                 // an SDL_Vertex that is not zeroed when made
+    std::vector<Corner> batch_;    // four corners a quad, kept across frames
     std::vector<int> quadIndices_;   // two triangles a quad, written once for the most quads yet
     std::vector<SDL_Color> colours_;  // a colour-add batch's own colours while it is drawn white
     TextureHandle batchTexture_ = 0;

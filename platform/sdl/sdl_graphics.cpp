@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include "platform/sdl/gl_device.h"
 #include "platform/sdl/key_map.h"
 
 namespace platform {
@@ -18,8 +23,9 @@ namespace {
 constexpr double kMinFrameSeconds = 0.008;
 
 // Pixels the GL viewport reaches past each side of the window: a sprite
-// half off screen draws without the driver's clipping. Small enough that a
-// 4K desktop's viewport stays within any GPU's limits.
+// half off screen draws without the driver's clipping (on Mesa's software
+// GL a tenth of the main thread's instructions at 1,000 sprites). Small
+// enough that a 4K desktop's viewport stays within any GPU's limits.
 constexpr int kGuardBand = 1024;
 
 // Shift, Ctrl and Alt report one code for both sides: letting go of one side
@@ -86,17 +92,36 @@ bool SdlGraphics::Initiate() {
     SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, states_.screenWidth, states_.screenHeight};
     if (!states_.windowed) SDL_GetDisplayBounds(0, &area);
     const Uint32 flags = states_.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(states_.title.c_str(), area.x, area.y, area.w, area.h, flags);
+    // A window for GL where the video driver has GL; the renderer's
+    // software path draws into any.
+    window_ = SDL_CreateWindow(states_.title.c_str(), area.x, area.y, area.w, area.h, flags | SDL_WINDOW_OPENGL);
+    if (!window_) window_ = SDL_CreateWindow(states_.title.c_str(), area.x, area.y, area.w, area.h, flags);
     if (!window_) return Fail();
 
-    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) return Fail();
-    AttachRenderer(renderer);
-    // SDL's software renderer clips by itself, at no cost.
-    SDL_RendererInfo info;
-    const bool software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
-    SetGuardBand(software ? 0 : kGuardBand);
+#ifdef __GLIBC__
+    // The GL driver takes and gives back megabytes for its vertices at every
+    // draw: trimmed each time, the heap's top would be handed back to the
+    // system and faulted in afresh every frame. Screen changes still trim
+    // (ReleaseUndrawnTextures).
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+    std::string why = "the video driver has no GL";
+    std::unique_ptr<GlDevice> gl =
+        (SDL_GetWindowFlags(window_) & SDL_WINDOW_OPENGL) ? GlDevice::Create(window_, &why) : nullptr;
+    if (gl) {
+        AttachGl(std::move(gl));
+        SetGuardBand(kGuardBand);
+    } else {
+        Log("drawing through SDL's renderer, not GL: " + why);
+        SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) return Fail();
+        AttachRenderer(renderer);
+        // SDL's software renderer clips by itself, at no cost.
+        SDL_RendererInfo info;
+        const bool software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+        SetGuardBand(software ? 0 : kGuardBand);
+    }
     ReadDrawableSize();
 
     // The renderer keeps its own copy of every picture; ours are unpacked
@@ -115,6 +140,7 @@ bool SdlGraphics::Initiate() {
 
 void SdlGraphics::Shutdown() {
     FreeAllTextures();
+    AttachGl(nullptr);
     if (Renderer()) {
         SDL_DestroyRenderer(Renderer());
         AttachRenderer(nullptr);
@@ -163,7 +189,11 @@ void SdlGraphics::SetWindowed(bool windowed) {
 
 void SdlGraphics::ReadDrawableSize() {
     int width = 0, height = 0, windowWidth = 0, windowHeight = 0;
-    if (SDL_GetRendererOutputSize(Renderer(), &width, &height) != 0) return;
+    if (Gl()) {
+        Gl()->DrawableSize(&width, &height);
+    } else if (!Renderer() || SDL_GetRendererOutputSize(Renderer(), &width, &height) != 0) {
+        return;
+    }
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     // Mouse events come in window units, which are not pixels on a
     // high-density display.
@@ -242,7 +272,7 @@ void SdlGraphics::PumpEvents() {
 // changes under them); then the frame is drawn from its start.
 bool SdlGraphics::BeginScene() {
     frame_.clear();
-    inScene_ = Renderer() != nullptr;
+    inScene_ = HasDevice();
     drawing_ = false;
     if (inScene_ && (redraw_ || TextureWrites() != shownWrites_)) StartDrawing();
     return inScene_;

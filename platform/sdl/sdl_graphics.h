@@ -1,4 +1,5 @@
-// The real window: an SDL window with a hardware renderer where there is one.
+// The real window: an SDL window drawn through our own GL path, or through
+// SDL's renderer where no GL context or shader can be made.
 #pragma once
 
 #include <cstdint>
