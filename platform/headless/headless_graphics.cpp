@@ -46,6 +46,18 @@ bool WritePng(const std::string& file, const uint8_t* pixels, int width, int hei
     return f && WritePngTo(f, pixels, width, height, pitch, small);
 }
 
+// One ARGB row as the file's RGBA bytes.
+void RowToRgba(const uint8_t* pixels, int width, uint8_t* out) {
+    const auto* src = reinterpret_cast<const uint32_t*>(pixels);
+    for (int x = 0; x < width; ++x, out += 4) {
+        const uint32_t p = src[x];
+        out[0] = static_cast<uint8_t>(p >> 16);
+        out[1] = static_cast<uint8_t>(p >> 8);
+        out[2] = static_cast<uint8_t>(p);
+        out[3] = static_cast<uint8_t>(p >> 24);
+    }
+}
+
 // The rows, each behind a filter byte of 0, as a zlib stream of stored
 // blocks of at most 65535 bytes, each block an IDAT chunk.
 bool WriteStoredRows(FILE* f, const uint8_t* pixels, int width, int height, int pitch) {
@@ -76,15 +88,7 @@ bool WriteStoredRows(FILE* f, const uint8_t* pixels, int width, int height, int 
     };
     std::vector<uint8_t> row(static_cast<size_t>(width) * 4 + 1, 0);
     for (int y = 0; y < height; ++y) {
-        const auto* src = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * pitch);
-        uint8_t* r = row.data() + 1;
-        for (int x = 0; x < width; ++x, r += 4) {
-            const uint32_t p = src[x];
-            r[0] = static_cast<uint8_t>(p >> 16);
-            r[1] = static_cast<uint8_t>(p >> 8);
-            r[2] = static_cast<uint8_t>(p);
-            r[3] = static_cast<uint8_t>(p >> 24);
-        }
+        RowToRgba(pixels + static_cast<size_t>(y) * pitch, width, row.data() + 1);
         for (size_t at = 0; at < row.size();) {
             const size_t take = std::min(kBlock - block.size(), row.size() - at);
             block.insert(block.end(), row.begin() + at, row.begin() + at + take);
@@ -130,15 +134,7 @@ bool WritePngTo(FILE* f, const uint8_t* pixels, int width, int height, int pitch
         }
     };
     for (int y = 0; ok && y < height; ++y) {
-        const auto* src = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * pitch);
-        uint8_t* r = row.data() + 1;
-        for (int x = 0; x < width; ++x, r += 4) {
-            const uint32_t p = src[x];
-            r[0] = static_cast<uint8_t>(p >> 16);
-            r[1] = static_cast<uint8_t>(p >> 8);
-            r[2] = static_cast<uint8_t>(p);
-            r[3] = static_cast<uint8_t>(p >> 24);
-        }
+        RowToRgba(pixels + static_cast<size_t>(y) * pitch, width, row.data() + 1);
         // Filter "up": each byte less the one above it; `previous` keeps the plain row.
         filtered[0] = 2;
         for (size_t i = 1; i <= rowBytes; ++i) filtered[i] = static_cast<uint8_t>(row[i] - previous[i]);
