@@ -101,7 +101,7 @@ public:
 };
 
 // std::fmod(arg, period), bit for bit. A channel past its first period wraps
-// every frame: while the quotient of two floats is below 2^21, a double holds
+// every frame: while the quotient of two floats is below 2^20, a double holds
 // the whole periods and the remainder exactly, so no long division is needed.
 // The quotient's fraction, unless 0, stays above 2^-25 from the next whole
 // number, far more than a double's step there: it never rounds up to it.

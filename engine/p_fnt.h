@@ -2,8 +2,9 @@
 // symbols, a width and a left shift per symbol, line metrics, and a map from
 // UTF-16 codes to symbols. The symbols from `more_from` on may be the frames
 // of a second sprite, `more_image`: a screen whose texts need only the first
-// ones (plain ASCII) keeps only the first sheet in the renderer. Fonts load on first request and stay to program
-// exit. Also the UTF-8 <-> UTF-16 conversions used by texts.
+// ones (plain ASCII) keeps only the first sheet in the renderer. Fonts load
+// on first request and stay to program exit. Also the UTF-8 <-> UTF-16
+// conversions used by texts.
 #pragma once
 
 #include <cstdint>
