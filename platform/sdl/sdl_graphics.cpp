@@ -270,10 +270,18 @@ void SdlGraphics::PumpEvents() {
 // right, and drawing it again would cost the whole frame's drawing. Quads
 // like the shown frame's are held back until one differs (or a texture
 // changes under them); then the frame is drawn from its start.
+//
+// Keeping a copy of every drawn frame costs a copy of every quad: while
+// the screen keeps changing, only every eighth frame is kept (the others
+// are drawn whatever comes next), so a screen that stops is held back
+// within eight frames of it.
+constexpr long kKeepEvery = 8;
+
 bool SdlGraphics::BeginScene() {
     frame_.clear();
     inScene_ = HasDevice();
     drawing_ = false;
+    recording_ = drawnInARow_ < kKeepEvery || drawnInARow_ % kKeepEvery == 0;
     if (inScene_ && (redraw_ || TextureWrites() != shownWrites_)) StartDrawing();
     return inScene_;
 }
@@ -286,11 +294,12 @@ void SdlGraphics::StartDrawing() {
 
 void SdlGraphics::RenderQuad(const Quad& quad) {
     if (!inScene_) return;
-    frame_.push_back(quad);
     if (drawing_) {
+        if (recording_) frame_.push_back(quad);
         RendererGraphics::RenderQuad(quad);
         return;
     }
+    frame_.push_back(quad);
     // Held back, it is on screen all the same.
     NoteDrawn(quad.tex);
     // Quads are plain numbers without padding: compared as bytes.
@@ -302,12 +311,17 @@ void SdlGraphics::RenderQuad(const Quad& quad) {
 void SdlGraphics::EndScene() {
     if (!inScene_) return;
     inScene_ = false;
-    if (!drawing_ && frame_.size() == shown_.size() && TextureWrites() == shownWrites_) return;
+    if (!drawing_ && frame_.size() == shown_.size() && TextureWrites() == shownWrites_) {
+        drawnInARow_ = 0;
+        return;
+    }
     if (!drawing_) StartDrawing();
     RendererGraphics::EndScene();
     shown_.swap(frame_);
     shownWrites_ = TextureWrites();
-    redraw_ = false;
+    // A frame not kept whole leaves nothing to compare the next with.
+    redraw_ = !recording_;
+    ++drawnInARow_;
     ++presented_;
 }
 

@@ -57,6 +57,8 @@ private:
     bool redraw_ = true;        // the screen needs drawing whatever the quads
     bool inScene_ = false;
     bool drawing_ = false;  // the frame is going to the renderer
+    bool recording_ = true;  // a drawn frame is kept to compare the next with
+    long drawnInARow_ = 0;   // frames drawn since one was held back
     long presented_ = 0;
 
     SDL_Window* window_ = nullptr;

@@ -288,6 +288,45 @@ TEST_F(RendererGraphicsWindow, AFrameLikeTheOneShownIsNotDrawnAgain) {
     gfx.Shutdown();
 }
 
+// A screen that keeps changing is not copied whole every frame: each frame
+// after a long run of changes is still drawn, whatever it is like (two
+// pictures in turn, so a frame like an older one is never taken for the
+// screen; a frame like the start of the last), and once the screen stops it
+// is held back within eight frames.
+TEST_F(RendererGraphicsWindow, AStillScreenAfterLongChangeIsHeldBackSoon) {
+    platform::SdlGraphics gfx;
+    gfx.States().screenWidth = 64;
+    gfx.States().screenHeight = 48;
+    ASSERT_TRUE(gfx.Initiate()) << gfx.ErrorMessage();
+    const platform::Quad a = SolidQuad(0, 0, 10, 10, 0xFFFF0000);
+    const platform::Quad b = SolidQuad(20, 0, 10, 10, 0xFF00FF00);
+    const platform::Quad apart = SolidQuad(40, 0, 10, 10, 0xFF0000FF);
+    auto frame = [&](std::vector<platform::Quad> quads) {
+        const long before = gfx.FramesPresented();
+        EXPECT_TRUE(gfx.BeginScene());
+        for (const platform::Quad& q : quads) gfx.RenderQuad(q);
+        gfx.EndScene();
+        return gfx.FramesPresented() > before;
+    };
+    auto picture = [&](int i) { return std::vector<platform::Quad>{i % 2 ? a : b}; };
+    for (const int run : {3, 8, 9, 41}) {
+        SCOPED_TRACE(run);
+        EXPECT_TRUE(frame({apart}));
+        for (int i = 0; i < run; ++i) EXPECT_TRUE(frame(picture(i))) << "changing frame " << i;
+        int drawn = 0;
+        for (int i = 0; i < 12; ++i) drawn += frame(picture(run - 1)) ? 1 : 0;
+        EXPECT_LE(drawn, 8) << "the still screen is held back within eight frames";
+        if (run < 8) {
+            EXPECT_EQ(0, drawn) << "after a short change the next like frame is held back";
+        }
+        EXPECT_FALSE(frame(picture(run - 1)));
+
+        for (int i = run; i <= 2 * run; ++i) EXPECT_TRUE(frame({a, picture(i)[0], apart})) << "changing frame " << i;
+        EXPECT_TRUE(frame({a, picture(2 * run)[0]})) << "a quad fewer than the screen shows";
+    }
+    gfx.Shutdown();
+}
+
 // A loaded picture's pixels are unpacked to upload it and let go after; it
 // still locks, draws after a colour-add pass and reads back as it was.
 TEST_F(RendererGraphicsWindow, LoadedPixelsAreDroppedOnceUploaded) {
