@@ -39,6 +39,10 @@ struct GlDevice::Functions {
 #undef TOLLAMIR_OLD_FIELD
 #undef TOLLAMIR_NEW_FIELD
 
+    // Not in GL 2.1: looked up only where the driver says it has them.
+    PFNGLMAPBUFFERRANGEPROC MapBufferRange = nullptr;
+    PFNGLUNMAPBUFFERPROC UnmapBuffer = nullptr;
+
     // The name of the first function missing, or nullptr.
     const char* Load() {
 #define TOLLAMIR_LOAD(name)                                                            \
@@ -194,6 +198,13 @@ bool GlDevice::Setup(std::string* why) {
     gl.DeleteShader(vertex);
     if (!made) return false;
     gl.ActiveTexture(GL_TEXTURE0);
+    // Corners written straight into the buffer spare a copy of every frame's
+    // vertices.
+    if (SDL_GL_ExtensionSupported("GL_ARB_map_buffer_range")) {
+        gl_->MapBufferRange = reinterpret_cast<PFNGLMAPBUFFERRANGEPROC>(SDL_GL_GetProcAddress("glMapBufferRange"));
+        gl_->UnmapBuffer = reinterpret_cast<PFNGLUNMAPBUFFERPROC>(SDL_GL_GetProcAddress("glUnmapBuffer"));
+        canMap_ = gl_->MapBufferRange && gl_->UnmapBuffer;
+    }
 
     unsigned buffers[2] = {};
     gl.GenBuffers(2, buffers);
@@ -286,6 +297,27 @@ void GlDevice::Draw(unsigned texture, const SDL_Vertex* corners, int quads, int 
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes_), nullptr, GL_STREAM_DRAW);
     }
     gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), corners);
+    DrawBuffer(texture, quads, blend);
+}
+
+SDL_Vertex* GlDevice::MapCorners(int* quads) {
+    if (!canMap_) return nullptr;
+    // The whole buffer, its old contents given up: a driver still reading
+    // them for an earlier draw gives fresh storage instead of waiting.
+    void* at = gl_->MapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bufferBytes_),
+                                   GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (!at) return nullptr;
+    *quads = static_cast<int>(bufferBytes_ / (4 * sizeof(SDL_Vertex)));
+    return static_cast<SDL_Vertex*>(at);
+}
+
+void GlDevice::DrawMapped(unsigned texture, int quads, int blend) {
+    // A buffer whose contents were lost while mapped (a mode change) is not drawn.
+    if (gl_->UnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE && texture && quads > 0) DrawBuffer(texture, quads, blend);
+}
+
+void GlDevice::DrawBuffer(unsigned texture, int quads, int blend) {
+    const Functions& gl = *gl_;
     const char* at = nullptr;  // offsets into the buffer
     gl.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(SDL_Vertex), at + offsetof(SDL_Vertex, position));
     gl.VertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SDL_Vertex), at + offsetof(SDL_Vertex, color));

@@ -39,6 +39,13 @@ public:
     // Draws quads of four corners each with the blend bits of the graphics
     // interface (colour added or multiplied, alpha or additive blending).
     void Draw(unsigned texture, const SDL_Vertex* corners, int quads, int blend);
+    // The vertex buffer mapped for corners to be written straight into it,
+    // room for `*quads` quads from its start; nullptr where the driver has
+    // no mapping (then Draw). The buffer is the caller's until DrawMapped.
+    SDL_Vertex* MapCorners(int* quads);
+    // Draws the first `quads` quads written since MapCorners as Draw does
+    // (none with texture 0) and gives the buffer back.
+    void DrawMapped(unsigned texture, int quads, int blend);
     // The drawable as ARGB rows from the top, `pitch` bytes apart.
     bool ReadPixels(int width, int height, void* out, int pitch);
     void Present();
@@ -59,6 +66,8 @@ private:
     bool Link(unsigned vertex, const char* fragmentSource, Program* program, std::string* why);
     // The index buffer holds two triangles for at least this many quads.
     void GrowIndices(int quads);
+    // Draws the vertex buffer's first `quads` quads.
+    void DrawBuffer(unsigned texture, int quads, int blend);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -68,6 +77,7 @@ private:
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
     int indexQuads_ = 0;    // quads the index buffer holds
     size_t bufferBytes_ = 0;  // the vertex buffer's size
+    bool canMap_ = false;     // the driver maps buffers (GL 3.0 or ARB_map_buffer_range)
     unsigned boundTexture_ = 0;
     int boundBlend_ = -1;
 };

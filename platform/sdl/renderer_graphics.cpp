@@ -198,7 +198,7 @@ void RendererGraphics::SetDrawableSize(int width, int height) {
 }
 
 bool RendererGraphics::BeginScene() {
-    batch_.clear();
+    DropBatch();
     drawCalls_ = 0;
     if (!HasDevice()) return false;
     originX_ = static_cast<float>(guard_ + box_.x);
@@ -261,7 +261,7 @@ void RendererGraphics::RenderQuad(const Quad& quad) {
         slot->drawn = true;
     }
     if (!OnScreenScale(quad)) return;
-    if (!batch_.empty() && (quad.tex != batchTexture_ || BatchBlend(quad.blend) != BatchBlend(batchBlend_))) {
+    if (!BatchEmpty() && (quad.tex != batchTexture_ || BatchBlend(quad.blend) != BatchBlend(batchBlend_))) {
         Flush();
     }
     batchTexture_ = quad.tex;
@@ -270,10 +270,7 @@ void RendererGraphics::RenderQuad(const Quad& quad) {
     // Written in place: a frame of thousands of quads pays for no growth
     // checks per corner, and the triangles' indices are written once (DrawBatch,
     // or the GL index buffer).
-    static_assert(sizeof(Corner) == sizeof(SDL_Vertex), "a corner is an SDL_Vertex");
-    const size_t base = batch_.size();
-    batch_.resize(base + 4);
-    SDL_Vertex* out = &batch_[base];
+    SDL_Vertex* out = NextCorners();
     const float scale = box_.scale;
     for (int i = 0; i < 4; ++i) {
         const Vertex& v = quad.v[i];
@@ -293,8 +290,30 @@ void RendererGraphics::RenderQuad(const Quad& quad) {
     }
 }
 
+SDL_Vertex* RendererGraphics::NextCorners() {
+    if (gl_ && mappedQuads_ == mappedRoom_) {
+        // A full buffer is drawn and the batch goes on in it afresh.
+        if (mapped_) Flush();
+        mapped_ = gl_->MapCorners(&mappedRoom_);
+        if (!mapped_) mappedRoom_ = 0;
+    }
+    if (mapped_) return mapped_ + 4 * mappedQuads_++;
+    static_assert(sizeof(Corner) == sizeof(SDL_Vertex), "a corner is an SDL_Vertex");
+    const size_t base = batch_.size();
+    batch_.resize(base + 4);
+    return &batch_[base];
+}
+
+void RendererGraphics::DropBatch() {
+    batch_.clear();
+    if (mapped_) gl_->DrawMapped(0, 0, 0);
+    mapped_ = nullptr;
+    mappedQuads_ = mappedRoom_ = 0;
+}
+
 void RendererGraphics::Flush() {
-    if (batch_.empty()) return;
+    if (mapped_ && mappedQuads_ == 0) DropBatch();
+    if (BatchEmpty()) return;
     if (fillTarget_ && BatchBlend(batchBlend_) == kBlendAlphaBlend) {
         // A quad transparent at every corner leaves the target as it was
         // (the blend adds nothing and keeps all of it): not drawn, its
@@ -313,7 +332,7 @@ void RendererGraphics::Flush() {
             return;
         }
     }
-    const size_t quads = batch_.size() / 4;
+    const size_t quads = mapped_ ? static_cast<size_t>(mappedQuads_) : batch_.size() / 4;
     Slot* const slot = batchTexture_ != 0 ? Find(batchTexture_) : nullptr;
     DeviceTexture texture = 0, mask = 0;
     if (slot && fillTarget_) Unpack(*slot);
@@ -326,7 +345,12 @@ void RendererGraphics::Flush() {
     } else {
         texture = mask = WhiteTexture();
     }
-    if (gl_) {
+    if (mapped_) {
+        gl_->DrawMapped(static_cast<unsigned>(texture), static_cast<int>(quads), batchBlend_);
+        mapped_ = nullptr;
+        mappedQuads_ = mappedRoom_ = 0;
+        if (texture) ++drawCalls_;
+    } else if (gl_) {
         if (texture) {
             gl_->Draw(static_cast<unsigned>(texture), batch_.data(), static_cast<int>(quads), batchBlend_);
             ++drawCalls_;
@@ -866,7 +890,7 @@ void RendererGraphics::FreeDeviceTexture(DeviceTexture& texture) {
 
 void RendererGraphics::FreeAllTextures() {
     FreeDeviceTexture(white_);
-    batch_.clear();
+    DropBatch();
     for (size_t i = 1; i < slots_.size(); ++i) {
         if (slots_[i].used) TextureFree((static_cast<uint32_t>(slots_[i].generation) << 16) | i);
     }

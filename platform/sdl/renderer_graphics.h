@@ -219,6 +219,14 @@ private:
 
     struct Corner;                 // an SDL_Vertex that is not zeroed when made
     std::vector<Corner> batch_;    // four corners a quad, kept across frames
+    // With GL, the batch's corners go straight into the mapped vertex buffer.
+    SDL_Vertex* mapped_ = nullptr;
+    int mappedQuads_ = 0, mappedRoom_ = 0;
+    // Room for the next quad's four corners.
+    SDL_Vertex* NextCorners();
+    bool BatchEmpty() const { return batch_.empty() && mappedQuads_ == 0; }
+    // The batch's quads dropped undrawn.
+    void DropBatch();
     std::vector<int> quadIndices_;   // two triangles a quad, written once for the most quads yet
     std::vector<SDL_Color> colours_;  // a colour-add batch's own colours while it is drawn white
     TextureHandle batchTexture_ = 0;

@@ -176,7 +176,15 @@ TEST_F(GlWindow, DrawsAsTheSoftwareRendererDoes) {
     using platform::kBlendAlphaBlend;
     using platform::kBlendColorAdd;
     const platform::Quad backdrop = Rect(0, 0, 320, 160, 0xFF305070);
+    // A pixel a quad over the whole picture and again over its top rows, in
+    // other colours: more quads than the vertex buffer holds at first, drawn
+    // in their order.
+    std::vector<platform::Quad> pixels;
+    for (uint32_t i = 0; i < 60000; ++i)
+        pixels.push_back(Rect(static_cast<float>(i % 320), static_cast<float>(i / 320 % 160), 1, 1,
+                              0xFF000000u | (i * 2654435761u >> 8)));
     const Scene scenes[] = {
+        {"sixty thousand quads", true, pixels, 0},
         {"alpha blended, tinted texels 1:1", true,
          {backdrop, Rect(10, 10, 16, 16, 0xFFFFFFFF, kPattern), Rect(40, 10, 16, 16, 0xC080FF40, kPattern)}, 0},
         {"additive", true,
