@@ -6,6 +6,7 @@
 #include "engine/p_core.h"
 #include "engine/p_data_readers.h"
 #include "engine/p_log.h"
+#include "engine/p_node_pool.h"
 #include "engine/p_sprite.h"
 
 namespace p_engine {
@@ -24,7 +25,7 @@ AnimationNode::AnimationNode(const AnimationNode& other)
       rectH_(other.rectH_),
       quad_(other.quad_) {}
 
-NodePtr AnimationNode::Clone() const { return std::make_shared<AnimationNode>(*this); }
+NodePtr AnimationNode::Clone() const { return MakePooled<AnimationNode>(*this); }
 
 void AnimationNode::Load(const Lua::StackValue& descriptor) {
     SpritePtr sprite = GetSprite(descriptor.GetField("image").ToString());
@@ -148,6 +149,6 @@ void AnimationNode::OnRender() {
     }
 }
 
-NodePtr CreateAnimationNode() { return std::make_shared<AnimationNode>(); }
+NodePtr CreateAnimationNode() { return MakePooled<AnimationNode>(); }
 
 }  // namespace p_engine

@@ -1,6 +1,7 @@
 #include "engine/p_flash_node.h"
 
 #include "engine/p_log.h"
+#include "engine/p_node_pool.h"
 
 namespace p_engine {
 
@@ -24,6 +25,6 @@ void FlashNode::OnUpdate() {}
 
 void FlashNode::OnRender() {}
 
-NodePtr CreateFlashNode() { return std::make_shared<FlashNode>(); }
+NodePtr CreateFlashNode() { return MakePooled<FlashNode>(); }
 
 }  // namespace p_engine

@@ -7,6 +7,7 @@
 #include "engine/p_image_node.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "engine/p_node_pool.h"
 
 namespace p_engine {
 namespace {
@@ -98,10 +99,10 @@ std::shared_ptr<ImageNode> Font::CreateGlyphImage(char16_t code) {
     const int symbol = GetSymbol(code);
     if (symbol >= moreFrom_) {
         more_.SetFrame(symbol - moreFrom_);
-        return std::make_shared<ImageNode>(more_);
+        return MakePooled<ImageNode>(more_);
     }
     sprite_.SetFrame(symbol);
-    return std::make_shared<ImageNode>(sprite_);
+    return MakePooled<ImageNode>(sprite_);
 }
 
 int Font::GetSymbolWidth(int symbol) const { return symbol >= 0 && symbol < kMaxSymbols ? w_[symbol] : 0; }

@@ -2,6 +2,7 @@
 
 #include "engine/p_core.h"
 #include "engine/p_data_readers.h"
+#include "engine/p_node_pool.h"
 
 namespace p_engine {
 
@@ -9,7 +10,7 @@ ImageNode::ImageNode() : sprite_(0, 0, 0, 1, 1) {}
 
 ImageNode::ImageNode(const Sprite& sprite) : sprite_(sprite) {}
 
-NodePtr ImageNode::Clone() const { return std::make_shared<ImageNode>(*this); }
+NodePtr ImageNode::Clone() const { return MakePooled<ImageNode>(*this); }
 
 void ImageNode::Load(const Lua::StackValue& descriptor) {
     sprite_ = *p_engine::GetSprite(descriptor.GetField("image").ToString());
@@ -46,7 +47,7 @@ CrossFade ComputeCrossFade(float frameTime, float elapsed, float window, float a
     return f;
 }
 
-NodePtr AnimatedImageNode::Clone() const { return std::make_shared<AnimatedImageNode>(*this); }
+NodePtr AnimatedImageNode::Clone() const { return MakePooled<AnimatedImageNode>(*this); }
 
 void AnimatedImageNode::Load(const Lua::StackValue& descriptor) {
     ImageNode::Load(descriptor);
@@ -77,8 +78,8 @@ void AnimatedImageNode::OnRender() {
     DrawSprite(x, y, fade.currentAlpha);
 }
 
-NodePtr CreateImageNode() { return std::make_shared<ImageNode>(); }
+NodePtr CreateImageNode() { return MakePooled<ImageNode>(); }
 
-NodePtr CreateAnimatedImageNode() { return std::make_shared<AnimatedImageNode>(); }
+NodePtr CreateAnimatedImageNode() { return MakePooled<AnimatedImageNode>(); }
 
 }  // namespace p_engine

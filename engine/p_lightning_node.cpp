@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/p_core.h"
+#include "engine/p_node_pool.h"
 
 namespace p_engine {
 namespace {
@@ -23,7 +24,7 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 LightningNode::LightningNode() : sprite_(std::make_shared<Sprite>(0, 1.0f, 1.0f, 1.0f, 1.0f)) {}
 
-NodePtr LightningNode::Clone() const { return std::make_shared<LightningNode>(*this); }
+NodePtr LightningNode::Clone() const { return MakePooled<LightningNode>(*this); }
 
 void LightningNode::Load(const Lua::StackValue& d) {
     startX_ = Number(d, "start_x");
@@ -154,6 +155,6 @@ void LightningNode::OnRender() {
     }
 }
 
-NodePtr CreateLightningNode() { return std::make_shared<LightningNode>(); }
+NodePtr CreateLightningNode() { return MakePooled<LightningNode>(); }
 
 }  // namespace p_engine

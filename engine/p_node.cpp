@@ -5,6 +5,7 @@
 #include "engine/p_data_readers.h"
 #include "engine/p_log.h"
 #include "engine/p_node_factory.h"
+#include "engine/p_node_pool.h"
 #include "engine/p_scene_manager.h"
 
 namespace p_engine {
@@ -32,7 +33,7 @@ Node::~Node() {
         if (child && child->parent_ == this) child->parent_ = nullptr;
 }
 
-NodePtr Node::Clone() const { return std::make_shared<Node>(*this); }
+NodePtr Node::Clone() const { return MakePooled<Node>(*this); }
 
 void Node::Load(const Lua::StackValue&) {}
 
@@ -163,7 +164,7 @@ void Node::RemoveAllChildren(bool removeFromScene) {
     children_.clear();
 }
 
-void Node::StartFx(const std::string& fxId) { fx_ = std::make_shared<Fx>(fxId, local_.x, local_.y); }
+void Node::StartFx(const std::string& fxId) { fx_ = MakePooled<Fx>(fxId, local_.x, local_.y); }
 
 void Node::Kill() {
     Die();
@@ -238,7 +239,7 @@ void Node::Render(bool recursive) {
 
 NodePtr Node::Duplicate(bool deep) const {
     NodePtr c = Clone();
-    if (c->fx_) c->fx_ = std::make_shared<Fx>(*c->fx_);
+    if (c->fx_) c->fx_ = MakePooled<Fx>(*c->fx_);
     c->children_.clear();
     // The copy is in no parent's list and not listed in the scene: sharing
     // the original's parent pointer and scene flags would leave it dangling
@@ -260,6 +261,6 @@ void UpdateAndRenderNode(const NodePtr& node) {
     for (const NodePtr& child : node->GetChildren()) child->Render(true);
 }
 
-NodePtr CreatePlainNode() { return std::make_shared<Node>(); }
+NodePtr CreatePlainNode() { return MakePooled<Node>(); }
 
 }  // namespace p_engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/p_core.h"
+#include "engine/p_node_pool.h"
 
 namespace p_engine {
 namespace {
@@ -239,7 +240,7 @@ void ParticleSystem::Render() {
 
 // ---- ParticleSystemNode ----
 
-NodePtr ParticleSystemNode::Clone() const { return std::make_shared<ParticleSystemNode>(*this); }
+NodePtr ParticleSystemNode::Clone() const { return MakePooled<ParticleSystemNode>(*this); }
 
 void ParticleSystemNode::Load(const Lua::StackValue& descriptor) {
     SpritePtr sprite = p_engine::GetSprite(descriptor.GetField("image").ToString());
@@ -298,6 +299,6 @@ void ParticleSystemNode::Stop(bool killParticles) {
     pause_ = -1.0f;
 }
 
-NodePtr CreateParticleSystemNode() { return std::make_shared<ParticleSystemNode>(); }
+NodePtr CreateParticleSystemNode() { return MakePooled<ParticleSystemNode>(); }
 
 }  // namespace p_engine

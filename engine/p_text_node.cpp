@@ -3,6 +3,7 @@
 #include "engine/p_core.h"
 #include "engine/p_image_node.h"
 #include "engine/p_node_factory.h"
+#include "engine/p_node_pool.h"
 
 namespace p_engine {
 namespace {
@@ -47,7 +48,7 @@ TextNode::~TextNode() {
         if (glyph->GetParent() == this) glyph->SetParent(nullptr);
 }
 
-NodePtr TextNode::Clone() const { return std::make_shared<TextNode>(*this); }
+NodePtr TextNode::Clone() const { return MakePooled<TextNode>(*this); }
 
 void TextNode::Load(const Lua::StackValue& descriptor) {
     font_ = p_engine::GetFont(descriptor.GetField("font").ToString(), true);
@@ -219,7 +220,7 @@ void TextNode::SetGlyphData(int index, const NodeData& data) {
     glyphs_[static_cast<size_t>(index)]->GetChild(0)->SetLocalData(data);
 }
 
-NodePtr CreateTextNode() { return std::make_shared<TextNode>(); }
+NodePtr CreateTextNode() { return MakePooled<TextNode>(); }
 
 bool RegisterTextNodeType() { return RegisterNodeType(kNodeText, CreateTextNode); }
 

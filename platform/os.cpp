@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <signal.h>
 #include <cstring>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -381,6 +383,26 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
     // Over the game's window when there is one, so a full-screen game does
     // not hide it.
     if (canShow) SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), SDL_GetKeyboardFocus());
+}
+
+void* MapLargePages(size_t bytes) {
+    if (bytes == 0 || bytes % kLargePage != 0) return nullptr;
+    // Mapped one large page over, the unaligned ends given back.
+    const size_t mapped = bytes + kLargePage;
+    void* at = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED) return nullptr;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(at);
+    const uintptr_t aligned = (start + kLargePage - 1) & ~(uintptr_t{kLargePage} - 1);
+    if (aligned > start) munmap(at, aligned - start);
+    const uintptr_t end = start + mapped, used = aligned + bytes;
+    if (end > used) munmap(reinterpret_cast<void*>(used), end - used);
+    // Only advice: where the system has no large pages the memory is the same.
+    madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(aligned);
+}
+
+void UnmapLargePages(void* at, size_t bytes) {
+    if (at) munmap(at, bytes);
 }
 
 uint32_t SystemMs() {

@@ -150,6 +150,13 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
 uint32_t SystemMs();
 void SleepMs(uint32_t ms);
 
+// `bytes` (a multiple of kLargePage) of zeroed memory on a kLargePage
+// boundary, backed by large pages where the system gives them; nullptr
+// when there is no memory. Handed back with UnmapLargePages.
+constexpr size_t kLargePage = 2u << 20;
+void* MapLargePages(size_t bytes);
+void UnmapLargePages(void* at, size_t bytes);
+
 // Folder that holds the running executable ("" when unknown).
 std::string ExecutableFolder();
 

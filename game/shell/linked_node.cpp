@@ -3,13 +3,14 @@
 #include "engine/p_data_readers.h"
 #include "engine/p_log.h"
 #include "engine/p_node_factory.h"
+#include "engine/p_node_pool.h"
 
 namespace game {
 namespace {
 
 std::shared_ptr<p_engine::AnimatedImageNode> AsAnimated(const p_engine::NodePtr& node) {
     auto animated = std::dynamic_pointer_cast<p_engine::AnimatedImageNode>(node);
-    return animated ? animated : std::make_shared<p_engine::AnimatedImageNode>();
+    return animated ? animated : p_engine::MakePooled<p_engine::AnimatedImageNode>();
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ void _G_LINKED_NODE::SetParents() {
 }
 
 p_engine::NodePtr _G_LINKED_NODE::Clone() const {
-    auto copy = std::make_shared<_G_LINKED_NODE>();
+    auto copy = p_engine::MakePooled<_G_LINKED_NODE>();
     if (main_) copy->main_ = AsAnimated(main_->Duplicate(true));
     copy->linked_.reserve(linked_.size());
     for (const Linked& l : linked_) copy->linked_.push_back({l.node->Duplicate(true), l.offsets});
@@ -87,7 +88,7 @@ void _G_LINKED_NODE::OnRender() {
     }
 }
 
-p_engine::NodePtr CreateLinkedNode() { return std::make_shared<_G_LINKED_NODE>(); }
+p_engine::NodePtr CreateLinkedNode() { return p_engine::MakePooled<_G_LINKED_NODE>(); }
 
 bool RegisterLinkedNodeType() { return p_engine::RegisterNodeType(kNodeLinked, CreateLinkedNode); }
 
