@@ -312,7 +312,6 @@ void RendererGraphics::DropBatch() {
 }
 
 void RendererGraphics::Flush() {
-    if (mapped_ && mappedQuads_ == 0) DropBatch();
     if (BatchEmpty()) return;
     if (fillTarget_ && BatchBlend(batchBlend_) == kBlendAlphaBlend) {
         // A quad transparent at every corner leaves the target as it was

@@ -192,6 +192,11 @@ private:
     void WriteQuadIndices(size_t quads);
     DeviceTexture WhiteTexture();
     void Flush();
+    // Room for the next quad's four corners in the batch.
+    SDL_Vertex* NextCorners();
+    bool BatchEmpty() const { return batch_.empty() && mappedQuads_ == 0; }
+    // The batch's quads dropped undrawn.
+    void DropBatch();
     // Draws the batch's rectangles into the fill target (`slot`: the
     // batch's picture, unpacked, its texels copied one to one), the rest of
     // it through the renderer in order; false (nothing drawn) when no quad
@@ -222,11 +227,6 @@ private:
     // With GL, the batch's corners go straight into the mapped vertex buffer.
     SDL_Vertex* mapped_ = nullptr;
     int mappedQuads_ = 0, mappedRoom_ = 0;
-    // Room for the next quad's four corners.
-    SDL_Vertex* NextCorners();
-    bool BatchEmpty() const { return batch_.empty() && mappedQuads_ == 0; }
-    // The batch's quads dropped undrawn.
-    void DropBatch();
     std::vector<int> quadIndices_;   // two triangles a quad, written once for the most quads yet
     std::vector<SDL_Color> colours_;  // a colour-add batch's own colours while it is drawn white
     TextureHandle batchTexture_ = 0;
