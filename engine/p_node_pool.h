@@ -66,8 +66,17 @@ std::shared_ptr<T> MakePooled(Args&&... args) {
     return std::allocate_shared<T>(NodeAllocator<T>(), std::forward<Args>(args)...);
 }
 
+// The address sanitizer watches heap blocks, not the pool's: under it
+// (g++ or clang) nodes stay on the heap.
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizer watches heap blocks, not the pool's: nodes stay on the heap.
+#define P_NODES_ON_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define P_NODES_ON_HEAP 1
+#endif
+#endif
+
+#if defined(P_NODES_ON_HEAP)
 template <class T>
 T* NodeAllocator<T>::allocate(size_t n) {
     return static_cast<T*>(::operator new(n * sizeof(T)));
