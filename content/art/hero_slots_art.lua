@@ -11,9 +11,10 @@ local sin, cos, pi, floor = math.sin, math.cos, math.pi, math.floor
 local function pic(atlas, name, w, h, ops)
     ART[#ART + 1] = { atlas = atlas, name = name, w = w, h = h, ops = ops }
 end
--- A picture drawn from the heroes' sheet: the element of that id.
-local function drawn(atlas, name, w, h, id)
-    ART[#ART + 1] = { atlas = atlas, name = name, w = w, h = h, svg = "heroes/portraits.svg", id = id }
+-- A picture drawn from the heroes' sheet: the element of that id, with
+-- `ops` painted over it.
+local function drawn(atlas, name, w, h, id, ops)
+    ART[#ART + 1] = { atlas = atlas, name = name, w = w, h = h, svg = "heroes/portraits.svg", id = id, ops = ops }
 end
 
 local gold = 0xFFF2C14E
@@ -126,18 +127,20 @@ pic("g_med", "g_med_ring", mw, mw, {
 -- Each chapter's medal, from the list the game and the engine's nodes read
 -- too (data/shared/medals.lua, found from this file's own folder): the
 -- hero's portrait on a coin, cut into as many slices as the chapter has
--- medal levels. Zeus's medal of one part is the whole coin at once,
--- filling the frame's five places.
+-- medal levels; the whole coin, glowing, shows the medal complete (and on
+-- the hero wall when it opens its hero). The sheet calls the player's own
+-- figure the founder.
+local function sheet_name(hero) return hero == "player" and "founder" or hero end
 local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""
 for _, medal in ipairs(dofile(here .. "../data/shared/medals.lua")) do
-    local hero = medal.hero
+    local hero, sheet = medal.hero, sheet_name(medal.hero)
     for k = 0, medal.parts - 1 do
-        drawn("g_med", "g_med_" .. hero .. "_part_" .. k, mw, mw, "part_" .. hero .. "_" .. k)
+        drawn("g_med", "g_med_" .. hero .. "_part_" .. k, mw, mw, "part_" .. sheet .. "_" .. k)
     end
-    pic("g_med", "g_med_" .. hero .. "_full", mw, mw, {
+    drawn("g_med", "g_med_" .. hero .. "_full", mw, mw, "full_" .. sheet, {
         { "radial", cx = 130, cy = 130, r = 128, from = 0x00FFFFFF, to = 0x90FFF0A0, inner = 96 },
     })
-    drawn("g_med", "g_med_" .. hero .. "_piece", 48, 48, "piece_" .. hero)
+    drawn("g_med", "g_med_" .. hero .. "_piece", 48, 48, "piece_" .. sheet)
 end
 pic("g_med", "g_med_flash", 128, 128, {
     { "radial", cx = 64, cy = 64, r = 64, from = 0xE0FFFFFF, to = 0x00FFF0A0, smooth = true },

@@ -147,9 +147,8 @@ void CheckMedal(p_engine::Lua::State& config, const FieldBoard& board, const std
     const StackValue row = Row(config, "levels_med", id);
     if (!row.IsTable()) return;  // said by the rows check
     const std::string hero = LuaToText(row.GetField("name"));
-    const int index = HeroIndexByName(hero);
-    if (index < 0 || index >= kPlayableHeroes)
-        faults.push_back({file, "levels_med." + id + ".name", "[" + hero + "] is no hero"});
+    // Any of the nine names; whether it is the chapter's own is CheckMedalHero's.
+    if (HeroIndexByName(hero) < 0) faults.push_back({file, "levels_med." + id + ".name", "[" + hero + "] is no hero"});
     bool placed = false;
     for (const _G_FIELD_ELEMENT& e : board.elements) placed = placed || e.kind == EL_MEDALLION;
     const StackValue pos = row.GetField("pos");

@@ -171,7 +171,7 @@ local game_pages = {
     mode_normal = page("a44_", "mode_normal", { "gf_chip_0" }, "Normal levels",
         "Drag a chain of three or more chips of one colour and let go to remove them. Finish the tasks "
             .. "before the time runs out."),
-    mode_med = page("a44_", "mode_med", { "g_med_zeus_full" }, "Medal levels",
+    mode_med = page("a44_", "mode_med", { "g_med_prometheus_full" }, "Medal levels",
         "Parts of a hero's medal lie in the field. Bring each part to the bottom row to collect it.", 0.7),
     mode_bonus = page("a44_", "mode_bonus", { "gf_coin_bundle" }, "Bonus levels",
         "No tasks, only time: gather as much gold as you can before the clock stops."),
@@ -191,7 +191,7 @@ local game_pages = {
         "Some cells lie on coloured tiles. A chain over a tile wears one layer away; clear them all."),
     el_gem = page("a44_", "el_gem", { "gf_emerald_0" }, "Gems",
         "Gems fall with the chips. Lead them to the bottom row to collect them."),
-    el_med = page("a44_", "el_med", { "g_med_zeus_part_0" }, "Medal parts",
+    el_med = page("a44_", "el_med", { "g_med_prometheus_part_0" }, "Medal parts",
         "A medal part is collected at the bottom of the field. All parts make a hero's medal.", 0.7),
     el_chest = page("a44_", "el_chest", { "gf_chest" }, "Chests",
         "A chain next to a chest opens it and shows its prize."),

@@ -172,7 +172,6 @@ sound("g_med_main_dis", "trans_cloud_start", 60)
 texts.g_med = {
     title_close = "A medal piece!",
     desc_close = "One more piece of the medal is in its place.",
-    title_zeus = "The Medal of Zeus",
     title_prometheus = "The Medal of Prometheus",
     title_athena = "The Medal of Athena",
     title_poseidon = "The Medal of Poseidon",

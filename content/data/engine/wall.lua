@@ -28,13 +28,10 @@ local function fade(id, ms, from, to)
     FX[id] = { stopflags = 1, lifetime = ms, color_a = curve(0, from, ms, to) }
 end
 
--- The wall's heroes: those the medals of chapters 1 on open, in chapter
--- order, then the player's own picture.
+-- The wall's heroes by slot: slot c holds the hero chapter c's medal
+-- opens, the player's own picture last.
 local heroes = {}
-for chapter, medal in ipairs(dofile("data/shared/medals.lua")) do
-    if chapter > 1 then heroes[#heroes + 1] = medal.hero end
-end
-heroes[#heroes + 1] = "player"
+for _, medal in ipairs(dofile("data/shared/medals.lua")) do heroes[#heroes + 1] = medal.hero end
 
 -- Pictures ---------------------------------------------------------------------
 
@@ -96,12 +93,10 @@ texts.hero_names = texts.hero_names or {}
 texts.hero_names.num_b = { "Zeus", "Prometheus", "Athena", "Poseidon", "The Cyclops", "Heracles", "Odysseus",
                            "Aphrodite", "The Founder" }
 
--- The medal that opens a hero: the level's medal pictures (group 101).
+-- The medal that opens a hero: the level's medal pictures (group 101);
+-- each medal's whole coin, "g_med_<hero>_full", comes with the medal show
+-- (hero_slots.lua).
 if not NODES.g_med_back then pic("g_med_back", "g_med_frame", 0, 0) end
-for _, hero in ipairs(heroes) do
-    local id = "g_med_" .. hero .. "_full"
-    if not NODES[id] then pic(id, "g_med_zeus_full", 0, 0) end
-end
 pic("w_open_hero_effect_1", "w_game_effect_light", 400, 384, { hscale = 0.5, vscale = 0.5 })
 pic("w_open_hero_effect_2", "w_puzzle_anim", 400, 384, { hscale = 8, vscale = 8 })
 FX.w_med_open_1 = { stopflags = 1, lifetime = 900, color_a = curve(0, 0, 400, 255),

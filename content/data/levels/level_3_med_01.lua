@@ -1,4 +1,4 @@
--- Chapter 3, medal level 1 ("med"): the Poseidon medal's part 1 falls in at
+-- Chapter 3, medal level 1 ("med"): the Cyclops medal's part 1 falls in at
 -- the top of the way down the middle and has to be brought to the bottom; a
 -- way down the middle lined with gold tiles, stones low on the field, to
 -- bring down to the bottom row, locked chips, bombs in the middle.

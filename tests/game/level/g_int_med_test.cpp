@@ -64,17 +64,19 @@ TEST_F(MedalPanel, ALevelWithoutAMedalRowHasNoPanel) {
     EXPECT_FALSE(P.show_running);
 }
 
-// The medal of chapter N is hero N's: it has a part for each of the
-// chapter's medal levels, and every part finds its pictures, the parts
-// placed before it and the whole medal; the last part completes it.
+// The medal of chapter N opens the hero wall's slot N, hero N + 1 (the
+// player's own last): it has a part for each of the chapter's medal levels,
+// and every part finds its pictures, the parts placed before it and the
+// whole medal; the last part completes it.
 TEST_F(MedalPanel, EveryChaptersMedalHasItsParts) {
     const p_engine::Lua::StackValue inter = GameConfigState().GetGlobal("g_interface");
     for (int chapter = 0; chapter <= 7; ++chapter) {
-        const std::string hero = HeroNameByIndex(chapter);
+        const std::string hero = HeroNameByIndex(chapter + 1);
         const p_engine::Lua::StackValue medal = inter.GetField("med_" + hero);
         ASSERT_TRUE(medal.IsTable()) << hero;
         const int parts = LuaToInt(medal.GetField("num_parts"));
         EXPECT_EQ(GameConfig().Chapter(chapter).med_parts, parts) << hero;
+        EXPECT_FALSE(EngineText("g_med", "title_" + hero).empty()) << hero << " has no title";
         for (int k = 0; k < parts; ++k) {
             const std::vector<std::string> errors =
                 OpenMedal("{ name = '" + hero + "', num = " + std::to_string(k) + " }");
@@ -92,9 +94,9 @@ TEST_F(MedalPanel, PartNumbersBeyondThePlacesAreClamped) {
         int part;
         bool error;
     } cases[] = {
-        {"{ name = 'zeus', num = 0 }", 0, false},  {"{ name = 'zeus', num = 3 }", 3, false},
-        {"{ name = 'zeus', num = 20 }", 20, false}, {"{ name = 'zeus', num = 21 }", 20, true},
-        {"{ name = 'zeus', num = 400 }", 20, true}, {"{ name = 'zeus', num = -2 }", 0, true},
+        {"{ name = 'prometheus', num = 0 }", 0, false},  {"{ name = 'prometheus', num = 3 }", 3, false},
+        {"{ name = 'prometheus', num = 20 }", 20, false}, {"{ name = 'prometheus', num = 21 }", 20, true},
+        {"{ name = 'prometheus', num = 400 }", 20, true}, {"{ name = 'prometheus', num = -2 }", 0, true},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> errors = OpenMedal(c.row);
@@ -106,7 +108,7 @@ TEST_F(MedalPanel, PartNumbersBeyondThePlacesAreClamped) {
         EXPECT_EQ(c.part, Placed()) << c.row;
         // The placed parts, then the ring over them.
         EXPECT_EQ(c.part + 1, P.main_node->GetChildCount()) << c.row;
-        EXPECT_EQ("g_med_zeus_" + std::to_string(c.part) + "_gf", M::pieceNodeId) << c.row;
+        EXPECT_EQ("g_med_prometheus_" + std::to_string(c.part) + "_gf", M::pieceNodeId) << c.row;
         _G_LEVEL::Close();
     }
 }
@@ -116,7 +118,7 @@ TEST_F(MedalPanel, ThePieceFliesInFromItsSide) {
         float x;
         const char* fx;
     } cases[] = {{100, "g_med_add_right"}, {549, "g_med_add_right"}, {550, "g_med_add_left"}, {900, "g_med_add_left"}};
-    OpenMedal("{ name = 'zeus', num = 0 }");
+    OpenMedal("{ name = 'prometheus', num = 0 }");
     for (const Case& c : cases) {
         M::partCollected = false;
         M::medalUnderWay = true;
@@ -130,7 +132,7 @@ TEST_F(MedalPanel, ThePieceFliesInFromItsSide) {
 }
 
 TEST_F(MedalPanel, ClicksCutOnlyTheFlightAndTheReadingShort) {
-    OpenMedal("{ name = 'zeus', num = 0 }");
+    OpenMedal("{ name = 'prometheus', num = 0 }");
     ASSERT_TRUE(P.completes);
     M::StartMedalShow();
     ASSERT_EQ(0, P.show_step);
@@ -189,7 +191,7 @@ namespace {
 // frame in which the level is idle; without a cell nothing is dropped.
 TEST_F(MedalPanel, ThePieceIsDroppedOnceAfterItsWaitWhenTheLevelIsIdle) {
     Configure("g_interface.med_drop_time = 1000");
-    ASSERT_TRUE(OpenMedal("{ name = 'zeus', num = 0, pos = { 7, 2 } }").empty());
+    ASSERT_TRUE(OpenMedal("{ name = 'prometheus', num = 0, pos = { 7, 2 } }").empty());
     const _G_GAMEFIELD::FieldState& f = _G_GAMEFIELD::State();
     ASSERT_TRUE(M::dropPending);
     auto dropped = [&] { return f.prize_counts.pieces_dropped; };
@@ -205,7 +207,7 @@ TEST_F(MedalPanel, ThePieceIsDroppedOnceAfterItsWaitWhenTheLevelIsIdle) {
     M::UpdateDrop(true, 2000);
     EXPECT_EQ(before + 1, dropped()) << "one piece";
 
-    ASSERT_TRUE(OpenMedal("{ name = 'zeus', num = 0 }").empty());
+    ASSERT_TRUE(OpenMedal("{ name = 'prometheus', num = 0 }").empty());
     EXPECT_FALSE(M::dropPending) << "the level file places the piece";
     const int again = dropped();
     M::UpdateDrop(true, 5000);

@@ -8,8 +8,9 @@
 --     with pos = { x, y } the part falls onto that cell once play is quiet
 --     after g_interface.med_drop_time ms, else the level file places it
 
--- A level offers the heroes its chapter has met: hero c opens when chapter c
--- ends, and the tutorial (chapter 0) shows zeus, its own hero.
+-- A level offers the heroes its chapter has met: hero c (1 to 7), freed by
+-- chapter c - 1's medal, comes in from chapter c on; zeus is there from the
+-- tutorial (chapter 0) on.
 levels_hero = {
     level_0_basic_01 = {},
     level_0_basic_02 = { hero_1 = "zeus" },
@@ -30,8 +31,8 @@ levels_hero = {
 }
 
 levels_med = {
-    level_0_med_01 = { name = "zeus", num = 0, pos = { 7, 0 } },
-    level_0_prizes_01 = { name = "zeus", num = 0 },
+    level_0_med_01 = { name = "prometheus", num = 0, pos = { 7, 0 } },
+    level_0_prizes_01 = { name = "prometheus", num = 0 },
 }
 
 g_heroes = g_heroes or {}

@@ -154,7 +154,7 @@ level("level_1_med_01", {
     mode = "med", back = { "g_back_meadow", 0 }, music = "music_level_3", man = 10,
     time = { 295, 45, 20, { 65, 43, 22 } }, chips = { 0, 2, 3, 4, 8 }, heroes = { "zeus", "prometheus" },
     hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
-    med = { "prometheus", 0, { 7, 0 } },
+    med = { "athena", 0, { 7, 0 } },
     ver = { bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 }, bomba = { 2, 1, 10, 15, 0, 3, 5, 10 } },
     tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
 })
@@ -162,7 +162,7 @@ level("level_1_med_02", {
     mode = "med", back = { "g_back_coast", 0 }, music = "music_level_3", man = 10,
     time = { 295, 45, 20, { 65, 43, 22 } }, chips = { 0, 2, 5, 6, 8 }, heroes = { "zeus", "prometheus" },
     hints = { 1, 13 }, prizes = { man = 4, gold = 90 }, hint_wait = 5500, appear = { 1, 7, 5 },
-    med = { "prometheus", 1, { 8, 0 } },
+    med = { "athena", 1, { 8, 0 } },
     ver = { bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 }, bomba = { 2, 1, 10, 15, 0, 3, 5, 10 } },
     tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
 })
@@ -311,7 +311,7 @@ level("level_2_med_01", {
     mode = "med", back = { "g_back_meadow", 0 }, music = "music_level_3", man = 11,
     time = { 290, 45, 20, { 70, 46, 24 } }, chips = { 1, 2, 3, 4, 6 }, heroes = { "zeus", "athena" },
     hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
-    med = { "athena", 0, { 7, 0 } },
+    med = { "poseidon", 0, { 7, 0 } },
     ver = { bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 }, bomba = { 2, 1, 10, 15, 0, 3, 5, 10 } },
     tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
 })
@@ -319,7 +319,7 @@ level("level_2_med_02", {
     mode = "med", back = { "g_back_atlant", 0 }, music = "music_level_3", man = 11,
     time = { 290, 45, 20, { 70, 46, 24 } }, chips = { 2, 3, 4, 6, 7 }, heroes = { "zeus", "athena" },
     hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
-    med = { "athena", 1, { 8, 0 } },
+    med = { "poseidon", 1, { 8, 0 } },
     ver = { bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 }, bomba = { 2, 1, 10, 15, 0, 3, 5, 10 } },
     tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
 })
@@ -327,7 +327,7 @@ level("level_2_med_03", {
     mode = "med", back = { "g_back_sea_boats_blue", 0 }, music = "music_level_3", man = 11,
     time = { 290, 45, 20, { 70, 46, 24 } }, chips = { 0, 2, 3, 7, 8 }, heroes = { "zeus", "athena" },
     hints = { 1, 13 }, prizes = { man = 4, gold = 100 }, hint_wait = 6000, appear = { 1, 7, 5 },
-    med = { "athena", 2, { 7, 0 } },
+    med = { "poseidon", 2, { 7, 0 } },
     ver = { bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 }, bomba = { 2, 1, 10, 15, 0, 3, 5, 10 } },
     tasks = { { type = 0, num = 0, param = 0, prize = { 0, 0 } } },
 })
@@ -492,7 +492,7 @@ level("level_3_med_01", {
     mode = "med", back = { "g_back_atlant", 0 }, music = "music_level_3", man = 12,
     time = { 285, 45, 20, { 75, 49, 26 } }, chips = { 0, 1, 2, 4, 5 }, heroes = { "zeus", "poseidon" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 7, 5 },
-    med = { "poseidon", 0, { 7, 0 } },
+    med = { "cyclop", 0, { 7, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -504,7 +504,7 @@ level("level_3_med_02", {
     mode = "med", back = { "g_back_cave", 0 }, music = "music_level_3", man = 12,
     time = { 285, 45, 20, { 75, 49, 26 } }, chips = { 0, 2, 5, 7, 8 }, heroes = { "zeus", "poseidon" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 7, 5 },
-    med = { "poseidon", 1, { 8, 0 } },
+    med = { "cyclop", 1, { 8, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -516,7 +516,7 @@ level("level_3_med_03", {
     mode = "med", back = { "g_back_coast", 0 }, music = "music_level_3", man = 12,
     time = { 285, 45, 20, { 75, 49, 26 } }, chips = { 0, 1, 2, 3, 5 }, heroes = { "zeus", "poseidon" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 110 }, hint_wait = 6500, appear = { 1, 7, 5 },
-    med = { "poseidon", 2, { 7, 0 } },
+    med = { "cyclop", 2, { 7, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -707,7 +707,7 @@ level("level_4_med_01", {
     mode = "med", back = { "g_back_pompeii", 0 }, music = "music_level_3", man = 14,
     time = { 280, 45, 20, { 80, 52, 28 } }, chips = { 1, 2, 4, 6, 7 }, heroes = { "zeus", "cyclop" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
-    med = { "cyclop", 0, { 7, 0 } },
+    med = { "heracles", 0, { 7, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -719,7 +719,7 @@ level("level_4_med_02", {
     mode = "med", back = { "g_back_cave", 0 }, music = "music_level_3", man = 14,
     time = { 280, 45, 20, { 80, 52, 28 } }, chips = { 0, 2, 4, 6, 7 }, heroes = { "zeus", "cyclop" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
-    med = { "cyclop", 1, { 8, 0 } },
+    med = { "heracles", 1, { 8, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -731,7 +731,7 @@ level("level_4_med_03", {
     mode = "med", back = { "g_back_zeus_day", 0 }, music = "music_level_3", man = 14,
     time = { 280, 45, 20, { 80, 52, 28 } }, chips = { 0, 2, 4, 5, 8 }, heroes = { "zeus", "cyclop" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
-    med = { "cyclop", 2, { 7, 0 } },
+    med = { "heracles", 2, { 7, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -743,7 +743,7 @@ level("level_4_med_04", {
     mode = "med", back = { "g_back_pompeii", 0 }, music = "music_level_3", man = 14,
     time = { 280, 45, 20, { 80, 52, 28 } }, chips = { 1, 2, 3, 4, 6 }, heroes = { "zeus", "cyclop" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 120 }, hint_wait = 7000, appear = { 1, 7, 5 },
-    med = { "cyclop", 3, { 8, 0 } },
+    med = { "heracles", 3, { 8, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -944,7 +944,7 @@ level("level_5_med_01", {
     mode = "med", back = { "g_back_meadow", 0 }, music = "music_level_3", man = 15,
     time = { 275, 45, 20, { 85, 55, 30 } }, chips = { 1, 2, 5, 7, 8 }, heroes = { "zeus", "heracles" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
-    med = { "heracles", 0, { 7, 0 } },
+    med = { "odysseus", 0, { 7, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -956,7 +956,7 @@ level("level_5_med_02", {
     mode = "med", back = { "g_back_lab", 0 }, music = "music_level_3", man = 15,
     time = { 275, 45, 20, { 85, 55, 30 } }, chips = { 1, 2, 3, 4, 5 }, heroes = { "zeus", "heracles" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
-    med = { "heracles", 1, { 8, 0 } },
+    med = { "odysseus", 1, { 8, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -968,7 +968,7 @@ level("level_5_med_03", {
     mode = "med", back = { "g_back_poseidon", 0 }, music = "music_level_3", man = 15,
     time = { 275, 45, 20, { 85, 55, 30 } }, chips = { 1, 2, 3, 5, 7 }, heroes = { "zeus", "heracles" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
-    med = { "heracles", 2, { 7, 0 } },
+    med = { "odysseus", 2, { 7, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -980,7 +980,7 @@ level("level_5_med_04", {
     mode = "med", back = { "g_back_meadow", 0 }, music = "music_level_3", man = 15,
     time = { 275, 45, 20, { 85, 55, 30 } }, chips = { 0, 1, 2, 5, 8 }, heroes = { "zeus", "heracles" },
     hints = { 1, 13 }, prizes = { man = 5, gold = 130 }, hint_wait = 7500, appear = { 1, 7, 5 },
-    med = { "heracles", 3, { 8, 0 } },
+    med = { "odysseus", 3, { 8, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -1178,7 +1178,7 @@ level("level_6_med_01", {
     mode = "med", back = { "g_back_poseidon", 0 }, music = "music_level_3", man = 16,
     time = { 270, 45, 20, { 90, 58, 32 } }, chips = { 2, 4, 6, 7, 8 }, heroes = { "zeus", "odysseus" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
-    med = { "odysseus", 0, { 7, 0 } },
+    med = { "aphrodite", 0, { 7, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -1190,7 +1190,7 @@ level("level_6_med_02", {
     mode = "med", back = { "g_back_ship", 0 }, music = "music_level_3", man = 16,
     time = { 270, 45, 20, { 90, 58, 32 } }, chips = { 0, 2, 5, 7, 8 }, heroes = { "zeus", "odysseus" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
-    med = { "odysseus", 1, { 8, 0 } },
+    med = { "aphrodite", 1, { 8, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -1202,7 +1202,7 @@ level("level_6_med_03", {
     mode = "med", back = { "g_back_sea_boats_blue", 0 }, music = "music_level_3", man = 16,
     time = { 270, 45, 20, { 90, 58, 32 } }, chips = { 1, 2, 3, 5, 7 }, heroes = { "zeus", "odysseus" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
-    med = { "odysseus", 2, { 7, 0 } },
+    med = { "aphrodite", 2, { 7, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -1214,7 +1214,7 @@ level("level_6_med_04", {
     mode = "med", back = { "g_back_poseidon", 0 }, music = "music_level_3", man = 16,
     time = { 270, 45, 20, { 90, 58, 32 } }, chips = { 2, 3, 4, 6, 7 }, heroes = { "zeus", "odysseus" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
-    med = { "odysseus", 3, { 8, 0 } },
+    med = { "aphrodite", 3, { 8, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -1226,7 +1226,7 @@ level("level_6_med_05", {
     mode = "med", back = { "g_back_ship", 0 }, music = "music_level_3", man = 16,
     time = { 270, 45, 20, { 90, 58, 32 } }, chips = { 0, 2, 3, 5, 7 }, heroes = { "zeus", "odysseus" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 140 }, hint_wait = 8000, appear = { 1, 7, 5 },
-    med = { "odysseus", 4, { 7, 0 } },
+    med = { "aphrodite", 4, { 7, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -1426,7 +1426,7 @@ level("level_7_med_01", {
     mode = "med", back = { "g_back_ship", 0 }, music = "music_level_3", man = 18,
     time = { 265, 45, 20, { 95, 61, 34 } }, chips = { 2, 3, 4, 6, 7 }, heroes = { "zeus", "aphrodite" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
-    med = { "aphrodite", 0, { 7, 0 } },
+    med = { "player", 0, { 7, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -1438,7 +1438,7 @@ level("level_7_med_02", {
     mode = "med", back = { "g_back_pompeii", 0 }, music = "music_level_3", man = 18,
     time = { 265, 45, 20, { 95, 61, 34 } }, chips = { 2, 5, 6, 7, 8 }, heroes = { "zeus", "aphrodite" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
-    med = { "aphrodite", 1, { 8, 0 } },
+    med = { "player", 1, { 8, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -1450,7 +1450,7 @@ level("level_7_med_03", {
     mode = "med", back = { "g_back_zeus_night", 0 }, music = "music_level_3", man = 18,
     time = { 265, 45, 20, { 95, 61, 34 } }, chips = { 1, 2, 5, 6, 7 }, heroes = { "zeus", "aphrodite" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
-    med = { "aphrodite", 2, { 7, 0 } },
+    med = { "player", 2, { 7, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
@@ -1462,7 +1462,7 @@ level("level_7_med_04", {
     mode = "med", back = { "g_back_zeus_day", 0 }, music = "music_level_3", man = 18,
     time = { 265, 45, 20, { 95, 61, 34 } }, chips = { 2, 3, 4, 6, 7 }, heroes = { "zeus", "aphrodite" },
     hints = { 1, 13 }, prizes = { man = 6, gold = 150 }, hint_wait = 8000, appear = { 1, 7, 5 },
-    med = { "aphrodite", 3, { 8, 0 } },
+    med = { "player", 3, { 8, 0 } },
     ver = {
         bon_time = { 2, 1, 8, 12, 0, 2, 4, 15 },
         bomba = { 2, 1, 10, 15, 0, 3, 5, 10 },
