@@ -339,8 +339,9 @@ std::vector<ContentFault> CheckLevelRows(p_engine::Lua::State& config, const std
                     faults.push_back({file, key, "[" + hero + "] is no hero"});
                 else if (index > ChapterOf(levelId))
                     faults.push_back({file, key,
-                                      Text(boost::format("[%1%] opens at the end of chapter %2%; the level's chapter "
-                                                         "has not met the hero yet") % hero % index)});
+                                      Text(boost::format("[%1%] comes in chapter %2%, freed by chapter %3%'s medal; "
+                                                         "the level's chapter has not met the hero yet") %
+                                           hero % index % (index - 1))});
             }
         if (mode == "puzzle") {
             const StackValue timer = Row(config, "levels_timer", levelId);

@@ -33,8 +33,8 @@ std::vector<std::string> LevelTablesFor(const std::string& mode);
 // empty mode (no `levels_mode` row) checks the tables every level needs.
 // Also a mode that starts no field, a medal id in another mode, a puzzle
 // without turns, and hero slots that name no hero or a hero the level's
-// chapter has not met (hero c opens at the end of chapter c; chapter 0's
-// tutorial shows zeus, its own).
+// chapter has not met (hero c, 1 to 7, freed by chapter c - 1's medal,
+// comes in chapter c; zeus is there from chapter 0's tutorial on).
 std::vector<ContentFault> CheckLevelRows(p_engine::Lua::State& config, const std::string& levelId);
 
 // Loads the level (its file already run into `levelFile`) through the

@@ -14,6 +14,7 @@ set(cases
   "part_nodes|m_castle.keep.nodes_small = 'x'|m_castle.keep.nodes_small"
   "tube|a21_wall.tube_show_pos = nil|a21_wall.tube_show_pos is not a point"
   "hero_games|a21_wall.heroes_minigames = { 2, 2, 1, 3 }|heroes_minigames"
+  "medal_hero|levels_med.level_0_med_01.name = 'zeus'|levels_med.level_0_med_01.name: a medal level of chapter 0 gives the medal of [zeus]"
   "people|EMPTY_MAN|the city has no people"
   "same_boards|SAME_BOARDS|one board outline on"
   "many_faults|levels_chips = {} levels_ver = {}|more faults not shown")

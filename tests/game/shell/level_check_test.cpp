@@ -305,8 +305,8 @@ TEST(LevelCheck, OrphanLevelFilesAreReported) {
     EXPECT_EQ(1u, OrphanLevelFiles(dir.path() + "/none", {}).size()) << "a folder that cannot be read says so";
 }
 
-// A level offers only heroes its chapter has met: hero c opens at the end of
-// chapter c, and chapter 0's tutorial shows zeus, its own.
+// A level offers only heroes its chapter has met: hero c, freed by chapter
+// c - 1's medal, comes in chapter c; zeus is there from chapter 0 on.
 TEST(LevelCheck, HeroesAreOnesTheLevelsChapterHasMet) {
     struct Case {
         const char* id;
@@ -315,9 +315,9 @@ TEST(LevelCheck, HeroesAreOnesTheLevelsChapterHasMet) {
     };
     const std::vector<Case> cases = {
         {"level_0_basic_01", "zeus", ""},
-        {"level_0_basic_01", "athena", "levels_hero.level_0_basic_01.hero_2: [athena] opens at the end of chapter 2"},
+        {"level_0_basic_01", "athena", "levels_hero.level_0_basic_01.hero_2: [athena] comes in chapter 2, freed by chapter 1's medal"},
         {"level_2_reserve_03", "athena", ""},
-        {"level_2_reserve_03", "poseidon", "[poseidon] opens at the end of chapter 3"},
+        {"level_2_reserve_03", "poseidon", "[poseidon] comes in chapter 3, freed by chapter 2's medal"},
         {"level_extra_bonus_01", "aphrodite", ""},
     };
     for (const Case& c : cases) {
