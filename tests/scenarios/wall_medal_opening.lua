@@ -2,10 +2,10 @@
 -- (Play, then Continue) and plays chapter 0's medal level from the map.
 -- The level is won by the debug chord (the configuration's cheats switch
 -- on, as a player sets it); the medal show is clicked on, and the summary's
--- continue leads to the hero wall, where the chapter's medal opens its hero:
--- the medal grows and turns, rests, and the picture area clears onto the
--- hero's hidden-object game, whose Search starts it; it is played by mouse
--- to its win.
+-- continue leads to the hero wall, where the chapter's medal, Prometheus',
+-- opens his slot, the wall's first: the medal grows and turns, rests, and
+-- the picture area clears onto the hero's hidden-object game, whose Search
+-- starts it; it is played by mouse to its win.
 local no_tips = {}
 for i = 1, 114 do no_tips[i] = false end
 
@@ -29,6 +29,7 @@ local steps = {
     { check = { lua = "level.id == 'level_0_med_01'" } },
     { after = 5, click = { 512, 576 } },
     { wait = "level_play_started", timeout = 300 },
+    { check = { lua = "level.medal == 'prometheus'" } },
     { wait = "field_shown", timeout = 300 },
     { wait = "field_waits_for_input", timeout = 300 },
     { call = "cheats_on" },
@@ -39,6 +40,7 @@ local steps = {
     { release = "shift" },
     { wait = "level_win_requested", timeout = 300 },
     { wait = { "medal_show_step", 2 }, timeout = 600 },
+    { check = { lua = "level.medal_title == 'The Medal of Prometheus'" } },
     { click = { 512, 400 } },
     { wait = { window_open = 7 }, timeout = 300 },
     { wait = { summary_values_shown = 2 }, timeout = 300 },
@@ -46,6 +48,7 @@ local steps = {
     { after = 2, click = { 512, 576 } },
     { wait = { window_open = 21 }, timeout = 400 },
     { wait = { lua = "wall.medal_running" }, timeout = 200 },
+    { check = { lua = "wall.medal_hero == 0" } },
     -- Prometheus' game is a hidden-object game (state 2).
     { check = { lua = "profile.heroinfo_state[1] == 2" } },
     { move = { 600, 120 } },

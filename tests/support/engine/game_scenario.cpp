@@ -14,6 +14,7 @@
 #include "engine/p_wallpaper.h"
 #include "engine/p_fnt.h"
 #include "engine/p_lua.h"
+#include "engine/p_text_node.h"
 #include "game/city/m_firework.h"
 #include "game/city/m_map.h"
 #include "game/field/g_board_text.h"
@@ -270,6 +271,12 @@ std::string ProbeSections(const std::set<std::string>* only, bool withBoard) {
 
     namespace ls = game::_LEVEL_SESSION;
     namespace timer = game::_G_INT_TIMER;
+    // The medal panel's medal and the title it shows once the medal is whole.
+    const game::_G_INT_MED::Record& medal = game::_G_INT_MED::Panel();
+    auto medalTitle = [&medal] {
+        const auto text = std::dynamic_pointer_cast<p_engine::TextNode>(medal.title_text[1]);
+        return text ? p_engine::Utf16ToUtf8(text->GetText()) : std::string();
+    };
     if (want("level"))
         v << "level = { id = " << game::LuaQuote(ls::levelId) << ", mode = " << game::LuaQuote(ls::levelMode)
           << ", mode_index = " << ls::modeIndex << ", background = " << game::LuaQuote(ls::background)
@@ -278,7 +285,9 @@ std::string ProbeSections(const std::set<std::string>* only, bool withBoard) {
           << ", play_started = " << Bool(ls::playStarted) << ", men_won = " << ls::menWon
           << ", timer_paused = " << Bool(timer::paused) << ", score = " << timer::score << ", gold = " << timer::gold
           << ", score_pending = " << timer::scorePending << ", gold_pending = " << timer::goldPending
-          << ", time_left = " << timer::panel.time_left << ", turns_left = " << timer::puzzleTurnsLeft << " }\n";
+          << ", time_left = " << timer::panel.time_left << ", turns_left = " << timer::puzzleTurnsLeft
+          << ", medal = " << game::LuaQuote(game::_G_INT_MED::active ? medal.name : std::string())
+          << ", medal_title = " << game::LuaQuote(game::_G_INT_MED::active ? medalTitle() : std::string()) << " }\n";
     if (only ? want("field") : withBoard) v << FieldProbe();
     if (only ? want("tasks") : withBoard) v << TasksProbe();
     namespace sum = game::_A7_LEVELSUMMARY;
@@ -292,7 +301,8 @@ std::string ProbeSections(const std::set<std::string>* only, bool withBoard) {
     if (want("map")) v << MapProbe();
     if (want("wall"))
         v << "wall = { medal_running = " << Bool(game::_W_OPEN_HERO::MedalRunning())
-          << ", medal_step = " << game::_W_OPEN_HERO::Step() << " }\n";
+          << ", medal_step = " << game::_W_OPEN_HERO::Step() << ", medal_hero = " << game::_W_WALL::newMedalHero
+          << " }\n";
     // The size the last wallpaper file says it has (0 x 0 before one).
     if (want("wallpaper_bmp")) {
         int32_t size[2] = {0, 0};

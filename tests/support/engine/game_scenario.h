@@ -52,7 +52,8 @@ ScenarioRunOptions GameScenarioOptions();
 //   level        the level session: id, mode, mode_index, background, music,
 //                popup, snapshot_held, field_in_play, play_started, men_won,
 //                timer_paused, score, gold, score_pending, gold_pending,
-//                time_left, turns_left
+//                time_left, turns_left, medal (the medal panel's hero, ""
+//                without one), medal_title (its title for the whole medal)
 //   fullscreen
 //   field        the board in play: shown, appearing, idle (flags);
 //                skins[slot] (the skin of each colour slot, from 0);
@@ -68,7 +69,8 @@ ScenarioRunOptions GameScenarioOptions();
 //                won, hero (slot from 0), cells, placed, picked (a first
 //                pick waits), tube_in, hint_ready, x, y, width, height
 //                (the board's corner and size)
-//   wall         the hero wall's medal opening: medal_running, medal_step
+//   wall         the hero wall's medal opening: medal_running, medal_step,
+//                medal_hero (the slot its medal opens, -1 for none)
 //   wallpaper_bmp the last wallpaper file's size as its header gives it:
 //                w, h (0 before one is written)
 //   gamelog      the gameplay log's text so far ("" while it is off)
