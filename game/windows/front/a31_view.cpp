@@ -120,7 +120,9 @@ bool Control() {
     if (!g_shown) {
         const int dx = static_cast<int>(std::fabs(mouse.x - g_lastMouse.x));
         const int dy = static_cast<int>(std::fabs(mouse.y - g_lastMouse.y));
-        if (dx > 1 || dy > 1) ShowPanel();
+        // A click finds the panel too: a tap on a touchpad moves nothing,
+        // and a click on the bare city does nothing else.
+        if (dx > 1 || dy > 1 || _KEY_MOUSE_LEFT.IsReleased()) ShowPanel();
     }
     if (g_shown && PanelFxEnded() && !MouseInIntersect("a31_view", "main", kNoAnchor, kNoAnchor)) {
         g_idle += p_engine::GetFrameDeltaMs();

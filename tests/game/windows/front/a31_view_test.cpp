@@ -61,6 +61,33 @@ TEST_F(A31ViewTest, JitterNeverBringsThePanelBackAMoveOfTwoPixelsDoes) {
     EXPECT_GT(shownAgainAt, hiddenAt + 20);
 }
 
+// After a castle upgrade the map opens in view mode under the volley: a
+// player who clicks without moving (a touchpad's tap) finds the back button.
+TEST_F(A31ViewTest, AClickWithoutAMoveBringsThePanelBack) {
+    OpenView(200);
+    long hiddenAt = -1, shownAgainAt = -1;
+    Play([&](long frame) {
+        if (hiddenAt < 0) {
+            if (!_A31_VIEW::PanelShown()) hiddenAt = frame;
+            return;
+        }
+        const long t = frame - hiddenAt;
+        // Pressed and let go on the same spot.
+        if (t == 10) Key(flowtest::kLeftButton, true);
+        if (t == 11) Key(flowtest::kLeftButton, false);
+        if (t <= 11) {
+            EXPECT_FALSE(_A31_VIEW::PanelShown()) << "shown before the click, frame " << frame;
+        } else if (shownAgainAt < 0 && _A31_VIEW::PanelShown()) {
+            shownAgainAt = frame;
+        }
+    });
+    ASSERT_GT(hiddenAt, 0);
+    // Within the frames the release takes to be seen.
+    EXPECT_GT(shownAgainAt, hiddenAt + 11);
+    EXPECT_LE(shownAgainAt, hiddenAt + 14);
+    EXPECT_TRUE(IsWindowOpen(31));
+}
+
 TEST_F(A31ViewTest, RestingOnThePanelKeepsItMovingOutsideStillHidesIt) {
     OpenView(120);
     bool hiddenWhileResting = false, hiddenOutside = false;
