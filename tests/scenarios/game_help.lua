@@ -1,8 +1,9 @@
 -- The game help in a new game's first level: the level's help button opens
 -- it over the board with the pages the first level has unlocked (the
 -- normal mode's one page with its arrows out of use; the elements of the
--- first level), OK closes it and the level goes on; from the pause menu
--- the help opens over the menu and Escape leads back to it.
+-- first level, turning both ways round), OK closes it and the level goes
+-- on; from the pause menu the help opens over the menu and Escape leads
+-- back to it.
 scenario = {
     frame_seconds = 0.02,
     max_frames = 3000,
@@ -26,11 +27,20 @@ scenario = {
         { check = { lua = "level.popup" } },
         { move = { 512, 700 } },
         { after = 40, screenshot = "modes", golden = true },
+        { check = { lua = "help.page == 1 and help.count == 1 and not help.previous and not help.next" } },
         { click = { 512, 164 } },
         { move = { 512, 700 } },
         { after = 20, screenshot = "elements", golden = true },
+        { check = { lua = "help.page == 1 and help.count == 3 and help.previous and help.next" } },
         { click = { 732, 629 } },
         { after = 10, screenshot = "elements_next", golden = true },
+        { check = { lua = "help.page == 2" } },
+        -- Previous on the first page shows the last, Next on the last the first.
+        { click = { 292, 629 } },
+        { after = 5, click = { 292, 629 } },
+        { after = 5, check = { lua = "help.page == 3" } },
+        { click = { 732, 629 } },
+        { after = 5, check = { lua = "help.page == 1" } },
         { click = { 512, 629 } },
         { wait = { window_closed = 44 }, timeout = 40 },
         { check = { lua = "not level.popup" } },

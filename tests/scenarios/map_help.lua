@@ -1,8 +1,8 @@
 -- The map's help: from the main menu to the map (Play, then Continue), its
 -- tips read and closed; Help opens the scroll on its first page, Next and
--- Previous turn it both ways (Previous on the first page shows the last),
--- OK closes it and the map takes clicks again; opened again it starts on
--- the first page.
+-- Previous turn it both ways (Previous on the first page shows the last,
+-- Next on the last the first), OK closes it and the map takes clicks again;
+-- opened again it starts on the first page.
 scenario = {
     frame_seconds = 0.02,
     max_frames = 3000,
@@ -30,11 +30,17 @@ scenario = {
         { check = { lua = "modal" } },
         { move = { 512, 700 } },
         { after = 40, screenshot = "first_page", golden = true },
+        { check = { lua = "help.page == 1 and help.count == 5 and help.previous and help.next" } },
         { click = { 732, 604 } },
         { after = 10, screenshot = "second_page", golden = true },
+        { check = { lua = "help.page == 2" } },
         { click = { 292, 604 } },
-        { after = 5, click = { 292, 604 } },
+        { after = 5, check = { lua = "help.page == 1" } },
+        { click = { 292, 604 } },
         { after = 10, screenshot = "last_page", golden = true },
+        { check = { lua = "help.page == 5 and help.previous and help.next" } },
+        { click = { 732, 604 } },
+        { after = 5, check = { lua = "help.page == 1" } },
         { click = { 512, 604 } },
         { wait = { window_closed = 43 }, timeout = 40 },
         { check = { lua = "not modal" } },

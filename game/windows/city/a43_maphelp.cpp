@@ -26,7 +26,7 @@ namespace {
 constexpr int kWindowId = 43;
 
 WindowFrame g_frame(kWindowId);
-std::vector<p_engine::Gui::ButtonPtr> g_buttons;  // ok, next, previous
+p_engine::Gui::ButtonPtr g_ok, g_next, g_prev;
 p_engine::NodePtr g_holder;
 std::shared_ptr<p_engine::TextNode> g_counter;
 std::string g_counterFormat;
@@ -72,8 +72,9 @@ void Build() {
     params.logo = "a43_win_logo";
     params.scroll = true;
     g_frame.Build(params);
-    g_buttons = {g_frame.AddButton("a43_ok", OnOk), g_frame.AddButton("a43_next", NextPage),
-                 g_frame.AddButton("a43_prev", PrevPage)};
+    g_ok = g_frame.AddButton("a43_ok", OnOk);
+    g_next = g_frame.AddButton("a43_next", NextPage);
+    g_prev = g_frame.AddButton("a43_prev", PrevPage);
     g_holder = p_engine::GetNode("empty");
     ReadPages();
     g_page = 0;
@@ -122,7 +123,7 @@ void PrevPage() {
 }
 
 bool Control() {
-    g_frame.Control(Disappear, g_buttons);
+    ControlHelpButtons(g_frame, Disappear, {g_ok}, g_prev, g_next, Arrows());
     return true;
 }
 
@@ -145,6 +146,7 @@ const std::vector<std::string>& ShownIds() {
 }
 
 std::string CounterText() { return HelpCounter(g_counterFormat, g_page, PageCount()); }
+HelpArrows Arrows() { return {true, true}; }
 
 }  // namespace _A43_MAPHELP
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/windows/city/help_pages.h"
+
 namespace game {
 namespace _A43_MAPHELP {
 
@@ -25,6 +27,9 @@ int PageCount();
 // The node ids of the page shown now.
 const std::vector<std::string>& ShownIds();
 std::string CounterText();
+// The arrows the help offers: both always, a single page turning onto
+// itself.
+HelpArrows Arrows();
 
 }  // namespace _A43_MAPHELP
 }  // namespace game

@@ -91,10 +91,7 @@ void LoadPages() {
         g_marker->SetPosition(at.x, at.y, true);
         g_marker->StartFx("a44_active_app");
     }
-    const FlowColor white;
-    const FlowColor& tint = ArrowsActive() ? white : g_disabled;
-    for (const auto& arrow : {g_next, g_prev})
-        if (arrow) arrow->SetColor(tint.r, tint.g, tint.b, tint.a);
+    TintHelpArrows(g_prev, g_next, Arrows(), g_disabled);
 }
 
 // Every showing makes the page's nodes anew, so their effects play again.
@@ -108,8 +105,7 @@ void ShowPage() {
 }
 
 void Build() {
-    p_engine::Lua::StackValue wall = GameConfigState().GetGlobal("a21_wall");
-    g_disabled = ReadFlowColor(wall.IsTable() ? wall.GetField("color_set_no_active") : wall);
+    g_disabled = HelpArrowDisabledColor();
     FrameParams params = NormalFrame(kWindowId, "a44_win_normal", "");
     params.disappearFx = "win_dis_startlevel";
     params.logo = "a44_win_logo";
@@ -188,17 +184,12 @@ void PrevPage() {
 }
 
 bool Control() {
-    // The current mode's button and, with fewer than two pages, the arrows
-    // take no input.
+    // The current mode's button takes no input, nor an arrow out of use.
     std::vector<p_engine::Gui::ButtonPtr> buttons;
     for (int m = 0; m < kModes; ++m)
         if (m != g_mode) buttons.push_back(g_modeButtons[m]);
     buttons.push_back(g_ok);
-    if (ArrowsActive()) {
-        buttons.push_back(g_next);
-        buttons.push_back(g_prev);
-    }
-    g_frame.Control(Disappear, buttons);
+    ControlHelpButtons(g_frame, Disappear, buttons, g_prev, g_next, Arrows());
     return true;
 }
 
@@ -252,7 +243,7 @@ const std::vector<std::string>& ShownIds() {
 }
 
 std::string CounterText() { return HelpCounter(g_counterFormat, g_page, PageCount()); }
-bool ArrowsActive() { return PageCount() > 1; }
+HelpArrows Arrows() { return HelpArrowsFor(PageCount()); }
 
 }  // namespace _A44_GAMEHELP
 

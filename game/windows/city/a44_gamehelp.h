@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/windows/city/help_pages.h"
+
 namespace game {
 namespace _A44_GAMEHELP {
 
@@ -35,8 +37,8 @@ std::vector<std::string> PageNames();
 // The node ids of the page shown now.
 const std::vector<std::string>& ShownIds();
 std::string CounterText();
-// The arrows turn pages (two pages or more).
-bool ArrowsActive();
+// The arrows the help offers: both from two unlocked pages on.
+HelpArrows Arrows();
 
 }  // namespace _A44_GAMEHELP
 }  // namespace game

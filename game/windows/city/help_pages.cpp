@@ -4,6 +4,7 @@
 #include <boost/format.hpp>
 
 #include "engine/p_log.h"
+#include "game/shell/game_config.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/new_game.h"
 
@@ -25,6 +26,41 @@ int TurnPage(int current, int count, int step) {
     if (count <= 0) return 0;
     const int next = (current + step) % count;
     return next < 0 ? next + count : next;
+}
+
+HelpArrows HelpArrowsFor(int count) {
+    HelpArrows a;
+    a.previous = a.next = count > 1;
+    return a;
+}
+
+FlowColor HelpArrowDisabledColor() {
+    p_engine::Lua::StackValue wall = GameConfigState().GetGlobal("a21_wall");
+    return ReadFlowColor(wall.IsTable() ? wall.GetField("color_set_no_active") : wall);
+}
+
+void TintHelpArrows(const p_engine::Gui::ButtonPtr& previous, const p_engine::Gui::ButtonPtr& next,
+                    HelpArrows arrows, const FlowColor& disabled) {
+    const FlowColor white;
+    const auto tint = [&](const p_engine::Gui::ButtonPtr& arrow, bool inUse) {
+        const FlowColor& c = inUse ? white : disabled;
+        if (arrow) arrow->SetColor(c.r, c.g, c.b, c.a);
+    };
+    tint(previous, arrows.previous);
+    tint(next, arrows.next);
+}
+
+void ControlHelpButtons(WindowFrame& frame, const std::function<void()>& onEscape,
+                        std::vector<p_engine::Gui::ButtonPtr> buttons, const p_engine::Gui::ButtonPtr& previous,
+                        const p_engine::Gui::ButtonPtr& next, HelpArrows arrows) {
+    for (const auto& [arrow, inUse] : {std::make_pair(next, arrows.next), std::make_pair(previous, arrows.previous)}) {
+        if (!arrow) continue;
+        if (inUse)
+            buttons.push_back(arrow);
+        else
+            arrow->ControlWithoutInput();
+    }
+    frame.Control(onEscape, buttons);
 }
 
 std::string HelpCounter(const std::string& format, int current, int count) {

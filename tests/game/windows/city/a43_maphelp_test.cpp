@@ -31,19 +31,30 @@ protected:
 
 }  // namespace
 
-TEST_F(A43MapHelpTest, PagesTurnBothWaysAndReopenOnTheFirst) {
+TEST_F(A43MapHelpTest, PagesWrapAtBothEndsAndReopenOnTheFirst) {
     OpenHelpOverMap(60, "a43_maphelp = { max_pages = 3, page = { { 'empty' }, {}, { 'empty', 'empty' } } }");
     EXPECT_EQ(0, _A43_MAPHELP::CurrentPage());
     EXPECT_EQ("Page 1 of 3", _A43_MAPHELP::CounterText());
-    _A43_MAPHELP::PrevPage();
-    EXPECT_EQ(2, _A43_MAPHELP::CurrentPage());
-    EXPECT_EQ(2u, _A43_MAPHELP::ShownIds().size());
-    _A43_MAPHELP::NextPage();
-    EXPECT_EQ(0, _A43_MAPHELP::CurrentPage());
-    _A43_MAPHELP::NextPage();
-    // A page without nodes is still a page.
-    EXPECT_TRUE(_A43_MAPHELP::ShownIds().empty());
-    EXPECT_EQ("Page 2 of 3", _A43_MAPHELP::CounterText());
+    // Turns in this order, each with the page it leads to.
+    struct Turn {
+        void (*turn)();
+        int page;
+        const char* counter;
+        size_t nodes;
+    } turns[] = {
+        {_A43_MAPHELP::PrevPage, 2, "Page 3 of 3", 2},  // the first page leads to the last
+        {_A43_MAPHELP::NextPage, 0, "Page 1 of 3", 1},  // the last to the first
+        {_A43_MAPHELP::NextPage, 1, "Page 2 of 3", 0},  // a page without nodes is still a page
+        {_A43_MAPHELP::NextPage, 2, "Page 3 of 3", 2},
+        {_A43_MAPHELP::PrevPage, 1, "Page 2 of 3", 0},
+    };
+    for (const Turn& t : turns) {
+        t.turn();
+        EXPECT_EQ(t.page, _A43_MAPHELP::CurrentPage());
+        EXPECT_EQ(t.counter, _A43_MAPHELP::CounterText());
+        EXPECT_EQ(t.nodes, _A43_MAPHELP::ShownIds().size()) << t.counter;
+        EXPECT_TRUE(_A43_MAPHELP::Arrows().previous && _A43_MAPHELP::Arrows().next) << t.counter;
+    }
 
     const bool modalBefore = ModalByte();
     long closedAt = -1;
@@ -73,6 +84,9 @@ TEST_F(A43MapHelpTest, OnePageStaysAndTheMapWaitsUnderIt) {
     _A43_MAPHELP::PrevPage();
     EXPECT_EQ(0, _A43_MAPHELP::CurrentPage());
     EXPECT_EQ("Page 1 of 1", _A43_MAPHELP::CounterText());
+    // The arrows stay in use and turn the page onto itself.
+    EXPECT_TRUE(_A43_MAPHELP::Arrows().previous);
+    EXPECT_TRUE(_A43_MAPHELP::Arrows().next);
     EXPECT_TRUE(_A3_MAP::popupFlag);
     EXPECT_FALSE(_M_MAP::IsInputEnabled());
 }

@@ -79,13 +79,18 @@ TEST_F(A44GameHelpTest, LockedPagesAreLeftOutAndModesStartOnTheirFirstPage) {
     EXPECT_EQ(0, _A44_GAMEHELP::Mode());
     EXPECT_EQ((std::vector<std::string>{"mode_normal", "mode_bonus"}), _A44_GAMEHELP::PageNames());
     EXPECT_EQ("Page 1 of 2", _A44_GAMEHELP::CounterText());
-    EXPECT_TRUE(_A44_GAMEHELP::ArrowsActive());
+    // Turning wraps both ways, with both arrows in use.
+    EXPECT_TRUE(_A44_GAMEHELP::Arrows().previous);
+    EXPECT_TRUE(_A44_GAMEHELP::Arrows().next);
     _A44_GAMEHELP::PrevPage();
     EXPECT_EQ(1, _A44_GAMEHELP::CurrentPage());
+    EXPECT_EQ("Page 2 of 2", _A44_GAMEHELP::CounterText());
     EXPECT_TRUE(_A44_GAMEHELP::ShownIds().empty());
     _A44_GAMEHELP::NextPage();
     EXPECT_EQ(0, _A44_GAMEHELP::CurrentPage());
+    EXPECT_EQ("Page 1 of 2", _A44_GAMEHELP::CounterText());
     _A44_GAMEHELP::NextPage();
+    EXPECT_EQ(1, _A44_GAMEHELP::CurrentPage());
     // The current mode's button changes nothing.
     _A44_GAMEHELP::SelectMode(0);
     EXPECT_EQ(1, _A44_GAMEHELP::CurrentPage());
@@ -93,7 +98,11 @@ TEST_F(A44GameHelpTest, LockedPagesAreLeftOutAndModesStartOnTheirFirstPage) {
     _A44_GAMEHELP::SelectMode(1);
     EXPECT_EQ(0, _A44_GAMEHELP::CurrentPage());
     EXPECT_EQ("Page 1 of 1", _A44_GAMEHELP::CounterText());
-    EXPECT_FALSE(_A44_GAMEHELP::ArrowsActive());
+    EXPECT_FALSE(_A44_GAMEHELP::Arrows().previous);
+    EXPECT_FALSE(_A44_GAMEHELP::Arrows().next);
+    _A44_GAMEHELP::PrevPage();
+    EXPECT_EQ(0, _A44_GAMEHELP::CurrentPage());
+    EXPECT_EQ("Page 1 of 1", _A44_GAMEHELP::CounterText());
     // No page unlocked: an empty page and no number to show.
     _A44_GAMEHELP::SelectMode(2);
     EXPECT_EQ(0, _A44_GAMEHELP::PageCount());

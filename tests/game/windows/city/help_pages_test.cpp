@@ -7,18 +7,25 @@
 
 using namespace game;
 
-TEST(HelpPages, TurningWrapsBothWays) {
+// Turning wraps, so every page of a help offers both arrows or neither.
+TEST(HelpPages, TurningWrapsBothWaysWithBothArrowsOrNone) {
     struct Case {
         int current, count, step, expected;
+        bool arrows;  // both offered
     } cases[] = {
-        {0, 5, +1, 1}, {4, 5, +1, 0},  // the last page leads to the first
-        {0, 5, -1, 4}, {3, 5, -1, 2},  // the first page leads to the last
-        {0, 1, +1, 0}, {0, 1, -1, 0},  // one page stays
-        {0, 0, +1, 0}, {0, 0, -1, 0},  // no page: nowhere to go
+        {0, 5, +1, 1, true}, {3, 5, +1, 4, true}, {4, 5, +1, 0, true},  // the last page leads to the first
+        {0, 5, -1, 4, true}, {3, 5, -1, 2, true},                       // the first page leads to the last
+        {0, 2, +1, 1, true}, {1, 2, +1, 0, true}, {0, 2, -1, 1, true},
+        {0, 1, +1, 0, false}, {0, 1, -1, 0, false},  // one page stays
+        {0, 0, +1, 0, false}, {0, 0, -1, 0, false},  // no page: nowhere to go
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(c.expected, TurnPage(c.current, c.count, c.step))
             << c.current << " of " << c.count << " by " << c.step;
+        const HelpArrows a = HelpArrowsFor(c.count);
+        EXPECT_EQ(c.arrows, a.previous) << "previous with " << c.count << " pages";
+        EXPECT_EQ(c.arrows, a.next) << "next with " << c.count << " pages";
+    }
 }
 
 TEST(HelpPages, CounterCountsFromOneAndSaysNoPage) {
