@@ -38,9 +38,13 @@
 #include "game/windows/level/a7_levelsummary.h"
 #include "game/windows/level/a8_tips.h"
 #include "game/city/m_build.h"
+#include "game/city/m_houses.h"
 #include "game/city/m_man.h"
 #include "game/windows/city/a33_mapresult.h"
 #include "game/windows/city/a3_map.h"
+#include "game/windows/city/a43_maphelp.h"
+#include "game/windows/city/a44_gamehelp.h"
+#include "game/windows/front/a31_view.h"
 #include "game/shell/entry.h"
 #include "game/shell/game_config.h"
 #include "game/shell/gameplay_log.h"
@@ -224,6 +228,32 @@ std::string MapProbe() {
     v << "} }\n";
     return v.str();
 }
+// A hover caption of the city is drawn: its own, a house's, an inhabitant's.
+bool CityCaptionShown() {
+    return game::_M_MAP::CoverTexts().visible || game::CityHouses().hover_texts.visible ||
+           game::_M_MEN::PanelShown();
+}
+
+// The help open now (the map's or the game's): its page and the arrows the
+// page offers.
+std::string HelpProbe() {
+    int page = 0, count = 0;
+    game::HelpArrows arrows;
+    if (game::IsWindowOpen(43)) {
+        page = game::_A43_MAPHELP::CurrentPage();
+        count = game::_A43_MAPHELP::PageCount();
+        arrows = game::_A43_MAPHELP::Arrows();
+    } else if (game::IsWindowOpen(44)) {
+        page = game::_A44_GAMEHELP::CurrentPage();
+        count = game::_A44_GAMEHELP::PageCount();
+        arrows = game::_A44_GAMEHELP::Arrows();
+    }
+    std::ostringstream o;
+    o << "help = { page = " << page + (count > 0 ? 1 : 0) << ", count = " << count
+      << ", previous = " << Bool(arrows.previous) << ", next = " << Bool(arrows.next) << " }\n";
+    return o.str();
+}
+
 // The view's globals, each set by a section of its own; `only` names the
 // sections wanted (null: all, the board's as `withBoard` says).
 std::string ProbeSections(const std::set<std::string>* only, bool withBoard) {
@@ -299,6 +329,10 @@ std::string ProbeSections(const std::set<std::string>* only, bool withBoard) {
     if (want("jigsaw")) v << JigsawProbe();
     if (want("celebration")) v << CelebrationProbe();
     if (want("map")) v << MapProbe();
+    if (want("captions")) v << "captions = " << Bool(CityCaptionShown()) << "\n";
+    if (want("help")) v << HelpProbe();
+    if (want("view"))
+        v << "view = { panel_shown = " << Bool(game::_A31_VIEW::PanelShown()) << " }\n";
     if (want("wall"))
         v << "wall = { medal_running = " << Bool(game::_W_OPEN_HERO::MedalRunning())
           << ", medal_step = " << game::_W_OPEN_HERO::Step() << ", medal_hero = " << game::_W_WALL::newMedalHero

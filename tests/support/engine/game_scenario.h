@@ -86,6 +86,11 @@ ScenarioRunOptions GameScenarioOptions();
 //                (price in gold; x, y: the middle of the place's sign),
 //                built[b] { x, y } (a point of each built building's picture),
 //                man { { x, y }, ... } (a point of each inhabitant in sight)
+//   captions     a hover caption of the city is drawn (its own, a house's,
+//                an inhabitant's name)
+//   help         the help open now (map or game): page (from 1, 0 for
+//                none), count, previous, next (the arrows the page offers)
+//   view         view mode: panel_shown
 // Every table refuses names it lacks, at any depth.
 std::string GameProbeView();
 // The same view; without the board, `field`, `tasks`, `gamelog` and
