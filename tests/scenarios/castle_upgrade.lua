@@ -3,7 +3,9 @@
 -- castle screen opens with the upgrade choice over it. The second choice
 -- (a grove of trees) is picked and confirmed; the screen raises dust, the
 -- grove appears with its flowers, and Back leads to the map, where the
--- view mode shows the castle.
+-- view mode shows the castle. Its panel slides away while the mouse rests;
+-- a click without a move brings it back, and its Back button the map's
+-- panels.
 local function padded(items, n, fill)
     local t = {}
     for i = 1, n do t[i] = items[i] or fill end
@@ -39,6 +41,13 @@ scenario = {
         { wait = { window_open = { 3, 29, 31 }, transition_idle = 1 }, timeout = 300 },
         { check = { window_closed = 26 } },
         { after = 30, screenshot = "back_on_map", golden = true },
+        { wait = { lua = "not view.panel_shown" }, timeout = 300 },
+        -- On the same spot, as a touchpad's tap.
+        { click = { 880, 722 } },
+        { after = 5, check = { window_open = 31, lua = "view.panel_shown" } },
+        { after = 30, click = { 112, 718 } },
+        { wait = { window_closed = 31 }, timeout = 60 },
+        { check = { window_open = { 3, 29 } } },
         { close = true },
         { after = 5, close = true },
     },
