@@ -336,7 +336,7 @@ void _M_MAN::Control() {
         g_panelLeaving = true;
         if (g_panel[g_panelSide]) g_panel[g_panelSide]->StartFx("m_covertext_man_dis");
     }
-    if (!g_panelShown && !cover_shown && hovered) {
+    if (!g_panelShown && !cover_shown && hovered && _M_MAP::CaptionsShown()) {
         cover_timer += p_engine::GetFrameDeltaMs();
         if (cover_timer > covertext_time) {
             cover_timer = 0;

@@ -290,6 +290,10 @@ void EnableInput() { g_inputOn = true; }
 void DisableInput() {
     g_inputOn = false;
     // No caption may stay drawn at the mouse under a window or the menu.
+    HideCaptions();
+}
+
+void HideCaptions() {
     g_coverTexts.Reset();
     CityHouses().hover_texts.Reset();
     _M_MEN::ResetHover();

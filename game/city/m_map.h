@@ -43,6 +43,13 @@ void Close();
 void EnableInput();
 void DisableInput();
 bool IsInputEnabled();
+// The city's hover captions (its own, the houses', an inhabitant's name)
+// show only where the city is the screen in use: under the map interface
+// or in view mode. The main menu's panels stand over the city and would cut
+// them; the city still lights what the mouse rests on and takes its clicks.
+bool CaptionsShown();
+// Every hover caption of the city gone at once.
+void HideCaptions();
 
 // Recomputes the power block from the profile and the building slots.
 void CountPower();

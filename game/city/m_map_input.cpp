@@ -17,6 +17,7 @@
 namespace game {
 
 namespace {
+constexpr int kMainMenu = 2;
 constexpr int kViewWindow = 31;
 // Tips that point at a map message: only the message signs take input then.
 constexpr int kTipMillMessage = 74;
@@ -40,6 +41,8 @@ HiddenClick HiddenSequenceClick(int step, bool hit) {
 
 namespace _M_MAP {
 
+bool CaptionsShown() { return IsWindowClosed(kMainMenu) || IsWindowOpen(kViewWindow); }
+
 bool Control() {
     p_engine::RandomStreamScope randoms(Randoms());
     if (_A8_TIPS::IsShowing(kTipMillMessage) || _A8_TIPS::IsShowing(kTipCustomMessage)) {
@@ -54,8 +57,12 @@ bool Control() {
     _M_MEN::ControlAll();
     for (int i = 0; i < kBuildSlots; ++i) BuildSlot(i).Control();
     CityMuseum().Control();
-    CoverTexts().Update();
-    CityHouses().Control();
+    if (CaptionsShown()) {
+        CoverTexts().Update();
+        CityHouses().Control();
+    } else {
+        HideCaptions();
+    }
     if (IsWindowOpen(kViewWindow) && _KEY_MOUSE_LEFT.IsReleased()) {
         const HiddenClick r =
             HiddenSequenceClick(hidden_step, MouseInIntersect("map", HiddenSpot(hidden_step), kNoAnchor, kNoAnchor));

@@ -1,10 +1,12 @@
 -- A returning player's city under the main menu: working and idle
--- buildings, a second level in place of its first, castle parts. The mouse
--- rests on a building (its highlight and caption), a click on it opens the
--- building window (picture, name, description, what it yields) and its OK
--- leads back to the menu; a click on the
--- museum leads to the treasures hall and its back button to the menu over
--- the city again.
+-- buildings, a second level in place of its first, castle parts, the
+-- game's name clear of the castle. The mouse rests on a building: it
+-- lights up, but no caption shows under the menu (its panels would cut
+-- it). A click on it opens the building window (picture, name,
+-- description, what it yields) and its OK leads back to the menu; a click
+-- on the museum leads to the treasures hall and its back button to the
+-- menu over the city again. In view mode, with the menu's panels gone, the
+-- building's caption shows.
 local function padded(items, n, fill)
     local t = {}
     for i = 1, n do t[i] = items[i] or fill end
@@ -32,9 +34,10 @@ scenario = {
         { check = { window_open = 29 } },
         { move = { 600, 740 } },
         { after = 40, screenshot = "city", golden = true },
-        -- Resting on the academy lights it up; its caption follows.
+        -- Resting on the academy lights it up; no caption under the menu.
         { move = { 720, 495 } },
         { after = 60, screenshot = "building_hovered", golden = true },
+        { check = { lua = "not captions" } },
         { click = { 720, 495 } },
         { wait = { window_open = 32 }, timeout = 5 },
         { check = { lua = "window[2].open and modal" } },
@@ -52,6 +55,14 @@ scenario = {
         { wait = { window_open = { 2, 29 }, transition_idle = 1 }, timeout = 300 },
         { move = { 600, 740 } },
         { after = 40, screenshot = "back_from_hall", golden = true },
+        -- View mode: the academy's caption.
+        { click = { 112, 718 } },
+        { wait = { window_open = 31 }, timeout = 5 },
+        { move = { 720, 495 } },
+        { after = 60, check = { lua = "captions" } },
+        { key = "escape" },
+        { wait = { window_closed = 31 }, timeout = 60 },
+        { after = 5, check = { lua = "not captions" } },
         { close = true },
         { wait = { window_open = 22 }, timeout = 5 },
         { after = 30, click = { 622, 364 } },
