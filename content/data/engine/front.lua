@@ -322,12 +322,14 @@ art("a2_banner", 2)
 art("a2_plinth", 2)
 art("a2_glow", 2)
 TEXTURES.a2_logo = { file = "gen\\art\\a2_logo.png", id = 2 }
-IMAGES.a2_logo = { name = "a2_logo", tex = "a2_logo", texture_bounded = true, hot_spot = { -680, -84 },
+-- The game's name over the column, on the hills at the top left: clear of
+-- the castle, whose parts and flags fill the right of the map.
+IMAGES.a2_logo = { name = "a2_logo", tex = "a2_logo", texture_bounded = true, hot_spot = { 15, -54 },
                    blend_mode = 2 }
 
 local panels = {
     { "main", -420, 0, { -420, 0 } }, { "player", 0, -140, { 0, -140 } }, { "exit", 0, 160, { 0, 160 } },
-    { "view", 0, 160, { 0, 160 } }, { "logo", 420, 0, { 420, 0 } },
+    { "view", 0, 160, { 0, 160 } }, { "logo", -420, 0, { -420, 0 } },
 }
 for _, p in ipairs(panels) do
     local velocity = { type = 1, param = 1, data = { 0, 1600, 1600, 70, 1600, 1600, 100, 500, 500 } }
@@ -337,7 +339,7 @@ for _, p in ipairs(panels) do
 end
 pic("a2_column_pic", "a2_column", 150, 420)
 group("a2_main", -420, 0, { "a2_column_pic" })
-NODES.a2_logo = { type = 1, id = "a2_logo", image = "a2_logo", node_data = data(420, 0) }
+NODES.a2_logo = { type = 1, id = "a2_logo", image = "a2_logo", node_data = data(-420, 0) }
 pic("a2_banner_pic", "a2_banner", 512, 40)
 group("a2_player", 0, -140, { "a2_banner_pic" })
 pic("a2_exit_pic", "a2_plinth", 912, 718)
