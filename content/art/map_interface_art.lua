@@ -10,10 +10,11 @@ local function pic(name, w, h, ops, hot)
     ART[#ART + 1] = { atlas = "a3_map", name = name, w = w, h = h, ops = ops, hot = hot }
 end
 
--- A parchment plate with a golden rim.
+-- A parchment plate with a golden rim; opaque, so that nothing of the city
+-- shows through a panel standing over it.
 local function plate(name, w, h, from, to)
     pic(name, w, h, {
-        { "gradient", x = 3, y = 3, w = w - 6, h = h - 6, from = from or 0xF0EAD7A8, to = to or 0xF0C9AE74 },
+        { "gradient", x = 3, y = 3, w = w - 6, h = h - 6, from = from or 0xFFEAD7A8, to = to or 0xFFC9AE74 },
         { "outline", w = w, h = h, width = 3, color = 0xFF8A6424 },
         { "outline", x = 5, y = 5, w = w - 10, h = h - 10, width = 1, color = 0x90FFF4D0 },
     })
@@ -21,7 +22,7 @@ end
 plate("a3_up_plate", 600, 70)
 plate("a3_info_plate", 230, 330)
 plate("a3_gold_plate", 250, 56)
-plate("a3_gold_warn_plate", 250, 56, 0xF0F0A080, 0xF0C05040)
+plate("a3_gold_warn_plate", 250, 56, 0xFFF0A080, 0xFFC05040)
 plate("a3_view_plate", 220, 70)
 plate("a3_bbwin_frame", 330, 200, 0xFFF4E6C0, 0xFFDCC890)
 plate("a3_sign_yes", 150, 74, 0xF0D8EEB0, 0xF09CC070)
