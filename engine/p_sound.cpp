@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/p_core.h"
@@ -37,6 +38,9 @@ struct SoundState {
     bool enabled = false;
     ClassRecord classes[3] = {{0, 0, false}, {0, 0, false}, {100, 0, false}};
     std::unordered_map<std::string, SoundRecord> sounds;
+    // Sounds that could not be loaded: said once, then silent until the
+    // sound engine starts again (a looping ambience asks every frame).
+    std::unordered_set<std::string> unloadable;
     std::vector<SoundSlide> slides;
     int fadeIn = 5000;
     int fadeOut = 3000;
@@ -64,7 +68,10 @@ bool ClassEnabled(int c) { return c >= 0 && c <= 2 && S().classes[c].enabled; }
 int Effective(const SoundRecord& r) { return Scale(S().classes[r.soundClass].volume, r.volume); }
 
 void LogError(const boost::format& f) { P_LOG(LOG_ERROR, kSource, f); }
-void LogNotFound(const std::string& id) { LogError(boost::format("sound not found [%1%]") % id); }
+// The loader has said why a sound it could not load is missing.
+void LogNotFound(const std::string& id) {
+    if (!S().unloadable.count(id)) LogError(boost::format("sound not found [%1%]") % id);
+}
 
 bool ChannelSounds(const SoundRecord& r) {
     platform::Audio* a = S().audio.get();
@@ -122,11 +129,18 @@ void ShutdownSound() {
     SoundState& s = S();
     s.audio.reset();
     s.sounds.clear();
+    s.unloadable.clear();
     s.slides.clear();
     s.currentMusic.clear();
     s.enabled = false;
     for (ClassRecord& c : s.classes) c.enabled = false;
 }
+
+namespace {
+
+bool LoadSoundOnce(const std::string& id);
+
+}  // namespace
 
 bool LoadSound(const std::string& id) {
     SoundState& s = S();
@@ -135,6 +149,16 @@ bool LoadSound(const std::string& id) {
         P_LOG(LOG_NOTICE, kSource, boost::format("sound [%1%] already loaded") % id);
         return true;
     }
+    if (s.unloadable.count(id)) return false;
+    if (LoadSoundOnce(id)) return true;
+    s.unloadable.insert(id);
+    return false;
+}
+
+namespace {
+
+bool LoadSoundOnce(const std::string& id) {
+    SoundState& s = S();
     Lua::StackValue table = Lua::GetEngineLuaState()->GetGlobal("SOUNDS");
     Lua::StackValue desc = table.IsTable() ? table.GetField(id) : table;
     if (!desc.IsTable()) {
@@ -182,6 +206,8 @@ bool LoadSound(const std::string& id) {
     ApplySoundVolume(id, s.classes[soundClass].volume);
     return true;
 }
+
+}  // namespace
 
 void LoadSounds(int soundClass) {
     if (!S().enabled) return;

@@ -437,7 +437,8 @@ TEST_F(Sound, BadDescriptors) {
     EXPECT_EQ(1, CountLog("unknown sound class 3 in descriptor [odd]"));
     PlaySound("odd");
     PlaySound("odd");
-    EXPECT_EQ(2, CountLog("sound not found [odd]"));
+    EXPECT_EQ(1, CountLog("descriptor [odd]"));
+    EXPECT_EQ(0, CountLog("sound not found [odd]"));
     EXPECT_TRUE(dev->starts.empty());
 
     struct Case {
@@ -450,30 +451,49 @@ TEST_F(Sound, BadDescriptors) {
         PlaySound(c.id);
         EXPECT_FALSE(IsSoundPlaying(c.id));
         PlayMusic(c.id);
-        EXPECT_EQ(3, CountLog(c.line)) << c.id;
-        EXPECT_EQ(3, CountLog(std::string("sound not found [") + c.id + "]")) << c.id;
-        // These stay quiet apart from the loader's line.
-        g_log.clear();
         StopSound(c.id);
         SetSoundVolume(c.id, 10, 0);
         DipSoundVolume(c.id, 10, 10, 10);
-        EXPECT_EQ(0, CountLog("sound not found")) << c.id;
+        EXPECT_EQ(1, CountLog(c.line)) << c.id;
+        EXPECT_EQ(1, g_log.size()) << c.id;
     }
-
-    // A file that fails is tried again on the next use; the line names the
-    // file, which is what the content author must mend.
-    dev->failing.insert("broken.wav");
-    g_log.clear();
-    PlaySound("broken");
-    PlaySound("broken");
-    EXPECT_EQ(2, CountLog("Sound [broken] from [broken.wav] has not been loaded"));
-    dev->failing.clear();
-    PlaySound("broken");
-    EXPECT_EQ(1, dev->PlayingCount("broken.wav"));
 
     EXPECT_TRUE(LoadSound("fx"));
     EXPECT_TRUE(LoadSound("fx"));
     EXPECT_EQ(1, CountLog("sound [fx] already loaded"));
+}
+
+// A damaged file is said once, whatever asks for it and how often (a
+// looping ambience asks every frame), and is not read again; the sound
+// engine started afresh tries it again.
+TEST_F(Sound, DamagedFileSaidOnce) {
+    dev->failing = {"broken.wav", "b.wav", "m.mod"};
+    LoadSounds(0);
+    LoadSounds(1);
+    const int loads = dev->loads;
+    for (int frame = 0; frame < 50; ++frame) {
+        PlaySound("broken");
+        PlaySoundEx("broken", 50, 0, -1000);
+        PlayMusic("music_b");
+        PlayMusic("module");
+        IsSoundPlaying("music_b");
+        IsSoundPlaying("module");
+        StopSound("broken");
+    }
+    EXPECT_EQ(loads, dev->loads) << "a damaged file read again";
+    for (const char* file : {"[broken.wav]", "[b.wav]", "[m.mod]"}) EXPECT_EQ(1, CountLog(file)) << file;
+    EXPECT_EQ(3, g_log.size());
+    EXPECT_EQ(0, CountLog("sound not found"));
+
+    // Mended and the sound engine started again: it plays.
+    dev->failing.clear();
+    ShutdownSound();
+    auto device = std::make_unique<RecordingDevice>();
+    dev = device.get();
+    UseAudioDevice(std::move(device));
+    ASSERT_TRUE(InitSound());
+    PlaySound("broken");
+    EXPECT_EQ(1, dev->PlayingCount("broken.wav"));
 }
 
 TEST_F(Sound, LoadSoundsByClass) {
