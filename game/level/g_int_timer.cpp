@@ -684,6 +684,13 @@ float FlightSpeed(int d, float l1, float l2, float k1, float k2) {
     return k1 + (k2 - k1) * (static_cast<float>(d) - l1) / (l2 - l1);
 }
 
+void ClearFlights() {
+    for (bool& a : P.gold_fly_active) a = false;
+    for (bool& a : P.time_fly_active) a = false;
+    for (auto& n : P.gold_fly_node) n.reset();
+    P.queued_gold_count = 0;
+}
+
 bool Init() {
     const std::string& mode = _LEVEL_SESSION::levelMode;
     LoadNodes();
@@ -742,10 +749,7 @@ bool Init() {
     P.bonus_time_score_d = TruncToInt(InterfaceNumber("bonus_time_score_d"));
     P.bonus_nominal_time = InterfaceNumber("bonus_nominal_time");
 
-    for (bool& a : P.gold_fly_active) a = false;
-    for (bool& a : P.time_fly_active) a = false;
-    for (auto& n : P.gold_fly_node) n.reset();
-    P.queued_gold_count = 0;
+    ClearFlights();
     timeUsedMs = rank = rankPrize = timeRemainingMs = timePrize = scorePart = chestPart = 0;
     P.gold_sound_block = false;
     paused = false;

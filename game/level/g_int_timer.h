@@ -163,6 +163,8 @@ extern Record panel;
 // Sets the panel up for the level the launcher has read: mode, level id and
 // the profile's difficulty.
 bool Init();
+// No gold or time in flight and none waiting for a free flight.
+void ClearFlights();
 void Control();
 void Update();
 // The same for a given frame time.

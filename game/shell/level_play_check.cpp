@@ -201,6 +201,12 @@ LevelPlay PlayLevel(const std::string& id, unsigned seed) {
     _G_LEVEL::Level().winRequested = _G_LEVEL::Level().failRequested = false;
     Timer::score = Timer::scorePending = Timer::gold = Timer::goldPending = 0;
     TakeAddedTime();
+    // The panels are not run here: flights of the play before never land,
+    // and left in their slots and in the interface pool they would decide
+    // which of this play's flights start, and so its random draws.
+    Timer::ClearFlights();
+    _G_LEVEL::Level().interfacePool.RemoveAll();
+    _G_LEVEL::Level().effectPool.Clear();
     _G_INT_MED::Init();
     if (!fieldplay::StartShippedLevel(id, seed)) {
         _G_INT_MED::active = false;

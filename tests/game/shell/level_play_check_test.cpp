@@ -104,6 +104,19 @@ TEST(LevelPlayCheck, PlaysShippedLevelsToTheirTasks) {
     EXPECT_NE(std::string::npos, lost.unmet.find("of 500")) << lost.unmet;
 }
 
+// A play depends on its level and seed alone: played first, after another
+// level and after itself, a level takes the same turns (the gold flights of
+// a play before, never landed here, once decided which of its own started).
+TEST(LevelPlayCheck, APlayDependsOnItsLevelAndSeedAlone) {
+    fieldtest::AutoPlayEngine env;
+    ASSERT_TRUE(fieldplay::LoadContentTables());
+    _G_GAMEFIELD::ResetHeroPanel();
+    const std::string first = PlayLine(PlayLevel("level_6_med_03", 1000));
+    PlayLevel("level_6_med_02", 1000);
+    EXPECT_EQ(first, PlayLine(PlayLevel("level_6_med_03", 1000))) << "after another level";
+    EXPECT_EQ(first, PlayLine(PlayLevel("level_6_med_03", 1000))) << "after itself";
+}
+
 // The auto-player weighs every chain on the field: a chain under an element
 // an open required task asks for comes first, however deep the element
 // sits, then a chain beside the chip that holds such an element up; without
