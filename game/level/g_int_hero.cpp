@@ -106,8 +106,9 @@ void _G_INT_HERO_SLOT::Init(int slotIndex, const std::string& name) {
     for (int r = 0; r < kRings; ++r) {
         const int v = c.IsTable() ? LuaToInt(c.GetIndex(r + 1)) : 0;
         collect[r] = std::clamp(v, 1, kFillImages);
-        // A ring holds ten fill images; more would count past them.
-        if (v != collect[r])
+        // A ring holds ten fill images; more would count past them. A value
+        // the start left out was said then.
+        if (v != collect[r] && c.IsTable() && !c.GetIndex(r + 1).IsNil())
             P_LOG(p_engine::LOG_ERROR, kSource,
                   boost::format("g_heroes.%1%.collect[%2%] = %3% is outside 1..%4%; %5% is used") % name % (r + 1) %
                       v % kFillImages % collect[r]);

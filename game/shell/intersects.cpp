@@ -12,6 +12,7 @@
 #include "engine/p_input.h"
 #include "engine/p_log.h"
 #include "game/shell/game_time.h"
+#include "game/shell/table_check.h"
 
 namespace game {
 
@@ -161,7 +162,7 @@ p_engine::Lua::State& IntersectsState() {
 
 void LoadIntersectsFile() {
     Reported().clear();
-    IntersectsState().DoFile(SharedConfigFile("intersects.lua"));
+    if (IntersectsState().DoFile(SharedConfigFile("intersects.lua")) == 0) ReportDamagedIntersects(IntersectsState());
 }
 
 bool PointInIntersectOf(p_engine::Lua::State& state, const std::string& group, const std::string& name, int x,

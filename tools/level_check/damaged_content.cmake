@@ -3,7 +3,9 @@
 #   cmake -DTOOL=<level_check> -DCONTENT=<content folder> -DWORK=<scratch> -P damaged_content.cmake
 # Each case: a name, the Lua appended to p_game.lua (or EMPTY_MAN to empty
 # the inhabitants' script, SAME_BOARDS to give chapter 3's basic levels the
-# first one's file), and a text the output must hold.
+# first one's file, FILE=<file>=<text> to replace a file of the content,
+# NAN=<file> to make every number of a file NaN), and a text the output must
+# hold.
 set(cases
   "castle_huge|m_castle.max_upgrades = 1000000|m_castle.max_upgrades = 1000000 is not a whole number"
   "castle_negative|m_castle.max_upgrades = -5|m_castle.max_upgrades = -5"
@@ -17,7 +19,10 @@ set(cases
   "medal_hero|levels_med.level_0_med_01.name = 'zeus'|levels_med.level_0_med_01.name: a medal level of chapter 0 gives the medal of [zeus]"
   "people|EMPTY_MAN|the city has no people"
   "same_boards|SAME_BOARDS|one board outline on"
-  "many_faults|levels_chips = {} levels_ver = {}|more faults not shown")
+  "many_faults|levels_chips = {} levels_ver = {}|more faults not shown"
+  "front|FILE=data/game/tables/front.lua=front = 5|front.lua: a13_intro: missing, not a table"
+  "intersects|FILE=data/shared/intersects.lua=intersects = { {1,2,'x'}, nil, 7 }|intersects.lua: a2_mainmenu: missing"
+  "heroes_nan|NAN=data/game/tables/heroes.lua|heroes.lua: g_heroes.zeus.fire_lasttimeout: NaN")
 file(REMOVE_RECURSE ${WORK})
 foreach(c ${cases})
   string(REPLACE "|" ";" parts "${c}")
@@ -37,6 +42,13 @@ foreach(c ${cases})
     foreach(level ${basics})
       file(COPY_FILE ${dir}/data/levels/level_3_basic_01.lua ${level})
     endforeach()
+  elseif(damage MATCHES "^FILE=([^=]+)=(.*)$")
+    file(WRITE ${dir}/${CMAKE_MATCH_1} "${CMAKE_MATCH_2}\n")
+  elseif(damage MATCHES "^NAN=(.+)$")
+    set(damaged ${dir}/${CMAKE_MATCH_1})
+    file(READ ${damaged} text)
+    string(REGEX REPLACE "[0-9]+(\\.[0-9]+)?" "0/0" text "${text}")
+    file(WRITE ${damaged} "${text}")
   else()
     file(APPEND ${dir}/p_game.lua "\n${damage}\n")
   endif()

@@ -36,6 +36,7 @@
 #include "game/shell/level_play_check.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/medal_check.h"
+#include "game/shell/table_check.h"
 #include "game/windows/front/a25_trophies.h"
 #include "platform/headless/headless_graphics.h"
 
@@ -155,6 +156,21 @@ std::vector<game::ContentFault> CheckBoardVariety(const std::string& levelDir) {
     return game::CheckOutlineVariety(outlines, game::kChapterCount);
 }
 
+// The tables the screens and the field read, and the hit shapes, each in a
+// state of its own so that no check leaves anything out of the game's.
+std::vector<game::ContentFault> CheckReadTables(p_engine::Lua::State& engine) {
+    std::vector<game::ContentFault> faults = game::CheckConfigTables(game::GameConfigState());
+    p_engine::Lua::State shapes;
+    const std::string file = LocalPath(game::LuaToText(engine.GetGlobal("shared_config_dir")) + "intersects.lua");
+    if (shapes.DoFile(file) != 0) {
+        faults.push_back({file, "intersects", "the hit shapes cannot be run"});
+    } else {
+        const std::vector<game::ContentFault> more = game::CheckIntersects(shapes);
+        faults.insert(faults.end(), more.begin(), more.end());
+    }
+    return faults;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -244,6 +260,9 @@ int main(int argc, char** argv) {
         std::vector<ContentFault> more = check(GameConfigState());
         faults.insert(faults.end(), more.begin(), more.end());
     }
+
+    std::vector<ContentFault> tables = CheckReadTables(engine);
+    faults.insert(faults.end(), tables.begin(), tables.end());
 
     p_engine::Lua::State manState;
     ManScript men;

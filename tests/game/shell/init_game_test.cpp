@@ -6,12 +6,14 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/p_core.h"
 #include "engine/p_cursor.h"
 #include "engine/p_sound.h"
 #include "game/level/level_counters.h"
 #include "game/shell/entry.h"
+#include "game/shell/intersects.h"
 #include "game/shell/game_config.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/level_session.h"
@@ -208,6 +210,52 @@ TEST_F(InitGameTest, DamagedContentEndsTheStartLoudly) {
             << err;
         EXPECT_EQ(criticalBefore + 1, env.CountLines("| Critical  | ")) << "the same told in the log";
     }
+}
+
+// A damaged table of the game's own tables is said in one Error line and
+// left out: the game starts and plays on with its readers' defaults.
+TEST_F(InitGameTest, DamagedTablesAreSaidOnceAndLeftOut) {
+    std::string heroes = Read(std::string(TOLLAMIR_TEST_CONTENT) + "/data/game/tables/heroes.lua");
+    heroes = std::regex_replace(heroes, std::regex("[0-9]+"), "0/0");
+    const struct {
+        const char* file;
+        std::string text;
+        const char* told;
+        const char* global;  // a table the damage leaves out, or none
+        const char* key;
+    } cases[] = {
+        {"data/game/tables/front.lua", "front = 5\n", "front.lua: a13_intro: missing, not a table (and 2 more)",
+         nullptr, nullptr},
+        {"data/game/tables/heroes.lua", heroes, "heroes.lua: g_heroes.zeus.", "g_heroes", "zeus"},
+        {"data/shared/intersects.lua", "intersects = { {1,2,'x'}, nil, 7 }\n", "intersects.lua: ", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        GameConfigState().Reset();
+        BrokenContent content(c.file, c.text);
+        fs::current_path(content.dir.path());
+        StartEngine();
+        const size_t before = env.Errors().size();
+        LoadSharedConfigs();
+        EXPECT_TRUE(InitGame());
+        const std::vector<std::string> all = env.Errors();
+        const std::vector<std::string> errors(all.begin() + static_cast<long>(before), all.end());
+        ASSERT_EQ(1u, errors.size()) << (errors.empty() ? "" : errors[0] + "\n" + errors.back());
+        EXPECT_NE(std::string::npos, errors[0].find(c.told)) << errors[0];
+        EXPECT_NE(std::string::npos, errors[0].find("; left out")) << errors[0];
+        EXPECT_TRUE(IsWindowOpen(13));
+        if (c.global) {
+            const p_engine::Lua::StackValue hero = GameConfigState().GetGlobal(c.global).GetField(c.key);
+            EXPECT_TRUE(hero.GetField("fire_lasttimeout").IsNil());
+            EXPECT_TRUE(hero.GetField("fire_num").GetIndex(1).IsNil());
+        }
+        ClearWindowTable();
+        p_engine::EngineShutdown();
+        fs::current_path(TOLLAMIR_TEST_CONTENT);
+    }
+    // Later tests of this program read their own tables.
+    GameConfigState().Reset();
+    IntersectsState().Reset();
 }
 
 }  // namespace

@@ -236,7 +236,10 @@ TEST_F(Intersects, FailingReadsAreLoggedNotThrown) {
 
 TEST_F(Intersects, LoadsTheFileOfTheSharedConfigFolder) {
     testsupport::TempDir dir;
-    testsupport::WriteFile(dir.File("intersects.lua"), "loaded = { box = { nr = 1, rect = { { 0, 0, 4, 4 } } } }");
+    // With the groups the screens read, so the file is sound.
+    testsupport::WriteFile(dir.File("intersects.lua"),
+                           "loaded = { box = { nr = 1, rect = { { 0, 0, 4, 4 } } } }\n"
+                           "a2_mainmenu, g_int, map, a3_map, a31_view, a21_wall, a25_treasures = {}, {}, {}, {}, {}, {}, {}");
     p_engine::Lua::State* engine = p_engine::Lua::GetEngineLuaState();
     ASSERT_EQ(0, engine->DoString("shared_config_dir = '" + dir.path() + "/'", "dir"));
     EXPECT_EQ(dir.path() + "/covernode.lua", SharedConfigFile("covernode.lua"));
