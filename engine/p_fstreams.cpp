@@ -51,6 +51,11 @@ bool TellUnsavedFiles() {
 
 void ForgetUnsavedFiles() { Unsaved().clear(); }
 
+void RefuseSave(const std::string& path, const std::string& error, const std::string& reason) {
+    P_LOG(LOG_ERROR, "p_fstreams", boost::format("can't write file [%1%]: %2%") % path % error);
+    NoteUnsaved(path, reason);
+}
+
 OutputFile::OutputFile(const std::string& path) : path_(path), file_(platform::NativePath(path)) {
     if (!file_.Note().empty())
         P_LOG(LOG_ERROR, "p_fstreams", boost::format("%1%, out of the way of the save") % file_.Note());

@@ -65,6 +65,10 @@ std::string UnsavedMessage();
 bool TellUnsavedFiles();
 // A new run of the engine in the same process starts with none pending.
 void ForgetUnsavedFiles();
+// A save refused before anything is written: the Error line and the telling
+// of a failed write ("can't write file [path]: <error>", `reason` for the
+// player); the old file stays as it was.
+void RefuseSave(const std::string& path, const std::string& error, const std::string& reason);
 
 class InputFile : public InputStream {
 public:

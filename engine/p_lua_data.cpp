@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/p_fstreams.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
 #include "platform/os.h"
@@ -479,6 +480,14 @@ DataRead ReadDataFile(State& state, const std::string& path, std::string* error)
     }
     if (error) *error = why;
     return DataRead::kRefused;
+}
+
+bool ReadsBack(const std::string& path, const std::string& text) {
+    const DataFile file = ParseData(text);
+    if (file.Ok()) return true;
+    RefuseSave(path, "its reader would refuse it (" + file.error + "); the file is kept as it was",
+               "the file would not read back (" + file.error + ")");
+    return false;
 }
 
 std::string MoveFileAside(const std::string& path, const std::string& why, const char* source) {

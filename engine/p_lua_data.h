@@ -60,6 +60,11 @@ enum class DataRead {
 // Reads a data file (at most kMaxDataFileBytes, a regular file) into a state.
 DataRead ReadDataFile(State& state, const std::string& path, std::string* error);
 
+// The text of a data file about to be written, read as its reader will read
+// it back: false, the save refused and told (RefuseSave), when the reader
+// would refuse it; a file we write must never be one we then set aside.
+bool ReadsBack(const std::string& path, const std::string& text);
+
 // Renames a file that cannot be used to "<path>.bad-<n>" (the first n from 1
 // not yet taken), so that no later save overwrites it, and logs one Error
 // line (from `source`) naming both files and the reason. Returns the new

@@ -104,6 +104,7 @@ bool WritePlayerFile(const std::string& path, const std::string& text) {
               boost::format("player file [%1%] not written: it holds data that could not be read") % path);
         return false;
     }
+    if (!p_engine::Lua::ReadsBack(path, text)) return false;
     p_engine::OutputFile file(path);
     if (!file.IsOpen()) return false;
     file.Write(text);

@@ -46,8 +46,9 @@ PlayerFileRead RunPlayerFile(p_engine::Lua::State& data, const std::string& path
 std::string MovePlayerFileAside(const std::string& path, const std::string& why);
 
 // Writes the whole text to a temporary file and renames it over the path;
-// false (the old file untouched) when any step failed, and for a file that
-// could neither be read nor moved aside in this run.
+// false (the old file untouched) when any step failed, for a file that
+// could neither be read nor moved aside in this run, and for a text that
+// its reader would refuse (too large, say), which is told as a failed save.
 bool WritePlayerFile(const std::string& path, const std::string& text);
 
 }  // namespace game

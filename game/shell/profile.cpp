@@ -189,16 +189,25 @@ public:
         }
         WrongElements(key, wrong, n, "true or false", "false");
     }
+    // Texts are names, held to a player name's length: escaped on the way
+    // out, a longer one could make a file larger than its reader takes.
     void TextArray(const char* key, std::string* values, int n) {
         const StackValue t = state_.GetGlobal(key);
         if (!t.IsTable()) return Missing(key);
         int wrong = 0;
+        std::string cut;
         for (int i = 0; i < n; ++i) {
             const StackValue e = t.GetIndex(i + 1);
             wrong += e.Type() != kString && e.Type() != kNumber;
-            values[i] = LuaToText(e);
+            const std::string text = LuaToText(e);
+            values[i] = ClampName(text);
+            if (values[i].size() != text.size())
+                cut += (boost::format("%1%[%2%] (%3% bytes)") % (cut.empty() ? "" : ", ") % (i + 1) % text.size()).str();
         }
         WrongElements(key, wrong, n, "a string", "empty");
+        if (!cut.empty())
+            P_LOG(p_engine::LOG_WARNING, "profile",
+                  boost::format("[%1%] %2%%3%: longer than %4% bytes; cut") % path_ % key % cut % kMaxNameBytes);
     }
 
 private:

@@ -33,6 +33,7 @@ namespace {
 using testsupport::ScenarioArg;
 
 const std::string kScripts = std::string(TOLLAMIR_TEST_DATA) + "/../scenarios/player_files";
+const std::string kReturningPlayer = std::string(TOLLAMIR_TEST_DATA) + "/../scenarios/returning_player";
 const char* const kPlayerFiles[] = {"options.lua", "profile_list.lua", "profile_0.lua"};
 
 // What the first run's "change_progress" sets. Three skipped intros send the
@@ -217,6 +218,52 @@ TEST(PlayerFilesScenario, HostileNameProfileAndOptionsComeBackOnTheNextStart) {
     EXPECT_EQ(WithoutLine(rewritten.at("profile_0.lua"), "stat_playtime = "),
               WithoutLine(written.at("profile_0.lua"), "stat_playtime = "));
     EXPECT_EQ(LeftOvers(second.storageDir), std::vector<std::string>());
+}
+
+// A castle name of 400,000 control bytes (written "\1", 800 KB) is cut at
+// read to a player name's 199 bytes, in one Warning, so the exit save
+// writes a file that the next start reads: the player keeps her gold.
+TEST(PlayerFilesScenario, OverlongCastleNameIsCutAndTheProgressKept) {
+    testsupport::TempDir home;
+    const std::string storage = home.path() + "/PellimorGames/Tollamir 2";
+    fs::create_directories(storage);
+    fs::copy(kReturningPlayer, storage, fs::copy_options::recursive);
+    const std::string profilePath = storage + "/profile_0.lua";
+    std::string profile = testsupport::ReadFile(profilePath);
+    const std::string gold = "\ngold = 150;";
+    ASSERT_NE(std::string::npos, profile.find(gold));
+    profile.replace(profile.find(gold), gold.size(), "\ngold = 777;");
+    std::string longName;
+    for (int i = 0; i < 400000; ++i) longName += "\\1";
+    profile.insert(profile.find("castle_name = { \"") + 17, longName);
+    testsupport::WriteFile(profilePath, profile);
+
+    testsupport::ScenarioRunOptions o = testsupport::GameScenarioOptions();
+    o.storageHome = home.path();
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        ForgetPlayers();
+        testsupport::Scenario sc;
+        sc.name = "overlong castle name";
+        sc.frameSeconds = 0.02f;
+        sc.maxFrames = 100;
+        testsupport::ScenarioStep logo;
+        logo.wait = {{"window_open", 13, ""}};  // the logo: the player's files are read
+        logo.timeout = 10;
+        testsupport::ScenarioStep close;
+        close.kind = testsupport::ScenarioStep::kClose;
+        close.after = 2;
+        sc.Then(logo).Then(close);
+        const testsupport::ScenarioResult r = testsupport::RunScenario(sc, o);
+        ASSERT_TRUE(r.Passed()) << r.Report() << "--- game.log ---\n" << r.log.substr(0, 20000);
+        EXPECT_EQ(777, game::Profile().gold);
+        const bool cut = r.log.find("castle_name[1] (400000 bytes): longer than 199 bytes; cut") != std::string::npos;
+        EXPECT_EQ(start == 1, cut);
+        const std::string written = testsupport::ReadFile(profilePath);
+        EXPECT_LT(written.size(), 20000u);
+        EXPECT_NE(std::string::npos, written.find("\ngold = 777;"));
+        EXPECT_EQ(LeftOvers(storage), std::vector<std::string>());
+    }
 }
 
 // Player select changes the active player at once and the record only on

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/p_core.h"
+#include "engine/p_fstreams.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
 #include "game/level/level_counters.h"
@@ -483,4 +484,51 @@ TEST_F(ProfileFile, SavedOnlyToTheFileItWasLoadedFrom) {
         }
         SetUp();
     }
+}
+
+// Texts are cut at read as a player name is (199 bytes, never inside a
+// character), in one Warning for the key; a record whose file its reader
+// would refuse is not saved: one Error line, the player told, the old file
+// as it was.
+TEST_F(ProfileFile, LongTextsAreCutAndAFileThatWouldNotReadBackIsNotSaved) {
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const std::string castle =
+        "castle_name = { \"Keep\",\"" + repeat("\\1", 250) + "\",\"" + repeat("\xc3\xa9", 150) + "\"" +
+        repeat(",\"\"", game::kCastleNames - 3) + " };";
+    _PROFILE read;
+    _OPTIONS o;
+    ASSERT_TRUE(Read(WithStatement(Golden(), "castle_name", castle), read, o));
+    EXPECT_EQ("Keep", read.castle_name[0]);
+    EXPECT_EQ(std::string(199, '\1'), read.castle_name[1]);
+    EXPECT_EQ(repeat("\xc3\xa9", 99), read.castle_name[2]);
+    ASSERT_EQ(1u, g_warnings.size()) << g_warnings[0];
+    EXPECT_NE(std::string::npos,
+              g_warnings[0].find("castle_name[2] (250 bytes), [3] (300 bytes): longer than 199 bytes; cut"))
+        << g_warnings[0];
+
+    testsupport::WriteFile(ProfileFilePath(), "old");
+    _PROFILE p;
+    p.file_number = 3;
+    p.msg_name[0] = std::string(400000, '\1');  // written escaped, four bytes each
+    p_engine::ForgetUnsavedFiles();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(p.Save());
+    EXPECT_NE(std::string::npos,
+              testing::internal::GetCapturedStderr().find(
+                  "Your progress could not be saved: the file would not read back (larger than 1048576 bytes)"));
+    EXPECT_EQ("old", testsupport::ReadFile(ProfileFilePath()));
+    EXPECT_FALSE(std::filesystem::exists(ProfileFilePath() + ".new"));
+    ASSERT_EQ(1u, g_errors.size());
+    EXPECT_NE(std::string::npos, g_errors[0].find("can't write file [" + ProfileFilePath() +
+                                                  "]: its reader would refuse it (larger than 1048576 bytes)"))
+        << g_errors[0];
+    EXPECT_EQ(1u, p_engine::UnsavedFiles().size());
+
+    p.msg_name[0] = "msg_build_mill";
+    EXPECT_TRUE(p.Save());
+    EXPECT_TRUE(p_engine::UnsavedFiles().empty());
 }
