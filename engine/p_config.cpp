@@ -1,5 +1,7 @@
 #include "engine/p_config.h"
 
+#include <lua.hpp>
+
 #include "engine/p_core.h"
 #include "engine/p_fstreams.h"
 #include "engine/p_log.h"
@@ -18,6 +20,20 @@ int CheckedValue(int value, int fallback, bool ok, const char* key) {
     P_LOG(LOG_WARNING, "p_config",
           boost::format("bad value %1% of [%2%] in config file, keeping %3%") % value % key % fallback);
     return fallback;
+}
+
+// A volume is a number from 0 to 100 (a missing key reads as 0): one
+// outside is held to the nearest end, anything else keeps the value set
+// before, each with a Warning.
+int Volume(const Lua::StackValue& value, const char* key, int fallback) {
+    const bool number = value.IsNil() || value.Type() == LUA_TNUMBER;
+    const double read = value.ToNumber();
+    if (number && read >= 0 && read <= 100) return value.ToInt();
+    const int used = !number || read != read ? fallback : read < 0 ? 0 : 100;
+    P_LOG(LOG_WARNING, "p_config",
+          boost::format("[%1%] in config file is %2%, not a volume from 0 to 100; %3% used") % key %
+              Lua::ValueText(value) % used);
+    return used;
 }
 
 }  // namespace
@@ -54,8 +70,8 @@ void LoadConfig() {
     s.screenDepth = CheckedValue(depth, s.screenDepth, depth == 16 || depth == 32, "screen_bpp");
     s.fullscreen = config.GetField("fullscreen").ToBool();
     s.customCursor = config.GetField("custom_cursor").ToBool();
-    s.soundVolume = config.GetField("sound_volume").ToInt();
-    s.musicVolume = config.GetField("music_volume").ToInt();
+    s.soundVolume = Volume(config.GetField("sound_volume"), "sound_volume", s.soundVolume);
+    s.musicVolume = Volume(config.GetField("music_volume"), "music_volume", s.musicVolume);
 }
 
 std::string ConfigText() {

@@ -482,6 +482,30 @@ DataRead ReadDataFile(State& state, const std::string& path, std::string* error)
     return DataRead::kRefused;
 }
 
+std::string ValueText(const StackValue& value) {
+    switch (value.Type()) {
+        case LUA_TNIL: return "nil";
+        case LUA_TBOOLEAN: return value.ToBool() ? "true" : "false";
+        case LUA_TNUMBER: {
+            char text[32];
+            std::snprintf(text, sizeof text, LUA_NUMBER_FMT, value.ToNumber());
+            return text;
+        }
+        case LUA_TSTRING: {
+            constexpr size_t kShown = 40;
+            const std::string s = value.ToString();
+            std::string shown = "\"";
+            for (size_t i = 0; i < s.size() && i < kShown; ++i) {
+                const unsigned char c = static_cast<unsigned char>(s[i]);
+                shown += c < 32 || c == 127 ? '?' : s[i];
+            }
+            return shown + (s.size() > kShown ? "...\"" : "\"");
+        }
+        case LUA_TTABLE: return "a table";
+        default: return "a value of another kind";
+    }
+}
+
 bool ReadsBack(const std::string& path, const std::string& text) {
     const DataFile file = ParseData(text);
     if (file.Ok()) return true;

@@ -16,6 +16,7 @@ namespace p_engine {
 namespace Lua {
 
 class State;
+class StackValue;
 
 constexpr size_t kMaxDataFileBytes = 1u << 20;  // far above any file we write
 constexpr int kMaxDataDepth = 16;               // nested tables
@@ -64,6 +65,11 @@ DataRead ReadDataFile(State& state, const std::string& path, std::string* error)
 // it back: false, the save refused and told (RefuseSave), when the reader
 // would refuse it; a file we write must never be one we then set aside.
 bool ReadsBack(const std::string& path, const std::string& text);
+
+// A value read from a data file as a log line names it: a number as Lua
+// writes it, a string quoted (control bytes as '?', a long one cut), else
+// its type ("a table").
+std::string ValueText(const StackValue& value);
 
 // Renames a file that cannot be used to "<path>.bad-<n>" (the first n from 1
 // not yet taken), so that no later save overwrites it, and logs one Error

@@ -2,7 +2,11 @@
 
 #include <boost/format.hpp>
 
+#include <lua.hpp>
+
+#include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "engine/p_lua_data.h"
 #include "engine/p_sound.h"
 #include "game/shell/lua_text.h"
 
@@ -40,13 +44,23 @@ void _OPTIONS::SetDefaults() {
 std::string _OPTIONS::Path() { return StoragePath("options.lua"); }
 
 void _OPTIONS::ReadFrom(p_engine::Lua::State& state) {
-    const int sen = LuaToInt(state.GetGlobal("mouse_sen"));
-    if (sen >= 1 && sen <= 10) mouse_factor = MouseFactorOf(sen);
-    const int sound = LuaToInt(state.GetGlobal("sound_volume"));
-    if (sound >= 0 && sound <= 100) sound_volume = sound;
-    const int music = LuaToInt(state.GetGlobal("music_volume"));
-    if (music >= 0 && music <= 100) music_volume = music;
-    if (LuaToInt(state.GetGlobal("game_mode")) == 0) game_mode = 0;
+    // A key the file lacks reads as 0; a value it holds that is not taken
+    // is named in one Warning with the value that stays (`kept`).
+    const auto read = [&state](const char* key, int lo, int hi, int kept, int& value) {
+        const p_engine::Lua::StackValue v = state.GetGlobal(key);
+        value = LuaToInt(v);
+        if (value >= lo && value <= hi && (v.IsNil() || v.Type() == LUA_TNUMBER)) return true;
+        if (!v.IsNil())
+            P_LOG(p_engine::LOG_WARNING, "options",
+                  boost::format("[%1%] %2% = %3% is not a number from %4% to %5%; %6% used") % Path() % key %
+                      p_engine::Lua::ValueText(v) % lo % hi % kept);
+        return false;
+    };
+    int value = 0;
+    if (read("mouse_sen", 1, 10, MouseSenOf(mouse_factor), value)) mouse_factor = MouseFactorOf(value);
+    if (read("sound_volume", 0, 100, sound_volume, value)) sound_volume = value;
+    if (read("music_volume", 0, 100, music_volume, value)) music_volume = value;
+    if (read("game_mode", 0, 0, game_mode, value)) game_mode = 0;
     // Always taken: a file without the line turns the system cursor off.
     is_cursor_system = LuaToBool(state.GetGlobal("is_cursor_system"));
 }

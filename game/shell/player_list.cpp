@@ -2,8 +2,11 @@
 
 #include <boost/format.hpp>
 
+#include <lua.hpp>
+
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "engine/p_lua_data.h"
 #include "game/city/m_map.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
@@ -46,10 +49,23 @@ bool _PROFILE_LIST::ReadFrom(p_engine::Lua::State& state) {
 
     _PROFILE_LIST read = *this;
     try {
-        const int uin = LuaToInt(state.GetGlobal("next_uin"));
-        if (uin >= 0 && uin < 10000) read.next_uin = uin;
-        const int active = LuaToInt(state.GetGlobal("active_num"));
-        if (active >= 0 && active < kMaxPlayers) read.active_num = active;
+        // A key the file lacks reads as 0; a value it holds that is not taken
+        // is named in one Warning with the one that stays. active_num -1 is
+        // what the list writes when no player is active.
+        const auto take = [&state](const char* key, int hi, bool minusOneIsNone, int& field) {
+            const StackValue v = state.GetGlobal(key);
+            const int value = LuaToInt(v);
+            const bool number = v.IsNil() || v.Type() == LUA_TNUMBER;
+            if (number && value >= 0 && value <= hi) {
+                field = value;
+            } else if (!(minusOneIsNone && v.Type() == LUA_TNUMBER && v.ToNumber() == -1)) {
+                P_LOG(p_engine::LOG_WARNING, "player_list",
+                      boost::format("[%1%] %2% = %3% is not a number from 0 to %4%; %5% used") % Path() % key %
+                          p_engine::Lua::ValueText(v) % hi % field);
+            }
+        };
+        take("next_uin", kMaxUin, false, read.next_uin);
+        take("active_num", kMaxPlayers - 1, true, read.active_num);
         for (int k = 0; k < kMaxPlayers; ++k) {
             const std::string text = LuaToText(nameArray.GetIndex(k + 1));
             read.name[k] = ClampName(text);

@@ -27,6 +27,8 @@ void LoadFrom(const testsupport::TempDir& dir, const std::string& text) {
     Settings().screenWidth = 1024;
     Settings().screenHeight = 768;
     Settings().fullscreen = true;
+    Settings().soundVolume = 50;
+    Settings().musicVolume = 50;
     Lua::GetEngineLuaState()->DoString("CONFIG = nil", "reset");
     if (!text.empty()) testsupport::WriteFile(dir.File("config.lua"), text);
     LoadConfig();
@@ -106,6 +108,37 @@ TEST(ConfigFile, HugeSizesKeepStartValues) {
     LoadFrom(dir, "CONFIG = { screen_width = 8192, screen_heigth = 8193, screen_bpp = 32 }");
     EXPECT_EQ(8192, Settings().screenWidth);
     EXPECT_EQ(768, Settings().screenHeight);
+}
+
+// A volume outside 0 to 100 is held to the nearest end and anything but a
+// number keeps the start value, each in one Warning naming the key, the
+// value read and the value used.
+TEST(ConfigFile, VolumesNotTakenAreNamedInAWarning) {
+    testsupport::EngineFixture env;
+    testsupport::TempDir dir;
+    const struct {
+        const char* value;
+        int used;
+        const char* shown;  // null: taken, no Warning
+    } cases[] = {
+        {"-1e300", 0, "-1e+300"}, {"\"nan\"", 50, "\"nan\""}, {"150", 100, "150"},
+        {"true", 50, "true"},     {"{}", 50, "a table"},          {"75", 75, nullptr},
+    };
+    for (const auto& c : cases) {
+        for (const std::string key : {"sound_volume", "music_volume"}) {
+            SCOPED_TRACE(key + " = " + c.value);
+            const int before = env.CountLines("| Warning   |");
+            LoadFrom(dir, "CONFIG = { screen_width = 1024, screen_heigth = 768, screen_bpp = 32, sound_volume = 50, "
+                          "music_volume = 50, " + key + " = " + c.value + " }");
+            EXPECT_EQ(c.used, key == "sound_volume" ? Settings().soundVolume : Settings().musicVolume);
+            EXPECT_EQ(50, key == "sound_volume" ? Settings().musicVolume : Settings().soundVolume);
+            EXPECT_EQ(c.shown ? 1 : 0, env.CountLines("| Warning   |") - before);
+            if (c.shown) {
+                EXPECT_EQ(1, env.CountLines("| Warning   | [" + key + "] in config file is " + c.shown +
+                                            ", not a volume from 0 to 100; " + std::to_string(c.used) + " used."));
+            }
+        }
+    }
 }
 
 // The settings file is data: code in it never runs, and it is kept aside.

@@ -12,15 +12,17 @@
 
 namespace {
 
-std::vector<std::string> g_errors;
+std::vector<std::string> g_errors, g_warnings;
 void Collect(int level, const std::string& line) {
     if (level >= p_engine::LOG_ERROR) g_errors.push_back(line);
+    if (level == p_engine::LOG_WARNING) g_warnings.push_back(line);
 }
 
 class OptionsFile : public ::testing::Test {
 protected:
     void SetUp() override {
         g_errors.clear();
+        g_warnings.clear();
         p_engine::SetLogObserver(Collect);
         p_engine::Settings().storageDir = dir.path();
         options.SetDefaults();
@@ -84,6 +86,39 @@ TEST_F(OptionsFile, ReadValuesKeepRangesOfTheFile) {
         EXPECT_EQ(c.factor, o.mouse_factor) << c.name;
         EXPECT_EQ(0, o.game_mode) << c.name;
         EXPECT_EQ(c.cursor, o.is_cursor_system) << c.name;
+    }
+    EXPECT_TRUE(g_errors.empty());
+}
+
+// A value the file holds that is not taken keeps the value before, named
+// in one Warning with its key and the value used; taken values and keys the
+// file lacks are no fault.
+TEST_F(OptionsFile, RefusedValuesAreNamedInOneWarningEach) {
+    const struct {
+        const char* text;
+        const char* warning;  // null: none
+    } cases[] = {
+        {"sound_volume = -50;", "sound_volume = -50 is not a number from 0 to 100; 50 used"},
+        {"sound_volume = 101;", "sound_volume = 101 is not a number from 0 to 100; 50 used"},
+        {"music_volume = \"nan\";", "music_volume = \"nan\" is not a number from 0 to 100; 50 used"},
+        {"music_volume = {};", "music_volume = a table is not a number from 0 to 100; 50 used"},
+        {"mouse_sen = 1e308;", "mouse_sen = 1e+308 is not a number from 1 to 10; 6 used"},
+        {"mouse_sen = 0;", "mouse_sen = 0 is not a number from 1 to 10; 6 used"},
+        {"game_mode = 1;", "game_mode = 1 is not a number from 0 to 0; 0 used"},
+        {"mouse_sen = 3; sound_volume = 0; music_volume = 100; game_mode = 0;", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        g_warnings.clear();
+        const game::_OPTIONS o = LoadText("sound_volume = 50; music_volume = 50; " + std::string(c.text));
+        ASSERT_EQ(c.warning ? 1u : 0u, g_warnings.size());
+        if (c.warning) {
+            EXPECT_NE(std::string::npos, g_warnings[0].find("[" + dir.File("options.lua") + "] " + c.warning))
+                << g_warnings[0];
+            EXPECT_EQ(50, o.sound_volume);
+            EXPECT_EQ(50, o.music_volume);
+            EXPECT_EQ(game::MouseFactorOf(6), o.mouse_factor);
+        }
     }
     EXPECT_TRUE(g_errors.empty());
 }

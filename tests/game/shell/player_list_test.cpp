@@ -17,9 +17,10 @@ using game::_PROFILE_LIST;
 
 namespace {
 
-std::vector<std::string> g_errors;
+std::vector<std::string> g_errors, g_warnings;
 void Collect(int level, const std::string& line) {
     if (level >= p_engine::LOG_ERROR) g_errors.push_back(line);
+    if (level == p_engine::LOG_WARNING) g_warnings.push_back(line);
 }
 
 const char* const kConfig = R"(
@@ -98,23 +99,42 @@ TEST_F(PlayerList, HostileNamesReadBackUnchanged) {
     EXPECT_TRUE(g_errors.empty());
 }
 
+// A head value not taken keeps its reset value and is named in one Warning
+// with the value used; -1, the list's own "no player active", is no fault.
 TEST_F(PlayerList, OutOfRangeHeadValuesKeepResetValues) {
     const std::string arrays = "is_live = { 1,1,0,0,0,0 }; name = { 'A','B','','','','' }; slot = { 0,1,2,3,4,5 };";
     const struct {
         const char* head;
         int active, uin;
+        std::vector<std::string> warnings;
     } cases[] = {
-        {"active_num = 6; next_uin = 10000;", -1, 1},
-        {"active_num = -2; next_uin = -1;", -1, 1},
-        {"active_num = 1; next_uin = 9999;", 1, 9999},
-        {"active_num = 0; next_uin = 0;", 0, 0},
+        {"active_num = 6; next_uin = 10000;", -1, 1,
+         {"next_uin = 10000 is not a number from 0 to 9999; 1 used",
+          "active_num = 6 is not a number from 0 to 5; -1 used"}},
+        {"active_num = -2; next_uin = -1;", -1, 1,
+         {"next_uin = -1 is not a number from 0 to 9999; 1 used",
+          "active_num = -2 is not a number from 0 to 5; -1 used"}},
+        {"active_num = 1e300; next_uin = '7';", -1, 1,
+         {"next_uin = \"7\" is not a number from 0 to 9999; 1 used",
+          "active_num = 1e+300 is not a number from 0 to 5; -1 used"}},
+        {"active_num = -1; next_uin = 5;", -1, 5, {}},
+        {"active_num = 1; next_uin = 9999;", 1, 9999, {}},
+        {"active_num = 0; next_uin = 0;", 0, 0, {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.head);
+        g_warnings.clear();
         const _PROFILE_LIST list = LoadText(std::string(c.head) + arrays);
-        EXPECT_EQ(c.active, list.active_num) << c.head;
-        EXPECT_EQ(c.uin, list.next_uin) << c.head;
-        EXPECT_EQ("B", list.name[1]) << c.head;  // the rest of the file is read
+        EXPECT_EQ(c.active, list.active_num);
+        EXPECT_EQ(c.uin, list.next_uin);
+        EXPECT_EQ("B", list.name[1]);  // the rest of the file is read
+        ASSERT_EQ(c.warnings.size(), g_warnings.size());
+        for (size_t i = 0; i < c.warnings.size(); ++i) {
+            EXPECT_NE(std::string::npos, g_warnings[i].find("[" + dir.File("profile_list.lua") + "] " + c.warnings[i]))
+                << g_warnings[i];
+        }
     }
+    EXPECT_TRUE(g_errors.empty());
 }
 
 TEST_F(PlayerList, MissingElementsReadAsEmpty) {
