@@ -265,6 +265,18 @@ FILE* OpenAppendLog(const std::string& path, std::string* note) {
         *note += "; nothing is written";
         return nullptr;
     }
+    // A file with another name elsewhere (a hard link) would take our lines
+    // into that file: it goes aside like any other obstacle.
+    struct stat linked;
+    if (lstat(path.c_str(), &linked) == 0 && S_ISREG(linked.st_mode) && linked.st_nlink > 1) {
+        const std::string aside = FreeAsideName(path);
+        const std::string what = "[" + path + "] was a file with " + std::to_string(linked.st_nlink) + " links";
+        if (aside.empty() || std::rename(path.c_str(), aside.c_str()) != 0) {
+            *note = what + " and could not be moved aside; nothing is written";
+            return nullptr;
+        }
+        *note = what + "; kept as [" + aside + "]";
+    }
     const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0) {
         *note = OpenFailure(path, errno);
@@ -272,7 +284,7 @@ FILE* OpenAppendLog(const std::string& path, std::string* note) {
     }
     // Something put there since the look above.
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
         *note = "[" + path + "] is not a regular file; nothing is written";
         close(fd);
         return nullptr;

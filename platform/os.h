@@ -87,9 +87,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& data, std::stri
 
 // Opens a log that grows from run to run, for appending, as every other
 // writer opens its file: no link followed, no wait on a special file, a
-// regular file only. Anything else at the path is moved aside first
-// (MoveObstacleAside; `note` says so). Null when it could not be opened
-// (`note` says why).
+// regular file with no other name (no hard link). Anything else at the
+// path is moved aside first (MoveObstacleAside, or the same for a hard
+// link; `note` says so). Null when it could not be opened (`note` says why).
 FILE* OpenAppendLog(const std::string& path, std::string* note);
 
 // Opens the log afresh. Anything at the path that is not a regular file (a

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -126,7 +127,7 @@ TEST(PlatformWriteFileAtomic, FailsWithoutLeavingFiles) {
     EXPECT_TRUE(IsFolder(folder));
 }
 
-enum class Obstacle { kFolder, kLink, kDanglingLink, kPipe };
+enum class Obstacle { kFolder, kLink, kDanglingLink, kPipe, kHardLink };
 
 struct ObstacleCase {
     const char* name;
@@ -146,6 +147,7 @@ void Plant(Obstacle kind, const std::string& path, const std::string& victim) {
         case Obstacle::kLink: ASSERT_EQ(0, symlink(victim.c_str(), path.c_str())); break;
         case Obstacle::kDanglingLink: ASSERT_EQ(0, symlink((victim + ".none").c_str(), path.c_str())); break;
         case Obstacle::kPipe: ASSERT_EQ(0, mkfifo(path.c_str(), 0644)); break;
+        case Obstacle::kHardLink: ASSERT_EQ(0, link(victim.c_str(), path.c_str())); break;
     }
 }
 
@@ -209,8 +211,9 @@ TEST(PlatformWriteFileAtomic, FailedWriteKeepsTheOldFileAndSaysWhy) {
     }
 }
 
-// The gameplay log grows from run to run, but never through a link, never
-// waiting on a pipe, never into a folder: those are moved aside.
+// The gameplay log grows from run to run, but never through a link (a hard
+// one too), never waiting on a pipe, never into a folder: those are moved
+// aside.
 TEST(PlatformAppendLog, AppendsToARegularFileAndMovesAnythingElseAside) {
     testsupport::TempDir dir;
     const std::string path = dir.File("gameplay.log");
@@ -224,7 +227,9 @@ TEST(PlatformAppendLog, AppendsToARegularFileAndMovesAnythingElseAside) {
     }
     EXPECT_EQ("line\nline\n", testsupport::ReadFile(path));
 
-    for (const ObstacleCase& c : kObstacles) {
+    std::vector<ObstacleCase> obstacles(std::begin(kObstacles), std::end(kObstacles));
+    obstacles.push_back({"a file with 2 links", Obstacle::kHardLink});
+    for (const ObstacleCase& c : obstacles) {
         SCOPED_TRACE(c.name);
         testsupport::TempDir d;
         const std::string log = d.File("gameplay.log");
@@ -238,7 +243,8 @@ TEST(PlatformAppendLog, AppendsToARegularFileAndMovesAnythingElseAside) {
         EXPECT_EQ("line\n", testsupport::ReadFile(log));
         EXPECT_EQ("victim", testsupport::ReadFile(victim));
         EXPECT_TRUE(Taken(log + ".bad-1"));
-        EXPECT_NE(std::string::npos, note.find("kept as [" + log + ".bad-1]")) << note;
+        const std::string was = c.kind == Obstacle::kDanglingLink ? "a symbolic link" : c.name;
+        EXPECT_NE(std::string::npos, note.find("was " + was + "; kept as [" + log + ".bad-1]")) << note;
     }
 }
 

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/p_core.h"
+#include "engine/p_log.h"
 #include "game/shell/game_config.h"
 #include "support/temp_dir.h"
 
@@ -68,4 +72,29 @@ TEST_F(GameplayLog, RunsFollowOneAnother) {
     const std::string log = Log();
     ASSERT_EQ(0u, log.find("first run\n\n\n\nSTART GAME ( "));
     EXPECT_EQ(" )\n\n\n", log.substr(log.size() - 5));
+}
+
+// A log that is a hard link to a file elsewhere: that file gets nothing, the
+// link is kept aside with one Error line and the run's lines start a new log.
+TEST_F(GameplayLog, HardLinkedLogIsKeptAsideAndANewOneStarted) {
+    static std::vector<std::string> errors;
+    errors.clear();
+    p_engine::SetLogObserver([](int level, const std::string& line) {
+        if (level >= p_engine::LOG_ERROR) errors.push_back(line);
+    });
+    testsupport::TempDir outside;
+    const std::string victim = outside.File("victim");
+    testsupport::WriteFile(victim, "victim");
+    ASSERT_EQ(0, link(victim.c_str(), dir.File("gameplay.log").c_str()));
+    game::LogGameStart();
+    game::GameLog("*** main menu ***");
+    p_engine::SetLogObserver(nullptr);
+
+    EXPECT_EQ("victim", testsupport::ReadFile(victim));
+    EXPECT_EQ("victim", testsupport::ReadFile(dir.File("gameplay.log.bad-1")));
+    EXPECT_NE(std::string::npos, Log().find("START GAME"));
+    EXPECT_NE(std::string::npos, Log().find("*** main menu ***\n"));
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_NE(std::string::npos, errors[0].find("was a file with 2 links; kept as [" + dir.File("gameplay.log.bad-1") + "]"))
+        << errors[0];
 }
