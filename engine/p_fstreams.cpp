@@ -45,6 +45,11 @@ std::string UnsavedMessage() {
 
 bool TellUnsavedFiles() {
     if (Unsaved().empty()) return true;
+    // Ended by the system: no box waits for an answer, the message goes to
+    // standard error and here.
+    if (platform::QuitSignalled())
+        P_LOG(LOG_WARNING, "p_fstreams",
+              boost::format("ending on a quit signal, told on standard error only: %1%") % UnsavedMessage());
     platform::ShowMessageBox(Settings().appName, UnsavedMessage(), platform::MessageIcon::Error);
     return false;
 }

@@ -53,7 +53,8 @@ private:
 // A save that fails is told: besides its Error line, the player sees
 // "Your progress could not be saved: <reason>. <folder>" when the first
 // file of a run fails while no other is pending, and again at exit
-// (TellUnsavedFiles). A later good save of the same file makes it good.
+// (TellUnsavedFiles); after a quit signal on standard error and in the log
+// only. A later good save of the same file makes it good.
 struct UnsavedFile {
     std::string path;
     std::string reason;

@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <pthread.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <signal.h>
@@ -15,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -366,9 +371,70 @@ void InstanceLock::Release() {
 }
 
 namespace {
+
 volatile sig_atomic_t g_quitSignal = 0;
-void OnQuitSignal(int) { g_quitSignal = 1; }
+
+// The window library shows its message box from a child process (a fork of
+// ours) and waits for it. Shared with that child: its process id, so that a
+// quit signal can end the box at once, and the signal itself, for a child
+// that starts just after it.
+struct BoxShare {
+    std::atomic<pid_t> child;
+    std::atomic<int> quit;
+};
+BoxShare* g_box = nullptr;
+volatile sig_atomic_t g_inBox = 0;
+pid_t g_forker = 0;
+
+void BeforeFork() { g_forker = getpid(); }
+
+// In every child forked while a box is up (the box's own, and any it makes
+// in turn): it ends with the process that made it, however that one ends,
+// so no box stays on screen holding the game's files.
+void InChildOfBox() {
+    if (!g_inBox) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != g_forker) _exit(1);  // that process has ended already
+    pid_t none = 0;
+    g_box->child.compare_exchange_strong(none, getpid());
+    if (g_box->quit.load() != 0) _exit(1);
+}
+
+void OnQuitSignal(int) {
+    g_quitSignal = 1;
+    // No one may be there to answer a box: it ends, and the game goes on to
+    // its exit.
+    if (g_inBox && g_box) {
+        g_box->quit.store(1);
+        const pid_t child = g_box->child.load();
+        if (child > 0) kill(child, SIGKILL);
+    }
+}
+
+MessageBoxShower g_boxForTests = nullptr;
+
+void RunBox(const std::function<void()>& show) {
+    static const bool ready = [] {
+        void* shared = mmap(nullptr, sizeof(BoxShare), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared == MAP_FAILED) return false;
+        g_box = new (shared) BoxShare{};
+        return pthread_atfork(BeforeFork, nullptr, InChildOfBox) == 0;
+    }();
+    if (!ready) {
+        show();
+        return;
+    }
+    g_box->child.store(0);
+    g_box->quit.store(0);
+    g_inBox = 1;
+    show();
+    g_inBox = 0;
+    g_box->child.store(0);
+}
+
 }  // namespace
+
+void SetMessageBoxForTests(MessageBoxShower show) { g_boxForTests = show; }
 
 void InstallQuitSignals() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -392,9 +458,15 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
     if (icon == MessageIcon::Error) flags = SDL_MESSAGEBOX_ERROR;
     if (icon == MessageIcon::Warning) flags = SDL_MESSAGEBOX_WARNING;
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    // Asked to end by the system: no one may be there to answer.
+    if (QuitSignalled()) return;
+    if (g_boxForTests) {
+        RunBox([&] { g_boxForTests(caption, text, icon); });
+        return;
+    }
     // Over the game's window when there is one, so a full-screen game does
     // not hide it.
-    if (canShow) SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), SDL_GetKeyboardFocus());
+    if (canShow) RunBox([&] { SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), SDL_GetKeyboardFocus()); });
 }
 
 void* MapLargePages(size_t bytes) {

@@ -143,8 +143,14 @@ void ClearQuitSignal();
 
 enum class MessageIcon { Error, Warning, Info };
 // The text on standard error, and in SDL's message box when a display can
-// show one.
+// show one, unless a quit signal has come: then no one may be there to
+// answer it. A quit signal while the box is up ends the box at once, and
+// the box never outlives the program.
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon icon);
+// Test seam: while set, shows the box in place of SDL's, with or without a
+// display, under the same rules.
+using MessageBoxShower = void (*)(const std::string& caption, const std::string& text, MessageIcon icon);
+void SetMessageBoxForTests(MessageBoxShower show);
 
 // Milliseconds of a monotonic system clock, and sleep.
 uint32_t SystemMs();

@@ -1,11 +1,13 @@
 #include "platform/os.h"
 
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -328,6 +330,96 @@ TEST(PlatformMessageBox, HeadlessWritesToStandardError) {
     testing::internal::CaptureStderr();
     platform::ShowMessageBox("Error", "Can't start", platform::MessageIcon::Error);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: Can't start\n");
+}
+
+// The box as the window library shows it: a child process that waits for
+// an answer (here one that never comes), and the caller waiting for it
+// again after each interrupted wait. The child's id goes out through a pipe.
+int g_boxPipe = -1;
+void UnansweredBox(const std::string&, const std::string&, platform::MessageIcon) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const pid_t self = getpid();
+        if (write(g_boxPipe, &self, sizeof self) != sizeof self) _exit(1);
+        for (;;) pause();
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
+    }
+}
+
+// True once the process has ended (reaped here when it is a child of
+// this process); after `seconds` it is killed and false returned.
+bool EndsWithin(pid_t pid, double seconds, int* status = nullptr) {
+    int st = 0;
+    for (int waited = 0; waited < seconds * 100; ++waited) {
+        const pid_t r = waitpid(pid, &st, WNOHANG);
+        if (r == pid || (r == -1 && errno == ECHILD && kill(pid, 0) == -1 && errno == ESRCH)) {
+            if (status) *status = st;
+            return true;
+        }
+        platform::SleepMs(10);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return false;
+}
+
+// A program whose box no one answers, ended by a quit signal (before the box
+// or while it is up) or killed outright: a quit signal means no box, or the
+// box ends at once and the program goes on to its exit; a killed program
+// takes its box with it.
+TEST(PlatformMessageBox, NoBoxWaitsOnAQuitSignalNorOutlivesTheProgram) {
+    const struct {
+        const char* name;
+        bool signalFirst;  // the quit signal comes before the box would open
+        int signal;        // else sent while the box is up
+    } cases[] = {
+        {"quit signal, then the box", true, SIGTERM},
+        {"quit signal while the box is up", false, SIGTERM},
+        {"program killed while the box is up", false, SIGKILL},
+    };
+    // Orphans come to this process, so that it sees the box's child end.
+    ASSERT_EQ(0, prctl(PR_SET_CHILD_SUBREAPER, 1));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int fds[2];
+        ASSERT_EQ(0, pipe(fds));
+        const pid_t program = fork();
+        ASSERT_NE(-1, program);
+        if (program == 0) {
+            close(fds[0]);
+            g_boxPipe = fds[1];
+            if (!freopen("/dev/null", "w", stderr)) _exit(5);
+            platform::InstallQuitSignals();
+            platform::SetMessageBoxForTests(UnansweredBox);
+            if (c.signalFirst) raise(SIGTERM);
+            platform::ShowMessageBox("Tollamir 2", "Your progress could not be saved", platform::MessageIcon::Error);
+            _exit(platform::QuitSignalled() ? 3 : 4);
+        }
+        close(fds[1]);
+        pid_t box = 0;
+        const ssize_t got = read(fds[0], &box, sizeof box);
+        close(fds[0]);
+        if (c.signalFirst) {
+            EXPECT_EQ(0, got) << "a box opened after the quit signal";
+        } else {
+            ASSERT_EQ(static_cast<ssize_t>(sizeof box), got);
+            kill(program, c.signal);
+        }
+        int status = 0;
+        if (EndsWithin(program, 2.0, &status)) {
+            if (c.signal == SIGTERM) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+            }
+        } else {
+            ADD_FAILURE() << "the program waits on its box";
+        }
+        if (box > 0) {
+            EXPECT_TRUE(EndsWithin(box, 2.0)) << "the box outlived its program";
+        }
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 TEST(PlatformClock, SleepAdvancesMonotonicMilliseconds) {

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -377,6 +378,95 @@ TEST(StartGuards, SavesThatFailAreToldAndTheExitIsNotZero) {
             EXPECT_EQ(times, Matching(Matching(r.logErrors, named), reason + ". |").size()) << r.log;
         }
         EXPECT_EQ(5u, r.logErrors.size()) << r.log;
+    }
+}
+
+// The box of a real window, as the window library shows it: a child
+// process that waits for an answer no one gives, the game waiting for it.
+// With g_boxSignals the child sends the game a quit signal first, as the
+// system does at logout while the box is up.
+std::atomic<int> g_boxesShown{0};
+std::atomic<pid_t> g_boxChild{0};
+bool g_boxSignals = false;
+void UnansweredBox(const std::string&, const std::string&, platform::MessageIcon) {
+    ++g_boxesShown;
+    const pid_t game = getpid();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (g_boxSignals) {
+            platform::SleepMs(100);
+            kill(game, SIGTERM);
+        }
+        platform::SleepMs(30000);
+        _exit(0);
+    }
+    g_boxChild = child;
+    int status = 0;
+    while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
+    }
+}
+
+// Saves that fail while the game ends on a quit signal: no one may be there
+// to answer a box. Whether the signal comes before the failing exit saves
+// or while the box of a failure in play is up, the game ends at once, with
+// the message on standard error and in the log, a status that is not 0 and
+// no box process left.
+TEST(StartGuards, QuitSignalWithFailingSavesEndsAtOnceWithoutABox) {
+    const struct {
+        const char* name;
+        bool failInPlay;  // a save fails in play and its box sends the signal
+        int boxes;        // boxes opened
+    } cases[] = {
+        {"signal, then the exit saves fail", false, 0},
+        {"signal while the box of a failure in play is up", true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir home;
+        const std::string storage = StorageOf(home.path());
+        fs::create_directories(storage);
+        fs::copy(kReturningPlayer, storage, fs::copy_options::recursive);
+
+        Scenario sc;
+        sc.name = "quit signal, failed saves";
+        sc.frameSeconds = 0.02f;
+        sc.maxFrames = 1500;
+        sc.expectErrors = {"No space left on device"};
+        sc.Then(Wait({{"window_open", kMainMenu, ""}, {"transition_idle", 0, ""}}, 1200));
+        sc.Then(Call("full_disk", 1));
+        sc.Then(Call(c.failInPlay ? "save_profile" : "sigterm"));
+        testsupport::ScenarioRunOptions o = GameOptions(home.path());
+        o.actions["save_profile"] = [](const ScenarioArg&) {
+            return game::Profile().Save() ? std::string("the profile was saved") : std::string();
+        };
+        int exitCode = -1;
+        o.entry = [&exitCode] { return exitCode = game::GameMain(); };
+        g_boxesShown = 0;
+        g_boxChild = 0;
+        g_boxSignals = c.failInPlay;
+        platform::SetMessageBoxForTests(UnansweredBox);
+
+        testing::internal::CaptureStderr();
+        const auto start = std::chrono::steady_clock::now();
+        const testsupport::ScenarioResult r = testsupport::RunScenario(sc, o);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const std::string err = testing::internal::GetCapturedStderr();
+        platform::SetMessageBoxForTests(nullptr);
+        platform::SetWriteFailureForTests(0);
+
+        EXPECT_TRUE(r.Passed()) << r.Report();
+        EXPECT_TRUE(r.endedByItself);
+        EXPECT_LT(seconds, 25.0) << "the game waited on a box (30 s); a loaded machine takes seconds";
+        EXPECT_NE(0, exitCode);
+        EXPECT_EQ(c.boxes, g_boxesShown.load());
+        if (g_boxChild != 0) {
+            EXPECT_TRUE(kill(g_boxChild, 0) == -1 && errno == ESRCH) << "the box's process is left";
+        }
+        const std::string told = "Tollamir 2: Your progress could not be saved: No space left on device. " + storage;
+        EXPECT_NE(std::string::npos, err.find(told)) << err;
+        EXPECT_NE(std::string::npos, r.log.find("| Warning   | ending on a quit signal, told on standard error only: " +
+                                                 told.substr(std::string("Tollamir 2: ").size())))
+            << r.log;
     }
 }
 
