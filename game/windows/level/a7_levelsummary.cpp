@@ -488,7 +488,7 @@ void PuzzlePrizeDraw() {
     if (s.drawTotal) {
         s.drawTotal->SetText(DrawTotalText());
         s.drawTotal->SetVisible(true);
-        s.drawTotal->StartFx("a7_puzzle_but_app");
+        s.drawTotal->StartFx("a7_puzzle_total_app");
     }
     // The ornament goes with the button the player is to press now.
     if (auto ok = GetMenuChild<p_engine::Gui::Button>(s.menu, "a7_puzzle_ok"); ok && s.gem) {

@@ -203,6 +203,18 @@ TEST_F(A7Window, TheDrawLeavesEachPayoutAndTheirTotalOnShow) {
     if (men && gold) total += ", ";
     if (gold) total += "+" + std::to_string(gold) + " gold";
     EXPECT_EQ(total, shown.back());
+    // Dark ink once it has faded in: it stands on the light parchment.
+    std::shared_ptr<p_engine::TextNode> totalNode;
+    for (const p_engine::NodePtr& child : A7::WindowNode()->GetChildren()) {
+        auto text = std::dynamic_pointer_cast<p_engine::TextNode>(child);
+        if (text && p_engine::Utf16ToUtf8(text->GetText()) == total) totalNode = text;
+    }
+    ASSERT_NE(nullptr, totalNode);
+    ASSERT_TRUE(totalNode->GetFx() && totalNode->GetFx()->IsFinished());
+    float r, g, b, a;
+    totalNode->GetColor(&r, &g, &b, &a);
+    EXPECT_FLOAT_EQ(1.0f, a);
+    EXPECT_LT(r + g + b, 3 * 0.4f) << r << " " << g << " " << b;
     EXPECT_TRUE(env.NewErrors().empty());
 }
 
