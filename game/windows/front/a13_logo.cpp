@@ -60,6 +60,7 @@ p_engine::NodePtr g_logos[kMaxLogos];
 p_engine::NodePtr g_back, g_barFrame, g_barEnd;
 std::shared_ptr<p_engine::ImageNode> g_bar;
 std::shared_ptr<p_engine::TextNode> g_loadingText, g_pressText;
+float g_loadingTextShown = 0, g_pressTextShown = 0;
 
 bool TextureLoads(int i) {
     const std::string id = (boost::format("logo_%1%") % i).str();
@@ -128,6 +129,14 @@ void Draw(const p_engine::NodePtr& node) {
     if (node) p_engine::UpdateAndRenderNode(node);
 }
 
+// Draws one of the two texts, noting how opaque it came out.
+void DrawText(const std::shared_ptr<p_engine::TextNode>& text, float* shown) {
+    if (!text) return;
+    Draw(text);
+    float r, g, b;
+    text->GetColor(&r, &g, &b, shown);
+}
+
 void RenderLogos() {
     if (g_logoIndex <= 0) {
         Draw(g_logos[0]);
@@ -142,6 +151,7 @@ void RenderLogos() {
 }
 
 void RenderLoading() {
+    g_loadingTextShown = g_pressTextShown = 0;
     Draw(g_back);
     Draw(g_barFrame);
     if (loadingPhase && !loadingDone) {
@@ -156,13 +166,13 @@ void RenderLoading() {
             if (g_barEnd) g_barEnd->SetPosition(ex + static_cast<float>(fill), ey, false);
             Draw(g_barEnd);
         }
-        Draw(g_loadingText);
+        DrawText(g_loadingText, &g_loadingTextShown);
     } else if (loadingDone) {
         Draw(g_bar);
-        Draw(g_loadingText);
-        Draw(g_pressText);
+        DrawText(g_loadingText, &g_loadingTextShown);
+        DrawText(g_pressText, &g_pressTextShown);
     } else {
-        Draw(g_loadingText);
+        DrawText(g_loadingText, &g_loadingTextShown);
     }
 }
 }  // namespace
@@ -190,6 +200,9 @@ float HurryRate() {
     return t.IsTable() && t.GetField("hurry").Type() == LUA_TNUMBER ? static_cast<float>(t.GetField("hurry").ToNumber())
                                                                     : 1.0f;
 }
+
+float LoadingTextShown() { return g_loadingTextShown; }
+float PressTextShown() { return g_pressTextShown; }
 
 float LoadingBarFraction() { return std::clamp(PreloadCounter(), 0, kBarFull) / static_cast<float>(kBarFull); }
 
@@ -238,8 +251,10 @@ bool Update() {
             loadingPhase = false;
             loadingDone = true;
             p_engine::PlaySound("mapresult_block_app", -1000);
-            for (const p_engine::NodePtr& n : {p_engine::NodePtr(g_bar), p_engine::NodePtr(g_loadingText), g_barFrame})
+            for (const p_engine::NodePtr& n : {p_engine::NodePtr(g_bar), g_barFrame})
                 if (n) n->StartFx("a13_loading_dis");
+            // Gone before the press text comes in at its place.
+            if (g_loadingText) g_loadingText->StartFx("a13_loading_text_dis");
             if (g_pressText) g_pressText->StartFx("a13_press_app");
         }
     } else if (loadingDone) {
@@ -278,10 +293,12 @@ bool Control() {
 }
 
 bool Render() {
-    if (logoPhase)
+    if (logoPhase) {
+        g_loadingTextShown = g_pressTextShown = 0;
         RenderLogos();
-    else
+    } else {
         RenderLoading();
+    }
     return true;
 }
 

@@ -34,6 +34,10 @@ int LogoIndex();
 // The loading bar's fill in pixels for a bar width: the counter limited to
 // 0..100 per cent of the width.
 int BarFill(int counter, int barWidth);
+// How opaque "Loading..." and the press text came out in the last frame
+// drawn, 0 to 1 (0 when not drawn).
+float LoadingTextShown();
+float PressTextShown();
 // The loading bar's length as a fraction 0 to 1 of the preload counter.
 float LoadingBarFraction();
 // How many times faster the start-up's own transitions run after a click or

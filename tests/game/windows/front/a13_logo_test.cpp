@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -98,6 +99,29 @@ TEST_F(A13Logo, LogosThenLoadingThenTheMainMenu) {
     EXPECT_TRUE(IsWindowOpen(29));
     EXPECT_TRUE(IsWindowOpen(2));
     EXPECT_EQ(std::vector<std::string>(), env.NewErrors());
+}
+
+// "Loading..." and the press text stand at one place: never both in one
+// frame, and each is fully shown in its phase.
+TEST_F(A13Logo, TheLoadingTextMakesWayForThePressText) {
+    float loadingMost = 0, pressMost = 0;
+    long framesWithBoth = 0;
+    auto frame = [&] {
+        const bool going = OnFrame();
+        if (IsWindowOpen(13)) {
+            const float loading = _A13_LOGO::LoadingTextShown(), press = _A13_LOGO::PressTextShown();
+            if (loading > 0 && press > 0) ++framesWithBoth;
+            loadingMost = std::max(loadingMost, loading);
+            pressMost = std::max(pressMost, press);
+        }
+        if (IsWindowOpen(2)) p_engine::RequestQuit();
+        return going;
+    };
+    RunReturningStart(frame);
+    EXPECT_EQ(0, framesWithBoth);
+    EXPECT_FLOAT_EQ(1.0f, loadingMost);
+    EXPECT_FLOAT_EQ(1.0f, pressMost);
+    EXPECT_TRUE(IsWindowOpen(2));
 }
 
 // A returning player's way to the main menu, timed on the game's own frames
