@@ -233,10 +233,12 @@ group("a12_win_normal", 512, 384, { "a12_scroll_pic" })
 pic("a12_win_logo", "a12_logo", 0, -240)
 button_like("a12_ok", 0, 240, "OK")
 -- The effect moves a line and gives it its colour: dark ink all through,
--- only the alpha fades, so the lines read on the parchment.
+-- only the alpha fades, so the lines read on the parchment. A line stands on
+-- its last row (see the text nodes below), which starts clear of the OK
+-- button however many rows the line wraps to.
 local steady = ConstantCurve
 FX.a12_string = { stopflags = 2, motion = { type = 1 },
-                  velocity = { type = 1, param = 1, data = { 0, 70, 70, 100, 70, 70 } }, pos = { 0, 180, 0, -170 },
+                  velocity = { type = 1, param = 1, data = { 0, 70, 70, 100, 70, 70 } }, pos = { 0, 196, 0, -154 },
                   color_r = steady(ink[2]), color_g = steady(ink[3]), color_b = steady(ink[4]),
                   color_a = { type = 1, param = 0, data = { 0, 0, 0, 900, 255, 255, 4000, 255, 255, 4900, 0, 0 } } }
 -- The game's name stands once, in the logo above the lines.
@@ -255,7 +257,8 @@ local credits = {
 }
 texts.a12_credits = { strings = credits }
 for i, line in ipairs(credits) do
-    text("nt_a12_string_" .. i, "font_large", 0, 400, line, { 0, ink[2], ink[3], ink[4] }, { max_width = 560 })
+    text("nt_a12_string_" .. i, "font_large", 0, 400, line, { 0, ink[2], ink[3], ink[4] },
+         { max_width = 560, v_al = 2 })
 end
 
 -- Window 6: the high scores.

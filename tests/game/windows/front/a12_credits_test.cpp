@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "engine/p_gui_button.h"
 #include "engine/p_lua.h"
+#include "engine/p_text_node.h"
 #include "game/shell/game_config.h"
 #include "tests/game/windows/front/front_fixture.h"
 
@@ -74,5 +79,40 @@ TEST_F(A12Credits, LinesAreDarkInkWhileTheyShow) {
     const p_engine::Color c = fx.GetColor();
     EXPECT_FLOAT_EQ(1.0f, c.a);
     EXPECT_LT(c.r + c.g + c.b, 3 * 0.4f) << c.r << " " << c.g << " " << c.b;
+    C::Close();
+}
+
+// Every shipped line, wrapped to as many rows as it takes, stays above the
+// OK button for as long as any of it shows (a line of three rows once faded
+// in over the button's top).
+TEST_F(A12Credits, LinesStayAboveTheOkButton) {
+    C::Open();
+    ASSERT_LT(0, C::LineCount());
+    const p_engine::NodePtr& window = C::Frame().window;
+    ASSERT_NE(nullptr, window);
+    std::vector<std::shared_ptr<p_engine::TextNode>> lines;
+    float buttonTop = 0;
+    for (const p_engine::NodePtr& child : window->GetChildren()) {
+        if (auto line = std::dynamic_pointer_cast<p_engine::TextNode>(child)) lines.push_back(line);
+        if (auto ok = std::dynamic_pointer_cast<p_engine::Gui::Button>(child))
+            buttonTop = ok->GetPosition().y - ok->GetHeight() * 0.5f;
+    }
+    ASSERT_EQ(static_cast<size_t>(C::LineCount()), lines.size());
+    ASSERT_GT(buttonTop, 0) << "the button below the window's middle";
+    bool wrapped = false;
+    for (int i = 0; i < C::LineCount(); ++i) {
+        const auto& line = lines[static_cast<size_t>(i)];
+        const float h = line->GetHeight();
+        wrapped = wrapped || h > 2.5f * static_cast<float>(line->GetFont()->GetLineHeight());
+        const float below = line->GetVAlign() == 2 ? 0 : line->GetVAlign() == 1 ? h * 0.5f : h;
+        p_engine::Fx fx = C::LineEffect(i);
+        for (int step = 0; step < 2000 && !fx.IsFinished(); ++step) {
+            fx.Update(0.02f);
+            if (fx.GetAlpha() == 0) continue;
+            EXPECT_LT(fx.GetY() + below, buttonTop) << "line " << i << " at " << fx.GetTime() << " s";
+            if (fx.GetY() + below >= buttonTop) break;
+        }
+    }
+    EXPECT_TRUE(wrapped) << "some line takes three rows";
     C::Close();
 }
