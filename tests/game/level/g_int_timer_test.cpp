@@ -307,6 +307,26 @@ TEST_F(Timer, TimeBonusEndsWithNothingLeftOrNothingToPay) {
     }
 }
 
+// A landing pulses the gold counter; once the pulse is over its number is in
+// its own gold ink again (the pulse once left it white).
+TEST_F(Timer, TheGoldCounterKeepsItsInkAfterALanding) {
+    Open(Level::Normal);
+    float ink[4], after[4];
+    P.gold_text->GetColor(&ink[0], &ink[1], &ink[2], &ink[3]);
+    P.gold_fly_active[0] = true;
+    P.gold_fly_kind[0] = 6;
+    P.gold_fly_amount[0] = 5;
+    P.gold_fly_pool_id[0] = -1;  // its flight has gone
+    T::Update(0);
+    const p_engine::FxPtr pulse = P.gold_text->GetFx();
+    ASSERT_NE(nullptr, pulse);
+    pulse->Update(1.0f);
+    ASSERT_TRUE(pulse->IsFinished());
+    P.gold_text->Update(false);
+    P.gold_text->GetColor(&after[0], &after[1], &after[2], &after[3]);
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(ink[c], after[c], 0.01f) << "channel " << c;
+}
+
 TEST_F(Timer, FlyingGoldCarriesItsConfiguredValue) {
     Open(Level::Normal);
     const int stat = _G_LEVEL_STAT::gold;

@@ -217,8 +217,9 @@ TEST_F(LevelScreen, NormalLevelWonThroughTheFieldsReports) {
                 T::AddScore(5, 600, 400, 300);
                 T::AddGold(4, 0, 300, 200, 0);
             }
-            if (frame == 160) p_engine::TakeScreenshot(picture.Shot());
-            if (frame == 170) {
+            // Once the tile has landed on the gold counter and its pulse is over.
+            if (frame == 178) p_engine::TakeScreenshot(picture.Shot());
+            if (frame == 180) {
                 for (int i = 0; i < 3; ++i) _G_LEVEL_STAT::AddTurn();
                 _G_INT_TASK::AddProgress(8, 18, 0);
                 T::AddScore(5, 2400, 420, 320);
@@ -227,7 +228,7 @@ TEST_F(LevelScreen, NormalLevelWonThroughTheFieldsReports) {
             if (wonAt >= 0 && endableAt < 0 && _G_LEVEL::MayEnd()) endableAt = frame;
         },
         Level::Normal);
-    EXPECT_GT(wonAt, 170) << "won when the score task reached 3000";
+    EXPECT_GT(wonAt, 180) << "won when the score task reached 3000";
     EXPECT_GT(endableAt, wonAt) << "the level may end once the completions have played";
     EXPECT_FALSE(_G_LEVEL::Level().failRequested);
     EXPECT_EQ(3000, T::score);
