@@ -155,13 +155,6 @@ FX.a7_puzzle_but_app = {
     stopflags = 1, lifetime = 300,
     color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255 } },
 }
--- The draw's total fades in keeping its ink: an effect without colour
--- curves would leave it white on the parchment.
-FX.a7_puzzle_total_app = {
-    stopflags = 1, lifetime = 300,
-    color_r = constant(ink[2]), color_g = constant(ink[3]), color_b = constant(ink[4]),
-    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255 } },
-}
 FX.a7_puzzle_but_dis = {
     stopflags = 1, lifetime = 300,
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 300, 0, 0 } },

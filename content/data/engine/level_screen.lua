@@ -108,8 +108,7 @@ node("g_int_timer_rank_empty", "g_int_timer_rank_empty", 976, 150, { fx = "noalp
 for i = 1, 3 do node("g_int_timer_rank_" .. i, "g_int_timer_rank_" .. i, 976, 150, { fx = "noalpha" }) end
 text("nt_g_int_timer_rank_puzzle", "font_title", 976, 150, 1, { 255, 255, 240, 200 }, { fx = "noalpha" })
 text("nt_g_int_score", "font_large", 964, 403, 1, { 255, 244, 232, 200 })
-local gold_ink = { 255, 242, 193, 78 }
-text("nt_g_int_gold", "font_large", 964, 443, 1, gold_ink)
+text("nt_g_int_gold", "font_large", 964, 443, 1, { 255, 242, 193, 78 })
 text("nt_g_int_time_add", "font_large", 908, 40, 1, { 255, 120, 240, 140 })
 node("g_int_timer_failed", "g_int_timer_failed", col_x, col_y, { fx = "noalpha" })
 node("g_int_timer_failed_1", "g_int_flash", col_x + 20, col_y + 150)
@@ -166,10 +165,7 @@ fade("g_int_rank_change_text_app", 400, 0, 255, { hscale = { type = 1, param = 0
 fade("g_int_separator_app", 400, 0, 255)
 fade("g_int_separator_dis", 400, 255, 90)
 fade("g_int_icon_gold_add", 300, 160, 255)
--- The counter's pulse keeps its gold ink (without colour curves the number
--- would stay white once a landing had pulsed it).
-fade("g_int_text_gold_add", 300, 160, 255, { hscale = { type = 1, param = 0, data = { 0, 1.25, 1.25, 300, 1, 1 } },
-     color_r = constant(gold_ink[2]), color_g = constant(gold_ink[3]), color_b = constant(gold_ink[4]) })
+fade("g_int_text_gold_add", 300, 160, 255, { hscale = { type = 1, param = 0, data = { 0, 1.25, 1.25, 300, 1, 1 } } })
 fade("g_int_timer_failed", 800, 0, 255)
 FX.g_int_timer_time_add_time = { stopflags = 1, lifetime = 1200,
                                  color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 1200, 0, 0 } } }

@@ -160,6 +160,10 @@ struct State {
     // What the draw paid, reel by reel and in all; they stay on show.
     TextPtr reelPayout[kReels];
     TextPtr drawTotal;
+    // Holds the total where it stands and takes its fade-in: an effect sets
+    // the whole colour of its node, and on the text it would turn the ink
+    // white on the parchment.
+    NodePtr drawTotalFade;
     int paidMen = 0, paidGold = 0;
     float reelOffset[kReels] = {};
     float reelSpeed[kReels] = {};
@@ -299,7 +303,12 @@ void BuildPuzzle() {
     s.window->AddChild(s.drawText[1], false);
     s.drawTotal = GetTextNode("nt_a7_puzzle_total");
     s.drawTotal->SetVisible(false);
-    s.window->AddChild(s.drawTotal, false);
+    s.drawTotalFade = p_engine::GetNode("empty");
+    const hgeVector totalAt = s.drawTotal->GetPosition();
+    s.drawTotalFade->SetPosition(totalAt.x, totalAt.y, true);
+    s.drawTotal->SetPosition(0, 0, true);
+    s.drawTotalFade->AddChild(s.drawTotal, false);
+    s.window->AddChild(s.drawTotalFade, false);
     for (TextPtr& t : s.reelPayout) t.reset();
     s.paidMen = s.paidGold = 0;
 }
@@ -488,7 +497,7 @@ void PuzzlePrizeDraw() {
     if (s.drawTotal) {
         s.drawTotal->SetText(DrawTotalText());
         s.drawTotal->SetVisible(true);
-        s.drawTotal->StartFx("a7_puzzle_total_app");
+        s.drawTotalFade->StartFx("a7_puzzle_but_app");
     }
     // The ornament goes with the button the player is to press now.
     if (auto ok = GetMenuChild<p_engine::Gui::Button>(s.menu, "a7_puzzle_ok"); ok && s.gem) {

@@ -203,18 +203,27 @@ TEST_F(A7Window, TheDrawLeavesEachPayoutAndTheirTotalOnShow) {
     if (men && gold) total += ", ";
     if (gold) total += "+" + std::to_string(gold) + " gold";
     EXPECT_EQ(total, shown.back());
-    // Dark ink once it has faded in: it stands on the light parchment.
+    // Dark ink once it has faded in: it stands on the light parchment. Its
+    // colour as drawn is its own times its holders' up to the window.
     std::shared_ptr<p_engine::TextNode> totalNode;
-    for (const p_engine::NodePtr& child : A7::WindowNode()->GetChildren()) {
-        auto text = std::dynamic_pointer_cast<p_engine::TextNode>(child);
+    std::vector<p_engine::NodePtr> open(A7::WindowNode()->GetChildren());
+    while (!open.empty() && !totalNode) {
+        const p_engine::NodePtr node = open.back();
+        open.pop_back();
+        auto text = std::dynamic_pointer_cast<p_engine::TextNode>(node);
         if (text && p_engine::Utf16ToUtf8(text->GetText()) == total) totalNode = text;
+        open.insert(open.end(), node->GetChildren().begin(), node->GetChildren().end());
     }
     ASSERT_NE(nullptr, totalNode);
-    ASSERT_TRUE(totalNode->GetFx() && totalNode->GetFx()->IsFinished());
-    float r, g, b, a;
-    totalNode->GetColor(&r, &g, &b, &a);
-    EXPECT_FLOAT_EQ(1.0f, a);
-    EXPECT_LT(r + g + b, 3 * 0.4f) << r << " " << g << " " << b;
+    float drawn[4] = {1, 1, 1, 1};
+    for (const p_engine::Node* n = totalNode.get(); n && n != A7::WindowNode().get(); n = n->GetParent()) {
+        ASSERT_TRUE(!n->GetFx() || n->GetFx()->IsFinished()) << "faded in";
+        float c[4];
+        n->GetColor(&c[0], &c[1], &c[2], &c[3]);
+        for (int i = 0; i < 4; ++i) drawn[i] *= c[i];
+    }
+    EXPECT_FLOAT_EQ(1.0f, drawn[3]);
+    EXPECT_LT(drawn[0] + drawn[1] + drawn[2], 3 * 0.4f) << drawn[0] << " " << drawn[1] << " " << drawn[2];
     EXPECT_TRUE(env.NewErrors().empty());
 }
 
