@@ -157,6 +157,15 @@ void LoadNodes() {
     P.gold_icon_node = p_engine::GetNode("empty");
     P.score_text = GetTextNode("nt_g_int_score");
     P.gold_text = GetTextNode("nt_g_int_gold");
+    // An effect sets the whole colour of its node: on the text itself the
+    // pulse, which fades only, would leave the number white.
+    P.gold_pulse_node = p_engine::GetNode("empty");
+    if (P.gold_text) {
+        const hgeVector at = P.gold_text->GetPosition();
+        P.gold_pulse_node->SetPosition(at.x, at.y, true);
+        P.gold_text->SetPosition(0, 0, true);
+        P.gold_pulse_node->AddChild(P.gold_text, false);
+    }
     P.time_add_text = GetTextNode("nt_g_int_time_add");
     P.failed_node = p_engine::GetNode("g_int_timer_failed");
     P.failed_1_node = p_engine::GetNode("g_int_timer_failed_1");
@@ -220,7 +229,7 @@ void AttachAll() {
     Attach(P.empty_node);
     Attach(P.gold_icon_node);
     Attach(P.score_text);
-    Attach(P.gold_text);
+    Attach(P.gold_pulse_node);
 }
 
 void ReadClock(const std::string& mode) {
@@ -359,7 +368,7 @@ bool StartGoldFlight(int kind, float x, float y, int gemType) {
 void LandGold(int slot) {
     P.gold_fly_active[slot] = false;
     Fx(P.gold_icon_node, "g_int_icon_gold_add");
-    Fx(P.gold_text, "g_int_text_gold_add");
+    Fx(P.gold_pulse_node, "g_int_text_gold_add");
     goldPending += P.gold_fly_amount[slot];
     if (!P.gold_sound_block) {
         p_engine::PlaySound("g_gold_add", -1);

@@ -156,6 +156,9 @@ struct Record {
         text_coins_task, text_coins_box, text_coins_monolith, text_gold_task, text_gold_box, text_gold_monolith,
         text_man_task, text_time_task, text_time_box, text_time_monolith, text_combo, text_phoenix_task;
     p_engine::NodePtr failed_node, failed_1_node, failed_2_node, time_add_node, time_add2_node;
+    // Holds gold_text where it stands and takes the landing's pulse, so that
+    // the number keeps its own gold ink through it.
+    p_engine::NodePtr gold_pulse_node;
     bool time_add_fx_on = false;
 };
 extern Record panel;

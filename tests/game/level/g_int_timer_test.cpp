@@ -307,24 +307,42 @@ TEST_F(Timer, TimeBonusEndsWithNothingLeftOrNothingToPay) {
     }
 }
 
-// A landing pulses the gold counter; once the pulse is over its number is in
-// its own gold ink again (the pulse once left it white).
-TEST_F(Timer, TheGoldCounterKeepsItsInkAfterALanding) {
+// A landing pulses the gold counter; the number keeps its gold ink through
+// the pulse and after it (the pulse once left it white).
+TEST_F(Timer, TheGoldCounterKeepsItsInkThroughALanding) {
     Open(Level::Normal);
-    float ink[4], after[4];
-    P.gold_text->GetColor(&ink[0], &ink[1], &ink[2], &ink[3]);
+    // The colour the number is drawn in: its own times its holders'.
+    auto drawn = [&](float out[4]) {
+        out[0] = out[1] = out[2] = out[3] = 1;
+        for (const p_engine::Node* n = P.gold_text.get(); n && n != P.main_node.get(); n = n->GetParent()) {
+            float c[4];
+            n->GetColor(&c[0], &c[1], &c[2], &c[3]);
+            for (int i = 0; i < 4; ++i) out[i] *= c[i];
+        }
+    };
+    float ink[4];
+    drawn(ink);
     P.gold_fly_active[0] = true;
     P.gold_fly_kind[0] = 6;
     P.gold_fly_amount[0] = 5;
     P.gold_fly_pool_id[0] = -1;  // its flight has gone
     T::Update(0);
-    const p_engine::FxPtr pulse = P.gold_text->GetFx();
+    P.main_node->Update(true);
+    float during[4], after[4];
+    drawn(during);
+    EXPECT_LT(during[3], 0.9f * ink[3]) << "the pulse begins faded";
+    p_engine::FxPtr pulse;
+    for (const p_engine::Node* n = P.gold_text.get(); n && !pulse; n = n->GetParent()) pulse = n->GetFx();
     ASSERT_NE(nullptr, pulse);
     pulse->Update(1.0f);
     ASSERT_TRUE(pulse->IsFinished());
-    P.gold_text->Update(false);
-    P.gold_text->GetColor(&after[0], &after[1], &after[2], &after[3]);
-    for (int c = 0; c < 4; ++c) EXPECT_NEAR(ink[c], after[c], 0.01f) << "channel " << c;
+    P.main_node->Update(true);
+    drawn(after);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(ink[c], during[c], 0.01f) << "channel " << c << " during the pulse";
+        EXPECT_NEAR(ink[c], after[c], 0.01f) << "channel " << c << " after it";
+    }
+    EXPECT_NEAR(ink[3], after[3], 0.01f);
 }
 
 TEST_F(Timer, FlyingGoldCarriesItsConfiguredValue) {
