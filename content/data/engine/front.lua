@@ -414,12 +414,15 @@ text("nt_a13_loading", "font_large", 512, 648, "Loading...", cream)
 text("nt_a13_press", "font_large", 512, 648, "Click to continue", { 0, 255, 244, 216 })
 FX.a13_loading_dis = { stopflags = 1, lifetime = 500, color_a = curve(255, 110, 500) }
 -- One text at a time: "Loading..." has gone before the press text comes in
--- where it stood.
+-- where it stood. Effects draw a random number per point of their curves:
+-- these two draw as many as the effects they replaced, so that what the
+-- start-up leaves to chance comes out as before.
 FX.a13_loading_text_dis = { stopflags = 1, lifetime = 250, color_a = curve(255, 0, 250),
-                            color_r = curve(cream[2], cream[2], 250),
-                            color_g = curve(cream[3], cream[3], 250), color_b = curve(cream[4], cream[4], 250) }
-FX.a13_press_app = { stopflags = 1, lifetime = 600, color_a = StepCurve(0, 0, 250, 0, 600, 255),
-                     color_r = curve(255, 255, 600), color_g = curve(244, 244, 600), color_b = curve(216, 216, 600) }
+                            color_r = ConstantCurve(cream[2]), color_g = ConstantCurve(cream[3]),
+                            color_b = ConstantCurve(cream[4]) }
+FX.a13_press_app = { stopflags = 1, lifetime = 600,
+                     color_a = { type = 1, param = 0, data = { 250, 0, 0, 600, 255, 255 } },
+                     color_r = ConstantCurve(255), color_g = ConstantCurve(244), color_b = ConstantCurve(216) }
 
 -- Window 23: the comics.
 art("a23_back", 23, { 0, 0 })
