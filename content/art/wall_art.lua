@@ -80,7 +80,8 @@ for file, heading in pairs({ w_tube_back = "Heroes", w_tube_ispy_back = "Hidden 
     picture(file .. ".png", 216, 768, {
         { "gradient", from = 0xFF4A3E30, to = 0xFF2A2218, horizontal = true },
         { "line", x1 = 3, y1 = 0, x2 = 3, y2 = 768, width = 4, color = gold_dark },
-        { "text", text = heading, font = serif, x = 108, y = 24, size = 24, align = "center", valign = "middle",
+        -- Sized so that the longest heading keeps clear of the panel's edges.
+        { "text", text = heading, font = serif, x = 108, y = 24, size = 20, align = "center", valign = "middle",
           color = 0xFFFFE6A0 },
     })
 end
@@ -145,8 +146,12 @@ do
         { "gradient", from = 0xE0302418, to = 0xE0181008 },
         { "outline", x = 0, y = 0, w = 320, h = 100, width = 3, color = gold },
     })
+    -- The parts still to find wait, greyed, on a pale shelf: dark on dark
+    -- they could not be told apart. The count stays on the dark above it.
     picture("w_tube_ispy_slot_back.png", 160, 100, {
         { "fill", color = 0xFF2A221A },
+        { "fill", x = 6, y = 52, w = 148, h = 42, color = 0xFFE6D8B4 },
+        { "outline", x = 6, y = 52, w = 148, h = 42, width = 1, color = gold_dark },
         { "outline", x = 0, y = 0, w = 160, h = 100, width = 2, color = gold_dark },
     })
     picture("w_ispy_slot_done.png", 160, 100, {

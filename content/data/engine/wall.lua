@@ -223,7 +223,7 @@ for n = 1, 4 do
 end
 -- Parts in the tube's slot sit side by side under the object's icon.
 local function slot_offset(m, count)
-    return (m - (count + 1) / 2) * 30, 30
+    return (m - (count + 1) / 2) * 30, 26
 end
 for hero, scene in pairs(scenes) do
     art("w_game_ispy_" .. hero .. "_back", 21)
@@ -337,6 +337,11 @@ FX.w_ispy_part_fly_2 = { stopflags = 2, motion = { type = 1 }, velocity = fly_sp
                          vscale = curve(0, 1.4, 600, 0.6) }
 CURSOR.cursor_spy = { node = "w_cursor_spy" }
 pic("w_cursor_spy", "w_ispy_place_cover", 0, 0, { hscale = 0.3, vscale = 0.3 })
+
+-- Hover captions of the wall, centred under the pointer and wrapped to the
+-- tube's width: the tube keeps its own captions on it.
+NODES.w_covertext_root = { type = 0, id = "w_covertext_root", node_data = data(0, 0) }
+text("w_covertext", "font_small", 0, 28, "", cream, { v_al = 0, max_width = 190 })
 
 -- The ispy tube.
 art("w_tube_ispy_back", 21)
