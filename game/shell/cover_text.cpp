@@ -159,6 +159,23 @@ void _COVERTEXT::Render() {
     p_engine::UpdateAndRenderNode(root);
 }
 
+void _COVERTEXT::Render(float left, float right) {
+    if (!visible || !root) return;
+    const hgeVector mouse = p_engine::GetMousePos();
+    float x = mouse.x;
+    if (text_node) {
+        const float w = text_node->GetWidth();
+        const int align = text_node->GetHAlign();
+        const float from = x + text_node->GetPosition().x - (align == 1 ? w * 0.5f : align == 2 ? w : 0.0f);
+        if (w <= right - left) {
+            if (from < left) x += left - from;
+            if (from + w > right) x -= from + w - right;
+        }
+    }
+    root->SetPosition(x, mouse.y, true);
+    p_engine::UpdateAndRenderNode(root);
+}
+
 void _COVERTEXT::Reset() {
     visible = shown = ready = false;
     hovered = previous = -1;

@@ -71,6 +71,10 @@ struct _COVERTEXT {
     void OnHover(int index);
     // Once a frame in the owner's render step, after its own drawing.
     void Render();
+    // The same, the caption moved along the pointer's row as far as it takes
+    // to lie between x `left` and `right` (a side panel's captions stay on
+    // the panel); one wider than that stays at the pointer.
+    void Render(float left, float right);
     // Back to idle at once; the entries stay.
     void Reset();
 

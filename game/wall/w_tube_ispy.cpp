@@ -40,6 +40,8 @@ namespace {
 constexpr int kSlots = 4;
 constexpr int kFlights = 10;
 constexpr int kWallContext = 2;
+// Room kept between a caption and the tube's edges.
+constexpr float kCaptionMargin = 8.0f;
 const char* const kGroup = "a21_wall";
 namespace G = _W_GAME_ISPY;
 
@@ -368,7 +370,13 @@ void Render() {
     if (G::win_running && G::win_step > 0 && !G::win_done && G::win_object)
         p_engine::UpdateAndRenderNode(G::win_object);
     if (G::running) G::HoverTexts().Render();
-    g_hover.Render();
+    // The tube's own captions (its slots, the hint) stay on the tube.
+    const auto back = std::dynamic_pointer_cast<p_engine::ImageNode>(g_back);
+    const float half = back ? back->GetSprite().GetWidth() * 0.5f - kCaptionMargin : 0.0f;
+    if (half > 0)
+        g_hover.Render(g_root->GetPosition().x - half, g_root->GetPosition().x + half);
+    else
+        g_hover.Render();
 }
 
 void OnAbort() { _W_MSG::Open(_W_MSG::kAbortHiddenObject); }

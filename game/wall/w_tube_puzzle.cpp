@@ -1,8 +1,10 @@
 #include "game/wall/w_tube_puzzle.h"
 
 #include <boost/format.hpp>
+#include <memory>
 
 #include "engine/p_core.h"
+#include "engine/p_image_node.h"
 #include "engine/p_node_factory.h"
 #include "engine/p_sound.h"
 #include "game/shell/gameplay_log.h"
@@ -19,6 +21,8 @@ namespace _W_TUBE_PUZZLE {
 namespace {
 
 constexpr int kWallContext = 2;
+// Room kept between a caption and the tube's edges.
+constexpr float kCaptionMargin = 8.0f;
 
 Tube tube;
 _COVERTEXT hover_texts;
@@ -180,7 +184,14 @@ void Control() {
 void Render() {
     if (!tube.open || tube.hidden) return;
     p_engine::UpdateAndRenderNode(tube.root);
-    if (tube.hint_enabled) hover_texts.Render();
+    if (!tube.hint_enabled) return;
+    // The hint's captions stay on the tube.
+    const auto back = std::dynamic_pointer_cast<p_engine::ImageNode>(tube.back);
+    const float half = back ? back->GetSprite().GetWidth() * 0.5f - kCaptionMargin : 0.0f;
+    if (half > 0)
+        hover_texts.Render(tube.root->GetPosition().x - half, tube.root->GetPosition().x + half);
+    else
+        hover_texts.Render();
 }
 
 void OnAbort() { AskAbort(); }

@@ -58,6 +58,14 @@ local steps = {
     { after = 30, screenshot = "wall_medal_opening_game", golden = true },
     { click = { 400, 430 } },
     { after = 120, screenshot = "wall_medal_opening_search", golden = true },
+    -- The hint spent, its bar fills; the wait's caption, under the pointer
+    -- at either end of the bar, stays on the side panel.
+    { click = { 916, 594 } },
+    { after = 5, move = { 850, 594 } },
+    { after = 40, screenshot = "wall_medal_opening_hint_wait_left", golden = true },
+    { move = { 982, 594 } },
+    { after = 40, screenshot = "wall_medal_opening_hint_wait_right", golden = true },
+    { move = { 600, 120 } },
 }
 for n = 1, 4 do
     for _, p in ipairs(parts[n]) do

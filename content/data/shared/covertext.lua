@@ -67,11 +67,11 @@ end
 -- The hero wall's hidden-object game: its places and the ispy tube's slots
 -- and hint.
 covertext.a21_wall = {
-    default_node = "m_covertext_root",
+    default_node = "w_covertext_root",
     default_intersect_group = "a21_wall",
     default_time_wait = 500,
-    default_node_left = "m_covertext_left",
-    default_node_right = "m_covertext_right",
+    default_node_left = "w_covertext",
+    default_node_right = "w_covertext",
     default_fx_appear = "fx_fade_in",
     default_fx_disappear = "fx_fade_out",
     sound_app_name = "button_cover",
