@@ -97,24 +97,33 @@ void Edit::Refresh() {
 }
 
 void Edit::OnControl() {
-    const char16_t c = GetTypedChar();
-    if (c == 0) return;
-    if (KeyFilter filter = keyFilter_) {
-        if (!filter(this, GetText(), static_cast<char>(c & 0xFF))) return;
+    // A copy: a callback may reset the input while the characters are taken.
+    const std::u16string typed = GetTypedChars();
+    if (typed.empty()) return;
+    bool changed = false;
+    for (char16_t c : typed) {
+        if (KeyFilter filter = keyFilter_) {
+            if (!filter(this, GetText(), static_cast<char>(c & 0xFF))) continue;
+        }
+        changed = true;
+        if (c == kBackspace) {
+            if (!text_.empty()) text_.pop_back();
+        } else if (c == kEnter) {
+            if (EnterCallback enter = onEnter_) {
+                enter(this, GetText());
+                // The text is handed on: what was typed after Enter in the
+                // same frame is no part of it.
+                break;
+            }
+        } else if (textNode_ && textNode_->GetFont() && textNode_->GetFont()->GetSymbol(c) > 0) {
+            if (IsEditCharacter(c)) text_.push_back(c);
+            // Also when nothing was appended: a text made too wide by SetText
+            // shrinks at the next drawable key.
+            if (maxWidth_ > 0 && !text_.empty() && textNode_->MeasureLine(text_, 0, true) > maxWidth_)
+                text_.pop_back();
+        }
     }
-
-    if (c == kBackspace) {
-        if (!text_.empty()) text_.pop_back();
-    } else if (c == kEnter) {
-        if (EnterCallback enter = onEnter_) enter(this, GetText());
-    } else if (textNode_ && textNode_->GetFont() && textNode_->GetFont()->GetSymbol(c) > 0) {
-        if (IsEditCharacter(c)) text_.push_back(c);
-        // Also when nothing was appended: a text made too wide by SetText
-        // shrinks at the next drawable key.
-        if (maxWidth_ > 0 && !text_.empty() && textNode_->MeasureLine(text_, 0, true) > maxWidth_)
-            text_.pop_back();
-    }
-    Refresh();
+    if (changed) Refresh();
 }
 
 }  // namespace Gui

@@ -1,8 +1,9 @@
 // A one-line text field: a background, the text and a cursor after it. It
-// takes the character typed in the frame (every edit whose step runs gets
-// it: there is no keyboard focus), lets the window's key filter veto it,
-// handles Backspace and Enter, and appends letters, digits, punctuation and
-// spaces that the font can draw, keeping the text within max_width pixels.
+// takes the characters typed in the frame, in order (every edit whose step
+// runs gets them: there is no keyboard focus), lets the window's key filter
+// veto each, handles Backspace and Enter, and appends letters, digits,
+// punctuation and spaces that the font can draw, keeping the text within
+// max_width pixels.
 #pragma once
 
 #include <functional>

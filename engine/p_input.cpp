@@ -31,6 +31,7 @@ static_assert(sizeof kTrackedKeys / sizeof kTrackedKeys[0] == 102, "every key of
 
 KeyState g_keys[kKeyCount];
 char16_t g_typedChar = 0;
+std::u16string g_typedChars;
 
 const KeyState* Find(int key) { return key >= 0 && key < kKeyCount ? &g_keys[key] : nullptr; }
 
@@ -49,17 +50,20 @@ void UpdateInput(platform::Graphics& gfx) {
         k.down = now;
     }
     gfx.InputSampled();
-    // Only the last key-down of the frame counts, even one without a character.
     g_typedChar = 0;
+    g_typedChars.clear();
     platform::InputEvent e;
     while (gfx.GetEvent(&e)) {
-        if (e.type == platform::kEventKeyDown) g_typedChar = e.chr;
+        if (e.type != platform::kEventKeyDown) continue;
+        g_typedChar = e.chr;
+        if (e.chr != 0) g_typedChars.push_back(e.chr);
     }
 }
 
 void ResetInput() {
     std::fill(std::begin(g_keys), std::end(g_keys), KeyState());
     g_typedChar = 0;
+    g_typedChars.clear();
 }
 
 bool IsKeyDown(int key) {
@@ -78,6 +82,8 @@ bool WasKeyReleased(int key) {
 }
 
 char16_t GetTypedChar() { return g_typedChar; }
+
+const std::u16string& GetTypedChars() { return g_typedChars; }
 
 hgeVector GetMousePos() {
     hgeVector p;

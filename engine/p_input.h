@@ -1,6 +1,7 @@
 // Keyboard and mouse state, sampled once a frame, and named groups of keys.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/p_vector.h"
@@ -23,8 +24,13 @@ void ResetInput();
 bool IsKeyDown(int key);
 bool WasKeyPressed(int key);
 bool WasKeyReleased(int key);
-// Last character typed in this frame, 0 when none.
+// Last character typed in this frame, 0 when none or when a key-down
+// without a character came after it.
 char16_t GetTypedChar();
+// Every character typed in this frame, in typing order: on a slow frame a
+// quick typist's keys fall together, and none of them may be lost.
+// Key-downs without a character add nothing.
+const std::u16string& GetTypedChars();
 hgeVector GetMousePos();
 
 // Key codes asked together: "did any of them go up, go down, is one held".

@@ -60,6 +60,12 @@ protected:
     static void Type(const std::u16string& chars, Edit& e) {
         for (char16_t c : chars) Type(c, {&e});
     }
+    // One frame in which all the characters are typed, then the edit's step.
+    static void TypeInOneFrame(const std::u16string& chars, Edit& e) {
+        for (char16_t c : chars) platform::CurrentHeadless()->TypeChar(c);
+        UpdateInput();
+        e.Control();
+    }
 };
 
 }  // namespace
@@ -169,5 +175,55 @@ TEST_F(GuiEdit, EditsShareTheTypedCharacterAndPlaceTheirCursor) {
     EXPECT_FLOAT_EQ(10 + text->GetWidth() * 0.5f, second->GetCursor()->GetPosition().x);
     EXPECT_FLOAT_EQ(5, second->GetCursor()->GetPosition().y);
     EXPECT_EQ(u"bxy", text->GetText());
+    EXPECT_EQ(0u, NewErrors().size());
+}
+
+// A quick typist on a slow frame: the characters that fall into one frame
+// all reach the text, in order, each through the same steps.
+TEST_F(GuiEdit, CharactersOfOneFrameArriveInOrder) {
+    struct Case {
+        const char* what;
+        std::string before;
+        std::u16string typed;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"letters", "", u"Newbie", "Newbie"},
+        {"Cyrillic after a text", "Ё", u"жик", "Ёжик"},
+        {"backspace among them", "", u"ab\bc", "ac"},
+        {"refused ones skipped, the rest kept", "", u"a'b\x01" u"c\u4E2Dd", "abcd"},
+        {"enter without a callback keeps going", "", u"a\rb", "ab"},
+    };
+    for (const Case& c : cases) {
+        Gui::EditPtr e = Make("t_edit");
+        ASSERT_TRUE(e);
+        e->SetText(c.before);
+        TypeInOneFrame(c.typed, *e);
+        EXPECT_EQ(c.after, e->GetText()) << c.what;
+        EXPECT_EQ(Utf8ToUtf16(c.after), e->GetTextNode()->GetText()) << c.what << ": shown";
+    }
+
+    // The filter sees each character with the text before it.
+    Gui::EditPtr e = Make("t_edit");
+    std::vector<int> seen;
+    std::vector<std::string> texts;
+    e->SetOnKey([&](Edit*, const std::string& text, char c) {
+        seen.push_back(static_cast<unsigned char>(c));
+        texts.push_back(text);
+        return c != 'q';
+    });
+    TypeInOneFrame(u"pqr", *e);
+    EXPECT_EQ((std::vector<int>{'p', 'q', 'r'}), seen);
+    EXPECT_EQ((std::vector<std::string>{"", "p", "p"}), texts);
+    EXPECT_EQ("pr", e->GetText());
+
+    // Enter hands the text on once; what follows it in the frame is no part of it.
+    e->SetOnKey(nullptr);
+    e->SetText("");
+    std::vector<std::string> entered;
+    e->SetOnEnter([&](Edit*, const std::string& text) { entered.push_back(text); });
+    TypeInOneFrame(u"Bob\r\rx", *e);
+    EXPECT_EQ((std::vector<std::string>{"Bob"}), entered);
+    EXPECT_EQ("Bob", e->GetText());
     EXPECT_EQ(0u, NewErrors().size());
 }

@@ -89,6 +89,7 @@ TEST_F(InputTest, UntrackedAndOutOfRangeCodesReadFalse) {
 TEST_F(InputTest, TypedCharacterIsTheLastKeyDownOfTheFrame) {
     Frame();
     EXPECT_EQ(0, GetTypedChar());
+    EXPECT_EQ(u"", GetTypedChars());
     gfx.TypeChar(u'x');
     gfx.TypeChar(u'\u00e9');
     gfx.MoveMouse(5, 5);
@@ -97,11 +98,34 @@ TEST_F(InputTest, TypedCharacterIsTheLastKeyDownOfTheFrame) {
     EXPECT_EQ(u'\u00e9', GetTypedChar());
     Frame();
     EXPECT_EQ(0, GetTypedChar()) << "one frame only";
+    EXPECT_EQ(u"", GetTypedChars()) << "one frame only";
 
     gfx.TypeChar(u'y');
     gfx.SetKey(platform::kKeyF1, true);  // a key-down without a character
     Frame();
     EXPECT_EQ(0, GetTypedChar());
+}
+
+// A quick typist on a slow frame: every character of the frame, in order,
+// whatever falls between them.
+TEST_F(InputTest, EveryCharacterOfTheFrameInOrder) {
+    gfx.TypeChar(u'N');
+    gfx.SetKey(platform::kKeyShift, true);  // a key-down without a character
+    gfx.TypeChar(u'e');
+    gfx.SetKey(platform::kKeyShift, false);
+    gfx.MoveMouse(5, 5);
+    gfx.TypeChar(u'\u0436');
+    gfx.SetKey(platform::kKeyBackspace, true);  // Backspace types its control character
+    gfx.TypeChar(u'w');
+    Frame();
+    EXPECT_EQ(u"Ne\u0436\bw", GetTypedChars());
+    gfx.SetKey(platform::kKeyBackspace, false);
+    Frame();
+    EXPECT_EQ(u"", GetTypedChars());
+    gfx.TypeChar(u'z');
+    Frame();
+    ResetInput();
+    EXPECT_EQ(u"", GetTypedChars()) << "forgotten by a reset";
 }
 
 TEST_F(InputTest, BindingAnswersForAnyOfItsKeys) {

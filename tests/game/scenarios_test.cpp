@@ -203,15 +203,21 @@ TEST(ScenarioRunner, BlackenedScreenFailsItsGolden) {
     EXPECT_TRUE(fs::exists(r.goldenDiffs[0]));
 }
 
-// A program of an engine and one edit; the probe view shows the edit's text.
-TEST(ScenarioRunner, TypedCyrillicArrivesInAnEdit) {
+// A program of an engine and one edit; the probe view shows the edit's text
+// and the frames in which it changed. Typed one a frame, and as a quick
+// typist's keys falling together into slow frames.
+TEST(ScenarioRunner, TypedTextArrivesInAnEdit) {
     static p_engine::Gui::EditPtr edit;
+    static int typingFrames = 0;
     testsupport::ScenarioRunOptions o;
     o.entry = [] {
         p_engine::SetAppName("Tollamir 2");
         testsupport::UseGameScreen();
         if (!testsupport::InitEngine([] {
-                if (edit) edit->Control();
+                if (!edit) return false;
+                const std::string before = edit->GetText();
+                edit->Control();
+                if (edit->GetText() != before) ++typingFrames;
                 return false;
             }))
             return 1;
@@ -230,23 +236,39 @@ TEST(ScenarioRunner, TypedCyrillicArrivesInAnEdit) {
         p_engine::EngineShutdown();
         return 0;
     };
-    o.probeView = [] { return "edit = " + game::LuaQuote(edit ? edit->GetText() : std::string("<no edit>")) + "\n"; };
+    o.probeView = [] {
+        return "edit = " + game::LuaQuote(edit ? edit->GetText() : std::string("<no edit>")) +
+               "\ntyping_frames = " + std::to_string(typingFrames) + "\n";
+    };
 
-    Scenario sc;
-    sc.name = "typing";
-    ScenarioStep type;
-    type.kind = ScenarioStep::kType;
-    type.after = 2;
-    type.chars = u"Борис";
-    ScenarioStep check;
-    check.kind = ScenarioStep::kCheck;
-    check.after = 1;
-    check.check = {{testsupport::kLuaCondition, 0, "edit == \"Борис\""}};
-    ScenarioStep close;
-    close.kind = ScenarioStep::kClose;
-    sc.Then(type).Then(check).Then(close);
-    const ScenarioResult r = testsupport::RunScenario(sc, o);
-    EXPECT_TRUE(r.Passed()) << r.Report() << "--- game.log ---\n" << r.log;
+    struct Case {
+        const char* type;  // the type step
+        const char* edit;  // the edit's text afterwards
+        int frames;        // frames in which the text changed
+    };
+    const Case cases[] = {
+        {"type = 'Борис'", "Борис", 5},
+        {"type = 'Newbie', per_frame = 2", "Newbie", 3},
+        {"type = 'Newbie', per_frame = 4", "Newbie", 2},
+        {"type = 'Newbie', per_frame = 10", "Newbie", 1},
+    };
+    testsupport::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        typingFrames = 0;
+        const std::string file = dir.path() + "/typing.lua";
+        std::ofstream(file) << "scenario = { steps = {\n"
+                            << "    { after = 2, " << c.type << " },\n"
+                            << "    { check = { lua = 'edit == \"" << c.edit << "\" and typing_frames == "
+                            << c.frames << "' } },\n"
+                            << "    { close = true },\n"
+                            << "} }\n";
+        Scenario sc;
+        std::string error;
+        ASSERT_TRUE(testsupport::LoadScenario(file, &sc, &error)) << error;
+        const ScenarioResult r = testsupport::RunScenario(sc, o);
+        EXPECT_TRUE(r.Passed()) << r.Report() << "--- game.log ---\n" << r.log;
+    }
 }
 
 // A bare engine counting what its frames see; the probe view shows the counts.
@@ -400,6 +422,8 @@ TEST(ScenarioRunner, ScriptFaultsAreReportedAtLoad) {
         {"{ check = { window_open = 'x' } }", "needs a number"},
         {"{ golden = true, move = { 1, 2 } }", "golden belongs to a screenshot"},
         {"{ hold = 'shift', frames = 0 }", "at least one frame"},
+        {"{ type = 'ab', per_frame = 0 }", "at least one character"},
+        {"{ key = 'enter', per_frame = 2 }", "per_frame belongs to a type step"},
     };
     testsupport::TempDir dir;
     for (const Case& c : cases) {

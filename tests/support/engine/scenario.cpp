@@ -220,6 +220,12 @@ ScenarioStep ParseStep(const StackValue& t, int n) {
         s.text = t.GetField("type").ToString();
         s.chars = platform::DecodeTypedText(s.text);
         if (s.chars.empty() && !s.text.empty()) Fail(n, "type: nothing typeable in [" + s.text + "]");
+        if (!t.GetField("per_frame").IsNil()) {
+            s.perFrame = static_cast<int>(Number(t.GetField("per_frame"), n, "per_frame"));
+            if (s.perFrame < 1) Fail(n, "per_frame takes at least one character");
+        }
+    } else if (!t.GetField("per_frame").IsNil()) {
+        Fail(n, "per_frame belongs to a type step");
     }
     if (has("screenshot")) {
         s.kind = ScenarioStep::kScreenshot;
@@ -627,14 +633,17 @@ private:
                 g.SetFocus(s.key != 0);
                 return frame + 1;
             case ScenarioStep::kType: {
-                // The engine keeps one typed character a frame: one each frame.
                 if (s.chars.empty()) return frame + 1;
-                g.TypeChar(s.chars[0]);
-                for (size_t i = 1; i < s.chars.size(); ++i) {
-                    char16_t c = s.chars[i];
-                    At(frame + static_cast<long>(i), [c](platform::HeadlessGraphics& h) { h.TypeChar(c); });
+                const size_t per = static_cast<size_t>(s.perFrame);
+                for (size_t i = 0; i < s.chars.size(); ++i) {
+                    const char16_t c = s.chars[i];
+                    const long at = frame + static_cast<long>(i / per);
+                    if (at == frame)
+                        g.TypeChar(c);
+                    else
+                        At(at, [c](platform::HeadlessGraphics& h) { h.TypeChar(c); });
                 }
-                return frame + static_cast<long>(s.chars.size());
+                return frame + static_cast<long>((s.chars.size() + per - 1) / per);
             }
             case ScenarioStep::kScreenshot: {
                 std::string file = opt_.shotDir + "/" + s.text + ".png";

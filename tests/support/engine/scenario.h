@@ -36,6 +36,8 @@
 //           { hold = "right", frames = 30 },    -- down, up `frames` frames later
 //           { press = "shift" }, { release = "shift" },
 //           { type = "Борис" },                 -- UTF-8, typed as the window's text input
+//           { type = "Newbie", per_frame = 2 }, -- characters falling into one frame
+//                                               -- (a quick typist on a slow frame)
 //           { focus_lost = true }, { focus_gained = true },
 //           { screenshot = "menu" },            -- <shot dir>/<name>.png
 //           { screenshot = "menu", golden = true, tolerance = 12 },
@@ -58,7 +60,7 @@
 // condition holds; waiting longer than `timeout` frames (default 1200) fails
 // the run. A key or click ends one frame after its release, a drag when the
 // button is up, a screenshot when its frame is drawn, typed text one frame
-// after its last character (one a frame). Conditions are named by the caller (RunOptions::conditions).
+// after its last character (one a frame, or `per_frame` a frame). Conditions are named by the caller (RunOptions::conditions).
 // A condition (for wait, check and after_run) is a bare name that takes no
 // argument, or a table whose every entry must hold:
 //
@@ -135,6 +137,7 @@ struct ScenarioStep {
     bool golden = false;                 // screenshot compared with its stored picture
     std::string text;                    // type (UTF-8), screenshot, call (the action's name)
     std::u16string chars;                // type, as the layer's characters
+    int perFrame = 1;                    // type: characters typed in one frame
     ScenarioArg arg;                     // call
     std::vector<ScenarioCondition> check;
     int line = 0;                        // position in the script, for messages

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/p_gui_edit.h"
@@ -145,6 +146,36 @@ TEST_F(A16PlayerAdd, LongAndAwkwardNamesSurviveThePlayerList) {
     list.Reset();
     list.Load();
     for (int k = 0; k < 5; ++k) EXPECT_EQ(before.name[k], list.name[k]) << k;
+}
+
+// A quick typist on a slow frame: two or all six letters of a name fall
+// into one frame, and every one of them reaches the name.
+TEST_F(A16PlayerAdd, NameTypedQuicklyKeepsEveryLetter) {
+    const std::u16string name = u"Newbie";
+    for (size_t perFrame : {size_t(1), size_t(2), size_t(6)}) {
+        Reset();
+        AddLivePlayer("Ann");
+        OpenSelect();
+        _A16_PLAYERADD::Open(_A16_PLAYERADD::kAdd);
+        Settle(_A16_PLAYERADD::Frame());
+        _A16_PLAYERADD::Update();
+        for (size_t i = 0; i < name.size(); i += perFrame) {
+            for (size_t j = i; j < std::min(name.size(), i + perFrame); ++j) gfx->TypeChar(name[j]);
+            NextFrame();
+            _A16_PLAYERADD::Control();
+        }
+        EXPECT_EQ("Newbie", _A16_PLAYERADD::EditText()) << perFrame << " a frame";
+        gfx->SetKey(platform::kKeyEnter, true);
+        NextFrame();
+        _A16_PLAYERADD::Control();
+        gfx->SetKey(platform::kKeyEnter, false);
+        NextFrame();
+        Settle(_A16_PLAYERADD::Frame());
+        _A16_PLAYERADD::Update();
+        EXPECT_TRUE(IsWindowClosed(16)) << perFrame << " a frame";
+        EXPECT_TRUE(ProfileList().is_live[1]) << perFrame << " a frame";
+        EXPECT_EQ("Newbie", ProfileList().name[1]) << perFrame << " a frame";
+    }
 }
 
 }  // namespace
