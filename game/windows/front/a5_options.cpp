@@ -41,6 +41,14 @@ void BindList(const char* name, void (*callback)(int), int index) {
     list->SetOnChange([callback](p_engine::Gui::List*, int i) { callback(i); });
     list->Select(index);
 }
+
+// F9 switches the screen mode while the window is open: the list follows.
+void ShowScreenMode() {
+    auto list = GetMenuChild<p_engine::Gui::List>(g_frame.gui, "a5_fullscreen");
+    if (!list) return;
+    const bool full = p_engine::Settings().fullscreen;
+    if ((list->GetCurrent() == 0) != full) list->Select(full ? 0 : 1);
+}
 }  // namespace
 
 WindowFrame& Frame() { return g_frame; }
@@ -137,6 +145,7 @@ bool Control() {
 }
 
 bool Update() {
+    ShowScreenMode();
     if (g_frame.UpdateEnded()) OnClosed();
     return true;
 }

@@ -4,6 +4,9 @@
 
 #include "engine/p_core.h"
 #include "engine/p_gui_widgets.h"
+#include "engine/p_fnt.h"
+#include "engine/p_text_node.h"
+#include "game/shell/entry.h"
 #include "game/shell/options.h"
 #include "game/shell/typed_lookups.h"
 #include "game/windows/front/a2_mainmenu.h"
@@ -18,6 +21,7 @@ class A5Options : public FrontWindows {
 protected:
     void TearDown() override {
         p_engine::Settings().screenDepth = 32;
+        p_engine::SetFullscreen(false);
         FrontWindows::TearDown();
     }
 };
@@ -82,6 +86,30 @@ TEST_F(A5Options, OkOverThePauseMenuClearsOnlyTheFlags) {
     EXPECT_TRUE(IsWindowClosed(5));
     EXPECT_FALSE(_A4_PAUSE::Frame().popup);
     EXPECT_FALSE(_A2_MAINMENU::PopupFlag());
+}
+
+// F9 switches the screen mode while the window is open; the window shows
+// the mode in force, and its list is not left to switch it back.
+TEST_F(A5Options, ScreenModeFollowsF9) {
+    p_engine::SetFullscreen(false);
+    _A5_OPTIONS::Open();
+    Settle(_A5_OPTIONS::Frame());
+    _A5_OPTIONS::Update();
+    auto mode = GetMenuChild<p_engine::Gui::List>(_A5_OPTIONS::Frame().gui, "a5_fullscreen");
+    ASSERT_TRUE(mode && mode->GetTextNode());
+    ASSERT_GE(mode->GetCaptions().size(), 2u);
+    EXPECT_EQ(1, mode->GetCurrent());
+    for (bool full : {true, false, true}) {
+        Tap(platform::kKeyF9);
+        ASSERT_TRUE(ControlPass());
+        _A5_OPTIONS::Update();
+        EXPECT_EQ(full, p_engine::Settings().fullscreen);
+        EXPECT_EQ(!full, gfx->IsWindowed());
+        const int shown = full ? 0 : 1;
+        EXPECT_EQ(shown, mode->GetCurrent()) << "full screen " << full;
+        EXPECT_EQ(p_engine::Utf8ToUtf16(mode->GetCaptions()[shown]), mode->GetTextNode()->GetText())
+            << "full screen " << full;
+    }
 }
 
 }  // namespace
