@@ -42,7 +42,10 @@ protected:
         p_engine::SetLogObserver(Collect);
         ASSERT_EQ(0, engine.DoString(kEngineTexts, "engine texts"));
     }
-    void TearDown() override { p_engine::SetLogObserver(nullptr); }
+    void TearDown() override {
+        p_engine::SetLogObserver(nullptr);
+        game::GameConfig() = game::_GAME_CONFIG();  // filled by the start-up case
+    }
     State game, engine;
 };
 

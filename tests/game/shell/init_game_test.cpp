@@ -21,6 +21,7 @@
 #include "game/shell/player_list.h"
 #include "game/shell/preload.h"
 #include "game/shell/profile.h"
+#include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 #include "platform/graphics.h"
 #include "support/engine/engine_fixture.h"
@@ -68,6 +69,10 @@ struct InitGameTest : ::testing::Test {
         ClearWindowTable();
         p_engine::EngineShutdown();
         p_engine::Settings() = p_engine::EngineSettings();
+        // What the start leaves (its configuration, the transition into the
+        // logo) a later test of the program may assume away.
+        GameConfig() = _GAME_CONFIG();
+        _TRANSITION::Reset();
     }
     testsupport::EngineFixture env;
 };

@@ -20,6 +20,7 @@
 #include "game/shell/level_session.h"
 #include "game/shell/options.h"
 #include "game/shell/profile.h"
+#include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 #include "platform/graphics.h"
 #include "support/engine/headless_engine.h"
@@ -58,7 +59,10 @@ protected:
         ClearWindowTable();
         env.Shutdown();
         p_engine::Settings() = p_engine::EngineSettings();
+        // What the started levels leave a later test of the program may assume away.
         GameConfig() = _GAME_CONFIG();
+        _TRANSITION::Reset();
+        _LEVEL_SESSION::Reset();
     }
 
     // Starts the level the profile's progress gives and returns the Error

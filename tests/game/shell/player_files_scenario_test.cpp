@@ -13,7 +13,9 @@
 
 #include "game/level/level_counters.h"
 #include "game/shell/entry.h"
+#include "game/shell/game_config.h"
 #include "game/shell/init_game.h"
+#include "game/shell/level_session.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
@@ -184,7 +186,19 @@ std::vector<std::string> LeftOvers(const std::string& dir) {
     return out;
 }
 
-TEST(PlayerFilesScenario, HostileNameProfileAndOptionsComeBackOnTheNextStart) {
+// Each case runs the game, which leaves its configuration read and may
+// leave a transition running or a level open; a later test of the program
+// may assume none.
+class PlayerFilesScenario : public ::testing::Test {
+protected:
+    void TearDown() override {
+        game::GameConfig() = game::_GAME_CONFIG();
+        game::_TRANSITION::Reset();
+        game::_LEVEL_SESSION::Reset();
+    }
+};
+
+TEST_F(PlayerFilesScenario, HostileNameProfileAndOptionsComeBackOnTheNextStart) {
     testsupport::TempDir home;
     Players firstRunEnd;
     const testsupport::ScenarioRunOptions options = GameOptions(home.path(), firstRunEnd);
@@ -271,7 +285,7 @@ TEST(PlayerFilesScenario, OverlongCastleNameIsCutAndTheProgressKept) {
 // signal or by the window's close and Leave, the exit save writes Ann's
 // record into Ann's file (or, once she is deleted, nowhere): Bob's file
 // keeps his 4242.
-TEST(PlayerFilesScenario, ExitWhileAnotherPlayerIsChosenSavesEachRecordToItsOwnFile) {
+TEST_F(PlayerFilesScenario, ExitWhileAnotherPlayerIsChosenSavesEachRecordToItsOwnFile) {
     const struct {
         const char* script;
         const char* profile0;  // what Ann's file holds afterwards; null: not checked

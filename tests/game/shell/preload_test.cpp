@@ -32,6 +32,10 @@ protected:
         LoadCovertextFile();
         PreloadCounter() = 0;
     }
+    void TearDown() override {
+        GameConfig() = _GAME_CONFIG();
+        HeadlessEngineTest::TearDown();
+    }
 
     static bool TexturesIn() { return p_engine::FindTexture("digits") != nullptr; }
     static bool SoundsIn() { return p_engine::FindSound("button_click", false) != nullptr; }

@@ -30,6 +30,7 @@
 #include "game/shell/gameplay_log.h"
 #include "game/shell/hero_ids.h"
 #include "game/shell/init_game.h"
+#include "game/shell/level_session.h"
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
 #include "game/shell/profile.h"
@@ -155,12 +156,24 @@ std::vector<std::string> Matching(const std::vector<std::string>& lines, const s
     return out;
 }
 
+// Each case runs the game, which leaves its configuration read and may
+// leave a transition running or a level open; a later test of the program
+// may assume none.
+class StartGuards : public ::testing::Test {
+protected:
+    void TearDown() override {
+        game::GameConfig() = game::_GAME_CONFIG();
+        game::_TRANSITION::Reset();
+        game::_LEVEL_SESSION::Reset();
+    }
+};
+
 }  // namespace
 
 // Each file tried as every player file: the start takes at most 2 s, the file
 // is kept aside with one Error line, nothing of it runs, and the other files
 // keep what they hold.
-TEST(StartGuards, HostilePlayerFilesNeverStopTheStart) {
+TEST_F(StartGuards, HostilePlayerFilesNeverStopTheStart) {
     testsupport::TempDir scratch;
     const std::string marker = scratch.File("marker");
     for (const testsupport::Hostile& h : testsupport::HostileFiles(marker)) {
@@ -213,7 +226,7 @@ TEST(StartGuards, HostilePlayerFilesNeverStopTheStart) {
 
 // SIGTERM at the main menu and during a level: the game ends by itself,
 // without the exit confirmation, and every file holds the run's last values.
-TEST(StartGuards, QuitSignalEndsThroughTheExitSaves) {
+TEST_F(StartGuards, QuitSignalEndsThroughTheExitSaves) {
     for (const bool inLevel : {false, true}) {
         SCOPED_TRACE(inLevel ? "during a level" : "at the main menu");
         testsupport::TempDir home;
@@ -250,7 +263,7 @@ TEST(StartGuards, QuitSignalEndsThroughTheExitSaves) {
 // logo and at the menu. Each run ends by itself within a second of the
 // signal, with status 0, through its exit: the engine's last log lines
 // written and every player file written again.
-TEST(StartGuards, QuitSignalAtAnyMomentOfTheStartEndsWithinASecond) {
+TEST_F(StartGuards, QuitSignalAtAnyMomentOfTheStartEndsWithinASecond) {
     const int momentsMs[] = {0, 20, 50, 100, 200, 300, 400, 500, 600, 800, 1200, 2500};
     for (const int moment : momentsMs) {
         SCOPED_TRACE("SIGTERM " + std::to_string(moment) + " ms after the lock");
@@ -313,7 +326,7 @@ TEST(StartGuards, QuitSignalAtAnyMomentOfTheStartEndsWithinASecond) {
 // run: one Error line for each file naming it and why, the player told when
 // the first fails during play and again at exit, a status that is not 0,
 // and every file as it was before.
-TEST(StartGuards, SavesThatFailAreToldAndTheExitIsNotZero) {
+TEST_F(StartGuards, SavesThatFailAreToldAndTheExitIsNotZero) {
     const struct {
         const char* name;
         bool readOnly;  // else writes fail as on a full disk
@@ -477,7 +490,7 @@ TEST(StartGuards, QuitSignalWithFailingSavesEndsAtOnceWithoutABox) {
 // temporary file or a log is moved aside whole with one Error line naming
 // it, and the save or the log goes on; the lock stops the start (its
 // message on standard error); a shot passes the taken name by.
-TEST(StartGuards, LinksPipesAndFoldersInTheStorageFolderBlockNothing) {
+TEST_F(StartGuards, LinksPipesAndFoldersInTheStorageFolderBlockNothing) {
     enum class Place { kSavedFile, kLog, kLock, kShot };
     const struct {
         const char* name;  // the file the game writes

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/p_core.h"
+#include "engine/p_fnt.h"
 #include "engine/p_lua.h"
 #include "engine/p_node.h"
 #include "engine/p_node_factory.h"
+#include "engine/p_scene_manager.h"
 #include "engine/p_sound.h"
 #include "engine/p_texture.h"
 #include "game/city/m_map.h"
@@ -109,6 +111,14 @@ protected:
         _TRANSITION::Reset();
         p_engine::ShutdownSound();
         p_engine::Settings().quit = false;
+        // The engine runs here without a start, so no shutdown drops what it
+        // loaded: fonts made without a screen would draw blank in a later
+        // test's engine.
+        p_engine::ClearScene();
+        p_engine::ForgetFonts();
+        p_engine::FreeAllTextures();
+        GameConfig() = _GAME_CONFIG();
+        _LEVEL_SESSION::Reset();  // the actions start and close levels
     }
 
     // Ends the effect of the current phase's node, as the frames would.

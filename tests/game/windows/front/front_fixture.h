@@ -8,6 +8,7 @@
 #include "engine/p_fx.h"
 #include "engine/p_input.h"
 #include "engine/p_node.h"
+#include "game/shell/game_config.h"
 #include "game/shell/init_game.h"
 #include "game/shell/level_session.h"
 #include "game/shell/player_list.h"
@@ -29,6 +30,8 @@ protected:
     }
     void TearDown() override {
         Reset();
+        // Read by InitGame; a later test of the program may assume none.
+        game::GameConfig() = game::_GAME_CONFIG();
         HeadlessEngineTest::TearDown();
     }
     void Reset() {

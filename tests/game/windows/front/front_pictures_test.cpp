@@ -8,6 +8,7 @@
 
 #include "engine/p_core.h"
 #include "game/shell/entry.h"
+#include "game/shell/game_config.h"
 #include "game/shell/init_game.h"
 #include "game/shell/level_session.h"
 #include "game/shell/player_list.h"
@@ -92,7 +93,11 @@ const PictureCase kCases[] = {
     {"intro_comic", [] { _A23_COMICS::Open("intro"); }, 120},
 };
 
-class FrontPictures : public ::testing::TestWithParam<PictureCase> {};
+class FrontPictures : public ::testing::TestWithParam<PictureCase> {
+protected:
+    // Read by InitGame; a later test of the program may assume none.
+    void TearDown() override { GameConfig() = _GAME_CONFIG(); }
+};
 
 TEST_P(FrontPictures, MatchesTheStoredPicture) {
     const PictureCase& c = GetParam();
