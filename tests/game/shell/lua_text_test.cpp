@@ -145,13 +145,13 @@ TEST_F(PlayerFiles, SandboxRefusesSystemAccess) {
 TEST_F(PlayerFiles, WriteReplacesWholeFileAndLeavesNoTemporary) {
     const std::string path = dir.File("options.lua");
     testsupport::WriteFile(path, "old text that is longer than the new one");
-    EXPECT_TRUE(game::WritePlayerFile(path, "new"));
-    EXPECT_EQ("new", testsupport::ReadFile(path));
+    EXPECT_TRUE(game::WritePlayerFile(path, "n = 1\n"));
+    EXPECT_EQ("n = 1\n", testsupport::ReadFile(path));
     EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }
 
 TEST_F(PlayerFiles, WriteThatCannotOpenReportsFailure) {
     const std::string path = dir.File("gone/options.lua");  // folder missing: cannot be opened
-    EXPECT_FALSE(game::WritePlayerFile(path, "new"));
+    EXPECT_FALSE(game::WritePlayerFile(path, "n = 1\n"));
     EXPECT_FALSE(g_errors.empty());
 }

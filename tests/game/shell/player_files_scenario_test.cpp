@@ -237,7 +237,7 @@ TEST_F(PlayerFilesScenario, HostileNameProfileAndOptionsComeBackOnTheNextStart) 
 // A castle name of 400,000 control bytes (written "\1", 800 KB) is cut at
 // read to a player name's 199 bytes, in one Warning, so the exit save
 // writes a file that the next start reads: the player keeps her gold.
-TEST(PlayerFilesScenario, OverlongCastleNameIsCutAndTheProgressKept) {
+TEST_F(PlayerFilesScenario, OverlongCastleNameIsCutAndTheProgressKept) {
     testsupport::TempDir home;
     const std::string storage = home.path() + "/PellimorGames/Tollamir 2";
     fs::create_directories(storage);

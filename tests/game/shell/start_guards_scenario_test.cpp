@@ -424,7 +424,7 @@ void UnansweredBox(const std::string&, const std::string&, platform::MessageIcon
 // or while the box of a failure in play is up, the game ends at once, with
 // the message on standard error and in the log, a status that is not 0 and
 // no box process left.
-TEST(StartGuards, QuitSignalWithFailingSavesEndsAtOnceWithoutABox) {
+TEST_F(StartGuards, QuitSignalWithFailingSavesEndsAtOnceWithoutABox) {
     const struct {
         const char* name;
         bool failInPlay;  // a save fails in play and its box sends the signal
