@@ -261,13 +261,15 @@ local parts = {
     "puzzle",
     "levels_campaign",
 }
--- The houses' spots and the hidden-object scenes, shared with the engine's
--- nodes (and MEDALS, read above).
+-- The houses' and the buildings' spots and the hidden-object scenes, shared
+-- with the engine's nodes (and MEDALS, read above).
 HOUSE_SPOTS = dofile(here .. "data/shared/house_spots.lua")
+BUILD_SPOTS = dofile(here .. "data/shared/build_spots.lua")
 ISPY_SCENES = dofile(here .. "data/shared/ispy_scenes.lua")
 for _, name in ipairs(parts) do
     dofile(here .. "data/game/tables/" .. name .. ".lua")
 end
 HOUSE_SPOTS = nil
+BUILD_SPOTS = nil
 ISPY_SCENES = nil
 MEDALS = nil

@@ -147,12 +147,7 @@ FX.m_tree_sway_a = { stopflags = 1, lifetime = 4000, restarts = forever, angle =
 FX.m_tree_sway_b = { stopflags = 1, lifetime = 5200, restarts = forever, angle = curve(0, 1, 2600, -1, 5200, 1) }
 
 -- Buildings: one spot per kind; a second level stands where its first was.
-CITY_SPOTS = {
-    lighthouse = { 400, 125 }, port = { 690, 140 }, mill = { 655, 245 }, nika = { 975, 195 }, area = { 625, 345 },
-    aqueduct = { 365, 305 }, zeus = { 235, 415 }, theatre = { 765, 415 }, wall = { 945, 405 }, garden = { 565, 475 },
-    academy = { 720, 525 }, barn = { 905, 545 }, forge = { 485, 605 }, stable = { 660, 625 }, stadium = { 860, 690 },
-    oracle = { 140, 600 },
-}
+CITY_SPOTS = dofile("data/shared/build_spots.lua")
 CITY_BUILD_IDS = {
     "mill_1", "mill_2", "barn_1", "barn_2", "port_1", "port_2", "garden_1", "garden_2", "wall_1", "wall_2",
     "academy_1", "academy_2", "forge_1", "forge_2", "stable_1", "stable_2", "theatre_1", "theatre_2", "stadium_1",

@@ -3,6 +3,12 @@
 -- of `circ` and np polygons {n, x1, y1, ..., xn, yn} of `polygon` (at most
 -- 100 vertices); all in screen pixels.
 
+-- This file's folder, where the shared tables it reads lie.
+local here = ""
+if type(debug) == "table" and type(debug.getinfo) == "function" then
+    here = (debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""):gsub("\\", "/")
+end
+
 -- The ambient demo background.
 ambient_demo = {
     evening_star = { sx = 520, sy = 70, nc = 1, circ = { { 520, 70, 56 } } },
@@ -34,10 +40,6 @@ end
 
 -- The treasures hall: the arch to the hero wall, and each trophy place.
 do
-    local here = ""
-    if type(debug) == "table" and type(debug.getinfo) == "function" then
-        here = (debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""):gsub("\\", "/")
-    end
     a25_treasures = { wall = { nr = 1, rect = { { 60, 40, 170, 110 } } } }
     for name, p in pairs(dofile(here .. "hall_places.lua")) do
         a25_treasures["trophy_" .. name] = { nr = 1, rect = { { p[1] - 40, p[2] - 44, 80, 88 } } }
@@ -60,12 +62,7 @@ map = {
     s_step_5 = { nc = 1, circ = { { 1000, 745, 18 } } },
 }
 do
-    local spots = {
-        lighthouse = { 400, 125 }, port = { 690, 140 }, mill = { 655, 245 }, nika = { 975, 195 },
-        area = { 625, 345 }, aqueduct = { 365, 305 }, zeus = { 235, 415 }, theatre = { 765, 415 },
-        wall = { 945, 405 }, garden = { 565, 475 }, academy = { 720, 525 }, barn = { 905, 545 },
-        forge = { 485, 605 }, stable = { 660, 625 }, stadium = { 860, 690 }, oracle = { 140, 600 },
-    }
+    local spots = dofile(here .. "build_spots.lua")
     for kind, s in pairs(spots) do
         for level = 1, 2 do
             local w, h = level == 2 and 120 or 96, level == 2 and 104 or 84
@@ -111,10 +108,6 @@ for s = 1, 4 do
     a21_wall["tube_ispy_slot_" .. s] = { nr = 1, rect = { { 836, 84 + (s - 1) * 120, 160, 100 } } }
 end
 do
-    local here = ""
-    if type(debug) == "table" and type(debug.getinfo) == "function" then
-        here = (debug.getinfo(1, "S").source:match("^@(.*[/\\])") or ""):gsub("\\", "/")
-    end
     for n, s in ipairs(dofile(here .. "house_spots.lua").spots) do
         map["house_" .. n] = { nr = 1, rect = { { s[1] - 22, s[2] - 46, 44, 44 } } }
     end

@@ -39,12 +39,7 @@ common.num_trees = 100
 -- Buildings: their parts ({node id, draw mode}: 1 sorts by the node's y),
 -- the effect of their purchase, where their centre and idle sign are, the
 -- men they employ, what they produce and what they cost.
-local spots = {
-    lighthouse = { 400, 125 }, port = { 690, 140 }, mill = { 655, 245 }, nika = { 975, 195 }, area = { 625, 345 },
-    aqueduct = { 365, 305 }, zeus = { 235, 415 }, theatre = { 765, 415 }, wall = { 945, 405 }, garden = { 565, 475 },
-    academy = { 720, 525 }, barn = { 905, 545 }, forge = { 485, 605 }, stable = { 660, 625 }, stadium = { 860, 690 },
-    oracle = { 140, 600 },
-}
+local spots = BUILD_SPOTS
 -- workers, food, defence, culture, gold of each building. Each town status
 -- opens its buildings (status.lua) about a third into its chapter; what
 -- they produce covers the needs the levels add (m_common res_*_dec_k, about
