@@ -73,9 +73,9 @@ local sign_spots = {
     lighthouse_1 = { 400, 105 }, nika_1 = { 947, 95 }, zeus_1 = { 235, 455 }, oracle_1 = { 140, 540 },
     port_1 = { 767, 120 },     port_2 = { 613, 120 },     mill_1 = { 578, 205 },     mill_2 = { 732, 205 },
     area_1 = { 548, 285 },     area_2 = { 702, 285 },     aqueduct_1 = { 365, 345 }, aqueduct_2 = { 365, 267 },
-    theatre_1 = { 842, 395 },  theatre_2 = { 688, 395 },  wall_1 = { 945, 305 },     wall_2 = { 945, 227 },
+    theatre_1 = { 842, 395 },  theatre_2 = { 688, 395 },  wall_1 = { 427, 181 },     wall_2 = { 273, 181 },
     garden_1 = { 642, 475 },   garden_2 = { 488, 475 },   academy_1 = { 643, 565 },  academy_2 = { 797, 565 },
-    barn_1 = { 793, 485 },     barn_2 = { 947, 485 },     forge_1 = { 485, 625 },    forge_2 = { 485, 703 },
+    barn_1 = { 90, 636 },      barn_2 = { 244, 636 },     forge_1 = { 485, 625 },    forge_2 = { 485, 703 },
     stable_1 = { 660, 645 },   stable_2 = { 660, 723 },   stadium_1 = { 860, 650 },  stadium_2 = { 860, 728 },
 }
 for id, v in pairs(values) do
