@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <cstdint>
+#include <utility>
 
 #include "engine/p_fx.h"
+#include "game/city/m_map.h"
 #include "game/shell/game_config.h"
 #include "game/shell/hero_ids.h"
+#include "game/shell/intersects.h"
 #include "game/shell/lua_text.h"
 #include "game/wall/w_game_ispy_rules.h"
 #include "game/wall/w_minigame.h"
@@ -21,6 +25,8 @@ using p_engine::Lua::StackValue;
 namespace {
 
 constexpr const char* kConfigFile = "p_game.lua";
+constexpr const char* kIntersectsFile = "intersects.lua";
+constexpr int64_t kScreenW = 1024, kScreenH = 768;
 constexpr int kBuildings = 28;
 constexpr int kHeroes = 8;
 
@@ -160,6 +166,43 @@ std::vector<ContentFault> CheckWall(p_engine::Lua::State& config) {
         std::string error;
         if (!_W_ISPY_RULES::ReadTable(Field(wall, "ispy_" + hero), table, &error))
             Add(faults, "a21_wall.ispy_" + hero, error);
+    }
+    return faults;
+}
+
+std::vector<ContentFault> CheckSitesInSight(p_engine::Lua::State& intersects) {
+    std::vector<ContentFault> faults;
+    const std::string group = _A3_MAP::kIntersectGroup;
+    for (const char* panels : _A3_MAP::kPanelShapes) {
+        IntersectBox unused;
+        if (!IntersectBoundsOf(intersects, group, panels, kNoAnchor, kNoAnchor, &unused))
+            faults.push_back({kIntersectsFile, group + "." + panels, "the map interface's panels have no shape"});
+    }
+    for (int b = 0; b < kBuildings; ++b) {
+        const std::string id = _M_MAP::GetBuildName(b);
+        IntersectBox box;
+        if (!IntersectBoundsOf(intersects, "map", id, kNoAnchor, kNoAnchor, &box)) {
+            faults.push_back({kIntersectsFile, "map." + id, "the building has no picture area on the city map"});
+            continue;
+        }
+        // A grid over the picture's on-screen part is close enough for a half.
+        constexpr int64_t kStep = 4;
+        std::vector<std::pair<int, int>> picture;
+        for (int64_t y = std::max<int64_t>(box.top, 0); y <= std::min<int64_t>(box.bottom, kScreenH); y += kStep)
+            for (int64_t x = std::max<int64_t>(box.left, 0); x <= std::min<int64_t>(box.right, kScreenW); x += kStep)
+                if (PointInIntersectOf(intersects, "map", id, static_cast<int>(x), static_cast<int>(y), kNoAnchor,
+                                       kNoAnchor))
+                    picture.emplace_back(static_cast<int>(x), static_cast<int>(y));
+        for (const char* panels : _A3_MAP::kPanelShapes) {
+            const size_t hidden = std::count_if(picture.begin(), picture.end(), [&](const std::pair<int, int>& p) {
+                return PointInIntersectOf(intersects, group, panels, p.first, p.second, kNoAnchor, kNoAnchor);
+            });
+            if (!picture.empty() && 2 * hidden > picture.size())
+                faults.push_back({kIntersectsFile, "map." + id,
+                                  Text(boost::format("%1% is out of sight: %2%%% of its picture lies under the map "
+                                                     "interface's panels (%3%.%4%)") %
+                                       id % (hidden * 100 / picture.size()) % group % panels)});
+        }
     }
     return faults;
 }

@@ -27,6 +27,13 @@ std::vector<ContentFault> CheckCastle(p_engine::Lua::State& config);
 // each hero whose game it is.
 std::vector<ContentFault> CheckWall(p_engine::Lua::State& config);
 
+// The intersect groups: each building's picture on the city map (its shape
+// in "map", the area its hover takes) lies at most half under the panels of
+// the map interface in either mode (their shapes in "a3_map", under which
+// the city takes no mouse); the on-screen part is what counts. A building
+// or a panel without its shape is a fault as well.
+std::vector<ContentFault> CheckSitesInSight(p_engine::Lua::State& intersects);
+
 // The effects a screen waits on to end: the windows' frames, the map
 // panels' slides, the castle fireworks' rockets and the inhabitants' walks.
 std::vector<std::string> WaitedEffects(p_engine::Lua::State& config, const ManScript& men);

@@ -1,11 +1,11 @@
 # Runs level_check over copies of the content, each damaged in one way, and
 # checks that it fails naming the damage and never prints more than its cap.
 #   cmake -DTOOL=<level_check> -DCONTENT=<content folder> -DWORK=<scratch> -P damaged_content.cmake
-# Each case: a name, the Lua appended to p_game.lua (or EMPTY_MAN to empty
-# the inhabitants' script, SAME_BOARDS to give chapter 3's basic levels the
-# first one's file, FILE=<file>=<text> to replace a file of the content,
-# NAN=<file> to make every number of a file NaN), and a text the output must
-# hold.
+# Each case: a name, the Lua appended to p_game.lua (or to the hit areas'
+# file after INTERSECTS:, or EMPTY_MAN to empty the inhabitants' script,
+# SAME_BOARDS to give chapter 3's basic levels the first one's file,
+# FILE=<file>=<text> to replace a file of the content, NAN=<file> to make
+# every number of a file NaN), and a text the output must hold.
 set(cases
   "castle_huge|m_castle.max_upgrades = 1000000|m_castle.max_upgrades = 1000000 is not a whole number"
   "castle_negative|m_castle.max_upgrades = -5|m_castle.max_upgrades = -5"
@@ -18,6 +18,7 @@ set(cases
   "hero_games|a21_wall.heroes_minigames = { 2, 2, 1, 3 }|heroes_minigames"
   "medal_hero|levels_med.level_0_med_01.name = 'zeus'|levels_med.level_0_med_01.name: a medal level of chapter 0 gives the medal of [zeus]"
   "people|EMPTY_MAN|the city has no people"
+  "site_under_panel|INTERSECTS:map.barn_1 = { nr = 1, rect = { { 863, 469, 84, 76 } } }|map.barn_1: barn_1 is out of sight"
   "same_boards|SAME_BOARDS|one board outline on"
   "many_faults|levels_chips = {} levels_ver = {}|more faults not shown"
   "front|FILE=data/game/tables/front.lua=front = 5|front.lua: a13_intro: missing, not a table"
@@ -49,6 +50,9 @@ foreach(c ${cases})
     file(READ ${damaged} text)
     string(REGEX REPLACE "[0-9]+(\\.[0-9]+)?" "0/0" text "${text}")
     file(WRITE ${damaged} "${text}")
+  elseif(damage MATCHES "^INTERSECTS:")
+    string(REGEX REPLACE "^INTERSECTS:" "" damage "${damage}")
+    file(APPEND ${dir}/data/shared/intersects.lua "\n${damage}\n")
   else()
     file(APPEND ${dir}/p_game.lua "\n${damage}\n")
   endif()

@@ -3,8 +3,8 @@
 // Loads every level id the launcher can compose, chapter by chapter, through
 // the game's own loaders and checks its rows, its board, its tasks, its
 // looks, the level files no chapter starts and how varied the chapters'
-// board outlines are; then the city and wall data
-// and the effects the screens wait on. With --play the field's auto-player
+// board outlines are; then the city and wall data, the buildings' places
+// against the map interface's panels and the effects the screens wait on. With --play the field's auto-player
 // also plays every level (or those whose id starts with PREFIX) on the
 // headless engine, seed after seed until a play passes, N seeds at most (5),
 // and prints a line per play; a level not won on any seed, or won with
@@ -31,6 +31,7 @@
 #include "game/field/g_hero_powers.h"
 #include "game/shell/cover_node.h"
 #include "game/shell/game_config.h"
+#include "game/shell/intersects.h"
 #include "game/shell/level_check.h"
 #include "game/shell/level_launcher.h"
 #include "game/shell/level_play_check.h"
@@ -260,6 +261,9 @@ int main(int argc, char** argv) {
         std::vector<ContentFault> more = check(GameConfigState());
         faults.insert(faults.end(), more.begin(), more.end());
     }
+    LoadIntersectsFile();
+    std::vector<ContentFault> sites = CheckSitesInSight(IntersectsState());
+    faults.insert(faults.end(), sites.begin(), sites.end());
 
     std::vector<ContentFault> tables = CheckReadTables(engine);
     faults.insert(faults.end(), tables.begin(), tables.end());

@@ -314,7 +314,7 @@ void UpdateBuildPopupHover() {
     for (int i = 0; i < kBuildSlots; ++i) {
         const BuyPlace& p = g_places[i];
         if (!p.open) continue;
-        if (MouseInIntersect("a3_map", "buy", static_cast<int>(p.pos[0]), static_cast<int>(p.pos[1]))) {
+        if (MouseInIntersect(kIntersectGroup, "buy", static_cast<int>(p.pos[0]), static_cast<int>(p.pos[1]))) {
             FillPopup(i);
             return;
         }
@@ -612,10 +612,11 @@ bool Control() {
     }
     if (_M_MAP::TrophyNoticePending()) return true;
     _A25_TROPHIES::CheckCityFrame();
-    if (noTip && mode == kMainMode && s.playLock && MouseInIntersect("a3_map", "build_reminder_area", kNoAnchor, kNoAnchor))
+    if (noTip && mode == kMainMode && s.playLock &&
+        MouseInIntersect(kIntersectGroup, "build_reminder_area", kNoAnchor, kNoAnchor))
         _A8_TIPS::RequestTip(90, _A8_TIPS::kCityMap, kNoPos, kNoPos);
     if (noTip) {
-        const bool over = MouseInIntersect("a3_map", mode == kMainMode ? "all_interface_info" : "all_interface_shop",
+        const bool over = MouseInIntersect(kIntersectGroup, kPanelShapes[mode == kMainMode ? kMainMode : kBuyMode],
                                            kNoAnchor, kNoAnchor);
         if (over && !s.hoverFlag) {
             _M_MAP::DisableInput();

@@ -19,6 +19,11 @@ namespace _A3_MAP {
 constexpr int kMainMode = 0;
 constexpr int kBuyMode = 1;
 
+// The interface's intersect group, and by mode the shape its panels cover:
+// under it the city takes no mouse.
+constexpr const char* kIntersectGroup = "a3_map";
+constexpr const char* kPanelShapes[] = {"all_interface_info", "all_interface_shop"};
+
 bool Control();
 bool Update();
 bool Render();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/p_lua.h"
+#include "game/city/m_build.h"
+#include "game/city/m_map.h"
 #include "support/engine/engine_fixture.h"
 
 using namespace game;
@@ -51,6 +53,20 @@ a21_wall = { heroes_minigames = { 2, 1, 1, 1, 1, 1, 1, 1 }, ispy_prometheus = sc
              puzzle_init_draw_pos = { 37, 74 }, open_hero_med_start_pos = { 400, 340 },
              tube_puzzle_pic_pos = { -91, -307 } }
 )" + change;
+}
+
+// The map interface's panels (the up panel and the side panel in the main
+// mode, a lower-left panel in the buy mode) and every building's picture in
+// open ground; `change` then moves one.
+std::string Sites(const std::string& change) {
+    std::string lua = R"(
+a3_map = { all_interface_info = { nr = 2, rect = { { 212, 5, 600, 70 }, { 790, 255, 230, 330 } } },
+           all_interface_shop = { nr = 1, rect = { { 0, 600, 200, 168 } } } }
+map = {}
+)";
+    for (int i = 0; i < kBuildSlots; ++i)
+        lua += "map." + _M_MAP::GetBuildName(i) + " = { nr = 1, rect = { { 300, 300, 108, 96 } } }\n";
+    return lua + change;
 }
 
 std::vector<std::string> Lines(std::vector<ContentFault> (*check)(p_engine::Lua::State&), const std::string& lua) {
@@ -120,6 +136,26 @@ TEST(CityDataCheck, BrokenTablesGiveTheirLine) {
          "a21_wall.ispy_athena: no table"},
         {"an object without its place", CheckWall, Wall("a21_wall.ispy_prometheus.object_to_hidden = { 1, 2, 3 }"),
          "a21_wall.ispy_prometheus: object 4 has no place (object_to_hidden)"},
+        {"sites in the open", CheckSitesInSight, Sites(""), ""},
+        // Where the barn and the wall upgrade stood, under the side panel.
+        {"the barn under the side panel", CheckSitesInSight,
+         Sites("map.barn_1 = { nr = 1, rect = { { 863, 469, 84, 76 } } }"),
+         "intersects.lua: map.barn_1: barn_1 is out of sight: 100% of its picture lies under the map interface's "
+         "panels (a3_map.all_interface_info)"},
+        {"the wall upgrade under the side panel", CheckSitesInSight,
+         Sites("map.wall_2 = { nr = 1, rect = { { 891, 309, 108, 96 } } }"), "map.wall_2: wall_2 is out of sight"},
+        {"a site under the buy mode's panel", CheckSitesInSight,
+         Sites("map.forge_2 = { nr = 1, rect = { { 40, 620, 108, 96 } } }"),
+         "forge_2 is out of sight: 100% of its picture lies under the map interface's panels "
+         "(a3_map.all_interface_shop)"},
+        {"a site most of which the up panel hides", CheckSitesInSight,
+         Sites("map.port_2 = { nr = 1, rect = { { 300, 0, 108, 96 } } }"), "map.port_2: port_2 is out of sight"},
+        {"a site whose roof the up panel hides", CheckSitesInSight,
+         Sites("map.lighthouse_1 = { nr = 1, rect = { { 358, 49, 84, 76 } } }"), ""},
+        {"a building without its picture", CheckSitesInSight, Sites("map.zeus_1 = nil"),
+         "intersects.lua: map.zeus_1: the building has no picture area on the city map"},
+        {"panels without their shape", CheckSitesInSight, Sites("a3_map.all_interface_shop = nil"),
+         "intersects.lua: a3_map.all_interface_shop: the map interface's panels have no shape"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> lines = Lines(c.check, c.lua);
