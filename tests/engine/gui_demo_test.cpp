@@ -135,7 +135,7 @@ TEST(GuiDemo, MatchesTheStoredPicture) {
     EXPECT_FALSE(hover->IsCovered());
     EXPECT_TRUE(pressed->IsHeld());
 
-    picture.ExpectMatches({testsupport::kGameScreenPixels / 500, 1.0});
+    picture.ExpectMatches(testsupport::kPictureTolerance);
     menu.reset();
     screen.reset();
     ShutdownSound();

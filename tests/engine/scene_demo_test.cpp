@@ -59,7 +59,7 @@ TEST(SceneDemo, MatchesTheStoredPicture) {
     EXPECT_EQ(std::vector<std::string>(), env.NewErrors()) << "the demo content loads without errors";
     // Backdrop, panel, chips, spinner, digits, sparks (additive), mesh, cursor.
     EXPECT_LE(drawCalls, 8);
-    picture.ExpectMatches({testsupport::kGameScreenPixels / 200, 2.0});
+    picture.ExpectMatches(testsupport::kPictureTolerance);
     env.Shutdown();
     ClearCursors();
     ClearScene();

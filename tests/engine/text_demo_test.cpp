@@ -121,7 +121,7 @@ TEST(TextDemo, MatchesTheStoredPicture) {
 
     // Text is sparse: one word drawn on the wrong line moves a few hundred
     // pixels, which these bounds do not allow.
-    picture.ExpectMatches({150, 0.2});
+    picture.ExpectMatches(testsupport::kPictureTolerance);
     nodes.clear();
     env.Shutdown();
     ClearScene();

@@ -63,7 +63,7 @@ TEST(SpecialNodesDemo, MatchesTheStoredPicture) {
 
     EXPECT_EQ(std::vector<std::string>(), env.NewErrors()) << "the special nodes load without errors";
     EXPECT_GT(particles, 300) << "every preset emits";
-    picture.ExpectMatches({testsupport::kGameScreenPixels / 200, 2.0});
+    picture.ExpectMatches(testsupport::kPictureTolerance);
     env.Shutdown();
     ClearScene();
 }

@@ -110,7 +110,7 @@ TEST(FieldArt, MatchesTheStoredSheet) {
     ASSERT_TRUE(env.Start(onFrame, onRender));
     RunMainLoop();
     EXPECT_EQ(std::vector<std::string>(), env.NewErrors());
-    picture.ExpectMatches({testsupport::kGameScreenPixels / 500, 1.0});
+    picture.ExpectMatches(testsupport::kPictureTolerance);
     sheet.nodes.clear();
     env.Shutdown();
 }

@@ -107,7 +107,7 @@ protected:
         p_engine::RunMainLoop();
         ASSERT_TRUE(started);
         EXPECT_EQ(std::vector<std::string>(), env.NewErrors());
-        picture.ExpectMatches({testsupport::kGameScreenPixels / 500, 1.0});
+        picture.ExpectMatches(testsupport::kPictureTolerance);
         F::ClearNodePools();
         env.Shutdown();
     }

@@ -70,7 +70,7 @@ TEST_P(BackgroundLook, MatchesTheStoredPicture) {
     EXPECT_TRUE(textureIn) << look.texture << " loaded with its group";
     for (const std::string& e : env.NewErrors()) ADD_FAILURE() << e;
     EXPECT_FALSE(_G_BACK::DrawOrder().empty());
-    picture.ExpectMatches({testsupport::kGameScreenPixels / 200, 2.0});
+    picture.ExpectMatches(testsupport::kPictureTolerance);
 
     // The field's borders take their tint from the same file.
     env.MarkErrors();

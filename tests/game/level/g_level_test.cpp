@@ -237,7 +237,7 @@ TEST_F(LevelScreen, NormalLevelWonThroughTheFieldsReports) {
     EXPECT_GT(T::gold, 40) << "the chip task's gold prize and a tile";
     EXPECT_TRUE(_G_INT_TASK::panel.slots[0].finished && _G_INT_TASK::panel.slots[1].finished);
     EXPECT_FALSE(_G_INT_TASK::panel.slots[2].completed) << "the optional coin task stays open";
-    picture.ExpectMatches({testsupport::kGameScreenPixels / 200, 2.0});
+    picture.ExpectMatches(testsupport::kPictureTolerance);
 }
 
 // The clock of a short level run low after the first chain: the warning
@@ -258,7 +258,7 @@ TEST_F(LevelScreen, LowTimeWarningMidLevel) {
     EXPECT_TRUE(T::panel.warning_notice_shown);
     EXPECT_EQ(2, T::panel.rank);
     EXPECT_FALSE(_G_LEVEL::Level().failRequested) << "time is left";
-    picture.ExpectMatches({testsupport::kGameScreenPixels / 200, 2.0});
+    picture.ExpectMatches(testsupport::kPictureTolerance);
 }
 
 TEST_F(LevelScreen, PuzzlePanelMidLevel) {
@@ -274,7 +274,7 @@ TEST_F(LevelScreen, PuzzlePanelMidLevel) {
         Level::Puzzle);
     EXPECT_EQ(7, T::puzzleTurnsLeft);
     EXPECT_FLOAT_EQ(175.0f, T::panel.puzzle_fill_shown) << "the column has come down to 7 of 12";
-    picture.ExpectMatches({testsupport::kGameScreenPixels / 200, 2.0});
+    picture.ExpectMatches(testsupport::kPictureTolerance);
 }
 
 // The puzzle, cut to 5 turns, played by the mouse with chains of three its

@@ -121,7 +121,7 @@ TEST(AmbientDemo, MatchesTheStoredPicture) {
     EXPECT_GT(fireflies.live, 0);
     EXPECT_LT(Brightness(panelPixel), Brightness(skyPixel)) << "the dark panel covers the sky";
 
-    picture.ExpectMatches({testsupport::kGameScreenPixels / 200, 2.0});
+    picture.ExpectMatches(testsupport::kPictureTolerance);
     env.Shutdown();
     p_engine::ClearCursors();
     p_engine::ClearScene();

@@ -24,6 +24,11 @@ struct PictureTolerance {
     double meanBelow;     // the mean pixel difference stays below this
 };
 
+// What every stored picture is held to: the frames are drawn exactly alike
+// in every build, so a few dozen stray pixels already mean a change (a loose
+// bound let a stale picture pass with 1,400 pixels off).
+constexpr PictureTolerance kPictureTolerance{50, 0.25};
+
 class GoldenPicture {
 public:
     // The golden is tests/data/<area>/<name>.png. A shot left by an earlier

@@ -122,7 +122,7 @@ TEST_P(FrontPictures, MatchesTheStoredPicture) {
     ASSERT_TRUE(InitGame());
     p_engine::RunMainLoop();
     EXPECT_EQ(std::vector<std::string>(), env.NewErrors());
-    picture.ExpectMatches({testsupport::kGameScreenPixels / 500, 1.0});
+    picture.ExpectMatches(testsupport::kPictureTolerance);
     ClearWindowTable();
     _TRANSITION::Reset();
 }
