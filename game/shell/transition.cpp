@@ -543,6 +543,12 @@ bool Reset() {
     return true;
 }
 
+void Forget() {
+    Reset();
+    code = 0;
+    node.reset();
+}
+
 bool IsRunning() { return startPhase || endPhase; }
 bool IsStarting() { return startPhase; }
 int GetCode() { return code; }

@@ -152,10 +152,10 @@ protected:
     std::shared_ptr<std::vector<std::string>> started;
 };
 
-// Runs before any other transition of a fresh process (ctest runs each case
-// alone): codes without a covering effect of their own have no previous node.
+// As the first transition of a process: codes without a covering effect of
+// their own have no previous node.
 TEST_F(TransitionTest, CodeWithoutCoverWorksWithoutAnEarlierNode) {
-    if (_TRANSITION::GetNode()) GTEST_SKIP() << "an earlier test in this process left a node";
+    _TRANSITION::Forget();
     Open({23});
     _TRANSITION::Start(25);
     EXPECT_TRUE(_TRANSITION::IsStarting());
