@@ -1,7 +1,6 @@
--- The ground of a screen that is not built yet (game/shell/stand_in): a town
--- on its hill at the end of the day, seen from the meadow, so that the main
--- menu stands on a landscape until the city map is drawn. Colours are
--- 0xAARRGGBB.
+-- The ground of a screen drawn as a plain panel under others
+-- (game/shell/stand_in): a town on its hill at the end of the day, seen from
+-- the meadow. Colours are 0xAARRGGBB.
 
 ART = ART or {}
 

@@ -21,7 +21,6 @@ namespace {
 
 constexpr float kCentreX = 512;
 constexpr float kTitleY = 250;
-constexpr float kNoteY = 292;
 constexpr float kFirstButtonY = 370;
 constexpr float kButtonStep = 72;
 constexpr float kButtonW = 300;
@@ -47,7 +46,7 @@ void ForgetClosed() {
 // The nodes of the look, from the data, made once.
 struct Look {
     p_engine::NodePtr veil, panel, ground, button, buttonHover;
-    std::shared_ptr<p_engine::TextNode> title, note, label, labelHover;
+    std::shared_ptr<p_engine::TextNode> title, label, labelHover;
 };
 
 Look& GetLook() {
@@ -59,7 +58,6 @@ Look& GetLook() {
         l.button = GetImageNode("stand_in_button");
         l.buttonHover = GetImageNode("stand_in_button_hover");
         l.title = GetTextNode("stand_in_title");
-        l.note = GetTextNode("stand_in_note");
         l.label = GetTextNode("stand_in_label");
         l.labelHover = GetTextNode("stand_in_label_hover");
         return l;
@@ -129,7 +127,7 @@ bool Panel::Control() {
 bool Panel::Render() {
     if (Logged().insert(windowId_).second) {
         P_LOG(p_engine::LOG_NOTICE, "stand_in",
-              boost::format("window %1% (%2%) is a stand-in: a plain panel until it is built") % windowId_ % title_);
+              boost::format("window %1% (%2%) is a stand-in: a plain panel with its ways on") % windowId_ % title_);
     }
     Look& look = GetLook();
     if (ground_) {
@@ -144,7 +142,6 @@ bool Panel::Render() {
     Draw(look.veil, kCentreX, 384);
     Draw(look.panel, kCentreX, 384);
     DrawText(look.title, title_, kCentreX, kTitleY);
-    DrawText(look.note, "This screen is not built yet.", kCentreX, kNoteY);
     const hgeVector m = p_engine::GetMousePos();
     const int hover = TakesInput() ? ButtonAt(m.x, m.y) : -1;
     for (size_t i = 0; i < ways_.size(); ++i) {

@@ -1,6 +1,7 @@
-// What a window shows until it is built: a plain labelled panel with buttons
-// that lead where a player would expect, so that no screen traps a player.
-// One Notice per window and run says that the window is a stand-in.
+// A plain labelled panel with buttons that lead where a player would expect,
+// for a window that has no look of its own (the help window 18, which the
+// game names but never opens), so that no screen traps a player. One Notice
+// per window and run says that the window is drawn so.
 #pragma once
 
 #include <functional>

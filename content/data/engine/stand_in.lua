@@ -1,5 +1,5 @@
--- The plain panel of a window that is not built yet (game/shell/stand_in):
--- a veil over the screen, a panel, a title, a note and buttons; for a screen
+-- The plain panel of a window without a look of its own (game/shell/stand_in):
+-- a veil over the screen, a panel, a title and buttons; for a screen
 -- that lies under others, a ground and its name. The ground is a picture
 -- (drawn by the art tool from art/stand_in_art.lua); the rest are untextured
 -- quads: one pixel of "null_texture" scaled to size and tinted by the node's
@@ -32,6 +32,5 @@ NODES.stand_in_ground = { type = 1, id = "stand_in_ground", image = "stand_in_gr
 rect("stand_in_button", 300, 52, { 255, 52, 78, 132 })
 rect("stand_in_button_hover", 300, 52, { 255, 240, 200, 110 })
 text("stand_in_title", "font_large", { 255, 255, 232, 176 })
-text("stand_in_note", "font_small", { 255, 190, 196, 210 })
 text("stand_in_label", "font_large", { 255, 255, 255, 255 })
 text("stand_in_label_hover", "font_large", { 255, 40, 28, 12 })

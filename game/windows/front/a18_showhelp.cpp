@@ -13,7 +13,8 @@ constexpr int kWindowId = 18;
 
 bool fromCityMap = false;
 
-// Until the window is built: a plain panel with a way on.
+// The game never opens this window and gives it no look of its own: a plain
+// panel with a way on, should anything open it.
 _STAND_IN::Panel& Panel() {
     static _STAND_IN::Panel panel(kWindowId, "Help", {{"Close", [] { OnClosed(); }, true}});
     return panel;
