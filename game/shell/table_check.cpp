@@ -413,7 +413,9 @@ void LeaveOut(p_engine::Lua::State& state, const std::vector<ContentFault>& faul
         while (sound && at < p.size()) {
             if (p[at] == '[') {
                 const size_t end = p.find(']', at);
-                sound = end != std::string::npos && end > at + 1 && p.find_first_not_of("-0123456789", at + 1) == end;
+                // At most nine digits: an index an int holds.
+                sound = end != std::string::npos && end > at + 1 && end - at - 1 <= 9 &&
+                        p.find_first_not_of("-0123456789", at + 1) == end;
                 if (sound) steps.push_back({"", std::stoi(p.substr(at + 1, end - at - 1))});
                 at = end + 1;
             } else {

@@ -183,7 +183,8 @@ TEST(TableCheck, GameSaysOnceAndLeavesTheDamageOut) {
 TEST(TableCheck, LeaveOutFollowsThePath) {
     p_engine::Lua::State state;
     ASSERT_EQ(0, state.DoString("t = { a = { 1, { b = 2, c = 3 } }, n = 4 }", "t"));
-    LeaveOut(state, {{"f", "t.a[2].b", ""}, {"f", "t.x.y", ""}, {"f", "t.n.m", ""}, {"f", "t[", ""}, {"f", "", ""}});
+    LeaveOut(state, {{"f", "t.a[2].b", ""}, {"f", "t.x.y", ""}, {"f", "t.n.m", ""}, {"f", "t[", ""}, {"f", "", ""},
+                     {"f", "t.a[99999999999]", ""}});
     const p_engine::Lua::StackValue t = state.GetGlobal("t");
     EXPECT_TRUE(t.GetField("a").GetIndex(2).GetField("b").IsNil());
     EXPECT_EQ(3, LuaToInt(t.GetField("a").GetIndex(2).GetField("c")));
