@@ -2,6 +2,8 @@
 
 #include <lua.hpp>
 
+#include <boost/format.hpp>
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -74,6 +76,17 @@ std::string LuaToText(const p_engine::Lua::StackValue& value) {
     size_t len = 0;
     const char* s = lua_tolstring(value.Raw(), value.Index(), &len);
     return s ? std::string(s, len) : std::string();
+}
+
+bool TakePlayerInt(const p_engine::Lua::StackValue& v, const std::string& path, const char* key, int lo, int hi,
+                   int kept, const char* source, int* value) {
+    *value = LuaToInt(v);
+    if (*value >= lo && *value <= hi && (v.IsNil() || v.Type() == LUA_TNUMBER)) return true;
+    if (!v.IsNil())
+        P_LOG(p_engine::LOG_WARNING, source,
+              boost::format("[%1%] %2% = %3% is not a number from %4% to %5%; %6% used") % path % key %
+                  p_engine::Lua::ValueText(v) % lo % hi % kept);
+    return false;
 }
 
 std::string StoragePath(const std::string& name) { return p_engine::GetStorageDir() + "/" + name; }

@@ -2,11 +2,7 @@
 
 #include <boost/format.hpp>
 
-#include <lua.hpp>
-
-#include "engine/p_log.h"
 #include "engine/p_lua.h"
-#include "engine/p_lua_data.h"
 #include "engine/p_sound.h"
 #include "game/shell/lua_text.h"
 
@@ -44,17 +40,8 @@ void _OPTIONS::SetDefaults() {
 std::string _OPTIONS::Path() { return StoragePath("options.lua"); }
 
 void _OPTIONS::ReadFrom(p_engine::Lua::State& state) {
-    // A key the file lacks reads as 0; a value it holds that is not taken
-    // is named in one Warning with the value that stays (`kept`).
     const auto read = [&state](const char* key, int lo, int hi, int kept, int& value) {
-        const p_engine::Lua::StackValue v = state.GetGlobal(key);
-        value = LuaToInt(v);
-        if (value >= lo && value <= hi && (v.IsNil() || v.Type() == LUA_TNUMBER)) return true;
-        if (!v.IsNil())
-            P_LOG(p_engine::LOG_WARNING, "options",
-                  boost::format("[%1%] %2% = %3% is not a number from %4% to %5%; %6% used") % Path() % key %
-                      p_engine::Lua::ValueText(v) % lo % hi % kept);
-        return false;
+        return TakePlayerInt(state.GetGlobal(key), Path(), key, lo, hi, kept, "options", &value);
     };
     int value = 0;
     if (read("mouse_sen", 1, 10, MouseSenOf(mouse_factor), value)) mouse_factor = MouseFactorOf(value);

@@ -6,7 +6,6 @@
 
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
-#include "engine/p_lua_data.h"
 #include "game/city/m_map.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
@@ -54,15 +53,9 @@ bool _PROFILE_LIST::ReadFrom(p_engine::Lua::State& state) {
         // what the list writes when no player is active.
         const auto take = [&state](const char* key, int hi, bool minusOneIsNone, int& field) {
             const StackValue v = state.GetGlobal(key);
-            const int value = LuaToInt(v);
-            const bool number = v.IsNil() || v.Type() == LUA_TNUMBER;
-            if (number && value >= 0 && value <= hi) {
-                field = value;
-            } else if (!(minusOneIsNone && v.Type() == LUA_TNUMBER && v.ToNumber() == -1)) {
-                P_LOG(p_engine::LOG_WARNING, "player_list",
-                      boost::format("[%1%] %2% = %3% is not a number from 0 to %4%; %5% used") % Path() % key %
-                          p_engine::Lua::ValueText(v) % hi % field);
-            }
+            if (minusOneIsNone && v.Type() == LUA_TNUMBER && v.ToNumber() == -1) return;
+            int value = 0;
+            if (TakePlayerInt(v, Path(), key, 0, hi, field, "player_list", &value)) field = value;
         };
         take("next_uin", kMaxUin, false, read.next_uin);
         take("active_num", kMaxPlayers - 1, true, read.active_num);
