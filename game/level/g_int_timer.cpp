@@ -157,15 +157,8 @@ void LoadNodes() {
     P.gold_icon_node = p_engine::GetNode("empty");
     P.score_text = GetTextNode("nt_g_int_score");
     P.gold_text = GetTextNode("nt_g_int_gold");
-    // An effect sets the whole colour of its node: on the text itself the
-    // pulse, which fades only, would leave the number white.
-    P.gold_pulse_node = p_engine::GetNode("empty");
-    if (P.gold_text) {
-        const hgeVector at = P.gold_text->GetPosition();
-        P.gold_pulse_node->SetPosition(at.x, at.y, true);
-        P.gold_text->SetPosition(0, 0, true);
-        P.gold_pulse_node->AddChild(P.gold_text, false);
-    }
+    // The pulse, which fades only, would leave the number white on the text.
+    P.gold_pulse_node = HoldForEffects(P.gold_text);
     P.time_add_text = GetTextNode("nt_g_int_time_add");
     P.failed_node = p_engine::GetNode("g_int_timer_failed");
     P.failed_1_node = p_engine::GetNode("g_int_timer_failed_1");

@@ -1,6 +1,7 @@
 #include "game/shell/cover_text.h"
 
 #include "engine/p_core.h"
+#include "engine/p_image_node.h"
 #include "engine/p_input.h"
 #include "engine/p_log.h"
 #include "engine/p_node_factory.h"
@@ -174,6 +175,15 @@ void _COVERTEXT::Render(float left, float right) {
     }
     root->SetPosition(x, mouse.y, true);
     p_engine::UpdateAndRenderNode(root);
+}
+
+void _COVERTEXT::RenderOn(const p_engine::NodePtr& panel, float centreX, float margin) {
+    const auto picture = std::dynamic_pointer_cast<p_engine::ImageNode>(panel);
+    const float half = picture ? picture->GetSprite().GetWidth() * 0.5f - margin : 0.0f;
+    if (half > 0)
+        Render(centreX - half, centreX + half);
+    else
+        Render();
 }
 
 void _COVERTEXT::Reset() {

@@ -75,6 +75,9 @@ struct _COVERTEXT {
     // to lie between x `left` and `right` (a side panel's captions stay on
     // the panel); one wider than that stays at the pointer.
     void Render(float left, float right);
+    // The same within a panel picture (an image node) centred at x
+    // `centreX`, `margin` pixels in from its edges.
+    void RenderOn(const p_engine::NodePtr& panel, float centreX, float margin);
     // Back to idle at once; the entries stay.
     void Reset();
 

@@ -26,6 +26,11 @@ std::shared_ptr<p_engine::ImageNode> GetImageNode(const std::string& id);
 std::shared_ptr<p_engine::AnimatedImageNode> GetAnimatedImageNode(const std::string& id);
 std::shared_ptr<p_engine::TextNode> GetTextNode(const std::string& id);
 
+// A new empty node where `node` stood, holding it at its own origin: an
+// effect sets the whole colour of its node, so a fade run on the holder
+// leaves the node's own ink (a text's) as it is. Empty without a node.
+p_engine::NodePtr HoldForEffects(const p_engine::NodePtr& node);
+
 // Empty when GUI holds no table for the id or one of another type (logged).
 p_engine::Gui::ButtonPtr GetButton(const std::string& id);
 p_engine::Gui::MenuPtr GetMenu(const std::string& id);

@@ -371,12 +371,7 @@ void Render() {
         p_engine::UpdateAndRenderNode(G::win_object);
     if (G::running) G::HoverTexts().Render();
     // The tube's own captions (its slots, the hint) stay on the tube.
-    const auto back = std::dynamic_pointer_cast<p_engine::ImageNode>(g_back);
-    const float half = back ? back->GetSprite().GetWidth() * 0.5f - kCaptionMargin : 0.0f;
-    if (half > 0)
-        g_hover.Render(g_root->GetPosition().x - half, g_root->GetPosition().x + half);
-    else
-        g_hover.Render();
+    g_hover.RenderOn(g_back, g_root->GetPosition().x, kCaptionMargin);
 }
 
 void OnAbort() { _W_MSG::Open(_W_MSG::kAbortHiddenObject); }

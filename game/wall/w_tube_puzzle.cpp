@@ -1,10 +1,8 @@
 #include "game/wall/w_tube_puzzle.h"
 
 #include <boost/format.hpp>
-#include <memory>
 
 #include "engine/p_core.h"
-#include "engine/p_image_node.h"
 #include "engine/p_node_factory.h"
 #include "engine/p_sound.h"
 #include "game/shell/gameplay_log.h"
@@ -186,12 +184,7 @@ void Render() {
     p_engine::UpdateAndRenderNode(tube.root);
     if (!tube.hint_enabled) return;
     // The hint's captions stay on the tube.
-    const auto back = std::dynamic_pointer_cast<p_engine::ImageNode>(tube.back);
-    const float half = back ? back->GetSprite().GetWidth() * 0.5f - kCaptionMargin : 0.0f;
-    if (half > 0)
-        hover_texts.Render(tube.root->GetPosition().x - half, tube.root->GetPosition().x + half);
-    else
-        hover_texts.Render();
+    hover_texts.RenderOn(tube.back, tube.root->GetPosition().x, kCaptionMargin);
 }
 
 void OnAbort() { AskAbort(); }

@@ -303,11 +303,7 @@ void BuildPuzzle() {
     s.window->AddChild(s.drawText[1], false);
     s.drawTotal = GetTextNode("nt_a7_puzzle_total");
     s.drawTotal->SetVisible(false);
-    s.drawTotalFade = p_engine::GetNode("empty");
-    const hgeVector totalAt = s.drawTotal->GetPosition();
-    s.drawTotalFade->SetPosition(totalAt.x, totalAt.y, true);
-    s.drawTotal->SetPosition(0, 0, true);
-    s.drawTotalFade->AddChild(s.drawTotal, false);
+    s.drawTotalFade = HoldForEffects(s.drawTotal);
     s.window->AddChild(s.drawTotalFade, false);
     for (TextPtr& t : s.reelPayout) t.reset();
     s.paidMen = s.paidGold = 0;
