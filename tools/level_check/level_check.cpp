@@ -2,16 +2,18 @@
 //
 // Loads every level id the launcher can compose, chapter by chapter, through
 // the game's own loaders and checks its rows, its board, its tasks, its
-// looks, the level files no chapter starts and how varied the chapters'
-// board outlines are; then the city and wall data, the buildings' places
-// against the map interface's panels and the effects the screens wait on. With --play the field's auto-player
-// also plays every level (or those whose id starts with PREFIX) on the
-// headless engine, seed after seed until a play passes, N seeds at most (5),
-// and prints a line per play; a level not won on any seed, or won with
-// under 10 % of its time left, is a fault. Prints one
-// line per fault ("file: key: what") and a summary last; exits 1 when
-// anything is wrong, 2 when the content cannot be read at all, 3 when
-// SIGTERM, SIGINT or SIGHUP stopped the plays.
+// looks, that a medal level gives its chapter's wall hero, the level files
+// no chapter starts and how varied the chapters' board outlines are; then
+// the city and wall data, the buildings' places against the map
+// interface's panels, the tables the screens read, the hit shapes and the
+// effects the screens wait on. With --play the field's auto-player also
+// plays every level (or those whose id starts with PREFIX) on the headless
+// engine, seed after seed until a play passes, N seeds at most (5), and
+// prints a line per play; a level not won on any seed, or won with under
+// 10 % of its time left, is a fault. Prints one line per fault ("file: key:
+// what") and a summary last; exits 1 when anything is wrong, 2 when the
+// content cannot be read at all, 3 when SIGTERM, SIGINT or SIGHUP stopped
+// the plays.
 #include <stdlib.h>
 
 #include <algorithm>
