@@ -61,9 +61,11 @@ scenario = {
         { after = 40, screenshot = "medal_part_tip", golden = true },
         { click = { 651, 676 } },
         { wait = { window_closed = 8 }, timeout = 100 },
-        -- The purchase's count stood still under the tips; it runs now, and
-        -- then the interface and the city take the mouse again.
-        { after = 110, screenshot = "counted", golden = true },
+        -- The purchase's count stood still under the tips; it runs now (the
+        -- mill brings no men: no number rises by the men's), and then the
+        -- interface and the city take the mouse again.
+        { after = 25, screenshot = "counting", golden = true },
+        { after = 85, screenshot = "counted", golden = true },
         { check = { window_open = 29 } },
         -- View mode: the interface slides out, the view panel in; resting
         -- the mouse away from it hides it, a move brings it back.

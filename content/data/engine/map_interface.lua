@@ -114,7 +114,8 @@ end
 -- The men won rise under the up panel's number, never over it: on the
 -- number they would read as one figure ("1+55").
 text("nt_a3_info_ctext_man", "font_large", 340, 96, "", { 255, 40, 140, 30 })
-text("nt_a3_info_ctext_man_null", "font_large", 340, 96, "+0", ink)
+-- No men won: nothing rises (a "+0" would read as a gain).
+text("nt_a3_info_ctext_man_null", "font_large", 340, 96, "", ink)
 FX.a3_info_ctext_man = { stopflags = 1, lifetime = 1400, pos = { 340, 124, 340, 94 }, color_a = curve(0, 255, 1000, 255, 1400, 0) }
 FX.a3_info_ctext_man_null2 = FX.a3_info_ctext_man
 -- Glows under play and build; the second one fades while the mouse rests.
