@@ -5,7 +5,8 @@
 -- trophy, its OK lets the trophy take its place, and the hall's Back leads
 -- back onto the map. There Build and the mill's buy button buy a third
 -- building: once the panels are back the builder's trophy waits its five
--- seconds on the map, then the hall shows it in window 37.
+-- seconds on the map, then the hall shows it in window 37; Back, clicked
+-- while the trophy still takes its place, leads back to the map.
 local no_tips = {}
 for i = 1, 114 do no_tips[i] = false end
 
@@ -49,8 +50,11 @@ scenario = {
         { after = 40, screenshot = "builder_trophy_card", golden = true },
         { click = { 512, 514 } },
         { wait = { window_closed = 37 }, timeout = 100 },
-        { wait = "hall_appearance_ended", timeout = 600 },
-        { check = { lua = "profile.is_trophy[26] == true" } },
+        -- Back, while the trophy still takes its place, leads to the map.
+        { move = { 634, 735 } },
+        { after = 150, click = { 634, 735 } },
+        { wait = { window_open = { 3, 29 }, transition_idle = 1 }, timeout = 300 },
+        { check = { window_closed = 25, lua = "profile.is_trophy[26] == true" } },
         { close = true },
         { after = 5, close = true },
     },

@@ -413,7 +413,15 @@ int WallTransition() {
     return minigameReturn ? 38 : 36;
 }
 
-void OnBack() { _TRANSITION::Start(BackTransition()); }
+void OnBack() {
+    // Leaving while the new trophy still takes its place: it is the player's
+    // already, and the check it leads to is made now.
+    if (g_show.running && g_show.stage >= 3) {
+        g_show.running = false;
+        _A25_TROPHIES::Check(_A25_TROPHIES::kAllTrophies, _A25_TROPHIES::kHall);
+    }
+    _TRANSITION::Start(BackTransition());
+}
 
 void OnStatistics() {
     GameLog("+++ A25 CLICK STATISTICS BUTTON +++");
@@ -444,17 +452,21 @@ void OnNewTrophyWindowClosed() {
 void CloseCovers() { S().covers.SetAllOpen(false); }
 
 bool Control() {
-    if (g_popup || _A25_TROPHIES::IsPendingForScreen(_A25_TROPHIES::kHall) || g_show.running) return true;
+    if (g_popup || _A25_TROPHIES::IsPendingForScreen(_A25_TROPHIES::kHall)) return true;
+    // Until window 37 has gone and the trophy is the player's, nothing takes input.
+    if (g_show.running && g_show.stage < 3) return true;
     if (_TRANSITION::IsRunning()) return true;
     if (_KEY_ESCAPE.IsReleased()) {
         OnBack();
         return true;
     }
     Scene& s = S();
-    s.covers.Update();
+    // While the trophy takes its place, the buttons take their clicks; the
+    // places and the wall wait for it.
+    if (!g_show.running) s.covers.Update();
     if (s.ok) s.ok->Control();
     if (s.stat) s.stat->Control();
-    if (g_popup || _TRANSITION::IsRunning()) return true;
+    if (g_popup || _TRANSITION::IsRunning() || g_show.running) return true;
     ControlWall();
     if (g_wallHover && _KEY_MOUSE_LEFT.IsReleased()) {
         GameLog("+++ A25 CLICK WALL AREA +++");
