@@ -58,9 +58,9 @@ do
     ops[#ops + 1] = { "fill", x = 60, y = 40, w = 170, h = 110, color = 0xFF2A2036 }
     ops[#ops + 1] = { "outline", x = 60, y = 40, w = 170, h = 110, width = 5, color = gold }
     ops[#ops + 1] = { "radial", cx = 145, cy = 95, r = 70, from = 0x60FFE8A0, to = 0x00FFE8A0 }
-    ops[#ops + 1] = { "text", text = "Hall of", font = serif, x = 145, y = 76, size = 20, align = "center",
+    ops[#ops + 1] = { "text", text = "To the", font = serif, x = 145, y = 76, size = 20, align = "center",
                       valign = "middle", color = 0xFFFFE6A0, outline = 2, outline_color = 0xFF3A2410 }
-    ops[#ops + 1] = { "text", text = "heroes", font = serif, x = 145, y = 108, size = 26, align = "center",
+    ops[#ops + 1] = { "text", text = "hero wall", font = serif, x = 145, y = 108, size = 26, align = "center",
                       valign = "middle", color = 0xFFFFE6A0, outline = 2, outline_color = 0xFF3A2410 }
     -- The title over the statue.
     ops[#ops + 1] = { "text", text = "Treasures of Tollamir", font = serif, x = 512, y = 40, size = 30,
