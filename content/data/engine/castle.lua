@@ -134,11 +134,13 @@ pic("a27_cursor", "a27_cursor_pic", 0, 0)
 FX.a27_select = { stopflags = 1, lifetime = 300, hscale = curve(0, 1.15, 300, 1), vscale = curve(0, 1.15, 300, 1) }
 FX.a27_select_light = { stopflags = 1, lifetime = 2000, restarts = -1, color_a = curve(0, 160, 1000, 255, 2000, 160) }
 pic("a26_warp", "a27_warp_pic", 0, -20)
-for i, p in ipairs({ { -220, -130 }, { 200, -150 }, { -180, 120 }, { 230, 110 } }) do
+-- Faint clouds drift about the parchment, outside it: it stays opaque.
+for i, p in ipairs({ { -200, -262 }, { 170, -268 }, { -378, 0 }, { 378, 30 } }) do
     pic("a26_cloudy" .. (i == 1 and "" or tostring(i)), "a26_cloud", p[1], p[2],
         { hscale = 0.45, vscale = 0.45, color = { 120, 255, 255, 255 } })
 end
-pic("a34_happy_people_1", "a34_people", 0, 114, { hscale = 0.6, vscale = 0.6 })
+-- The people stand between the choices' names, clear of the ok button.
+pic("a34_happy_people_1", "a34_people", 0, 106, { hscale = 0.5, vscale = 0.5 })
 pic("a26_A_greeks_left", "a27_greek_left", 180, 520, nil, { fx = "a27_greeks_app" })
 pic("a26_A_greeks_right", "a27_greek_right", 844, 520, nil, { fx = "a27_greeks_app" })
 FX.a27_greeks_app = { stopflags = 1, lifetime = 2600, pos = { 0, 30, 0, 0 }, color_a = curve(0, 0, 400, 255, 2200, 255, 2600, 0) }
