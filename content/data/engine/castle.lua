@@ -46,11 +46,18 @@ button("a26_ok", 880, 722, "Back")
 GUI.a26_castle = { type = 6, id = "a26_castle", node_data = data(0, 0), "a26_ok" }
 
 -- The castle: the city's castle and parts at the screen's own pictures
--- (2.4 times their map size), laid out as on the map around the hill's top.
+-- (2.4 times their map size), laid out as on the map, the hill's foot at
+-- (512, 640). The castle stands as deep as on the map (the back of its
+-- courtyard): it is drawn among its parts, by depth.
 local scale = 2.4
-local function big(x, y) return 512 + (x - 830) * scale, 640 + (y - 330) * scale end
+local function big(dx, dy) return 512 + dx * scale, 640 + dy * scale end
 local function screen_picture(city_picture) return (city_picture:gsub("^m_", "a26_")) end
-pic("a26_castle_main", "a26_castle_main", 512, 640)
+do
+    local size, depth = CITY_CASTLE.size, CITY_CASTLE.depth
+    local main = IMAGES.a26_castle_main
+    if main then main.hot_spot = { main.hot_spot[1], main.h * (size[2] - depth) / size[2] } end
+    pic("a26_castle_main", "a26_castle_main", 512, 640 - depth * scale)
+end
 -- The choice's icon: the part's picture standing in its slot, as large as
 -- the slot allows (its name stands under the slot, nt_a27_choice_name).
 local function choice_icon(name, picture)
@@ -59,12 +66,13 @@ local function choice_icon(name, picture)
     pic("a27_icon_pic_" .. name, picture, 0, 56, { hscale = s, vscale = s })
     holder("a27_icon_" .. name, 0, 0, { "a27_icon_pic_" .. name })
 end
-holder("a26_back", 0, 0, { "a26_back_hill", "a26_castle_main" })
-for name, list in pairs(CITY_CASTLE_PARTS) do
+holder("a26_back", 0, 0, { "a26_back_hill" })
+for name, list in pairs(CITY_CASTLE.parts) do
     for k, p in ipairs(list) do
         local id = "a26_" .. name .. "_" .. k
         local x, y = big(p[2], p[3])
-        pic(id, screen_picture(p[1]), x, y)
+        local s = p[4] or 1
+        pic(id, screen_picture(p[1]), x, y, { hscale = s, vscale = s })
     end
     choice_icon(name, list[1][1])
 end

@@ -89,9 +89,10 @@ for i, w in ipairs(wells) do node("m_well_water_" .. i, "m_well_water", w[1], w[
 node("m_mountain", "m_mountain", 170, 262)
 node("m_bridge", "m_bridge", 455, 436)
 
+CITY_CASTLE = dofile("data/shared/castle_site.lua")
+
 -- Trees: 100 of them, in groups away from the river, the buildings and the
--- castle; trees 21 to 24 stand on the castle's hill, where its first
--- upgrade builds.
+-- castle; trees 21 to 24 stand at the foot of the castle's hill.
 do
     local keep_clear = {
         { 355, 90, 1024, 140 }, { 590, 150, 730, 250 }, { 920, 100, 1024, 200 }, { 560, 260, 690, 350 },
@@ -124,7 +125,10 @@ do
         seed = (seed * 1103515245 + 12345) % 2147483648
         return seed % n
     end
-    local hill = { { 712, 300 }, { 736, 322 }, { 952, 296 }, { 930, 322 } }
+    local hill = {}
+    for i, d in ipairs({ { -118, -30 }, { -94, -8 }, { 122, -34 }, { 100, -8 } }) do
+        hill[i] = { CITY_CASTLE.at[1] + d[1], CITY_CASTLE.at[2] + d[2] }
+    end
     local n = 0
     local function plant(x, y)
         n = n + 1
@@ -163,25 +167,27 @@ end
 node("m_empty_build", "m_empty_build", 0, 0, { fx = "m_glint" })
 node("m_build_app", "m_build_app_dust", 0, 0, { fx = "m_build_app_dust", die_with_fx_stop = true })
 
--- The castle and its parts.
-node("m_castle_main", "m_castle_main", 830, 330)
-node("m_castle_mousecover", "m_castle_mousecover", 830, 330, { fx = "noalpha" })
-CITY_CASTLE_PARTS = {
-    west_tower = { { "m_castle_tower", 742, 312 } },
-    east_tower = { { "m_castle_tower", 918, 312 } },
-    keep = { { "m_castle_keep", 878, 338 } },
-    north_wall = { { "m_castle_wall", 790, 215 }, { "m_castle_wall", 872, 215 } },
-    banners = { { "m_castle_banner", 760, 250 }, { "m_castle_banner", 905, 250 } },
-    chapel = { { "m_castle_chapel", 955, 330 } },
-    gatehouse = { { "m_castle_gate", 830, 345 } },
-    south_wall = { { "m_castle_wall", 770, 348 }, { "m_castle_wall", 890, 348 } },
-    great_tower = { { "m_castle_tower", 790, 338 } },
-    west_keep = { { "m_castle_keep", 712, 330 } },
-    east_keep = { { "m_castle_keep", 950, 300 } },
-    high_banner = { { "m_castle_banner", 830, 150 } },
-}
-for name, list in pairs(CITY_CASTLE_PARTS) do
-    for k, p in ipairs(list) do node("m_castle_" .. name .. "_" .. k, p[1], p[2], p[3]) end
+-- The castle and its parts (data/shared/castle_site.lua). The castle's
+-- node stands at the back of its courtyard, as deep as its picture there,
+-- so that the parts before that line are drawn over it and those behind
+-- under it; its hover cover stands on the hill's foot.
+do
+    local at, size, depth = CITY_CASTLE.at, CITY_CASTLE.size, CITY_CASTLE.depth
+    local main = IMAGES.m_castle_main
+    if main then
+        IMAGES.m_castle_site = {}
+        for k, v in pairs(main) do IMAGES.m_castle_site[k] = v end
+        IMAGES.m_castle_site.name = "m_castle_site"
+        IMAGES.m_castle_site.hot_spot = { main.hot_spot[1], main.h * (size[2] - depth) / size[2] }
+    end
+    node("m_castle_main", "m_castle_site", at[1], at[2] - depth)
+    node("m_castle_mousecover", "m_castle_mousecover", at[1], at[2], { fx = "noalpha" })
+    for name, list in pairs(CITY_CASTLE.parts) do
+        for k, p in ipairs(list) do
+            local x, y, s = at[1] + p[2], at[2] + p[3], p[4] or 1
+            node("m_castle_" .. name .. "_" .. k, p[1], x, y, { node_data = data(x, y, { hscale = s, vscale = s }) })
+        end
+    end
 end
 
 -- The museum.

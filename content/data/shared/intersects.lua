@@ -50,8 +50,6 @@ end
 -- five quiet spots of view mode's hidden sequence. A building's rectangle
 -- is its picture, from its spot (bottom centre) up.
 map = {
-    castle = { nr = 1, rect = { { 735, 150, 190, 180 } } },
-    castle_place = { nr = 1, rect = { { 735, 150, 190, 180 } } },
     museum = { nr = 1, rect = { { 395, 645, 150, 100 } } },
     -- A message sign, around the point it stands on.
     msg = { sx = 0, sy = 0, nr = 1, rect = { { -22, -100, 44, 60 } } },
@@ -61,6 +59,14 @@ map = {
     s_step_4 = { nc = 1, circ = { { 300, 720, 18 } } },
     s_step_5 = { nc = 1, circ = { { 1000, 745, 18 } } },
 }
+-- The castle: its picture but for a rim of its margins.
+do
+    local site = dofile(here .. "castle_site.lua")
+    local x, y = site.at[1] - site.size[1] / 2, site.at[2] - site.size[2]
+    for _, id in ipairs({ "castle", "castle_place" }) do
+        map[id] = { nr = 1, rect = { { x + 10, y + 10, site.size[1] - 20, site.size[2] - 10 } } }
+    end
+end
 do
     local spots = dofile(here .. "build_spots.lua")
     for kind, s in pairs(spots) do

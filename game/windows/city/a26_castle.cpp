@@ -92,7 +92,7 @@ struct State {
     _COUNTDOWN_TIMER buildTimer;
     _NODE_POOL_1000 pool;
     p_engine::Gui::MenuPtr menu;
-    p_engine::NodePtr sky, back, dust, mountain, buttonBack;
+    p_engine::NodePtr sky, back, castle, dust, mountain, buttonBack;
     _CLOUDS cloudUp, cloudNormal;
     _SURFS flowers[kTrees1Flowers + kTrees2Flowers];
     Part parts[_M_CASTLE::kMaxSteps];
@@ -251,6 +251,7 @@ void Open(bool offerUpgrade) {
     OpenWindow(kWindowId);
     p_engine::LoadTextureGroup(kTextureGroup);
     s.back = p_engine::GetNode("a26_back");
+    s.castle = p_engine::GetNode("a26_castle_main");
     s.mountain = p_engine::GetNode("a26_back_mountain");
     s.sky = p_engine::GetNode("a26_back_sky");
     s.buttonBack = p_engine::GetNode("a26_button_back");
@@ -346,6 +347,8 @@ bool Render() {
     s.cloudNormal.Render();
     if (s.back) p_engine::UpdateAndRenderNode(s.back);
     _M_DRAW_LIST& list = DrawList();
+    // Parts behind the courtyard's back stand behind the castle, the rest before it.
+    list.AddByY(s.castle);
     for (int u = 0; u < Upgrades(); ++u)
         for (const CityNode& n : s.parts[u].nodes)
             if (n.node) list.AddByMode(n.node, n.mode);

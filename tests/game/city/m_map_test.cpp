@@ -351,13 +351,14 @@ TEST_F(CityTest, NoHouseStandsOnTheCastleOrABuilding) {
 local margin = 4
 local function box(node_id)
     local n = NODES[node_id]
-    local p = n and ATLAS.m_city.pictures[n.image]
+    local p = n and IMAGES[n.image]
     if not p then return nil end
-    local x, y = n.node_data.x - (p[5] or 0), n.node_data.y - (p[6] or 0)
-    return { node_id, x + margin, y + margin, x + p[3] - margin, y + p[4] - margin }
+    local s = n.node_data.hscale or 1
+    local x, y = n.node_data.x - p.hot_spot[1] * s, n.node_data.y - p.hot_spot[2] * s
+    return { node_id, x + margin, y + margin, x + p.w * s - margin, y + p.h * s - margin }
 end
 local others = { box("m_castle_main") }
-for name, list in pairs(CITY_CASTLE_PARTS) do
+for name, list in pairs(CITY_CASTLE.parts) do
     for k = 1, #list do others[#others + 1] = box("m_castle_" .. name .. "_" .. k) end
 end
 for _, id in ipairs(CITY_BUILD_IDS) do others[#others + 1] = box("m_" .. id) end
@@ -374,4 +375,33 @@ table.sort(found)
 house_overlaps = houses .. " houses, " .. #others .. " others; " .. table.concat(found, ", ")
 )", "overlap check"));
     EXPECT_EQ("20 houses, 44 others; ", lua->GetGlobal("house_overlaps").ToString());
+}
+
+// Every part a castle upgrade adds stands on the castle's hill as the map
+// places them: its picture within the castle's at the sides and the foot
+// (a banner may fly above it).
+TEST_F(CityTest, CastlePartsStandOnTheCastlesHill) {
+    auto* lua = p_engine::Lua::GetEngineLuaState();
+    ASSERT_EQ(0, lua->DoString(R"(
+local function box(node_id)
+    local n = NODES[node_id]
+    local p = n and IMAGES[n.image]
+    if not p then return nil end
+    local s = n.node_data.hscale or 1
+    local x, y = n.node_data.x - p.hot_spot[1] * s, n.node_data.y - p.hot_spot[2] * s
+    return { x, y, x + p.w * s, y + p.h * s }
+end
+local hill = box("m_castle_mousecover")
+local parts, off = 0, {}
+for id in pairs(NODES) do
+    if id:match("^m_castle_.+_%d+$") then
+        parts = parts + 1
+        local b = box(id)
+        if not b or b[1] < hill[1] or b[3] > hill[3] or b[4] > hill[4] then off[#off + 1] = id end
+    end
+end
+table.sort(off)
+castle_parts = parts .. " parts; off the hill: " .. table.concat(off, ", ")
+)", "castle parts"));
+    EXPECT_EQ("15 parts; off the hill: ", lua->GetGlobal("castle_parts").ToString());
 }

@@ -55,18 +55,18 @@ man_woman = {
 -- Guards come when the city has ten men.
 man_guard = {
     ver_modes = { 3, 1 },
-    start_pos_rect = { 700, 335, 790, 350 },
+    start_pos_rect = { 700, 267, 790, 282 },
     face_node = "m_face_guard",
     man_type = "guard",
     add_term = { { { "mantotal", 10 } } },
-    mode_1 = { step_1 = stand("m_man_guard", 4000, 8000, 830), step_2 = walk("m_man_guard", { 700, 335, 790, 350 }, "m_man_walk_slow") },
-    mode_2 = { step_1 = walk("m_man_guard", { 820, 330, 880, 345 }), step_2 = stand("m_man_guard", 3000, 5000, 700) },
+    mode_1 = { step_1 = stand("m_man_guard", 4000, 8000, 830), step_2 = walk("m_man_guard", { 700, 267, 790, 282 }, "m_man_walk_slow") },
+    mode_2 = { step_1 = walk("m_man_guard", { 820, 262, 880, 277 }), step_2 = stand("m_man_guard", 3000, 5000, 700) },
 }
 
 -- The gate guard keeps watch at the castle gate a good while when he comes.
 man_gate_guard = {}
 for k, v in pairs(man_guard) do man_gate_guard[k] = v end
-man_gate_guard.start_pos_rect = { 770, 344, 772, 346 }
+man_gate_guard.start_pos_rect = { 770, 276, 772, 278 }
 man_gate_guard.mode_0 = { step_1 = stand("m_man_guard", 90000, 90001, 900) }
 
 man_sage = {

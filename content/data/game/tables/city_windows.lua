@@ -83,7 +83,7 @@ end
 -- The castle's volley after an upgrade: thirty rockets from the castle's
 -- grounds, each after its own pause (ms).
 g_interface.castle_celeb = {
-    firework_rect = { 720, 230, 940, 320 },
+    firework_rect = { 720, 162, 940, 252 },
     firework_num_fx = 3,
     firework_num_move_nodes = 1,
     firework_num_trail_nodes = 1,

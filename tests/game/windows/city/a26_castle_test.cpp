@@ -107,7 +107,8 @@ TEST_F(A26CastleTest, OkUntouchedBuildsTheFirstChoiceWithoutInputAndOffersNoMore
 }
 
 // A map picture stretched 2.4 times reads soft on the castle screen: the
-// screen has pictures of its own, 2.4 times the map's, drawn unscaled.
+// screen has pictures of its own, 2.4 times the map's, drawn at the scale
+// the part has on the map.
 TEST_F(A26CastleTest, TheCastleAndItsPartsAreDrawnAtTheScreensSize) {
     Begin(3);
     Enter(0, 0);
@@ -119,8 +120,8 @@ TEST_F(A26CastleTest, TheCastleAndItsPartsAreDrawnAtTheScreensSize) {
         auto screen = std::dynamic_pointer_cast<p_engine::ImageNode>(p_engine::GetNode(screenId));
         auto map = std::dynamic_pointer_cast<p_engine::ImageNode>(p_engine::GetNode("m_" + name));
         ASSERT_TRUE(screen && map) << part;
-        EXPECT_FLOAT_EQ(1.0f, screen->GetLocalData().hscale) << screenId;
-        EXPECT_FLOAT_EQ(1.0f, screen->GetLocalData().vscale) << screenId;
+        EXPECT_FLOAT_EQ(map->GetLocalData().hscale, screen->GetLocalData().hscale) << screenId;
+        EXPECT_FLOAT_EQ(map->GetLocalData().vscale, screen->GetLocalData().vscale) << screenId;
         EXPECT_NEAR(2.4f * map->GetSprite().GetWidth(), screen->GetSprite().GetWidth(), 1.0f) << screenId;
         EXPECT_NEAR(2.4f * map->GetSprite().GetHeight(), screen->GetSprite().GetHeight(), 1.5f) << screenId;
     }
