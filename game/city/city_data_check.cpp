@@ -178,8 +178,12 @@ std::vector<ContentFault> CheckSitesInSight(p_engine::Lua::State& intersects) {
         if (!IntersectBoundsOf(intersects, group, panels, kNoAnchor, kNoAnchor, &unused))
             faults.push_back({kIntersectsFile, group + "." + panels, "the map interface's panels have no shape"});
     }
-    for (int b = 0; b < kBuildings; ++b) {
-        const std::string id = _M_MAP::GetBuildName(b);
+    // A building may hide up to half its picture; the castle, whose parts
+    // stand all over its hill, a tenth.
+    std::vector<std::pair<std::string, int>> sites;
+    for (int b = 0; b < kBuildings; ++b) sites.emplace_back(_M_MAP::GetBuildName(b), 2);
+    sites.emplace_back("castle", 10);
+    for (const auto& [id, share] : sites) {
         IntersectBox box;
         if (!IntersectBoundsOf(intersects, "map", id, kNoAnchor, kNoAnchor, &box)) {
             faults.push_back({kIntersectsFile, "map." + id, "the building has no picture area on the city map"});
@@ -197,7 +201,7 @@ std::vector<ContentFault> CheckSitesInSight(p_engine::Lua::State& intersects) {
             const size_t hidden = std::count_if(picture.begin(), picture.end(), [&](const std::pair<int, int>& p) {
                 return PointInIntersectOf(intersects, group, panels, p.first, p.second, kNoAnchor, kNoAnchor);
             });
-            if (!picture.empty() && 2 * hidden > picture.size())
+            if (!picture.empty() && static_cast<size_t>(share) * hidden > picture.size())
                 faults.push_back({kIntersectsFile, "map." + id,
                                   Text(boost::format("%1% is out of sight: %2%%% of its picture lies under the map "
                                                      "interface's panels (%3%.%4%)") %

@@ -29,7 +29,7 @@ std::vector<ContentFault> CheckWall(p_engine::Lua::State& config);
 
 // The intersect groups: each building's picture on the city map (its shape
 // in "map", the area its hover takes) lies at most half under the panels of
-// the map interface in either mode (their shapes in "a3_map", under which
+// the map interface in either mode, the castle's at most a tenth (their shapes in "a3_map", under which
 // the city takes no mouse); the on-screen part is what counts. A building
 // or a panel without its shape is a fault as well.
 std::vector<ContentFault> CheckSitesInSight(p_engine::Lua::State& intersects);

@@ -19,6 +19,7 @@ set(cases
   "medal_hero|levels_med.level_0_med_01.name = 'zeus'|levels_med.level_0_med_01.name: a medal level of chapter 0 gives the medal of [zeus]"
   "people|EMPTY_MAN|the city has no people"
   "site_under_panel|INTERSECTS:map.barn_1 = { nr = 1, rect = { { 863, 469, 84, 76 } } }|map.barn_1: barn_1 is out of sight"
+  "castle_under_panel|INTERSECTS:map.castle = { nr = 1, rect = { { 735, 150, 190, 180 } } }|map.castle: castle is out of sight"
   "same_boards|SAME_BOARDS|one board outline on"
   "many_faults|levels_chips = {} levels_ver = {}|more faults not shown"
   "front|FILE=data/game/tables/front.lua=front = 5|front.lua: a13_intro: missing, not a table"

@@ -4,8 +4,8 @@
 // the game's own loaders and checks its rows, its board, its tasks, its
 // looks, that a medal level gives its chapter's wall hero, the level files
 // no chapter starts and how varied the chapters' board outlines are; then
-// the city and wall data, the buildings' places against the map
-// interface's panels, the tables the screens read, the hit shapes and the
+// the city and wall data, the buildings' and the castle's places against
+// the map interface's panels, the tables the screens read, the hit shapes and the
 // effects the screens wait on. With --play the field's auto-player also
 // plays every level (or those whose id starts with PREFIX) on the headless
 // engine, seed after seed until a play passes, N seeds at most (5), and

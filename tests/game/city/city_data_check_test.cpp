@@ -62,7 +62,7 @@ std::string Sites(const std::string& change) {
     std::string lua = R"(
 a3_map = { all_interface_info = { nr = 2, rect = { { 212, 5, 600, 70 }, { 790, 255, 230, 330 } } },
            all_interface_shop = { nr = 1, rect = { { 0, 600, 200, 168 } } } }
-map = {}
+map = { castle = { nr = 1, rect = { { 735, 82, 190, 180 } } } }
 )";
     for (int i = 0; i < kBuildSlots; ++i)
         lua += "map." + _M_MAP::GetBuildName(i) + " = { nr = 1, rect = { { 300, 300, 108, 96 } } }\n";
@@ -154,6 +154,15 @@ TEST(CityDataCheck, BrokenTablesGiveTheirLine) {
          Sites("map.lighthouse_1 = { nr = 1, rect = { { 358, 49, 84, 76 } } }"), ""},
         {"a building without its picture", CheckSitesInSight, Sites("map.zeus_1 = nil"),
          "intersects.lua: map.zeus_1: the building has no picture area on the city map"},
+        // The castle's parts stand all over its hill: a tenth of it hidden is too much.
+        {"the castle's right half under the side panel", CheckSitesInSight,
+         Sites("map.castle = { nr = 1, rect = { { 735, 150, 190, 180 } } }"),
+         "intersects.lua: map.castle: castle is out of sight: 29% of its picture lies under the map interface's "
+         "panels (a3_map.all_interface_info)"},
+        {"the castle's foot under the side panel", CheckSitesInSight,
+         Sites("map.castle = { nr = 1, rect = { { 735, 111, 190, 180 } } }"), "map.castle: castle is out of sight: 15%"},
+        {"the castle without its picture", CheckSitesInSight, Sites("map.castle = nil"),
+         "intersects.lua: map.castle: the building has no picture area on the city map"},
         {"panels without their shape", CheckSitesInSight, Sites("a3_map.all_interface_shop = nil"),
          "intersects.lua: a3_map.all_interface_shop: the map interface's panels have no shape"},
     };
