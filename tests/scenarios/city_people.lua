@@ -34,9 +34,9 @@ local rest = {
     { after = 60, screenshot = "houses_come_up", golden = true },
     { after = 200, screenshot = "people_walk", golden = true },
     -- The guard keeps watch at the castle gate when he comes to the city.
-    { move = { 771, 338 } },
+    { move = { 771, 270 } },
     { after = 50, screenshot = "guard_named", golden = true },
-    { click = { 771, 338 } },
+    { click = { 771, 270 } },
     { wait = { window_open = 30 }, timeout = 10 },
     { after = 30, screenshot = "guard_card", golden = true },
     { click = { 300, 300 } },

@@ -92,7 +92,7 @@ node("m_bridge", "m_bridge", 455, 436)
 CITY_CASTLE = dofile("data/shared/castle_site.lua")
 
 -- Trees: 100 of them, in groups away from the river, the buildings and the
--- castle; trees 21 to 24 stand at the foot of the castle's hill.
+-- castle; trees 21 to 24 stand beside the foot of the castle's hill.
 do
     local keep_clear = {
         { 355, 90, 1024, 140 }, { 590, 150, 730, 250 }, { 920, 100, 1024, 200 }, { 560, 260, 690, 350 },
@@ -126,7 +126,7 @@ do
         return seed % n
     end
     local hill = {}
-    for i, d in ipairs({ { -118, -30 }, { -94, -8 }, { 122, -34 }, { 100, -8 } }) do
+    for i, d in ipairs({ { -140, -24 }, { -122, -4 }, { 138, -28 }, { 154, -4 } }) do
         hill[i] = { CITY_CASTLE.at[1] + d[1], CITY_CASTLE.at[2] + d[2] }
     end
     local n = 0
