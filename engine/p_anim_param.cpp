@@ -2,6 +2,7 @@
 
 #include "engine/p_core.h"
 #include "engine/p_lua.h"
+#include "engine/p_random_stream.h"
 
 namespace p_engine {
 
@@ -47,7 +48,7 @@ FxChannel ParseFxParameter(const Lua::StackValue& table) {
             if (i > 0 && low == kSameAsPrevious && high == kSameAsPrevious) {
                 low = high = points.back().second;
             }
-            points.emplace_back(key * unit, RandomFloat(low, high));
+            points.emplace_back(key * unit, EffectRandomFloat(low, high));
         }
     }
 

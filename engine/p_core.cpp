@@ -12,6 +12,7 @@
 #include "engine/p_input.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "engine/p_random_stream.h"
 #include "engine/p_scene_manager.h"
 #include "engine/p_sound.h"
 #include "engine/p_texture.h"
@@ -420,7 +421,10 @@ int BetweenFromState(uint32_t x, int min, int max) {
 }
 }  // namespace
 
-void SeedRandom(uint32_t seed) { Settings().randomState = seed ? seed : platform::SystemMs(); }
+void SeedRandom(uint32_t seed) {
+    Settings().randomState = seed ? seed : platform::SystemMs();
+    SeedEffectRandoms();
+}
 
 int RandomBetween(int min, int max) { return BetweenFromState(NextRandom(), min, max); }
 

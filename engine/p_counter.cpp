@@ -7,6 +7,7 @@
 #include "engine/p_core.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "engine/p_random_stream.h"
 
 namespace p_engine {
 
@@ -117,7 +118,7 @@ void Counter::Load(const std::string& id) {
 }
 
 void Counter::DrawFrameTimes() {
-    draws_ = ReserveRandomDraws(kMaxFrames);
+    draws_ = ReserveEffectRandomDraws(kMaxFrames);
     readSlot_ = -1;
 }
 
@@ -141,7 +142,7 @@ void Counter::CheckSubcycles() {
     for (size_t i = 0; i < subcycles_.size(); ++i) {
         const Subcycle& s = subcycles_[i];
         if (current_ != (forward ? s.frame2 : s.frame1)) continue;
-        repeatsLeft_ = RandomBetween(s.repeatMin, s.repeatMax);
+        repeatsLeft_ = EffectRandomBetween(s.repeatMin, s.repeatMax);
         if (repeatsLeft_ > 0) active_ = static_cast<int>(i);
         return;
     }

@@ -49,9 +49,9 @@ private:
         std::array<int, kMaxFrames> max{};
     };
 
-    // Takes a new time for every frame from the random generator. The draws
-    // are reserved at once and each read when its frame comes: a node keeps
-    // no table of times, and the generator moves on as if all were drawn.
+    // Takes a new time for every frame from the effects' random stream. The
+    // draws are reserved at once and each read when its frame comes: a node
+    // keeps no table of times, and the stream moves on as if all were drawn.
     void DrawFrameTimes();
     // The drawn time of a slot, in milliseconds.
     int FrameTime(int slot) const;

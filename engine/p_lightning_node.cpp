@@ -5,6 +5,7 @@
 
 #include "engine/p_core.h"
 #include "engine/p_node_pool.h"
+#include "engine/p_random_stream.h"
 
 namespace p_engine {
 namespace {
@@ -77,12 +78,12 @@ void LightningNode::BuildBolt() {
     const Color white(1, 1, 1, 1);
     for (int i = 0; (e - c).Length() >= 1.75f * segmentLength_ && i <= kMaxSegments; ++i) {
         const float a = base + shapeAmplitude_ * std::cos(shapeFreq_ / len * static_cast<float>(i) * segmentLength_) +
-                        RandomFloat(-deltaAngle_, deltaAngle_);
+                        EffectRandomFloat(-deltaAngle_, deltaAngle_);
         hgeVector n = c + hgeVector(std::cos(a), std::sin(a)) * segmentLength_;
 
         hgeVector w = n - e;
         const float delta = std::atan2(w.x, w.y) - towardStart;
-        const float r = RandomFloat(-kPi / 32, kPi / 32);
+        const float r = EffectRandomFloat(-kPi / 32, kPi / 32);
         if (delta > kMaxStray)
             w.Rotate(delta - kMaxStray + r);
         else if (delta < -kMaxStray)

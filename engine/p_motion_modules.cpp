@@ -5,6 +5,7 @@
 #include "engine/p_anim_param.h"
 #include "engine/p_core.h"
 #include "engine/p_lua.h"
+#include "engine/p_random_stream.h"
 #include "engine/p_vector.h"
 
 namespace p_engine {
@@ -231,8 +232,8 @@ std::unique_ptr<CFXMotionModule> CFXRandomMotion::Create(const Lua::StackValue& 
     m->rmax_ = static_cast<float>(data.GetField("rmax").ToNumber());
     m->angleDir_ = static_cast<float>(data.GetField("angle_dir").ToNumber());
     m->angleSpread_ = static_cast<float>(data.GetField("angle_spread").ToNumber());
-    m->r_ = RandomFloat(m->rmin_, m->rmax_);
-    m->bend_ = RandomFloat(m->angleDir_ - m->angleSpread_ / 2, m->angleDir_ + m->angleSpread_ / 2) * kDegToRad;
+    m->r_ = EffectRandomFloat(m->rmin_, m->rmax_);
+    m->bend_ = EffectRandomFloat(m->angleDir_ - m->angleSpread_ / 2, m->angleDir_ + m->angleSpread_ / 2) * kDegToRad;
     return m;
 }
 

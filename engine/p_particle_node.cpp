@@ -4,6 +4,7 @@
 
 #include "engine/p_core.h"
 #include "engine/p_node_pool.h"
+#include "engine/p_random_stream.h"
 
 namespace p_engine {
 namespace {
@@ -62,34 +63,34 @@ hgeVector ParticleSystem::ShapeOffset() const {
     const float h = settings_.shapeH;
     switch (settings_.shape) {
         case kShapeRect:
-            return hgeVector(RandomFloat(-w, w), RandomFloat(-h, h));
+            return hgeVector(EffectRandomFloat(-w, w), EffectRandomFloat(-h, h));
         case kShapeEllipse: {
-            const float x = RandomFloat(-w, w);
+            const float x = EffectRandomFloat(-w, w);
             float k = 1.0f - x * x / (w * w);
             if (!(k > 0.0f)) k = 0.0f;  // also a zero width (0/0): a flat ellipse
             const float s = std::sqrt(k) * h;
-            return hgeVector(x, RandomFloat(-s, s));
+            return hgeVector(x, EffectRandomFloat(-s, s));
         }
         case kShapeRectOutline:
-            switch (RandomBetween(0, 3)) {
+            switch (EffectRandomBetween(0, 3)) {
                 case 0:
-                    return hgeVector(-w, RandomFloat(-h, h));
+                    return hgeVector(-w, EffectRandomFloat(-h, h));
                 case 1:
-                    return hgeVector(RandomFloat(-w, w), -h);
+                    return hgeVector(EffectRandomFloat(-w, w), -h);
                 case 2:
-                    return hgeVector(RandomFloat(-w, w), h);
+                    return hgeVector(EffectRandomFloat(-w, w), h);
                 default:
-                    return hgeVector(w, RandomFloat(-h, h));
+                    return hgeVector(w, EffectRandomFloat(-h, h));
             }
         case kShapeEllipseOutline: {
-            const float a = RandomFloat(0.0f, 2.0f * kPi);
+            const float a = EffectRandomFloat(0.0f, 2.0f * kPi);
             return hgeVector(std::cos(a) * w, std::sin(a) * h);
         }
         case kShapeTriangles: {
             const size_t count = shapeData_.size() / kTriangleRecord;
             if (count == 0) return hgeVector();
             auto weight = [&](size_t k) { return ReadFloatLE(shapeData_.data() + k * kTriangleRecord); };
-            const float r = RandomFloat(0.0f, weight(0));
+            const float r = EffectRandomFloat(0.0f, weight(0));
             // Weights of the records after the first add up until they reach
             // r; data whose weights fall short end at the last record rather
             // than run past it.
@@ -104,8 +105,8 @@ hgeVector ParticleSystem::ShapeOffset() const {
             const hgeVector a(ReadFloatLE(t), ReadFloatLE(t + 4));
             const hgeVector b(ReadFloatLE(t + 8), ReadFloatLE(t + 12));
             const hgeVector c(ReadFloatLE(t + 16), ReadFloatLE(t + 20));
-            float u = RandomFloat(0.0f, 1.0f);
-            float v = RandomFloat(0.0f, 1.0f);
+            float u = EffectRandomFloat(0.0f, 1.0f);
+            float v = EffectRandomFloat(0.0f, 1.0f);
             if (u + v > 1.0f) {
                 u = 1.0f - u;
                 v = 1.0f - v;
@@ -115,14 +116,14 @@ hgeVector ParticleSystem::ShapeOffset() const {
         case kShapePolyline: {
             const size_t count = shapeData_.size() / kPointRecord;
             if (count < 2) return hgeVector();
-            const size_t k = RandomBelow(static_cast<uint32_t>(count));
-            const float t = RandomFloat(0.0f, 1.0f);
+            const size_t k = EffectRandomBelow(static_cast<uint32_t>(count));
+            const float t = EffectRandomFloat(0.0f, 1.0f);
             return PointAt(shapeData_, k) * t + PointAt(shapeData_, (k + 1) % count) * (1.0f - t);
         }
         case kShapePoints: {
             const size_t count = shapeData_.size() / kPointRecord;
             if (count == 0) return hgeVector();
-            return PointAt(shapeData_, RandomBelow(static_cast<uint32_t>(count)));
+            return PointAt(shapeData_, EffectRandomBelow(static_cast<uint32_t>(count)));
         }
         default:
             return hgeVector();
@@ -133,32 +134,32 @@ void ParticleSystem::Emit() {
     const ParticleSettings& s = settings_;
     Particle& p = particles_[static_cast<size_t>(count_)];
     p.age = 0.0f;
-    p.life = RandomFloat(s.lifeMin, s.lifeMax);
+    p.life = EffectRandomFloat(s.lifeMin, s.lifeMax);
 
-    p.position = previousLocation_ + (location_ - previousLocation_) * RandomFloat(0.0f, 1.0f);
+    p.position = previousLocation_ + (location_ - previousLocation_) * EffectRandomFloat(0.0f, 1.0f);
     hgeVector o = ShapeOffset();
     o.x *= emitter_.hscale;
     o.y *= emitter_.vscale;
     o.Rotate(emitter_.angle);
     p.position += o;
 
-    float a = s.direction - kPi / 2 + RandomFloat(0.0f, s.spread) - s.spread * 0.5f;
+    float a = s.direction - kPi / 2 + EffectRandomFloat(0.0f, s.spread) - s.spread * 0.5f;
     if (s.relative) a = (previousLocation_ - location_).Angle() + a + kPi / 2;
     a += emitter_.angle;
-    p.velocity = hgeVector(std::cos(a), std::sin(a)) * RandomFloat(s.speedMin, s.speedMax);
+    p.velocity = hgeVector(std::cos(a), std::sin(a)) * EffectRandomFloat(s.speedMin, s.speedMax);
 
-    p.gravity = RandomFloat(s.gravityMin, s.gravityMax);
-    p.radialAccel = RandomFloat(s.radialMin, s.radialMax);
-    p.tangentialAccel = RandomFloat(s.tangentialMin, s.tangentialMax);
+    p.gravity = EffectRandomFloat(s.gravityMin, s.gravityMax);
+    p.radialAccel = EffectRandomFloat(s.radialMin, s.radialMax);
+    p.tangentialAccel = EffectRandomFloat(s.tangentialMin, s.tangentialMax);
 
-    p.size = RandomFloat(s.sizeStart, s.sizeStart + (s.sizeEnd - s.sizeStart) * s.sizeVar);
+    p.size = EffectRandomFloat(s.sizeStart, s.sizeStart + (s.sizeEnd - s.sizeStart) * s.sizeVar);
     p.sizeDelta = (s.sizeEnd - p.size) / p.life;
-    p.spin = RandomFloat(s.spinStart, s.spinStart + (s.spinEnd - s.spinStart) * s.spinVar);
+    p.spin = EffectRandomFloat(s.spinStart, s.spinStart + (s.spinEnd - s.spinStart) * s.spinVar);
     p.spinDelta = (s.spinEnd - p.spin) / p.life;
 
     for (int c = 0; c < 4; ++c) {
         const float var = c < 3 ? s.colorVar : s.alphaVar;
-        p.color[c] = RandomFloat(s.colorStart[c], s.colorStart[c] + (s.colorEnd[c] - s.colorStart[c]) * var);
+        p.color[c] = EffectRandomFloat(s.colorStart[c], s.colorStart[c] + (s.colorEnd[c] - s.colorStart[c]) * var);
         p.colorDelta[c] = (s.colorEnd[c] - p.color[c]) / p.life;
     }
     ++count_;

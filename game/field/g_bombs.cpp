@@ -151,7 +151,7 @@ void FlyOffElement(int x, int y) {
         const int d = c.blow_direction >= 0 && c.blow_direction < kDirections ? c.blow_direction : 0;
         f.effect_pool_1.AddAt(node, kFlightFx[d], float(c.px), float(c.py));
     } else {
-        f.effect_pool_1.AddAt(node, (boost::format("padenie_free_el_%1%") % RandomInt(0, 8)).str(), float(c.px),
+        f.effect_pool_1.AddAt(node, (boost::format("padenie_free_el_%1%") % EffectRandomInt(0, 8)).str(), float(c.px),
                               float(c.py));
     }
 }

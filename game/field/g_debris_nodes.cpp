@@ -16,7 +16,7 @@ void Throw(int x, int y, const field::DebrisBreak& row) {
     FieldState& f = State();
     const _G_FIELD_CELL& c = f.board.Cell(x, y);
     const float px = static_cast<float>(c.px), py = static_cast<float>(c.py);
-    for (const field::DebrisFragment& piece : field::DrawDebris(row, RandomInt))
+    for (const field::DebrisFragment& piece : field::DrawDebris(row, EffectRandomInt))
         f.effect_pool_1.AddAt(piece.node, piece.fx, px, py);
     if (row.burstNode) f.effect_pool_1.AddAt(row.burstNode, "", px, py);
 }

@@ -61,7 +61,7 @@ int AddBlink(FieldState& f, int cell, int skin) {
 
 void BlinkRandomChip() {
     FieldState& f = State();
-    const int cell = field::PickRandomBlinkChip(BlinkLook(f.board), [](int lo, int hi) { return RandomInt(lo, hi); });
+    const int cell = field::PickRandomBlinkChip(BlinkLook(f.board), [](int lo, int hi) { return EffectRandomInt(lo, hi); });
     if (cell >= 0) AddBlink(f, cell, f.board.elements[cell].skin);
 }
 
@@ -103,7 +103,7 @@ void ShowTileHints() {
     t.flashTime = InterfaceValue("tip_tile_flash_time");
     t.flashNum = InterfaceValue("tip_tile_flashnum");
     const field::TileHintPlan plan = field::PlanTileHints(tiles, _G_INT_TASK::HasOpenTask(1, 0), t,
-                                                          [](int lo, int hi) { return RandomInt(lo, hi); });
+                                                          [](int lo, int hi) { return EffectRandomInt(lo, hi); });
     f.tile_hint_pause = plan.nextPauseMs;
     const char* fx = plan.flash ? "mig_tile_flash" : "mig_tile";
     for (const field::TileHintGlint& g : plan.glints) {

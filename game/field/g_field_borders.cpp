@@ -43,7 +43,7 @@ std::string BorderInnerNodeId(int side, int variant) {
     return std::string("border2_") + SideName(side) + "_" + std::to_string(variant);
 }
 
-int DrawBorderVariant() { return RandomInt(1, 4); }
+int DrawBorderVariant() { return EffectRandomInt(1, 4); }
 
 std::string BackgroundFilePath(const std::string& backgroundName) {
     return "config_gamedata\\g_back\\" + backgroundName + ".lua";

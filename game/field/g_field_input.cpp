@@ -296,7 +296,7 @@ void ReleaseChain() {
     if (bonus)
         p_engine::PlaySound("g_chain_bonus", -1000);
     else
-        p_engine::PlaySound((boost::format("g_chain_%1%") % RandomInt(1, 6)).str(), -1000);
+        p_engine::PlaySound((boost::format("g_chain_%1%") % EffectRandomInt(1, 6)).str(), -1000);
     f.combo = same ? f.combo + 1 : 1;
     _G_LEVEL_STAT::SetMaxChain(f.chain_length);
     _G_LEVEL_STAT::SetMaxCombo(f.combo - 1);

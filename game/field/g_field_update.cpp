@@ -264,7 +264,7 @@ void IdleWork(int frameMs) {
         if (f.blink_clock >= f.blink_pause) {
             BlinkRandomChip();
             f.blink_clock = 0;
-            f.blink_pause = RandomInt(InterfaceArrayEntry("effect_chip_flash_time", 1),
+            f.blink_pause = EffectRandomInt(InterfaceArrayEntry("effect_chip_flash_time", 1),
                                       InterfaceArrayEntry("effect_chip_flash_time", 2));
         }
     }

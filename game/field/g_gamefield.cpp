@@ -164,7 +164,7 @@ bool Start(const std::string& mode) {
 
 bool Init() {
     FieldState& f = TheField();
-    f.blink_pause = RandomInt(InterfaceArrayEntry("effect_chip_flash_time", 1), InterfaceArrayEntry("effect_chip_flash_time", 2));
+    f.blink_pause = EffectRandomInt(InterfaceArrayEntry("effect_chip_flash_time", 1), InterfaceArrayEntry("effect_chip_flash_time", 2));
     ClearCells();
     LoadSelectionMarks();
     f.is_appearing = 0;
@@ -331,7 +331,7 @@ void CreateTileNode(int x, int y, int layers) {
 
 void CreateElementNode(int x, int y) {
     _G_FIELD_ELEMENT& e = TheField().board.Element(x, y);
-    if (e.skin < 0 && e.kind == EL_STONE && e.stone_variant == -1) e.stone_variant = RandomInt(0, 5);
+    if (e.skin < 0 && e.kind == EL_STONE && e.stone_variant == -1) e.stone_variant = EffectRandomInt(0, 5);
     ElementLook look;
     look.kind = e.kind;
     look.skin = e.skin;

@@ -126,7 +126,7 @@ void Replace(int x, int y) {
         c.lock = 0;
         c.megamonolith = 0;
         c.gems = 0;
-        e.monolith_variant = RandomInt(0, 3);
+        e.monolith_variant = EffectRandomInt(0, 3);
         e.prize_chance = e.prize_range = 0;
         e.prize_score = e.prize_gold = e.prize_phoenix = e.prize_time = e.prize_coins = PrizeTriple{};
         CreateMonolithNode(x, y);

@@ -294,7 +294,7 @@ void ReadFile(int scenario) {
 }  // namespace
 
 void AmbientSound::Restart() {
-    next_interval = RandomInt(min_interval, max_interval);
+    next_interval = EffectRandomInt(min_interval, max_interval);
     elapsed = 0;
 }
 

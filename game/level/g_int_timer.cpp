@@ -181,7 +181,7 @@ void LoadBubbles() {
     P.bubble_count = std::clamp(wanted, 0, kMaxBubbles);
     P.bubble_time_min = TruncToInt(InterfaceNumberAt("timer_bubbles_time", 1));
     P.bubble_time_max = TruncToInt(InterfaceNumberAt("timer_bubbles_time", 2));
-    P.bubble_wait = RandomInt(P.bubble_time_min, P.bubble_time_max);
+    P.bubble_wait = EffectRandomInt(P.bubble_time_min, P.bubble_time_max);
     P.bubble_timer = 0;
     P.bubble_start_x[0] = TruncToInt(InterfaceNumberAt("bubble_start_x", 1));
     P.bubble_start_x[1] = TruncToInt(InterfaceNumberAt("bubble_start_x", 2));
@@ -634,13 +634,13 @@ void UpdateBubbles(int dt) {
     P.bubble_timer += dt;
     if (P.bubble_timer > P.bubble_wait) {
         P.bubble_timer = 0;
-        P.bubble_wait = RandomInt(P.bubble_time_min, P.bubble_time_max);
+        P.bubble_wait = EffectRandomInt(P.bubble_time_min, P.bubble_time_max);
         for (int i = 0; i < P.bubble_count; ++i) {
             const p_engine::NodePtr& b = P.bubble_node[i];
             if (!b || b->IsVisible()) continue;
-            b->StartFx("g_timer_bubble_" + std::to_string(RandomInt(0, 3) + 1));
+            b->StartFx("g_timer_bubble_" + std::to_string(EffectRandomInt(0, 3) + 1));
             b->SetVisible(true);
-            const float x = static_cast<float>(RandomInt(P.bubble_start_x[0], P.bubble_start_x[1]));
+            const float x = static_cast<float>(EffectRandomInt(P.bubble_start_x[0], P.bubble_start_x[1]));
             if (b->GetFx()) {
                 b->GetFx()->SetCoords(x, static_cast<float>(P.bubble_start_y), x, static_cast<float>(P.bubble_end_y),
                                       2);

@@ -17,9 +17,9 @@ hgeVector EndPoint(int moveType, const RectData& end, const hgeVector& start) {
         case _CLOUDS::kMoveFree:
             return RandomPointOf(end);
         case _CLOUDS::kMoveHorizontal:
-            return hgeVector(static_cast<float>(RandomInt(TruncToInt(end.v[0]), TruncToInt(end.v[2]))), start.y);
+            return hgeVector(static_cast<float>(EffectRandomInt(TruncToInt(end.v[0]), TruncToInt(end.v[2]))), start.y);
         case _CLOUDS::kMoveVertical:
-            return hgeVector(start.x, static_cast<float>(RandomInt(TruncToInt(end.v[1]), TruncToInt(end.v[3]))));
+            return hgeVector(start.x, static_cast<float>(EffectRandomInt(TruncToInt(end.v[1]), TruncToInt(end.v[3]))));
         default:
             return hgeVector(0, 0);
     }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/p_core.h"
+#include "engine/p_random_stream.h"
 
 namespace game {
 
@@ -34,17 +35,21 @@ void AdvanceFrameTick(int frameMs) {
     }
 }
 
-int RandomInt(int lo, int hi) {
+static int IntFrom(int (*between)(int, int), int lo, int hi) {
     // hi - 1 in 64 bits: hi may be INT_MIN.
     long long top = static_cast<long long>(hi) - 1;
     if (lo >= top) return lo;
-    return p_engine::RandomBetween(lo, static_cast<int>(top));
+    return between(lo, static_cast<int>(top));
 }
+
+int RandomInt(int lo, int hi) { return IntFrom(p_engine::RandomBetween, lo, hi); }
+
+int EffectRandomInt(int lo, int hi) { return IntFrom(p_engine::EffectRandomBetween, lo, hi); }
 
 bool RandomChance(int n, int k) {
     if (!g_tick.tick) return false;
     if (n <= 1) return true;
-    return p_engine::RandomBetween(0, n - 1) == k;
+    return p_engine::EffectRandomBetween(0, n - 1) == k;
 }
 
 // Whole pixels between two coordinates; a difference beyond an int (or not

@@ -21,8 +21,11 @@ void AdvanceFrameTick(int frameMs);
 
 // A random integer in [lo, hi - 1]; lo without drawing when the range is empty.
 int RandomInt(int lo, int hi);
-// On a tick frame, a chance of RandomBetween(0, n - 1) == k; always on a tick
-// when n <= 1; never on other frames.
+// The same from the effects' stream, for whatever only shows or sounds (a
+// variant, a pause between flashes): the boards' draws stay where they were.
+int EffectRandomInt(int lo, int hi);
+// On a tick frame, a chance of EffectRandomBetween(0, n - 1) == k; always on
+// a tick when n <= 1; never on other frames.
 bool RandomChance(int n, int k);
 // A point of the rectangle, offsets added to the first corner.
 hgeVector RandomPointInRect(float x1, float y1, float x2, float y2);

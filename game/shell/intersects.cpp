@@ -292,14 +292,14 @@ int TruncToInt(float v) {
 }
 
 hgeVector RandomPointBetween(float x1, float y1, float x2, float y2) {
-    const int x = RandomInt(TruncToInt(x1), TruncToInt(x2));
-    const int y = RandomInt(TruncToInt(y1), TruncToInt(y2));
+    const int x = EffectRandomInt(TruncToInt(x1), TruncToInt(x2));
+    const int y = EffectRandomInt(TruncToInt(y1), TruncToInt(y2));
     return hgeVector(static_cast<float>(x), static_cast<float>(y));
 }
 
 hgeVector RandomPointInCircle(int cx, int cy, int radius) {
-    const int r = RandomInt(0, radius);
-    const int deg = RandomInt(0, 360);
+    const int r = EffectRandomInt(0, radius);
+    const int deg = EffectRandomInt(0, 360);
     const float a = static_cast<float>(deg) * 3.14159265f * (1.0f / 180.0f);
     const int64_t x = int64_t{cx} + TruncToInt(std::cos(a) * static_cast<float>(r));
     const int64_t y = int64_t{cy} + TruncToInt(std::sin(a) * static_cast<float>(r));

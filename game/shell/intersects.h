@@ -88,7 +88,8 @@ int IntDistanceF(float x1, float y1, float x2, float y2);
 // nearest int.
 int TruncToInt(float v);
 
-// (RandomInt(x1, x2), RandomInt(y1, y2)) of the truncated corners, x first.
+// Where an effect appears: drawn from the effects' stream.
+// (EffectRandomInt(x1, x2), EffectRandomInt(y1, y2)) of the truncated corners, x first.
 hgeVector RandomPointBetween(float x1, float y1, float x2, float y2);
 // Uniform in radius and in whole degrees (not over the disc's area).
 hgeVector RandomPointInCircle(int cx, int cy, int radius);

@@ -98,13 +98,13 @@ void _SURFS::Init(const std::string& nodeBase, int nodes, const std::string& fxB
 }
 
 void _SURFS::DrawTarget() {
-    target = RandomInt(min_surfs, max_surfs);
-    target_period = RandomInt(min_surfs_time, max_surfs_time);
+    target = EffectRandomInt(min_surfs, max_surfs);
+    target_period = EffectRandomInt(min_surfs_time, max_surfs_time);
 }
 
 void _SURFS::DrawChance() {
-    chance = RandomInt(min_surfs_ver, max_surfs_ver);
-    chance_period = RandomInt(min_surfs_ver_time, max_surfs_ver_time);
+    chance = EffectRandomInt(min_surfs_ver, max_surfs_ver);
+    chance_period = EffectRandomInt(min_surfs_ver_time, max_surfs_ver_time);
 }
 
 void _SURFS::SetRects(const float start[4], const float end[4]) {
@@ -139,7 +139,7 @@ void _SURFS::Step(int frameMs, float frameSeconds) {
     if (has_parent) {
         own_fx.Update(frameSeconds);
         if (own_fx.IsFinished())
-            own_fx.Start(parent_name + "_" + std::to_string(RandomInt(0, parent_num) + 1), kFxNoCoord, kFxNoCoord,
+            own_fx.Start(parent_name + "_" + std::to_string(EffectRandomInt(0, parent_num) + 1), kFxNoCoord, kFxNoCoord,
                          kFxNoCoord, kFxNoCoord);
     }
 
@@ -163,8 +163,8 @@ void _SURFS::Step(int frameMs, float frameSeconds) {
             int slot = 0;
             while (slot < kSlots && used[slot]) ++slot;
             if (slot == kSlots) continue;
-            node[slot] = p_engine::GetNode(node_ids[RandomInt(0, num_nodes)]);
-            node[slot]->StartFx(fx_ids[RandomInt(0, num_fx)]);
+            node[slot] = p_engine::GetNode(node_ids[EffectRandomInt(0, num_nodes)]);
+            node[slot]->StartFx(fx_ids[EffectRandomInt(0, num_fx)]);
             const hgeVector parent = own_fx.GetPosition();
             const hgeVector from = RandomPoint(true) + parent;
             const hgeVector to = RandomPoint(false) + parent;

@@ -12,6 +12,7 @@
 
 #include "engine/p_core.h"
 #include "engine/p_lua.h"
+#include "engine/p_random_stream.h"
 
 using namespace p_engine;
 
@@ -72,10 +73,10 @@ TEST(AnimParam, UnknownTypeGivesNoFunction) {
     EXPECT_FALSE(Parse("{data = {0, 1, 1}}").IsSet());
 }
 
-TEST(AnimParam, PointsDrawInOrderFromTheEngineGenerator) {
+TEST(AnimParam, PointsDrawInOrderFromTheEffectsStream) {
     SeedRandom(7);
-    float first = RandomFloat(0, 10);
-    float second = RandomFloat(20, 30);
+    float first = EffectRandomFloat(0, 10);
+    float second = EffectRandomFloat(20, 30);
     SeedRandom(7);
     FxChannel ch = Parse("{type = 1, data = {0, 0, 10, 1000, 20, 30}}");
     EXPECT_FLOAT_EQ(first, ch.function(0));

@@ -8,6 +8,7 @@
 #include "engine/p_core.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "engine/p_random_stream.h"
 
 using p_engine::Counter;
 
@@ -97,23 +98,23 @@ TEST_F(CounterTest, FrameSequences) {
     }
 }
 
-// A counter takes a hundred draws of the generator for its frame times and
-// reads each when its frame comes: the times and the draws after them are
-// what a hundred RandomBetween calls would give.
+// A counter takes a hundred draws of the effects' stream for its frame times
+// and reads each when its frame comes: the times and the draws after them are
+// what a hundred EffectRandomBetween calls would give.
 TEST_F(CounterTest, FrameTimesAreTheGeneratorsDrawsInFrameOrder) {
     Define("ranged", "{0, 0, 0, 5, 0, -10000, 0, 1, true, 10, 40, 3, 100, 400}");
     p_engine::SeedRandom(99);
     std::vector<int> want;
     for (int i = 0; i < Counter::kMaxFrames; ++i) {
-        const int t = i == 3 ? p_engine::RandomBetween(100, 401) : p_engine::RandomBetween(10, 41);
+        const int t = i == 3 ? p_engine::EffectRandomBetween(100, 401) : p_engine::EffectRandomBetween(10, 41);
         if (i <= 5) want.push_back(t);
     }
-    const int nextWanted = p_engine::RandomBetween(0, 1000000);
+    const int nextWanted = p_engine::EffectRandomBetween(0, 1000000);
 
     p_engine::SeedRandom(99);
     Counter counter;
     counter.Load("ranged");
-    EXPECT_EQ(nextWanted, p_engine::RandomBetween(0, 1000000)) << "the generator moves on by a hundred draws";
+    EXPECT_EQ(nextWanted, p_engine::EffectRandomBetween(0, 1000000)) << "the stream moves on by a hundred draws";
     std::vector<int> got;
     for (int frame = 0; frame <= 5; ++frame) {
         ASSERT_EQ(frame, counter.GetFrame());

@@ -414,9 +414,7 @@ text("nt_a13_loading", "font_large", 512, 648, "Loading...", cream)
 text("nt_a13_press", "font_large", 512, 648, "Click to continue", { 0, 255, 244, 216 })
 FX.a13_loading_dis = { stopflags = 1, lifetime = 500, color_a = curve(255, 110, 500) }
 -- One text at a time: "Loading..." has gone before the press text comes in
--- where it stood. Effects draw a random number per point of their curves:
--- these two draw as many as the effects they replaced, so that what the
--- start-up leaves to chance comes out as before.
+-- where it stood.
 FX.a13_loading_text_dis = { stopflags = 1, lifetime = 250, color_a = curve(255, 0, 250),
                             color_r = ConstantCurve(cream[2]), color_g = ConstantCurve(cream[3]),
                             color_b = ConstantCurve(cream[4]) }

@@ -201,7 +201,7 @@ void LoadLooks() {
                 a.max = LuaToInt(range.GetIndex(2));
             }
         }
-        a.limit = RandomInt(a.min, a.max);
+        a.limit = EffectRandomInt(a.min, a.max);
         s.ambient.push_back(a);
     }
 }
@@ -335,7 +335,7 @@ bool Update() {
         if (a.elapsed <= a.limit) continue;
         p_engine::PlaySound(a.sound, -1000);
         a.elapsed = 0;
-        a.limit = RandomInt(a.min, a.max);
+        a.limit = EffectRandomInt(a.min, a.max);
     }
     return true;
 }

@@ -127,11 +127,11 @@ void OnClosed() {
 
 void LaunchFirework() {
     g_fireWaited = 0;
-    g_fireWait = RandomInt(200, 600);
-    const float x = static_cast<float>(RandomInt(0, p_engine::Settings().screenWidth));
-    const float y = static_cast<float>(RandomInt(0, p_engine::Settings().screenHeight));
+    g_fireWait = EffectRandomInt(200, 600);
+    const float x = static_cast<float>(EffectRandomInt(0, p_engine::Settings().screenWidth));
+    const float y = static_cast<float>(EffectRandomInt(0, p_engine::Settings().screenHeight));
     g_fireworks.AddAt("a45_fw", "a45_fw", x, y);
-    p_engine::PlaySound((boost::format("city_celeb_fw_fire_%1%") % RandomInt(1, 4)).str(), -1000);
+    p_engine::PlaySound((boost::format("city_celeb_fw_fire_%1%") % EffectRandomInt(1, 4)).str(), -1000);
 }
 }  // namespace
 
@@ -143,7 +143,7 @@ void Open() {
     ApplyStatus();
     g_fireworks.Reset(kFireworksLayer);
     g_fireWaited = 0;
-    g_fireWait = RandomInt(200, 600);
+    g_fireWait = EffectRandomInt(200, 600);
     std::fill(std::begin(g_flowerShown), std::end(g_flowerShown), false);
     std::fill(std::begin(g_flowerWaited), std::end(g_flowerWaited), 0);
     Build();

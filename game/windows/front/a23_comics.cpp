@@ -213,11 +213,11 @@ void RenderFireworks() {
         g_fireworkInterval = kQuietFireworksMs;
     } else if ((g_fireworkTimer += p_engine::GetFrameDeltaMs()) > g_fireworkInterval) {
         g_fireworkTimer = 0;
-        g_fireworkInterval = RandomInt(300, 900);
-        const std::string id = "a25_fw_" + std::to_string(RandomInt(1, 5));
+        g_fireworkInterval = EffectRandomInt(300, 900);
+        const std::string id = "a25_fw_" + std::to_string(EffectRandomInt(1, 5));
         const BurstArea a = FireworkArea();
-        g_fireworks.AddAt(id, "a25_fw", static_cast<float>(RandomInt(a.left, a.right)),
-                          static_cast<float>(RandomInt(a.top, a.bottom)));
+        g_fireworks.AddAt(id, "a25_fw", static_cast<float>(EffectRandomInt(a.left, a.right)),
+                          static_cast<float>(EffectRandomInt(a.top, a.bottom)));
     }
     g_fireworks.Update();
 }

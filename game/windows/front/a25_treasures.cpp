@@ -533,7 +533,7 @@ void Fireworks::Start() {
     p_engine::Lua::StackValue time = config.IsTable() ? config.GetField("fw_time") : config;
     lo = time.IsTable() ? LuaToInt(time.GetIndex(1)) : 0;
     hi = time.IsTable() ? LuaToInt(time.GetIndex(2)) : 0;
-    interval = RandomInt(lo, hi);
+    interval = EffectRandomInt(lo, hi);
     sinceLaunch = 0;
     for (Rocket& r : rocket) r = Rocket();
 }
@@ -563,10 +563,10 @@ void Fireworks::Launch(_NODE_POOL_1000& pool) {
         for (int i = 0; i < 4; ++i) out[i] = v.IsTable() ? static_cast<float>(v.GetIndex(i + 1).ToNumber()) : 0;
     };
     float start[4], end[4];
-    rect(RandomInt(0, 2) == 0 ? "fw_start_rect_left" : "fw_start_rect_right", start);
+    rect(EffectRandomInt(0, 2) == 0 ? "fw_start_rect_left" : "fw_start_rect_right", start);
     rect("fw_end_rect", end);
     auto in = [](const float a[4], int axis) {
-        return static_cast<float>(RandomInt(static_cast<int>(a[axis]), static_cast<int>(a[axis + 2])));
+        return static_cast<float>(EffectRandomInt(static_cast<int>(a[axis]), static_cast<int>(a[axis + 2])));
     };
     r->active = true;
     r->explosion = -1;
@@ -577,8 +577,8 @@ void Fireworks::Launch(_NODE_POOL_1000& pool) {
     r->to[1] = in(end, 1);
     r->trace = pool.AddFromTo("a25_A_trace01", "a25_celeb_move", r->from[0], r->from[1], r->to[0], r->to[1]);
     const int explosions = config.IsTable() ? LuaToInt(config.GetField("fw_num_expl_nodes")) : 0;
-    r->explosionNode = (boost::format("a25_fw_%1%") % (RandomInt(0, explosions) + 1)).str();
-    p_engine::PlaySound((boost::format("city_celeb_fw_trail_%1%") % (RandomInt(0, 3) + 1)).str(), -1000);
+    r->explosionNode = (boost::format("a25_fw_%1%") % (EffectRandomInt(0, explosions) + 1)).str();
+    p_engine::PlaySound((boost::format("city_celeb_fw_trail_%1%") % (EffectRandomInt(0, 3) + 1)).str(), -1000);
 }
 
 void Fireworks::Update(int frameMs, _NODE_POOL_1000& pool) {
@@ -595,7 +595,7 @@ void Fireworks::Update(int frameMs, _NODE_POOL_1000& pool) {
     if (launchNow) {
         sinceLaunch += frameMs;
         if (sinceLaunch > interval) {
-            interval = RandomInt(lo, hi);
+            interval = EffectRandomInt(lo, hi);
             sinceLaunch = 0;
             Launch(pool);
         }
@@ -605,7 +605,7 @@ void Fireworks::Update(int frameMs, _NODE_POOL_1000& pool) {
         if (r.phase == 1 && pool.IsGone(r.trace)) {
             r.explosion = pool.AddAt(r.explosionNode, "", r.to[0], r.to[1]);
             r.phase = 2;
-            p_engine::PlaySound((boost::format("city_celeb_fw_fire_%1%") % (RandomInt(0, 3) + 1)).str(), -1000);
+            p_engine::PlaySound((boost::format("city_celeb_fw_fire_%1%") % (EffectRandomInt(0, 3) + 1)).str(), -1000);
         } else if (r.phase == 2 && pool.IsGone(r.explosion)) {
             r.active = false;
         }

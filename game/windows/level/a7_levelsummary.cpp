@@ -357,7 +357,7 @@ void StartPuzzlePrizeDraw() {
             c.x = s.reelX[r];
             c.y = k < 4 ? s.rowOffset[k] : 0.0f;
             c.shown = k < 4 ? s.rowFlag[k] : false;
-            SetIcon(c, RandomInt(0, 6));
+            SetIcon(c, EffectRandomInt(0, 6));
             c.node->SetPosition(c.x, c.y, true);
             c.node->SetVisible(c.shown);
         }
@@ -473,7 +473,7 @@ void PuzzlePrizeDraw() {
             if (!wrap[k]) continue;
             PuzzleCell& c = reel[k];
             c.shown = false;
-            SetIcon(c, s.reelMayStop[r] ? s.reelTarget[r] : RandomInt(0, 6));
+            SetIcon(c, s.reelMayStop[r] ? s.reelTarget[r] : EffectRandomInt(0, 6));
             c.node->SetVisible(false);
             c.y = reel[(k + kCellsPerReel - 1) % kCellsPerReel].y - kCellSpacing;
             c.node->SetPosition(c.x, c.y, true);

@@ -5,16 +5,12 @@
 #include <cmath>
 
 #include <set>
+#include <vector>
 
 #include "engine/p_core.h"
+#include "engine/p_random_stream.h"
 
 using namespace game;
-
-namespace {
-
-uint32_t RandomState() { return p_engine::Settings().randomState; }
-
-}  // namespace
 
 TEST(FrameTick, CatchesUpOneTickAFrame) {
     ResetFrameTick();
@@ -33,42 +29,54 @@ TEST(FrameTick, CatchesUpOneTickAFrame) {
 }
 
 TEST(GameRandom, IntExcludesTheUpperBound) {
+    struct Case {
+        const char* what;
+        int (*draw)(int, int);
+        int (*next)(int, int);  // the stream's own next draw
+    };
+    const Case cases[] = {{"board's", RandomInt, p_engine::RandomBetween},
+                          {"effects'", EffectRandomInt, p_engine::EffectRandomBetween}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p_engine::SeedRandom(9);
+        const int first = c.next(0, 1000000);
+        p_engine::SeedRandom(9);
+        for (auto [lo, hi] : {std::pair{5, 5}, {5, 6}, {5, 3}}) EXPECT_EQ(5, c.draw(lo, hi));
+        EXPECT_EQ(first, c.next(0, 1000000)) << "drew for an empty range";
+        std::set<int> seen;
+        for (int i = 0; i < 500; ++i) {
+            int v = c.draw(0, 10);
+            ASSERT_GE(v, 0);
+            ASSERT_LE(v, 9);
+            seen.insert(v);
+        }
+        EXPECT_EQ(10u, seen.size());
+    }
     p_engine::SeedRandom(9);
-    for (auto [lo, hi] : {std::pair{5, 5}, {5, 6}, {5, 3}}) {
-        uint32_t before = RandomState();
-        EXPECT_EQ(5, RandomInt(lo, hi));
-        EXPECT_EQ(before, RandomState()) << "drew for an empty range";
-    }
-    std::set<int> seen;
-    for (int i = 0; i < 500; ++i) {
-        int v = RandomInt(0, 10);
-        ASSERT_GE(v, 0);
-        ASSERT_LE(v, 9);
-        seen.insert(v);
-    }
-    EXPECT_EQ(10u, seen.size());
+    const int wanted = RandomInt(0, 1000000);
+    p_engine::SeedRandom(9);
+    for (int i = 0; i < 10; ++i) EffectRandomInt(0, 100);
+    EXPECT_EQ(wanted, RandomInt(0, 1000000)) << "the effects' draws leave the board's stream alone";
 }
 
+// An effect's chance: from the effects' stream, the board's left alone.
 TEST(GameRandom, ChanceOnlyOnTickFrames) {
+    p_engine::SeedRandom(4);
+    std::vector<int> draws;
+    for (int i = 0; i < 20; ++i) draws.push_back(p_engine::EffectRandomBetween(0, 3));
+    const int nextBoard = p_engine::RandomBetween(0, 1000000);
+
     p_engine::SeedRandom(4);
     ResetFrameTick();
     AdvanceFrameTick(10);  // no tick
-    uint32_t before = RandomState();
     for (int n : {0, 1, 2, 100}) EXPECT_FALSE(RandomChance(n, 0));
-    EXPECT_EQ(before, RandomState());
-
     AdvanceFrameTick(40);  // a tick
     EXPECT_TRUE(RandomChance(1, 0));
     EXPECT_TRUE(RandomChance(0, 0));
-    EXPECT_EQ(before, RandomState()) << "n <= 1 draws nothing";
-
-    // n > 1: the generator's draw over 0..n-1 compared with k.
-    for (int i = 0; i < 20; ++i) {
-        uint32_t state = RandomState();
-        int expected = p_engine::RandomBetween(0, 3);
-        p_engine::Settings().randomState = state;
-        EXPECT_EQ(expected == 2, RandomChance(4, 2));
-    }
+    // n > 1: the effects' draw over 0..n-1 compared with k; nothing was
+    // drawn before.
+    for (int expected : draws) EXPECT_EQ(expected == 2, RandomChance(4, 2));
+    EXPECT_EQ(nextBoard, p_engine::RandomBetween(0, 1000000));
 }
 
 TEST(GameRandom, PointInRectStartsAtTheFirstCorner) {

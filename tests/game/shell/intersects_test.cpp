@@ -10,6 +10,7 @@
 #include "engine/p_core.h"
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "engine/p_random_stream.h"
 #include "support/temp_dir.h"
 
 using namespace game;
@@ -346,8 +347,8 @@ TEST(Geometry, RandomPoints) {
     }
     // x is drawn before y.
     p_engine::SeedRandom(3);
-    const int x = p_engine::RandomBetween(0, 99);
-    const int y = p_engine::RandomBetween(200, 299);
+    const int x = p_engine::EffectRandomBetween(0, 99);
+    const int y = p_engine::EffectRandomBetween(200, 299);
     p_engine::SeedRandom(3);
     hgeVector p = RandomPointBetween(0, 200, 100, 300);
     EXPECT_EQ(x, p.x);
