@@ -2,5 +2,5 @@
 -- The steps are shared by the five extra bonus levels' scripts.
 dofile(scenario_dir .. "shared/extra_bonus_level.lua")
 scenario = extra_bonus_level({
-    level = "level_extra_bonus_02", seed = 2, chapter = 2, level_extra = 14, basic = 9, reserve = 4,
+    level = "level_extra_bonus_02", seed = 4, chapter = 2, level_extra = 14, basic = 9, reserve = 4,
 })

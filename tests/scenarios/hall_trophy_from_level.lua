@@ -6,7 +6,7 @@
 scenario = {
     frame_seconds = 0.02,
     max_frames = 4000,
-    seed = 4,
+    seed = 10,
     storage = "returning_player",
     steps = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 900 },
