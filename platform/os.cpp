@@ -7,9 +7,11 @@
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cassert>
 #include <cerrno>
 #include <csignal>
 #include <signal.h>
@@ -397,7 +399,9 @@ void InChildOfBox() {
     if (getppid() != g_forker) _exit(1);  // that process has ended already
     pid_t none = 0;
     g_box->child.compare_exchange_strong(none, getpid());
-    if (g_box->quit.load() != 0) _exit(1);
+    // The flag as it stood at the fork, for a signal that came before the
+    // box's share could be told.
+    if (g_box->quit.load() != 0 || g_quitSignal) _exit(1);
 }
 
 void OnQuitSignal(int) {
@@ -427,7 +431,9 @@ void RunBox(const std::function<void()>& show) {
     g_box->child.store(0);
     g_box->quit.store(0);
     g_inBox = 1;
-    show();
+    // Looked at again once the flag is up: a signal from here on ends the
+    // box, one that came before the flag opens none.
+    if (!g_quitSignal) show();
     g_inBox = 0;
     g_box->child.store(0);
 }
@@ -458,6 +464,8 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
     if (icon == MessageIcon::Error) flags = SDL_MESSAGEBOX_ERROR;
     if (icon == MessageIcon::Warning) flags = SDL_MESSAGEBOX_WARNING;
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    // The box's child dies with the thread that forked it.
+    assert(syscall(SYS_gettid) == getpid() && "a message box from a thread other than the main one");
     // Asked to end by the system: no one may be there to answer.
     if (QuitSignalled()) return;
     if (g_boxForTests) {

@@ -145,7 +145,11 @@ enum class MessageIcon { Error, Warning, Info };
 // The text on standard error, and in SDL's message box when a display can
 // show one, unless a quit signal has come: then no one may be there to
 // answer it. A quit signal while the box is up ends the box at once, and
-// the box never outlives the program.
+// the box never outlives the program, where the box is a child process (a
+// fork of ours); a box the library shows in this process is not ended by
+// a signal, which only sets the flag. From the main thread only (asserted):
+// the box's child is tied to the thread that forked it and would die with
+// any other.
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageIcon icon);
 // Test seam: while set, shows the box in place of SDL's, with or without a
 // display, under the same rules.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -420,6 +421,19 @@ TEST(PlatformMessageBox, NoBoxWaitsOnAQuitSignalNorOutlivesTheProgram) {
         }
     }
     prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+// The box's child is tied to the thread that forks it: a box from another
+// thread is a programming fault, stopped where it is made.
+TEST(PlatformMessageBoxDeathTest, OnlyFromTheMainThread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ScopedEnv headless("TOLLAMIR_HEADLESS", "1");
+    EXPECT_DEATH(
+        {
+            std::thread other([] { platform::ShowMessageBox("Tollamir 2", "from a helper", platform::MessageIcon::Info); });
+            other.join();
+        },
+        "other than the main one");
 }
 
 TEST(PlatformClock, SleepAdvancesMonotonicMilliseconds) {
