@@ -380,14 +380,33 @@ TEST(PlatformMessageBox, NoBoxWaitsOnAQuitSignalNorOutlivesTheProgram) {
         {"quit signal while the box is up", false, SIGTERM},
         {"program killed while the box is up", false, SIGKILL},
     };
-    // Orphans come to this process, so that it sees the box's child end.
+    // Orphans come to this process, so that it sees the box's child end. A
+    // case that stops part-way leaves neither that nor its processes behind.
     ASSERT_EQ(0, prctl(PR_SET_CHILD_SUBREAPER, 1));
+    struct Leftovers {
+        pid_t program = 0;
+        pid_t box = 0;
+        void End() {
+            for (pid_t* pid : {&program, &box}) {
+                if (*pid <= 0) continue;
+                kill(*pid, SIGKILL);
+                waitpid(*pid, nullptr, 0);
+                *pid = 0;
+            }
+        }
+        ~Leftovers() {
+            End();
+            prctl(PR_SET_CHILD_SUBREAPER, 0);
+        }
+    } left;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        left.End();
         int fds[2];
         ASSERT_EQ(0, pipe(fds));
         const pid_t program = fork();
         ASSERT_NE(-1, program);
+        left.program = program;
         if (program == 0) {
             close(fds[0]);
             g_boxPipe = fds[1];
@@ -402,6 +421,7 @@ TEST(PlatformMessageBox, NoBoxWaitsOnAQuitSignalNorOutlivesTheProgram) {
         pid_t box = 0;
         const ssize_t got = read(fds[0], &box, sizeof box);
         close(fds[0]);
+        left.box = box;
         if (c.signalFirst) {
             EXPECT_EQ(0, got) << "a box opened after the quit signal";
         } else {
@@ -416,11 +436,12 @@ TEST(PlatformMessageBox, NoBoxWaitsOnAQuitSignalNorOutlivesTheProgram) {
         } else {
             ADD_FAILURE() << "the program waits on its box";
         }
+        left.program = 0;
         if (box > 0) {
             EXPECT_TRUE(EndsWithin(box, 2.0)) << "the box outlived its program";
         }
+        left.box = 0;
     }
-    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 // The box's child is tied to the thread that forks it: a box from another
