@@ -103,7 +103,7 @@ void Edit::OnControl() {
     bool changed = false;
     for (char16_t c : typed) {
         if (KeyFilter filter = keyFilter_) {
-            if (!filter(this, GetText(), static_cast<char>(c & 0xFF))) continue;
+            if (!filter(this, GetText(), c)) continue;
         }
         changed = true;
         if (c == kBackspace) {

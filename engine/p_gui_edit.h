@@ -28,8 +28,8 @@ bool IsEditCharacter(char16_t c);
 class Edit : public Element {
 public:
     using EnterCallback = std::function<void(Edit*, const std::string&)>;
-    // The text as UTF-8 and the typed character's low byte; false discards it.
-    using KeyFilter = std::function<bool(Edit*, const std::string&, char)>;
+    // The text as UTF-8 and the typed character; false discards it.
+    using KeyFilter = std::function<bool(Edit*, const std::string&, char16_t)>;
 
     explicit Edit(const Lua::StackValue& descriptor);
     ~Edit() override;

@@ -119,19 +119,20 @@ TEST_F(GuiEdit, EnterAndKeyFilter) {
     Type(u"Ян\r", *e);
     EXPECT_EQ((std::vector<std::string>{"", "Ян"}), entered);
 
-    // The filter sees every character, Backspace and Enter included, as the
-    // low byte, with the text before it.
+    // The filter sees every character, Backspace and Enter included, whole
+    // (a letter whose low byte is a control's is that letter), with the text
+    // before it.
     std::vector<int> seen;
     std::vector<std::string> texts;
-    e->SetOnKey([&](Edit*, const std::string& text, char c) {
-        seen.push_back(static_cast<unsigned char>(c));
+    e->SetOnKey([&](Edit*, const std::string& text, char16_t c) {
+        seen.push_back(c);
         texts.push_back(text);
         return c != 'q' && c != '\b' && c != '\r';
     });
-    Type(u"q\bЖ\r", *e);
-    EXPECT_EQ((std::vector<int>{'q', 8, 0x16, 13}), seen);
-    EXPECT_EQ((std::vector<std::string>{"Ян", "Ян", "Ян", "ЯнЖ"}), texts);
-    EXPECT_EQ("ЯнЖ", e->GetText()) << "q, Backspace and Enter were vetoed";
+    Type(u"q\bЖ\u040d\r", *e);
+    EXPECT_EQ((std::vector<int>{'q', 8, 0x416, 0x40D, 13}), seen);
+    EXPECT_EQ((std::vector<std::string>{"Ян", "Ян", "Ян", "ЯнЖ", "ЯнЖЍ"}), texts);
+    EXPECT_EQ("ЯнЖЍ", e->GetText()) << "q, Backspace and Enter were vetoed";
     EXPECT_EQ(2u, entered.size());
 }
 
@@ -207,8 +208,8 @@ TEST_F(GuiEdit, CharactersOfOneFrameArriveInOrder) {
     Gui::EditPtr e = Make("t_edit");
     std::vector<int> seen;
     std::vector<std::string> texts;
-    e->SetOnKey([&](Edit*, const std::string& text, char c) {
-        seen.push_back(static_cast<unsigned char>(c));
+    e->SetOnKey([&](Edit*, const std::string& text, char16_t c) {
+        seen.push_back(c);
         texts.push_back(text);
         return c != 'q';
     });

@@ -12,7 +12,7 @@ namespace game {
 namespace _A16_PLAYERADD {
 namespace {
 constexpr int kWindowId = 16;
-constexpr char kEnter = 13;
+constexpr char16_t kEnter = 13;
 
 WindowFrame g_frame(kWindowId);
 int g_mode = kAdd;
@@ -51,7 +51,7 @@ bool Open(int mode) {
     g_edit = GetMenuChild<p_engine::Gui::Edit>(g_frame.gui, "a16_name");
     if (g_edit) {
         g_edit->SetOnEnter([](p_engine::Gui::Edit*, const std::string&) { OnEnter(); });
-        g_edit->SetOnKey([](p_engine::Gui::Edit*, const std::string& text, char key) { return OnKey(text, key); });
+        g_edit->SetOnKey([](p_engine::Gui::Edit*, const std::string& text, char16_t key) { return OnKey(text, key); });
     }
     g_frame.AttachGui();
     g_frame.Show();
@@ -60,7 +60,7 @@ bool Open(int mode) {
     return true;
 }
 
-bool OnKey(const std::string& text, char key) {
+bool OnKey(const std::string& text, char16_t key) {
     if (key != kEnter && !g_firstKeySeen) {
         g_firstKeySeen = true;
         if (g_edit && text == DefaultName()) g_edit->SetText(std::string());

@@ -22,7 +22,7 @@ void OnCancel();
 void OnEnter();
 // The edit's key filter: the first key other than Enter empties an edit
 // that still shows the default name. Always lets the key through.
-bool OnKey(const std::string& text, char key);
+bool OnKey(const std::string& text, char16_t key);
 
 WindowFrame& Frame();
 // The edit's text, for tests and scenarios.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/p_fnt.h"
 #include "engine/p_gui_edit.h"
 #include "game/shell/typed_lookups.h"
 #include "game/windows/front/a17_playerdelete.h"
@@ -126,6 +127,32 @@ TEST_F(A16PlayerAdd, FirstKeyEmptiesTheDefaultName) {
     Edit()->SetText(preset);
     _A16_PLAYERADD::OnKey(preset, 'x');
     EXPECT_EQ(preset, _A16_PLAYERADD::EditText()) << "only the first key";
+}
+
+// A letter typed over the default name takes its place, also one whose low
+// byte is Enter's (U+010D, which the font cannot draw, and U+040D); the
+// window stays open.
+TEST_F(A16PlayerAdd, ALetterTypedOverTheDefaultNameReplacesIt) {
+    const struct {
+        const char* typed;
+        const char* text;
+    } cases[] = {{"č", ""}, {"Ѝ", "Ѝ"}, {"a", "a"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Reset();
+        AddLivePlayer("Ann");
+        OpenSelect();
+        _A16_PLAYERADD::Open(_A16_PLAYERADD::kAdd);
+        Settle(_A16_PLAYERADD::Frame());
+        ASSERT_TRUE(Edit());
+        ASSERT_NE("", _A16_PLAYERADD::EditText());
+        gfx->TypeChar(p_engine::Utf8ToUtf16(c.typed)[0]);
+        p_engine::UpdateInput();
+        Edit()->Control();
+        EXPECT_EQ(c.text, _A16_PLAYERADD::EditText());
+        EXPECT_TRUE(IsWindowOpen(16));
+        EXPECT_FALSE(_A16_PLAYERADD::Frame().closing);
+    }
 }
 
 // A name longer than the list's field is cut at a character boundary, and
