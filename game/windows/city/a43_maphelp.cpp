@@ -98,6 +98,8 @@ void OnClosed() {
 }
 }  // namespace
 
+WindowFrame& Frame() { return g_frame; }
+
 void Open() {
     Build();
     g_frame.Show();

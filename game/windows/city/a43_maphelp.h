@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "game/windows/city/help_pages.h"
+#include "game/windows/front/window_frame.h"
 
 namespace game {
 namespace _A43_MAPHELP {
 
+WindowFrame& Frame();
 bool Control();
 bool Update();
 bool Render();

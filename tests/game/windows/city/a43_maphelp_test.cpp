@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
+#include "engine/p_gui_button.h"
+
 #include "game/city/m_build.h"
 #include "game/city/m_map.h"
 #include "game/windows/city/a3_map.h"
@@ -53,7 +58,6 @@ TEST_F(A43MapHelpTest, PagesWrapAtBothEndsAndReopenOnTheFirst) {
         EXPECT_EQ(t.page, _A43_MAPHELP::CurrentPage());
         EXPECT_EQ(t.counter, _A43_MAPHELP::CounterText());
         EXPECT_EQ(t.nodes, _A43_MAPHELP::ShownIds().size()) << t.counter;
-        EXPECT_TRUE(_A43_MAPHELP::Arrows().previous && _A43_MAPHELP::Arrows().next) << t.counter;
     }
 
     const bool modalBefore = ModalByte();
@@ -84,11 +88,41 @@ TEST_F(A43MapHelpTest, OnePageStaysAndTheMapWaitsUnderIt) {
     _A43_MAPHELP::PrevPage();
     EXPECT_EQ(0, _A43_MAPHELP::CurrentPage());
     EXPECT_EQ("Page 1 of 1", _A43_MAPHELP::CounterText());
-    // The arrows stay in use and turn the page onto itself.
-    EXPECT_TRUE(_A43_MAPHELP::Arrows().previous);
-    EXPECT_TRUE(_A43_MAPHELP::Arrows().next);
     EXPECT_TRUE(_A3_MAP::popupFlag);
     EXPECT_FALSE(_M_MAP::IsInputEnabled());
+}
+
+// The player's clicks on the arrows: both take input on the first page and
+// on the last, and turning wraps both ways.
+TEST_F(A43MapHelpTest, BothArrowsTurnOnTheFirstAndLastPage) {
+    OpenHelpOverMap(80, "a43_maphelp = { max_pages = 3, page = { { 'empty' }, {}, { 'empty', 'empty' } } }");
+    auto arrow = [](const char* name) {
+        for (const p_engine::NodePtr& child : _A43_MAPHELP::Frame().window->GetChildren())
+            if (auto b = std::dynamic_pointer_cast<p_engine::Gui::Button>(child); b && b->GetName() == name) return b;
+        return p_engine::Gui::ButtonPtr();
+    };
+    ASSERT_TRUE(_A43_MAPHELP::Frame().window);
+    const p_engine::Gui::ButtonPtr prev = arrow("a43_prev"), next = arrow("a43_next");
+    ASSERT_TRUE(prev && next);
+    const struct {
+        const p_engine::Gui::ButtonPtr& arrow;
+        int page;  // the page it leads to
+    } clicks[] = {{prev, 2}, {prev, 1}, {next, 2}, {next, 0}, {next, 1}};
+    constexpr long kFirstClick = 40;  // the scroll has unrolled
+    std::vector<int> pages;
+    Play([&](long frame) {
+        const long k = (frame - kFirstClick) / 4, step = (frame - kFirstClick) % 4;
+        if (frame < kFirstClick || k > static_cast<long>(std::size(clicks))) return;
+        if (step == 0 && k > 0) pages.push_back(_A43_MAPHELP::CurrentPage());
+        if (k == static_cast<long>(std::size(clicks))) return;
+        const p_engine::NodeData& at = clicks[k].arrow->GetWorldData();
+        if (step == 0) Mouse(at.x, at.y);
+        if (step == 1) Key(flowtest::kLeftButton, true);
+        if (step == 2) Key(flowtest::kLeftButton, false);
+    });
+    std::vector<int> wanted;
+    for (const auto& c : clicks) wanted.push_back(c.page);
+    EXPECT_EQ(wanted, pages);
 }
 
 TEST_F(A43MapHelpTest, TooManyPagesOrNodesAreCutWithAnErrorLine) {
