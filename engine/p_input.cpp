@@ -30,7 +30,6 @@ constexpr int kTrackedKeys[] = {
 static_assert(sizeof kTrackedKeys / sizeof kTrackedKeys[0] == 102, "every key of the layer's list");
 
 KeyState g_keys[kKeyCount];
-char16_t g_typedChar = 0;
 std::u16string g_typedChars;
 
 const KeyState* Find(int key) { return key >= 0 && key < kKeyCount ? &g_keys[key] : nullptr; }
@@ -50,19 +49,14 @@ void UpdateInput(platform::Graphics& gfx) {
         k.down = now;
     }
     gfx.InputSampled();
-    g_typedChar = 0;
     g_typedChars.clear();
     platform::InputEvent e;
-    while (gfx.GetEvent(&e)) {
-        if (e.type != platform::kEventKeyDown) continue;
-        g_typedChar = e.chr;
-        if (e.chr != 0) g_typedChars.push_back(e.chr);
-    }
+    while (gfx.GetEvent(&e))
+        if (e.type == platform::kEventKeyDown && e.chr != 0) g_typedChars.push_back(e.chr);
 }
 
 void ResetInput() {
     std::fill(std::begin(g_keys), std::end(g_keys), KeyState());
-    g_typedChar = 0;
     g_typedChars.clear();
 }
 
@@ -80,8 +74,6 @@ bool WasKeyReleased(int key) {
     const KeyState* k = Find(key);
     return k && k->released;
 }
-
-char16_t GetTypedChar() { return g_typedChar; }
 
 const std::u16string& GetTypedChars() { return g_typedChars; }
 

@@ -12,21 +12,18 @@ class Graphics;
 
 namespace p_engine {
 
-// Samples the tracked keys and the typed character from the engine's
+// Samples the tracked keys and the typed characters from the engine's
 // graphics layer; called once a frame by the frame wrapper only.
 void UpdateInput();
 // The same from a given layer.
 void UpdateInput(platform::Graphics& gfx);
-// Forgets every key state and the typed character.
+// Forgets every key state and the typed characters.
 void ResetInput();
 
 // Key codes are the layer's virtual-key codes 0..254; others read as false.
 bool IsKeyDown(int key);
 bool WasKeyPressed(int key);
 bool WasKeyReleased(int key);
-// Last character typed in this frame, 0 when none or when a key-down
-// without a character came after it.
-char16_t GetTypedChar();
 // Every character typed in this frame, in typing order: on a slow frame a
 // quick typist's keys fall together, and none of them may be lost.
 // Key-downs without a character add nothing.

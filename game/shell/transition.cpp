@@ -543,12 +543,6 @@ bool Reset() {
     return true;
 }
 
-void Forget() {
-    Reset();
-    code = 0;
-    node.reset();
-}
-
 bool IsRunning() { return startPhase || endPhase; }
 bool IsStarting() { return startPhase; }
 int GetCode() { return code; }

@@ -27,9 +27,6 @@ void Update();
 void Render();
 // Back to idle; the code and the node stay.
 bool Reset();
-// Back to the state of a fresh start: idle, code 0, no node. Lets a test
-// that runs after others in one process meet what a first transition meets.
-void Forget();
 
 // Either phase runs.
 bool IsRunning();

@@ -86,24 +86,22 @@ TEST_F(InputTest, UntrackedAndOutOfRangeCodesReadFalse) {
     for (int key : {-1, 255, 1000}) ExpectKey(key, {false, false, false}, 0);
 }
 
-TEST_F(InputTest, TypedCharacterIsTheLastKeyDownOfTheFrame) {
+TEST_F(InputTest, TypedCharactersLastOneFrame) {
     Frame();
-    EXPECT_EQ(0, GetTypedChar());
     EXPECT_EQ(u"", GetTypedChars());
     gfx.TypeChar(u'x');
     gfx.TypeChar(u'\u00e9');
     gfx.MoveMouse(5, 5);
-    gfx.SetKey('B', false);  // a key-up leaves the character alone
+    gfx.SetKey('B', false);  // a key-up adds nothing
     Frame();
-    EXPECT_EQ(u'\u00e9', GetTypedChar());
+    EXPECT_EQ(u"x\u00e9", GetTypedChars());
     Frame();
-    EXPECT_EQ(0, GetTypedChar()) << "one frame only";
     EXPECT_EQ(u"", GetTypedChars()) << "one frame only";
 
     gfx.TypeChar(u'y');
     gfx.SetKey(platform::kKeyF1, true);  // a key-down without a character
     Frame();
-    EXPECT_EQ(0, GetTypedChar());
+    EXPECT_EQ(u"y", GetTypedChars());
 }
 
 // A quick typist on a slow frame: every character of the frame, in order,
@@ -184,21 +182,21 @@ TEST(InputFrames, FrameCallbackSeesTheSampledState) {
     click.AddKey(platform::kKeyLButton);
     struct Seen {
         bool pressed, released;
-        char16_t chr;
+        std::u16string chars;
         hgeVector mouse;
     };
     std::vector<Seen> seen;
     ASSERT_TRUE(env.Run([&] {
-        seen.push_back({WasKeyPressed(platform::kKeyLButton), click.IsReleased(), GetTypedChar(), GetMousePos()});
+        seen.push_back({WasKeyPressed(platform::kKeyLButton), click.IsReleased(), GetTypedChars(), GetMousePos()});
         return false;
     }));
 
     ASSERT_EQ(4u, seen.size());
     EXPECT_FALSE(seen[0].pressed);
     EXPECT_TRUE(seen[1].pressed);
-    EXPECT_EQ(u'k', seen[1].chr);
+    EXPECT_EQ(u"k", seen[1].chars);
     EXPECT_EQ(hgeVector(320, 240), seen[1].mouse);
     EXPECT_TRUE(seen[2].released);
-    EXPECT_EQ(0, seen[2].chr);
+    EXPECT_EQ(u"", seen[2].chars);
     EXPECT_FALSE(seen[3].released);
 }

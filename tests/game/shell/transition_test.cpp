@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,17 +155,26 @@ protected:
 };
 
 // As the first transition of a process: codes without a covering effect of
-// their own have no previous node.
+// their own have no previous node. In a process of its own, so that no
+// earlier case has left one.
 TEST_F(TransitionTest, CodeWithoutCoverWorksWithoutAnEarlierNode) {
-    _TRANSITION::Forget();
-    Open({23});
-    _TRANSITION::Start(25);
-    EXPECT_TRUE(_TRANSITION::IsStarting());
-    _TRANSITION::Update();
-    EXPECT_TRUE(IsWindowClosed(23));
-    EXPECT_TRUE(IsWindowOpen(29));
-    EXPECT_TRUE(IsWindowOpen(3));
-    EXPECT_EQ("trans_cloud_end_3", NodeName());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const auto fail = [](const char* what) {
+                std::fprintf(stderr, "%s\n", what);
+                std::_Exit(1);
+            };
+            if (_TRANSITION::GetNode()) fail("a node before the first transition");
+            Open({23});
+            _TRANSITION::Start(25);
+            if (!_TRANSITION::IsStarting()) fail("not started");
+            _TRANSITION::Update();
+            if (!IsWindowClosed(23) || !IsWindowOpen(29) || !IsWindowOpen(3)) fail("the windows did not change");
+            if (NodeName() != "trans_cloud_end_3") fail("not the clouds' end");
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TransitionTest, EachCodeTakesItsCoveringEffect) {
