@@ -28,6 +28,7 @@
 #include "game/shell/entry.h"
 #include "game/shell/init_game.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_state.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_graphics.h"
@@ -36,7 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMainMenu = 2;
 constexpr float kFrameSeconds = 0.02f;
 // A click every 0.1 s: down on one frame, up on the next.
 constexpr long kClickEvery = 5;
@@ -52,7 +52,7 @@ struct Outcome {
 };
 
 bool MenuTakesInput() {
-    return game::IsWindowOpen(kMainMenu) && game::WindowHasControl(kMainMenu) && !game::_TRANSITION::IsRunning();
+    return game::IsWindowOpen(game::window_id::kMainMenu) && game::WindowHasControl(game::window_id::kMainMenu) && !game::_TRANSITION::IsRunning();
 }
 
 // The returning player's files in a fresh data home of the child's own.

@@ -12,6 +12,7 @@
 #include "game/shell/key_bindings.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a32_buildinfo.h"
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr const char* kChainKinds[] = {"mill",    "barn",  "port",    "garden",  "wall",     "academy",
                                        "forge",   "stable", "theatre", "stadium", "aqueduct", "area"};
-constexpr int kInfoWindow = 30;
 
 bool InRange(int i) { return i >= 0 && i < kBuildSlots; }
 
@@ -190,7 +190,7 @@ void _M_BUILD::Render() {
 }
 
 void _M_BUILD::Control() {
-    if (!built || IsWindowOpen(kInfoWindow)) return;
+    if (!built || IsWindowOpen(window_id::kManInfo)) return;
     if (hover.Control(id) && _KEY_MOUSE_LEFT.IsReleased()) {
         _A32_BUILDINFO::Open(index);
         GameLog((boost::format("+++ CLICK BUILD: name = %1% +++") % _M_MAP::GetBuildName(index)).str());

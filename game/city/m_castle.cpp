@@ -14,13 +14,12 @@
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_state.h"
 
 namespace game {
 
 namespace {
-constexpr int kMapInterface = 3;
-constexpr int kMainMenu = 2;
 constexpr int kToCastleFromMap = 15;
 constexpr int kToCastleFromMenu = 10;
 }  // namespace
@@ -91,8 +90,8 @@ void _M_CASTLE::Render() {
 
 void _M_CASTLE::Control() {
     if (!active || !hover.Control("castle") || !_KEY_MOUSE_LEFT.IsReleased()) return;
-    if (IsWindowOpen(kMapInterface)) _TRANSITION::Start(kToCastleFromMap);
-    if (IsWindowOpen(kMainMenu)) _TRANSITION::Start(kToCastleFromMenu);
+    if (IsWindowOpen(window_id::kMapInterface)) _TRANSITION::Start(kToCastleFromMap);
+    if (IsWindowOpen(window_id::kMainMenu)) _TRANSITION::Start(kToCastleFromMenu);
     GameLog("+++ CLICK CASTLE +++");
 }
 

@@ -5,6 +5,7 @@
 #include "game/city/m_man.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/windows/city/map_popup.h"
 
@@ -12,7 +13,7 @@ namespace game {
 namespace _M_MAN_INFO {
 
 namespace {
-constexpr int kWindowId = 30;
+constexpr int kWindowId = window_id::kManInfo;
 WindowFrame g_frame(kWindowId);
 MapPopupBelow g_below;
 p_engine::NodePtr g_face;

@@ -12,6 +12,7 @@
 #include "game/city/m_power.h"
 #include "game/shell/cover_text.h"
 #include "game/shell/node_pool.h"
+#include "game/shell/window_ids.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ class _M_CITY_CELEB;
 
 namespace _M_MAP {
 
-constexpr int kWindowId = 29;
+constexpr int kWindowId = window_id::kCityMap;
 constexpr int kMaxAmbientSounds = 20;
 
 bool Control();

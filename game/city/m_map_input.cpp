@@ -10,6 +10,7 @@
 #include "game/city/m_museum.h"
 #include "game/shell/intersects.h"
 #include "game/shell/key_bindings.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a47_end.h"
 #include "game/windows/level/a8_tips.h"
@@ -17,8 +18,6 @@
 namespace game {
 
 namespace {
-constexpr int kMainMenu = 2;
-constexpr int kViewWindow = 31;
 // Tips that point at a map message: only the message signs take input then.
 constexpr int kTipMillMessage = 74;
 constexpr int kTipCustomMessage = 76;
@@ -41,7 +40,7 @@ HiddenClick HiddenSequenceClick(int step, bool hit) {
 
 namespace _M_MAP {
 
-bool CaptionsShown() { return IsWindowClosed(kMainMenu) || IsWindowOpen(kViewWindow); }
+bool CaptionsShown() { return IsWindowClosed(window_id::kMainMenu) || IsWindowOpen(window_id::kView); }
 
 bool Control() {
     p_engine::RandomStreamScope randoms(Randoms());
@@ -63,7 +62,7 @@ bool Control() {
     } else {
         HideCaptions();
     }
-    if (IsWindowOpen(kViewWindow) && _KEY_MOUSE_LEFT.IsReleased()) {
+    if (IsWindowOpen(window_id::kView) && _KEY_MOUSE_LEFT.IsReleased()) {
         const HiddenClick r =
             HiddenSequenceClick(hidden_step, MouseInIntersect("map", HiddenSpot(hidden_step), kNoAnchor, kNoAnchor));
         hidden_step = r.step;

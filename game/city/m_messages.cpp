@@ -17,6 +17,7 @@
 #include "game/shell/key_bindings.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a3_map.h"
 #include "game/windows/city/a40_message.h"
@@ -25,7 +26,6 @@
 namespace game {
 
 namespace {
-constexpr int kMapInterfaceWindow = 3;
 // Tips that point at a message: the signs take the mouse while they show.
 constexpr int kTipMillMessage = 74;
 constexpr int kTipCustomMessage = 76;
@@ -199,7 +199,7 @@ void _M_MSG::Update(int ms) {
 
 void _M_MSG::Render() {
     if (!active) return;
-    if (IsWindowOpen(kMapInterfaceWindow) && _A3_MAP::mode == _A3_MAP::kBuyMode) return;
+    if (IsWindowOpen(window_id::kMapInterface) && _A3_MAP::mode == _A3_MAP::kBuyMode) return;
     if (onSite && Shown()) {
         // The site fades in with the sign: its alpha is the sign's, with no
         // effect of its own (an effect's start would draw from the game's

@@ -6,13 +6,12 @@
 #include "game/shell/gameplay_log.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_state.h"
 
 namespace game {
 
 namespace {
-constexpr int kMapInterface = 3;
-constexpr int kMainMenu = 2;
 constexpr int kToHallFromMap = 16;
 constexpr int kToHallFromMenu = 9;
 }  // namespace
@@ -48,8 +47,8 @@ void _M_MUSEUM::Render() {
 void _M_MUSEUM::Control() {
     if (!active || !hover.Control("museum") || !_KEY_MOUSE_LEFT.IsReleased()) return;
     // With both the interface and the menu open the second start is ignored.
-    if (IsWindowOpen(kMapInterface)) _TRANSITION::Start(kToHallFromMap);
-    if (IsWindowOpen(kMainMenu)) _TRANSITION::Start(kToHallFromMenu);
+    if (IsWindowOpen(window_id::kMapInterface)) _TRANSITION::Start(kToHallFromMap);
+    if (IsWindowOpen(window_id::kMainMenu)) _TRANSITION::Start(kToHallFromMenu);
     GameLog("+++ CLICK MUSEUM +++");
 }
 

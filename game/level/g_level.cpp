@@ -24,6 +24,7 @@
 #include "game/shell/options.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a25_trophies.h"
@@ -35,7 +36,7 @@
 namespace game {
 namespace _G_LEVEL {
 namespace {
-constexpr int kWindowId = 1;
+constexpr int kWindowId = window_id::kLevel;
 constexpr int kInterfaceLayer = 100;
 constexpr int kRestartTransition = 56;
 constexpr int kStartSequenceMs = 2000;

@@ -28,14 +28,12 @@
 #include "game/shell/cover_text.h"
 #include "game/shell/intersects.h"
 #include "game/shell/level_session.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_state.h"
 
 namespace game {
 namespace {
 
-constexpr int kExitConfirmation = 22;
-constexpr int kLevelScreen = 1;
-constexpr int kTips = 8;
 constexpr int kNoWindow = 19;
 
 bool g_inactive = false;
@@ -96,7 +94,7 @@ bool HasFlag(int id, Pass pass) {
 // are among the chosen (none given: all); window 22 alone when it is
 // exclusive and has the flag. The first false result stops the pass.
 bool RunPass(const std::vector<int>& order, Pass pass, bool exclusive22, const std::vector<int>* chosen = nullptr) {
-    if (exclusive22 && HasFlag(kExitConfirmation, pass)) return RunWindow(kExitConfirmation, pass);
+    if (exclusive22 && HasFlag(window_id::kExitOnClose, pass)) return RunWindow(window_id::kExitOnClose, pass);
     for (int id : order) {
         if (chosen && std::find(chosen->begin(), chosen->end(), id) == chosen->end()) continue;
         if (HasFlag(id, pass) && !RunWindow(id, pass)) return false;
@@ -114,7 +112,7 @@ bool QuitOnFalse(bool ok) {
 // themselves). The level session's pop-up flag joins this test when the
 // level launcher brings it.
 bool LevelTimerFollowsFocus() {
-    return IsWindowOpen(kLevelScreen) && !_LEVEL_SESSION::levelPopup && !IsWindowOpen(kTips);
+    return IsWindowOpen(window_id::kLevel) && !_LEVEL_SESSION::levelPopup && !IsWindowOpen(window_id::kTips);
 }
 
 }  // namespace
@@ -151,7 +149,7 @@ std::vector<int> InputTakers() {
         for (int id : order)
             if (WindowHasControl(id) && WindowOpsOf(id).input == InputLayer::kGround) takers.insert(id);
     }
-    if (*top == kTips)
+    if (*top == window_id::kTips)
         for (int id : order)
             if (WindowHasControl(id) && WindowOpsOf(id).pointedAtUnderTips) takers.insert(id);
     return std::vector<int>(takers.begin(), takers.end());
@@ -220,8 +218,8 @@ bool OnFocusGained() {
 }
 
 bool OnExit() {
-    if (IsWindowClosed(kExitConfirmation)) {
-        GuardedStep("exit confirmation", [] { WindowOpsOf(kExitConfirmation).open(); });
+    if (IsWindowClosed(window_id::kExitOnClose)) {
+        GuardedStep("exit confirmation", [] { WindowOpsOf(window_id::kExitOnClose).open(); });
         return false;
     }
     GuardedStep("level counters", [] { RestoreLevelStartCounters(); });

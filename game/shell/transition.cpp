@@ -13,6 +13,7 @@
 #include "game/shell/key_bindings.h"
 #include "game/shell/profile.h"
 #include "game/shell/level_session.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_state.h"
 #include "game/wall/w_wall.h"
 #include "game/windows/city/a26_castle.h"
@@ -36,20 +37,6 @@
 namespace game {
 namespace _TRANSITION {
 namespace {
-
-// Window ids the actions open and close by their flags alone.
-enum Window {
-    kLevel = 1,
-    kMainMenu = 2,
-    kMapInterface = 3,
-    kPause = 4,
-    kLevelSummary = 7,
-    kLogo = 13,
-    kHeroWall = 21,
-    kTreasures = 25,
-    kView = 31,
-    kLevelFailed = 36,
-};
 
 const char* const kWaterLoop = "treasures_ambient_water_loop";
 
@@ -113,7 +100,7 @@ bool EffectFinished() {
 }
 
 void CloseMapIfView() {
-    if (IsWindowOpen(kView)) _A31_VIEW::Close();
+    if (IsWindowOpen(window_id::kView)) _A31_VIEW::Close();
 }
 
 void LogoToLoading() {
@@ -132,13 +119,13 @@ void AfterLevelToMap() {
 }
 
 void CloseLevelEndWindows() {
-    if (IsWindowOpen(kLevelSummary)) _A7_LEVELSUMMARY::Close();
-    if (IsWindowOpen(kLevelFailed)) _A36_LEVELFAILED::Close();
+    if (IsWindowOpen(window_id::kLevelSummary)) _A7_LEVELSUMMARY::Close();
+    if (IsWindowOpen(window_id::kLevelFailed)) _A36_LEVELFAILED::Close();
 }
 
 void BackToMapInterface() {
     _A26_CASTLE::Close();
-    OpenWindow(kMapInterface);
+    OpenWindow(window_id::kMapInterface);
 }
 
 void PostPendingLevelMessages() {
@@ -154,13 +141,13 @@ void RunAction(int c) {
             LogoToLoading();
             break;
         case 3:
-            CloseWindow(kLogo);
+            CloseWindow(window_id::kLogo);
             _A23_COMICS::Open("intro");
             break;
         case 4:
             _A13_LOGO::Close();
             _M_MAP::Open();
-            _A2_MAINMENU::Open(kLogo);
+            _A2_MAINMENU::Open(window_id::kLogo);
             break;
         case 5:
             _A13_LOGO::Close();
@@ -172,14 +159,14 @@ void RunAction(int c) {
             break;
         case 9:
             CloseMapIfView();
-            CloseWindow(kMainMenu);
+            CloseWindow(window_id::kMainMenu);
             _M_MAP::Close();
             _A25_TREASURES::Open();
             _A25_TREASURES::hallContext = _A25_TREASURES::kFromMainMenu;
             break;
         case 10:
             CloseMapIfView();
-            CloseWindow(kMainMenu);
+            CloseWindow(window_id::kMainMenu);
             _M_MAP::Close();
             _A26_CASTLE::Open(true);
             _A26_CASTLE::entry = _A26_CASTLE::kFromMainMenu;
@@ -205,14 +192,14 @@ void RunAction(int c) {
             break;
         case 15:
             CloseMapIfView();
-            CloseWindow(kMapInterface);
+            CloseWindow(window_id::kMapInterface);
             _M_MAP::Close();
             _A26_CASTLE::Open(true);
             _A26_CASTLE::entry = _A26_CASTLE::kFromCityMap;
             break;
         case 16:
             CloseMapIfView();
-            CloseWindow(kMapInterface);
+            CloseWindow(window_id::kMapInterface);
             _M_MAP::Close();
             _A25_TREASURES::Open();
             _A25_TREASURES::hallContext = _A25_TREASURES::kFromCityMap;
@@ -249,7 +236,7 @@ void RunAction(int c) {
         case 21:
             _A23_COMICS::Close();
             LogoToLoading();
-            OpenWindow(kLogo);
+            OpenWindow(window_id::kLogo);
             break;
         case 22:
         case 25:
@@ -274,7 +261,7 @@ void RunAction(int c) {
             _A2_MAINMENU::Open(-1);
             break;
         case 27:
-            if (IsWindowOpen(kLevelSummary)) _A7_LEVELSUMMARY::Close();
+            if (IsWindowOpen(window_id::kLevelSummary)) _A7_LEVELSUMMARY::Close();
             _G_LEVEL::Close();
             _A23_COMICS::Open("final");
             break;
@@ -289,43 +276,43 @@ void RunAction(int c) {
             break;
         case 31:
             _A25_TREASURES::Close();
-            OpenWindow(kMainMenu);
+            OpenWindow(window_id::kMainMenu);
             _M_MAP::Open();
             break;
         case 32:
             _A25_TREASURES::Close();
-            OpenWindow(kMapInterface);
+            OpenWindow(window_id::kMapInterface);
             _M_MAP::Open();
             break;
         case 33:
             _A25_TREASURES::Close();
-            OpenWindow(kLevel);
+            OpenWindow(window_id::kLevel);
             break;
         case 34:
             _A25_TREASURES::Close();
-            OpenWindow(kLevel);
-            OpenWindow(kPause);
+            OpenWindow(window_id::kLevel);
+            OpenWindow(window_id::kPause);
             break;
         case 35:
             p_engine::StopSound(kWaterLoop);
-            CloseWindow(kTreasures);
+            CloseWindow(window_id::kTreasures);
             _A24_STATISTICS::Open();
             break;
         case 36:
             p_engine::StopSound(kWaterLoop);
-            CloseWindow(kTreasures);
+            CloseWindow(window_id::kTreasures);
             _A25_TREASURES::PopupFlag() = true;
             _W_WALL::Open(-1);
             _W_WALL::entryMode = _W_WALL::kFromTreasures;
             break;
         case 37:
             _A25_TREASURES::Close();
-            OpenWindow(kHeroWall);
+            OpenWindow(window_id::kHeroWall);
             break;
         case 38:
             p_engine::StopSound(kWaterLoop);
-            CloseWindow(kTreasures);
-            OpenWindow(kHeroWall);
+            CloseWindow(window_id::kTreasures);
+            OpenWindow(window_id::kHeroWall);
             _A25_TREASURES::minigameReturn = false;
             break;
         case 39:
@@ -333,30 +320,30 @@ void RunAction(int c) {
             _A26_CASTLE::Open(true);
             break;
         case 40:
-            CloseWindow(kMainMenu);
+            CloseWindow(window_id::kMainMenu);
             _M_MAP::Close();
             _W_WALL::Open(-1);
             _W_WALL::entryMode = _W_WALL::kFromMainMenu;
             break;
         case 41:
             _W_WALL::Close();
-            OpenWindow(kMainMenu);
+            OpenWindow(window_id::kMainMenu);
             _M_MAP::Open();
             break;
         case 42:
             _W_WALL::Close();
             _A25_TREASURES::PopupFlag() = false;
-            OpenWindow(kTreasures);
+            OpenWindow(window_id::kTreasures);
             p_engine::PlaySound(kWaterLoop);
             break;
         case 43:
-            CloseWindow(kHeroWall);
+            CloseWindow(window_id::kHeroWall);
             _A25_TREASURES::Open();
             _A25_TREASURES::hallContext = _A25_TREASURES::kFromHeroWall;
             break;
         case 44:
-            CloseWindow(kHeroWall);
-            OpenWindow(kTreasures);
+            CloseWindow(window_id::kHeroWall);
+            OpenWindow(window_id::kTreasures);
             p_engine::PlaySound(kWaterLoop);
             _A25_TREASURES::minigameReturn = true;
             _A25_TREASURES::PopupFlag() = false;
@@ -368,7 +355,7 @@ void RunAction(int c) {
             break;
         case 46:
             _A26_CASTLE::Close();
-            OpenWindow(kMainMenu);
+            OpenWindow(window_id::kMainMenu);
             _M_MAP::Open();
             break;
         case 47:
@@ -410,7 +397,7 @@ void RunAction(int c) {
         case 52:
             // The level stays as it is: without its flags it neither updates
             // nor draws, and transition 33 brings it back.
-            CloseWindow(kLevel);
+            CloseWindow(window_id::kLevel);
             _A25_TREASURES::Open();
             _A25_TREASURES::hallContext = _A25_TREASURES::kFromLevel;
             break;
@@ -426,8 +413,8 @@ void RunAction(int c) {
             AfterLevelToMap();
             break;
         case 56:
-            if (IsWindowOpen(kLevelFailed)) _A36_LEVELFAILED::Close();
-            if (IsWindowOpen(kPause)) _A4_PAUSE::Close();
+            if (IsWindowOpen(window_id::kLevelFailed)) _A36_LEVELFAILED::Close();
+            if (IsWindowOpen(window_id::kPause)) _A4_PAUSE::Close();
             _G_LEVEL::Close();
             _G_LEVEL::Open();
             break;
@@ -439,13 +426,13 @@ void RunAction(int c) {
             break;
         case 59:
             _A24_STATISTICS::Close();
-            OpenWindow(kTreasures);
+            OpenWindow(window_id::kTreasures);
             p_engine::PlaySound(kWaterLoop);
             break;
         case 60:
             // As 52, with the pause window kept for transition 34.
-            CloseWindow(kLevel);
-            CloseWindow(kPause);
+            CloseWindow(window_id::kLevel);
+            CloseWindow(window_id::kPause);
             _A25_TREASURES::Open();
             _A25_TREASURES::hallContext = _A25_TREASURES::kFromLevelPause;
             break;

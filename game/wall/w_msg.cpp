@@ -7,6 +7,7 @@
 #include "game/shell/key_bindings.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/wall/w_minigame.h"
@@ -16,7 +17,7 @@
 namespace game {
 namespace _W_MSG {
 namespace {
-constexpr int kWindowId = 42;
+constexpr int kWindowId = window_id::kWallMessage;
 // The longest path the result's line shows within the window's frame.
 constexpr std::size_t kPathBytes = 40;
 WindowFrame g_frame(kWindowId);

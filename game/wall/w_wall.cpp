@@ -22,6 +22,7 @@
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/wall/w_back.h"
@@ -38,7 +39,7 @@
 namespace game {
 namespace _W_WALL {
 namespace {
-constexpr int kWindowId = 21;
+constexpr int kWindowId = window_id::kHeroWall;
 constexpr int kWallContext = 2;
 
 // Runs one entry of the registered game of a kind, when there is one.

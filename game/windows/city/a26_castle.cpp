@@ -28,6 +28,7 @@
 #include "game/shell/surf_set.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a27_upgrades.h"
@@ -68,7 +69,7 @@ bool IsTreesPart(const std::string& name) { return name == "trees_1" || name == 
 
 namespace _A26_CASTLE {
 namespace {
-constexpr int kWindowId = 26;
+constexpr int kWindowId = window_id::kCastle;
 constexpr int kTextureGroup = 26;
 constexpr int kPoolLayer = 60;
 constexpr int kMessageCastleComplete = 6;

@@ -15,6 +15,7 @@
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/windows/city/a26_castle.h"
 #include "game/windows/front/window_frame.h"
@@ -22,7 +23,7 @@
 namespace game {
 namespace _A27_UPGRADES {
 namespace {
-constexpr int kWindowId = 27;
+constexpr int kWindowId = window_id::kUpgrades;
 constexpr int kHappyPeopleGroup = 34;
 // The choices' names stand between their slots and the ok button.
 constexpr float kNameY = 100;

@@ -10,6 +10,7 @@
 #include "game/city/m_map.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a3_map.h"
@@ -22,10 +23,7 @@ namespace game {
 namespace _A32_BUILDINFO {
 
 namespace {
-constexpr int kWindowId = 32;
-constexpr int kMainMenu = 2;
-constexpr int kMapInterface = 3;
-constexpr int kView = 31;
+constexpr int kWindowId = window_id::kBuildInfo;
 constexpr int kIconPlaces = 3;
 
 WindowFrame g_frame(kWindowId);
@@ -117,9 +115,9 @@ void Open(int index) {
     const std::string id = _M_MAP::GetBuildName(buildIndex);
     Build(id);
     g_frame.Show();
-    g_overView = IsWindowOpen(kView);
-    g_overMap = !g_overView && IsWindowOpen(kMapInterface);
-    g_overMenu = !g_overView && IsWindowOpen(kMainMenu);
+    g_overView = IsWindowOpen(window_id::kView);
+    g_overMap = !g_overView && IsWindowOpen(window_id::kMapInterface);
+    g_overMenu = !g_overView && IsWindowOpen(window_id::kMainMenu);
     if (g_overView) {
         _A31_VIEW::popupFlag = true;
         _A31_VIEW::HidePanel();

@@ -22,6 +22,7 @@
 #include "game/shell/node_pool.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a39_newman.h"
@@ -30,7 +31,7 @@
 namespace game {
 namespace _A33_MAPRESULT {
 namespace {
-constexpr int kWindowId = 33;
+constexpr int kWindowId = window_id::kMapResult;
 constexpr int kEffectLayer = 70;
 // Index of `stat_gold` in the profile's statistics.
 constexpr int kStatGold = 4;

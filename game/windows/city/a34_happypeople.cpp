@@ -9,6 +9,7 @@
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/windows/city/a26_castle.h"
 #include "game/windows/front/window_frame.h"
@@ -16,7 +17,7 @@
 namespace game {
 namespace _A34_HAPPYPEOPLE {
 namespace {
-constexpr int kWindowId = 34;
+constexpr int kWindowId = window_id::kHappyPeople;
 
 WindowFrame g_frame(kWindowId);
 p_engine::Gui::ButtonPtr g_ok;

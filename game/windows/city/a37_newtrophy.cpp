@@ -10,13 +10,14 @@
 #include "game/shell/key_bindings.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/windows/front/a25_treasures.h"
 
 namespace game {
 namespace _A37_NEWTROPHY {
 namespace {
-constexpr int kWindowId = 37;
+constexpr int kWindowId = window_id::kNewTrophy;
 constexpr int kFirstIconGroup = 600;
 const char* const kTexts = "a25_treasures";
 

@@ -4,6 +4,7 @@
 #include "engine/p_sound.h"
 #include "game/city/m_map.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/map_popup.h"
@@ -13,7 +14,7 @@ namespace game {
 namespace _A38_FESTIVAL {
 
 namespace {
-constexpr int kWindowId = 38;
+constexpr int kWindowId = window_id::kFestival;
 constexpr int kToCastle = 15;
 
 WindowFrame g_frame(kWindowId);

@@ -16,6 +16,7 @@
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/windows/city/a3_map.h"
 #include "game/windows/city/map_popup.h"
@@ -23,7 +24,7 @@
 namespace game {
 namespace _A39_NEWMAN {
 namespace {
-constexpr int kWindowId = 39;
+constexpr int kWindowId = window_id::kNewMan;
 WindowFrame g_frame(kWindowId);
 MapPopupBelow g_below;
 

@@ -30,6 +30,7 @@
 #include "game/shell/stand_in.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a38_festival.h"
@@ -55,9 +56,7 @@ _COUNTDOWN_TIMER newMenLock;
 
 namespace {
 constexpr const char* kSource = "a3_map.cpp";
-constexpr int kWindowId = 3;
-constexpr int kMapResultWindow = 33;
-constexpr int kMapPopupWindow = 41;
+constexpr int kWindowId = window_id::kMapInterface;
 constexpr int kTextureGroup = 3;
 constexpr int kPoolLayer = 30;
 constexpr int kStatBuildContract = 17;
@@ -736,7 +735,7 @@ void Open() {
     UpdatePlayButton();
     UpdateCoverTexts();
     s.hoverFlag = false;
-    if (!IsWindowOpen(kMapResultWindow)) p_engine::PlayMusic("music_map", -1000, -1000);
+    if (!IsWindowOpen(window_id::kMapResult)) p_engine::PlayMusic("music_map", -1000, -1000);
 }
 
 void Close() {
@@ -959,7 +958,7 @@ void ControlBuildButton() {
 
 void OnBuild() {
     State& s = S();
-    if (IsWindowOpen(kMapPopupWindow)) _A41_MAPPOPUP::OnOk();
+    if (IsWindowOpen(window_id::kMapPopup)) _A41_MAPPOPUP::OnOk();
     if (ShowingAny({70, 79, 90})) _A8_TIPS::Close();
     s.infoCover.Reset();
     switching = true;

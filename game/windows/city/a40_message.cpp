@@ -13,6 +13,7 @@
 #include "game/shell/key_bindings.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a3_map.h"
@@ -30,10 +31,7 @@ std::string MessageContentName(int kind, int place, const std::string& messageNa
 
 namespace _A40_MESSAGE {
 namespace {
-constexpr int kWindowId = 40;
-constexpr int kMapInterface = 3;
-constexpr int kMainMenu = 2;
-constexpr int kViewWindow = 31;
+constexpr int kWindowId = window_id::kMapMessage;
 constexpr int kTipMedComplete = 83;
 constexpr float kCentreX = 512, kCentreY = 384;
 
@@ -46,11 +44,11 @@ p_engine::Gui::ButtonPtr g_button;
 
 void OnClosed() {
     g_frame.Finish();
-    if (IsWindowOpen(kViewWindow)) {
+    if (IsWindowOpen(window_id::kView)) {
         _A31_VIEW::popupFlag = false;
         _A31_VIEW::ShowPanel();
     } else {
-        if (IsWindowOpen(kMapInterface)) {
+        if (IsWindowOpen(window_id::kMapInterface)) {
             _A3_MAP::popupFlag = false;
             if (g_beforePlay) {
                 _M_MAP::StopCelebration();
@@ -59,7 +57,7 @@ void OnClosed() {
                 _A3_MAP::ShowPanels();
             }
         }
-        if (IsWindowOpen(kMainMenu)) {
+        if (IsWindowOpen(window_id::kMainMenu)) {
             _A2_MAINMENU::PopupFlag() = false;
             _A2_MAINMENU::ShowPanels();
         }
@@ -102,15 +100,15 @@ bool Open(int kind, int place, const std::string& messageName, bool beforePlay) 
     Build(kind, place, messageName);
     g_frame.Show();
     GameLog((boost::format("+++ MSG OPEN: is_before_play = %1% +++") % (beforePlay ? 1 : 0)).str());
-    if (IsWindowOpen(kViewWindow)) {
+    if (IsWindowOpen(window_id::kView)) {
         _A31_VIEW::popupFlag = true;
         _A31_VIEW::HidePanel();
     } else {
-        if (IsWindowOpen(kMapInterface)) {
+        if (IsWindowOpen(window_id::kMapInterface)) {
             _A3_MAP::popupFlag = true;
             _A3_MAP::HidePanels();
         }
-        if (IsWindowOpen(kMainMenu)) {
+        if (IsWindowOpen(window_id::kMainMenu)) {
             _A2_MAINMENU::PopupFlag() = true;
             _A2_MAINMENU::HidePanels();
         }

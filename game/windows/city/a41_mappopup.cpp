@@ -1,13 +1,14 @@
 #include "game/windows/city/a41_mappopup.h"
 
 #include "game/city/m_map.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/windows/city/a3_map.h"
 
 namespace game {
 namespace _A41_MAPPOPUP {
 namespace {
-constexpr int kWindowId = 41;
+constexpr int kWindowId = window_id::kMapPopup;
 
 WindowFrame& MakeFrame() {
     static WindowFrame frame(kWindowId);

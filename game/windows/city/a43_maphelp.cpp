@@ -13,6 +13,7 @@
 #include "game/shell/game_config.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a3_map.h"
@@ -23,7 +24,7 @@ namespace game {
 namespace _A43_MAPHELP {
 
 namespace {
-constexpr int kWindowId = 43;
+constexpr int kWindowId = window_id::kMapHelp;
 
 WindowFrame g_frame(kWindowId);
 p_engine::Gui::ButtonPtr g_ok, g_next, g_prev;

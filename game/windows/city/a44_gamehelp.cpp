@@ -19,6 +19,7 @@
 #include "game/shell/new_game.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/help_pages.h"
@@ -29,8 +30,7 @@
 namespace game {
 namespace _A44_GAMEHELP {
 namespace {
-constexpr int kWindowId = 44;
-constexpr int kPauseMenu = 4;
+constexpr int kWindowId = window_id::kGameHelp;
 constexpr int kModes = 3;
 constexpr int kTipGroup = 8;
 const char* const kModeTables[kModes] = {"mode_1", "mode_2", "mode_3"};
@@ -137,7 +137,7 @@ void OnClosed() {
     g_frame.Finish();
     // The help opens only over a screen that took the click, so the flag it
     // set was clear before.
-    if (IsWindowOpen(kPauseMenu)) {
+    if (IsWindowOpen(window_id::kPause)) {
         _A4_PAUSE::Frame().popup = false;
     } else {
         _LEVEL_SESSION::levelPopup = false;
@@ -148,7 +148,7 @@ void OnClosed() {
 void Open() {
     Build();
     g_frame.Show();
-    if (IsWindowOpen(kPauseMenu)) {
+    if (IsWindowOpen(window_id::kPause)) {
         _A4_PAUSE::Frame().popup = true;
     } else {
         // Hover descriptions of the board would show over the help.

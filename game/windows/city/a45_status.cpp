@@ -20,6 +20,7 @@
 #include "game/shell/node_pool.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/windows/city/a3_map.h"
 #include "game/windows/front/window_frame.h"
@@ -39,7 +40,7 @@ int StatusGoldShare(int gold, int goldNominal, int buildings) {
 
 namespace _A45_STATUS {
 namespace {
-constexpr int kWindowId = 45;
+constexpr int kWindowId = window_id::kStatus;
 constexpr int kFireworksLayer = 11;
 constexpr int kFlowerDelay[kFlowers] = {200, 200, 200, 200, 250, 200, 250, 200, 250, 200, 250, 200, 250, 200};
 

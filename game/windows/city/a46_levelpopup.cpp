@@ -2,12 +2,13 @@
 
 #include "engine/p_core.h"
 #include "game/shell/level_session.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 
 namespace game {
 namespace _A46_LEVELPOPUP {
 namespace {
-constexpr int kWindowId = 46;
+constexpr int kWindowId = window_id::kLevelPopup;
 }  // namespace
 
 WindowFrame& Frame() {

@@ -4,6 +4,7 @@
 #include "engine/p_text_node.h"
 #include "game/city/m_map.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a31_view.h"
@@ -13,7 +14,7 @@ namespace game {
 namespace _A47_END {
 
 namespace {
-constexpr int kWindowId = 47;
+constexpr int kWindowId = window_id::kEnd;
 
 // The window's own words: they belong to no text table.
 const char* const kMessage =

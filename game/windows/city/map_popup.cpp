@@ -1,6 +1,7 @@
 #include "game/windows/city/map_popup.h"
 
 #include "game/city/m_map.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a3_map.h"
 #include "game/windows/front/a2_mainmenu.h"
@@ -8,24 +9,21 @@
 
 namespace game {
 namespace {
-constexpr int kMainMenu = 2;
-constexpr int kMapInterface = 3;
-constexpr int kView = 31;
 }  // namespace
 
 MapPopupBelow CoverScreensBelow(bool hidePanels) {
     MapPopupBelow b;
-    if (IsWindowOpen(kView)) {
+    if (IsWindowOpen(window_id::kView)) {
         b.view = true;
         _A31_VIEW::popupFlag = true;
         if (hidePanels) _A31_VIEW::HidePanel();
     } else {
-        if (IsWindowOpen(kMapInterface)) {
+        if (IsWindowOpen(window_id::kMapInterface)) {
             b.map = true;
             _A3_MAP::popupFlag = true;
             if (hidePanels) _A3_MAP::HidePanels();
         }
-        if (IsWindowOpen(kMainMenu)) {
+        if (IsWindowOpen(window_id::kMainMenu)) {
             b.menu = true;
             _A2_MAINMENU::PopupFlag() = true;
             if (hidePanels) _A2_MAINMENU::HidePanels();

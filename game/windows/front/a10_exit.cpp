@@ -4,6 +4,7 @@
 #include "engine/p_node_factory.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/windows/front/a2_mainmenu.h"
 
@@ -53,7 +54,7 @@ void ExitQuestion::Control() {
 
 namespace _A10_EXIT {
 namespace {
-constexpr int kWindowId = 10;
+constexpr int kWindowId = window_id::kExit;
 ExitQuestion g_exit(kWindowId);
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/windows/front/a11_message.h"
 
 #include "game/city/m_map.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a26_castle.h"
@@ -12,7 +13,7 @@
 namespace game {
 namespace _A11_MESSAGE {
 namespace {
-constexpr int kWindowId = 11;
+constexpr int kWindowId = window_id::kMessage;
 
 struct ModeRow {
     int mode;

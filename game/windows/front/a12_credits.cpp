@@ -11,13 +11,14 @@
 #include "game/shell/key_bindings.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/windows/front/a5_options.h"
 
 namespace game {
 namespace _A12_CREDITS {
 namespace {
-constexpr int kWindowId = 12;
+constexpr int kWindowId = window_id::kCredits;
 
 WindowFrame g_frame(kWindowId);
 int g_appearStage = 0;

@@ -25,13 +25,14 @@
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
 namespace _A13_LOGO {
 namespace {
-constexpr int kWindowId = 13;
+constexpr int kWindowId = window_id::kLogo;
 constexpr int kMaxLogos = 5;
 constexpr int kTextureGroup = 13;
 // Textures the start-up shares with the loading screen.

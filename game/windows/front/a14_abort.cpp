@@ -4,13 +4,14 @@
 #include "game/shell/gameplay_log.h"
 #include "game/shell/level_session.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/windows/front/a4_pause.h"
 
 namespace game {
 namespace _A14_ABORT {
 namespace {
-constexpr int kWindowId = 14;
+constexpr int kWindowId = window_id::kAbort;
 constexpr int kToMainMenu = 17;
 WindowFrame g_frame(kWindowId);
 

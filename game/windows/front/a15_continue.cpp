@@ -4,6 +4,7 @@
 #include "game/shell/level_session.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a11_message.h"
@@ -12,13 +13,12 @@
 namespace game {
 namespace _A15_CONTINUE {
 namespace {
-constexpr int kWindowId = 15;
-constexpr int kMainMenu = 2;
+constexpr int kWindowId = window_id::kContinue;
 WindowFrame g_frame(kWindowId);
 bool g_newLap = false;
 
 void PanelsIn() {
-    if (IsWindowOpen(kMainMenu)) _A2_MAINMENU::ShowPanels();
+    if (IsWindowOpen(window_id::kMainMenu)) _A2_MAINMENU::ShowPanels();
 }
 }  // namespace
 
@@ -33,7 +33,7 @@ bool Open(bool newLap) {
     g_frame.AttachGui();
     g_frame.Show();
     _A2_MAINMENU::PopupFlag() = true;
-    if (IsWindowOpen(kMainMenu)) _A2_MAINMENU::HidePanels();
+    if (IsWindowOpen(window_id::kMainMenu)) _A2_MAINMENU::HidePanels();
     return true;
 }
 

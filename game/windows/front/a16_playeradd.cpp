@@ -4,6 +4,7 @@
 #include "engine/p_sound.h"
 #include "game/shell/player_list.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a9_playerselect.h"
@@ -11,7 +12,7 @@
 namespace game {
 namespace _A16_PLAYERADD {
 namespace {
-constexpr int kWindowId = 16;
+constexpr int kWindowId = window_id::kPlayerAdd;
 constexpr char16_t kEnter = 13;
 
 WindowFrame g_frame(kWindowId);

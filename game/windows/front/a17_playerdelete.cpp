@@ -1,13 +1,14 @@
 #include "game/windows/front/a17_playerdelete.h"
 
 #include "game/shell/player_list.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/windows/front/a9_playerselect.h"
 
 namespace game {
 namespace _A17_PLAYERDELETE {
 namespace {
-constexpr int kWindowId = 17;
+constexpr int kWindowId = window_id::kPlayerDelete;
 WindowFrame g_frame(kWindowId);
 }  // namespace
 

@@ -2,13 +2,14 @@
 
 #include "game/shell/stand_in.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
 namespace game {
 namespace _A18_SHOWHELP {
 namespace {
-constexpr int kWindowId = 18;
+constexpr int kWindowId = window_id::kShowHelp;
 }  // namespace
 
 bool fromCityMap = false;

@@ -1,6 +1,7 @@
 #include "game/windows/front/a20_difficulty.h"
 
 #include "game/shell/profile.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a11_message.h"
@@ -9,9 +10,7 @@
 namespace game {
 namespace _A20_DIFFICULTY {
 namespace {
-constexpr int kWindowId = 20;
-constexpr int kMainMenu = 2;
-constexpr int kContinueWindow = 15;
+constexpr int kWindowId = window_id::kDifficulty;
 WindowFrame g_frame(kWindowId);
 bool g_choicePending = false;
 }  // namespace
@@ -28,7 +27,7 @@ bool Open() {
     g_choicePending = true;
     _A2_MAINMENU::PopupFlag() = true;
     _A11_MESSAGE::Frame().popup = true;
-    if (IsWindowOpen(kMainMenu)) _A2_MAINMENU::HidePanels();
+    if (IsWindowOpen(window_id::kMainMenu)) _A2_MAINMENU::HidePanels();
     return true;
 }
 
@@ -44,7 +43,7 @@ void Close() { g_frame.StartClosing(); }
 void OnClosed() {
     // The modal byte first: the windows below give theirs back after it.
     g_frame.Finish();
-    if (IsWindowOpen(kContinueWindow))
+    if (IsWindowOpen(window_id::kContinue))
         _A11_MESSAGE::Frame().popup = false;
     else
         _A2_MAINMENU::PopupFlag() = false;

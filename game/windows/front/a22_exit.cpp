@@ -3,6 +3,7 @@
 #include "engine/p_core.h"
 #include "engine/p_sound.h"
 #include "game/level/level_counters.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 
@@ -16,18 +17,15 @@ void QuitApplication() {
 
 namespace _A22_EXIT {
 namespace {
-constexpr int kWindowId = 22;
+constexpr int kWindowId = window_id::kExitOnClose;
 // Windows during which closing the program window quits without asking.
-constexpr int kLogoWindow = 13;
-constexpr int kComicsWindow = 23;
-constexpr int kExitWindow = 10;
 ExitQuestion g_exit(kWindowId);
 }  // namespace
 
 ExitQuestion& State() { return g_exit; }
 
 bool Open() {
-    if (IsWindowOpen(kLogoWindow) || IsWindowOpen(kComicsWindow) || IsWindowOpen(kExitWindow)) {
+    if (IsWindowOpen(window_id::kLogo) || IsWindowOpen(window_id::kComics) || IsWindowOpen(window_id::kExit)) {
         QuitApplication();
         return true;
     }

@@ -19,6 +19,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/window_frame.h"
@@ -26,7 +27,7 @@
 namespace game {
 namespace _A23_COMICS {
 namespace {
-constexpr int kWindowId = 23;
+constexpr int kWindowId = window_id::kComics;
 constexpr int kTextureGroup = 23;
 // The final comic's fireworks, under the frame.
 constexpr int kFireworksLayer = 23;

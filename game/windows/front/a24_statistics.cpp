@@ -9,13 +9,14 @@
 #include "game/shell/key_bindings.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/windows/front/a25_treasures.h"
 
 namespace game {
 namespace _A24_STATISTICS {
 namespace {
-constexpr int kWindowId = 24;
+constexpr int kWindowId = window_id::kStatistics;
 
 // Profile statistics by their place in the profile's list.
 enum Stat { kChains = 0, kChips = 1, kMaxChain = 2, kMaxCombo = 3, kGold = 4, kMonoliths = 6, kPlaytime = 7,

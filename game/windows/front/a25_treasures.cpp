@@ -32,6 +32,7 @@
 #include "game/shell/surf_set.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a37_newtrophy.h"
@@ -41,7 +42,7 @@
 namespace game {
 namespace _A25_TREASURES {
 namespace {
-constexpr int kWindowId = 25;
+constexpr int kWindowId = window_id::kTreasures;
 constexpr int kTextureGroup = 25;
 constexpr int kAppearanceLayer = 51;
 constexpr int kFireworksLayer = 50;

@@ -22,6 +22,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a10_exit.h"
@@ -36,9 +37,7 @@
 namespace game {
 namespace _A2_MAINMENU {
 namespace {
-constexpr int kWindowId = 2;
-constexpr int kLogoWindow = 13;
-constexpr int kContinueWindow = 15;
+constexpr int kWindowId = window_id::kMainMenu;
 constexpr int kTextureGroup = 2;
 constexpr int kPanelCount = 5;
 // Until the configuration says otherwise.
@@ -214,7 +213,7 @@ bool Render() {
 void Open(int from) {
     OpenWindow(kWindowId);
     Build();
-    if (from != kLogoWindow) p_engine::PlayMusic("music_menu", -1000, -1000);
+    if (from != window_id::kLogo) p_engine::PlayMusic("music_menu", -1000, -1000);
     p_engine::SelectCursor("cursor_menu");
     g_popup = false;
     ShowPanels();
@@ -262,7 +261,7 @@ void ContinuePlay(int step) {
         PlayFlowFromPlayer();
         return;
     }
-    if (IsWindowOpen(kContinueWindow)) {
+    if (IsWindowOpen(window_id::kContinue)) {
         _A11_MESSAGE::OnClosed();
         _A15_CONTINUE::Close();
     }

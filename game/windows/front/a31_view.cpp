@@ -15,6 +15,7 @@
 #include "game/shell/lua_text.h"
 #include "game/shell/stand_in.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a3_map.h"
@@ -24,7 +25,7 @@
 namespace game {
 namespace _A31_VIEW {
 namespace {
-constexpr int kWindowId = 31;
+constexpr int kWindowId = window_id::kView;
 
 p_engine::NodePtr g_panel;
 p_engine::Gui::ButtonPtr g_back;

@@ -7,6 +7,7 @@
 #include "game/level/level_counters.h"
 #include "game/shell/level_session.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/windows/city/a44_gamehelp.h"
 #include "game/windows/front/a14_abort.h"
@@ -15,7 +16,7 @@
 namespace game {
 namespace _A4_PAUSE {
 namespace {
-constexpr int kWindowId = 4;
+constexpr int kWindowId = window_id::kPause;
 WindowFrame g_frame(kWindowId);
 
 struct ButtonRow {

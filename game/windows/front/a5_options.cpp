@@ -10,6 +10,7 @@
 #include "game/shell/options.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a11_message.h"
@@ -20,8 +21,7 @@
 namespace game {
 namespace _A5_OPTIONS {
 namespace {
-constexpr int kWindowId = 5;
-constexpr int kMainMenu = 2;
+constexpr int kWindowId = window_id::kOptions;
 constexpr int kSoundClass = 0;
 constexpr int kMusicClass = 1;
 constexpr int kLowDepth = 16;
@@ -136,7 +136,7 @@ void OnClosed() {
     g_frame.Finish();
     _A2_MAINMENU::PopupFlag() = false;
     _A4_PAUSE::Frame().popup = false;
-    if (IsWindowOpen(kMainMenu)) _A2_MAINMENU::ShowPanels();
+    if (IsWindowOpen(window_id::kMainMenu)) _A2_MAINMENU::ShowPanels();
 }
 
 bool Control() {

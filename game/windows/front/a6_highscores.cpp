@@ -15,13 +15,14 @@
 #include "game/shell/player_list.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/windows/front/a2_mainmenu.h"
 
 namespace game {
 namespace _A6_HIGHSCORES {
 namespace {
-constexpr int kWindowId = 6;
+constexpr int kWindowId = window_id::kHighScores;
 const char* const kFile = "high_scores.lua";
 
 WindowFrame g_frame(kWindowId);

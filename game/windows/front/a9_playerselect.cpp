@@ -15,6 +15,7 @@
 #include "game/shell/player_list.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a16_playeradd.h"
@@ -24,8 +25,7 @@
 namespace game {
 namespace _A9_PLAYERSELECT {
 namespace {
-constexpr int kWindowId = 9;
-constexpr int kMainMenu = 2;
+constexpr int kWindowId = window_id::kPlayerSelect;
 constexpr float kOffScreen = -5000.0f;
 
 WindowFrame g_frame(kWindowId);
@@ -160,7 +160,7 @@ void OnClosed() {
     if (g_play) _A2_MAINMENU::ContinuePlay(0);
     ProfileList().Save();
     if (HasActive() && Profile().uin != g_uinAtOpen) ApplyChangeOfPlayer();
-    if (IsWindowOpen(kMainMenu) && !g_play) _A2_MAINMENU::ShowPanels();
+    if (IsWindowOpen(window_id::kMainMenu) && !g_play) _A2_MAINMENU::ShowPanels();
     _A2_MAINMENU::SetPlayHighlight(!Profile().is_play);
 }
 

@@ -22,6 +22,7 @@
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a2_mainmenu.h"
@@ -33,7 +34,7 @@ namespace _A35_LEVELSTART {
 
 namespace {
 constexpr const char* kSource = "a35_levelstart.cpp";
-constexpr int kWindowId = 35;
+constexpr int kWindowId = window_id::kLevelStart;
 constexpr int kTextureGroup = 35;
 constexpr int kMusicDimMs = 400;
 

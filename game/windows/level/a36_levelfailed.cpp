@@ -16,6 +16,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/level/flow_config.h"
@@ -23,7 +24,7 @@
 namespace game {
 namespace _A36_LEVELFAILED {
 namespace {
-constexpr int kWindowId = 36;
+constexpr int kWindowId = window_id::kLevelFailed;
 constexpr int kToMenu = 54;
 constexpr int kSkip = 55;
 constexpr int kRestart = 56;

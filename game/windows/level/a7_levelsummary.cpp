@@ -20,6 +20,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/level/flow_config.h"
@@ -28,7 +29,7 @@
 namespace game {
 namespace _A7_LEVELSUMMARY {
 namespace {
-constexpr int kWindowId = 7;
+constexpr int kWindowId = window_id::kLevelSummary;
 constexpr int kEffectLayer = 80;
 // Index of `stat_gold` in the profile's statistics.
 constexpr int kStatGold = 4;

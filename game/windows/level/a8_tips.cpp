@@ -22,6 +22,7 @@
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_registry.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a25_trophies.h"
@@ -32,13 +33,10 @@ namespace game {
 namespace _A8_TIPS {
 namespace {
 constexpr const char* kSource = "a8_tips.cpp";
-constexpr int kWindowId = 8;
+constexpr int kWindowId = window_id::kTips;
 constexpr int kTextureGroup = 8;
-constexpr int kLevelScreen = 1;
-constexpr int kNewManWindow = 39;
 // Read on the hero wall when it opens for the first time: its closing wins a trophy.
 constexpr int kTipWPlayer = 100;
-constexpr int kMapMessageWindow = 40;
 
 using p_engine::NodePtr;
 using p_engine::Lua::StackValue;
@@ -382,8 +380,8 @@ TipWorld GatherWorld() {
     const CityTipFacts city = ReadCityTipFacts();
     w.shopPanel = city.shopPanel;
     w.mapMessageActive = city.messageActive;
-    w.newManWindowOpen = IsWindowOpen(kNewManWindow);
-    w.mapMessageWindowOpen = IsWindowOpen(kMapMessageWindow);
+    w.newManWindowOpen = IsWindowOpen(window_id::kNewMan);
+    w.mapMessageWindowOpen = IsWindowOpen(window_id::kMapMessage);
     w.chapterBuildingsBuilt = ChapterBuildingsBuilt(p);
     w.shown = [](int tip) { return tip >= 0 && tip < kTipCount && !Profile().is_tip[tip]; };
     w.find = FindElement;
@@ -453,7 +451,7 @@ void MapInput(bool on) { SwitchCityInput(on); }
 void OnClosed() {
     p_engine::FreeTextureGroup(kTextureGroup);
     if (!wnd.showAlways && wnd.tip >= 0 && wnd.tip < kTipCount) Profile().is_tip[wnd.tip] = false;
-    if (!IsWindowOpen(kMapMessageWindow)) MapInput(true);
+    if (!IsWindowOpen(window_id::kMapMessage)) MapInput(true);
     CloseWindow(kWindowId);
     // A hero's strike holds the clock until it ends.
     _G_INT_TIMER::paused = _G_INT_HERO::IsFiring();
@@ -703,7 +701,7 @@ void Open(int tip, bool hasPosition, float x, float y) {
     p_engine::SelectCursor("cursor_menu");
     p_engine::PlaySound("tip", -1);
     MapInput(false);
-    if (IsWindowOpen(kLevelScreen)) {
+    if (IsWindowOpen(window_id::kLevel)) {
         if (_LEVEL_SESSION::levelMode == "bonus")
             _G_GAMEFIELD::ClearElementMarks();
         else

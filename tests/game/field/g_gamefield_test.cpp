@@ -21,6 +21,7 @@
 #include "game/shell/level_launcher.h"
 #include "game/shell/level_session.h"
 #include "game/shell/profile.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_state.h"
 #include "support/engine/headless_engine.h"
 #include "support/temp_dir.h"
@@ -29,10 +30,6 @@ using namespace game;
 namespace F = _G_GAMEFIELD;
 
 namespace {
-
-constexpr int kLevelScreen = 1;
-constexpr int kMainMenu = 2;
-constexpr int kLevelStartWindow = 35;
 
 class GameField : public ::testing::Test {
 protected:
@@ -249,7 +246,7 @@ TEST_F(GameField, ALevelThatCannotBeReadGoesBackToTheMenu) {
         const std::string levelDir = c.levelDir.empty() ? shippedDir : c.levelDir;
         ASSERT_EQ(0, engineState.DoString("dir_leveldata = [[" + levelDir + "]]", "test dir"));
         ClearWindowTable();
-        OpenWindow(kLevelScreen);
+        OpenWindow(window_id::kLevel);
         _PROFILE& p = Profile();
         p.chapter = 0;
         p.level_type = 0;
@@ -261,9 +258,9 @@ TEST_F(GameField, ALevelThatCannotBeReadGoesBackToTheMenu) {
         const std::vector<std::string> errors = env.NewErrors();
         ASSERT_EQ(1u, errors.size()) << c.name << ": " << ::testing::PrintToString(errors);
         EXPECT_NE(std::string::npos, errors[0].find(c.error)) << c.name << ": " << errors[0];
-        EXPECT_FALSE(IsWindowOpen(kLevelScreen)) << c.name;
-        EXPECT_FALSE(IsWindowOpen(kLevelStartWindow)) << c.name;
-        EXPECT_TRUE(IsWindowOpen(kMainMenu)) << c.name;
+        EXPECT_FALSE(IsWindowOpen(window_id::kLevel)) << c.name;
+        EXPECT_FALSE(IsWindowOpen(window_id::kLevelStart)) << c.name;
+        EXPECT_TRUE(IsWindowOpen(window_id::kMainMenu)) << c.name;
         EXPECT_FALSE(_LEVEL_SESSION::snapshotHeld) << c.name;
     }
     ASSERT_EQ(0, engineState.DoString("dir_leveldata = [[" + shippedDir + "]]", "test dir"));

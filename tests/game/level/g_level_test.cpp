@@ -25,6 +25,7 @@
 #include "game/shell/level_session.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_state.h"
 #include "game/windows/city/a44_gamehelp.h"
 #include "game/windows/front/a25_trophies.h"
@@ -41,10 +42,7 @@ namespace T = _G_INT_TIMER;
 
 namespace {
 
-constexpr int kPause = 4;
-constexpr int kTips = 8;
 constexpr int kEscape = 27;
-constexpr int kHelp = 44;
 
 class LevelScreen : public levelscreen::LevelScreenTest {
 protected:
@@ -126,12 +124,12 @@ TEST_F(LevelScreen, ControlTakesInputOnlyInPlay) {
         S::levelPopup = c.popup;
         S::playStarted = c.playStarted;
         if (c.transition) _TRANSITION::Start(0);
-        if (c.tip) OpenWindow(kTips);
+        if (c.tip) OpenWindow(window_id::kTips);
         Key(kEscape);
         _G_LEVEL::Control();
-        EXPECT_EQ(c.pauses, IsWindowOpen(kPause)) << c.name << ": Escape leads to the pause window";
-        CloseWindow(kPause);
-        CloseWindow(kTips);
+        EXPECT_EQ(c.pauses, IsWindowOpen(window_id::kPause)) << c.name << ": Escape leads to the pause window";
+        CloseWindow(window_id::kPause);
+        CloseWindow(window_id::kTips);
         _TRANSITION::Reset();
     }
 }
@@ -152,7 +150,7 @@ TEST_F(LevelScreen, MayEndWaitsForEverythingInFlight) {
              _G_INT_TASK::panel.slots[0].completed = true;
              _G_INT_TASK::panel.slots[0].finished = false;
          }},
-        {"the tip window", [] { OpenWindow(kTips); }},
+        {"the tip window", [] { OpenWindow(window_id::kTips); }},
         {"a tip waiting in the queue", [] { _A8_TIPS::RequestTip(0, _A8_TIPS::kBoard); }},
         {"a hero power", [] { _G_GAMEFIELD::State().hero_power_active = 1; }},
     };
@@ -163,7 +161,7 @@ TEST_F(LevelScreen, MayEndWaitsForEverythingInFlight) {
         EXPECT_TRUE(_G_LEVEL::IsIdle());
         c.set();
         EXPECT_FALSE(_G_LEVEL::MayEnd()) << c.name;
-        CloseWindow(kTips);
+        CloseWindow(window_id::kTips);
         _A8_TIPS::ClearQueue();
         _G_GAMEFIELD::State().hero_power_active = 0;
     }
@@ -628,7 +626,7 @@ TEST_F(LevelPanels, ViewModeIsLeftByTheNextEscapeOrClick) {
         Frame(kAside, kAside, c.key, true);
         Frame(kAside, kAside, c.key, false);
         EXPECT_FALSE(_G_INT_VIEW::viewMode) << c.name;
-        EXPECT_FALSE(IsWindowOpen(kPause)) << c.name;
+        EXPECT_FALSE(IsWindowOpen(window_id::kPause)) << c.name;
         EXPECT_TRUE(T::panel.clock_running) << c.name << ": leaving starts the clock";
     }
 }
@@ -639,9 +637,9 @@ TEST_F(LevelPanels, InViewModeTheMenuAndItsButtonsRest) {
         std::function<void(LevelPanels*)> act;
         int window;
     } cases[] = {
-        {"Escape", [](LevelPanels* t) { t->Press(kEscape); }, kPause},
-        {"the menu button", [](LevelPanels* t) { t->Click(kMenuX, kMenuY); }, kPause},
-        {"the help button", [](LevelPanels* t) { t->Click(kHelpX, kHelpY); }, kHelp},
+        {"Escape", [](LevelPanels* t) { t->Press(kEscape); }, window_id::kPause},
+        {"the menu button", [](LevelPanels* t) { t->Click(kMenuX, kMenuY); }, window_id::kPause},
+        {"the help button", [](LevelPanels* t) { t->Click(kHelpX, kHelpY); }, window_id::kGameHelp},
     };
     for (const Case& c : cases) {
         for (bool view : {false, true}) {
@@ -649,8 +647,8 @@ TEST_F(LevelPanels, InViewModeTheMenuAndItsButtonsRest) {
             _G_INT_VIEW::viewMode = view;
             c.act(this);
             EXPECT_EQ(!view, IsWindowOpen(c.window)) << c.name << (view ? " in view mode" : " in play");
-            if (IsWindowOpen(kPause)) _A4_PAUSE::Close();
-            if (IsWindowOpen(kHelp)) _A44_GAMEHELP::Close();
+            if (IsWindowOpen(window_id::kPause)) _A4_PAUSE::Close();
+            if (IsWindowOpen(window_id::kGameHelp)) _A44_GAMEHELP::Close();
             EXPECT_FALSE(S::levelPopup) << c.name;
         }
     }
@@ -660,7 +658,7 @@ TEST_F(LevelPanels, InViewModeTheMenuAndItsButtonsRest) {
 TEST_F(LevelPanels, TheHelpWindowHoldsTheLevel) {
     Play();
     Click(kHelpX, kHelpY);
-    ASSERT_TRUE(IsWindowOpen(kHelp));
+    ASSERT_TRUE(IsWindowOpen(window_id::kGameHelp));
     EXPECT_TRUE(S::levelPopup);
     _A44_GAMEHELP::Close();
     EXPECT_FALSE(S::levelPopup);

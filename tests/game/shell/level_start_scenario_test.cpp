@@ -21,6 +21,7 @@
 #include "game/shell/options.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_state.h"
 #include "platform/graphics.h"
 #include "support/engine/headless_engine.h"
@@ -31,11 +32,6 @@ using namespace game;
 using p_engine::Lua::StackValue;
 
 namespace {
-
-constexpr int kLevelStartWindow = 35;
-constexpr int kLevelScreen = 1;
-constexpr int kMainMenu = 2;
-constexpr int kCityMap = 29;
 
 constexpr int kLuaNumber = 3;
 constexpr int kLuaString = 4;
@@ -145,7 +141,7 @@ TEST_F(LevelStart, EachModeStartsFromItsLevelFile) {
         EXPECT_EQ(0u, S::DelayedCalls().Size()) << c.name;
         EXPECT_EQ(Options().music_volume, S::levelMusicVolume) << c.name;
 
-        EXPECT_TRUE(IsWindowOpen(kLevelStartWindow)) << c.name;
+        EXPECT_TRUE(IsWindowOpen(window_id::kLevelStart)) << c.name;
         EXPECT_TRUE(ModalByte()) << c.name;
     }
 
@@ -160,7 +156,7 @@ TEST_F(LevelStart, GameGoesOnOverTheStartedLevel) {
     const size_t before = env.Errors().size();
     p_engine::RunMainLoop();
     EXPECT_EQ(before, env.Errors().size()) << env.Errors().back();
-    EXPECT_TRUE(IsWindowOpen(kLevelStartWindow));
+    EXPECT_TRUE(IsWindowOpen(window_id::kLevelStart));
 }
 
 // A level id without its rows is not started: an Error line names it and
@@ -184,7 +180,7 @@ TEST_F(LevelStart, LevelWithoutItsRowsGoesBackToTheMenu) {
         ASSERT_TRUE(RunGameConfigFile());
         ASSERT_EQ(0, GameConfigState().DoString(c.change, "test change"));
         ClearWindowTable();
-        OpenWindow(kLevelScreen);
+        OpenWindow(window_id::kLevel);
         _PROFILE& p = Profile();
         p.chapter = c.chapter;
         p.level_type = 0;
@@ -196,10 +192,10 @@ TEST_F(LevelStart, LevelWithoutItsRowsGoesBackToTheMenu) {
         const std::vector<std::string> errors = Start();
         ASSERT_EQ(1u, errors.size()) << c.name;
         EXPECT_NE(std::string::npos, errors[0].find(c.error)) << c.name << ": " << errors[0];
-        EXPECT_FALSE(IsWindowOpen(kLevelScreen)) << c.name;
-        EXPECT_FALSE(IsWindowOpen(kLevelStartWindow)) << c.name;
-        EXPECT_TRUE(IsWindowOpen(kMainMenu)) << c.name;
-        EXPECT_TRUE(IsWindowOpen(kCityMap)) << c.name;
+        EXPECT_FALSE(IsWindowOpen(window_id::kLevel)) << c.name;
+        EXPECT_FALSE(IsWindowOpen(window_id::kLevelStart)) << c.name;
+        EXPECT_TRUE(IsWindowOpen(window_id::kMainMenu)) << c.name;
+        EXPECT_TRUE(IsWindowOpen(window_id::kCityMap)) << c.name;
         EXPECT_FALSE(_LEVEL_SESSION::snapshotHeld) << c.name;
         EXPECT_FALSE(p.is_play) << c.name << ": the player is not in play";
         EXPECT_TRUE(_LEVEL_SESSION::LevelFileState().GetGlobal("tiles").IsNil()) << c.name << ": no file ran";

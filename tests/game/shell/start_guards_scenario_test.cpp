@@ -35,6 +35,7 @@
 #include "game/shell/player_list.h"
 #include "game/shell/profile.h"
 #include "game/shell/transition.h"
+#include "game/shell/window_ids.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a6_highscores.h"
 #include "platform/os.h"
@@ -53,9 +54,6 @@ namespace {
 const std::string kReturningPlayer = std::string(TOLLAMIR_TEST_DATA) + "/../scenarios/returning_player";
 const char* const kFiles[] = {"config.lua", "options.lua", "profile_list.lua", "profile_0.lua"};
 
-constexpr int kLogo = 13;
-constexpr int kMainMenu = 2;
-constexpr int kLevelScreen = 1;
 constexpr int kContinueToLevel = 13;  // transition code
 
 ScenarioStep Wait(std::vector<testsupport::ScenarioCondition> conditions, long timeout) {
@@ -195,7 +193,7 @@ TEST_F(StartGuards, HostilePlayerFilesNeverStopTheStart) {
             // Without its list, the player's profile is kept aside too, so
             // that no new player is written over it.
             if (list) sc.expectErrors.push_back("profile_0.lua");
-            sc.Then(Wait({{"window_open", kLogo, ""}}, 10)).Then(Close(2));
+            sc.Then(Wait({{"window_open", game::window_id::kLogo, ""}}, 10)).Then(Close(2));
             const auto start = std::chrono::steady_clock::now();
             const testsupport::ScenarioResult r = testsupport::RunScenario(sc, GameOptions(home.path()));
             const double seconds =
@@ -238,10 +236,10 @@ TEST_F(StartGuards, QuitSignalEndsThroughTheExitSaves) {
         sc.name = "sigterm";
         sc.frameSeconds = 0.02f;
         sc.maxFrames = 2500;
-        sc.Then(Wait({{"window_open", kMainMenu, ""}, {"transition_idle", 0, ""}}, 1200));
+        sc.Then(Wait({{"window_open", game::window_id::kMainMenu, ""}, {"transition_idle", 0, ""}}, 1200));
         if (inLevel) {
             sc.Then(Call("start_transition", kContinueToLevel));
-            sc.Then(Wait({{"window_open", kLevelScreen, ""}, {"transition_idle", 0, ""}}, 400));
+            sc.Then(Wait({{"window_open", game::window_id::kLevel, ""}, {"transition_idle", 0, ""}}, 400));
         }
         sc.Then(Call("change_everything")).Then(Call("sigterm"));
         const testsupport::ScenarioResult r = testsupport::RunScenario(sc, GameOptions(home.path()));
@@ -348,7 +346,7 @@ TEST_F(StartGuards, SavesThatFailAreToldAndTheExitIsNotZero) {
         sc.frameSeconds = 0.02f;
         sc.maxFrames = 1500;
         sc.expectErrors = {reason};
-        sc.Then(Wait({{"window_open", kMainMenu, ""}, {"transition_idle", 0, ""}}, 1200));
+        sc.Then(Wait({{"window_open", game::window_id::kMainMenu, ""}, {"transition_idle", 0, ""}}, 1200));
         sc.Then(Call("change_everything"));
         sc.Then(Call(c.readOnly ? "read_only_folder" : "full_disk", 1));
         sc.Then(Call("save_profile"));
@@ -445,7 +443,7 @@ TEST_F(StartGuards, QuitSignalWithFailingSavesEndsAtOnceWithoutABox) {
         sc.frameSeconds = 0.02f;
         sc.maxFrames = 1500;
         sc.expectErrors = {"No space left on device"};
-        sc.Then(Wait({{"window_open", kMainMenu, ""}, {"transition_idle", 0, ""}}, 1200));
+        sc.Then(Wait({{"window_open", game::window_id::kMainMenu, ""}, {"transition_idle", 0, ""}}, 1200));
         sc.Then(Call("full_disk", 1));
         sc.Then(Call(c.failInPlay ? "save_profile" : "sigterm"));
         testsupport::ScenarioRunOptions o = GameOptions(home.path());
@@ -537,7 +535,7 @@ TEST_F(StartGuards, LinksPipesAndFoldersInTheStorageFolderBlockNothing) {
             sc.frameSeconds = 0.02f;
             sc.maxFrames = 100;
             if (place.place != Place::kLock && place.place != Place::kShot) sc.expectErrors = {place.name};
-            sc.Then(Wait({{"window_open", kLogo, ""}}, 10));
+            sc.Then(Wait({{"window_open", game::window_id::kLogo, ""}}, 10));
             if (place.place == Place::kShot) sc.Then(Key(113));  // F2
             sc.Then(Call("change_everything"));
             if (place.action) sc.Then(Call(place.action));
