@@ -87,9 +87,10 @@ extern bool all_balanced;
 extern int icons_allowed;
 extern int castle_state;
 
-// The city's own random stream. Every step of the city (its nodes' draws
-// included) takes from it inside a p_engine::RandomStreamScope, so the
-// ambience does not move the shared stream the levels draw their boards from.
+// The city's own random stream. Every step of the city takes from it inside
+// a p_engine::RandomStreamScope, so the ambience does not move the shared
+// stream the levels draw their boards from (its nodes' effects draw from the
+// effects' stream).
 p_engine::RandomStream& Randoms();
 
 // Set by the first city object that takes the mouse in a control step.
