@@ -20,9 +20,11 @@ local steps = {
     { wait = { window_closed = 8 }, timeout = 100 },
     { check = { tip_shown = 0 } },
     -- The level has two tasks a win needs, and an optional coin task: the
-    -- tips about them follow; Escape closes each.
+    -- tips about them follow (the first says what a win needs beside the
+    -- three rows); Escape closes each.
     { wait = "board_tip_open", timeout = 300 },
-    { after = 30, key = "escape" },
+    { after = 30, screenshot = "two_tasks_tip", golden = true },
+    { key = "escape" },
     { wait = { window_closed = 8 }, timeout = 100 },
     { check = { tip_shown = 16 } },
     { wait = "board_tip_open", timeout = 300 },

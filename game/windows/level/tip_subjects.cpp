@@ -108,7 +108,7 @@ bool TipSubjectOnLevel(int tip, const LevelTipFacts& f) {
         case 3: return f.mode != "med";
         case 4: return first && first->type == 1 && f.tiles;
         case 8: return f.mode == "med";
-        case 9: return f.tiles;
+        case 9: return f.tiles && HasTask(f, 1);  // its text asks for the tiles a task wants
         case 12: return f.monoliths;
         case 13: case 14: return f.mode == "bonus";
         case 16: return required2;

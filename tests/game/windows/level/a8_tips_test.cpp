@@ -55,7 +55,7 @@ TEST(A8TipRules, LevelTipsNeedTheirSubjectAndWhatTheyWaitFor) {
         int shownTip;  // -1: none needed
     } cases[] = {
         {8, [](LevelTipFacts& f) { f.mode = "med"; }, -1},
-        {9, [](LevelTipFacts& f) { f.tiles = true; }, -1},
+        {9, [](LevelTipFacts& f) { f.tasks = {{1, 0, false}}, f.tiles = true; }, -1},
         {12, [](LevelTipFacts& f) { f.monoliths = true; }, -1},
         {13, bonus, -1},
         {14, bonus, 13},
@@ -537,6 +537,29 @@ TEST(A8ShippedTips, EveryTipHasItsWindowAndText) {
     }
     for (int d = 1; d <= 8; ++d) EXPECT_TRUE(nodes.GetField(A8::ArrowNodeId(d)).IsTable()) << d;
     GameConfigState().Reset();
+}
+
+// A tip that sends the player to a button names it as its caption reads.
+TEST(A8ShippedTips, TipsNameTheButtonsTheySendThePlayerTo) {
+    testsupport::EngineFixture env;
+    p_engine::Lua::State& engine = *p_engine::Lua::GetEngineLuaState();
+    ASSERT_EQ(0, engine.DoFile("p_engine.lua"));
+    const p_engine::Lua::StackValue texts = engine.GetGlobal("texts").GetField("a8_tips");
+    const p_engine::Lua::StackValue gui = engine.GetGlobal("GUI");
+    const struct {
+        const char *tip, *button;
+    } rows[] = {
+        {"TIP_M_GO_BUILD_1", "a3_build"},
+        {"TIP_M_GO_BUILD_2", "a3_build"},
+        {"TIP_M_CONTINUE", "a3_play"},
+        {"TIP_M_CLICK_MUSEUM", "a2_treasures"},
+    };
+    for (const auto& r : rows) {
+        const std::string text = LuaToText(texts.GetField(r.tip));
+        const std::string caption = LuaToText(gui.GetField(r.button).GetField("text"));
+        ASSERT_FALSE(caption.empty()) << r.button;
+        EXPECT_NE(std::string::npos, text.find(caption)) << r.tip << ": \"" << text << "\" names no " << caption;
+    }
 }
 
 }  // namespace

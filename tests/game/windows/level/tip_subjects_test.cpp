@@ -48,7 +48,11 @@ TEST(TipSubjects, EachTipNeedsItsSubjectOnTheLevel) {
         {{43}, [](LevelTipFacts& f) { f.tasks = {{8, 1, false}}; }},
         {{2}, [](LevelTipFacts& f) { f.heroes[0] = "zeus"; }},
         {{4, 9}, [](LevelTipFacts& f) { f.tasks = {{1, 0, false}}, f.tiles = true; }},
-        {{9}, [](LevelTipFacts& f) { f.tiles = true; }},
+        // Golden tiles are explained where a task asks for them, not on a
+        // level that only has some.
+        {{}, [](LevelTipFacts& f) { f.tiles = true; }},
+        {{}, [](LevelTipFacts& f) { f.tasks = {{0, 0, false}}, f.tiles = true; }},
+        {{9, 16, 43}, [](LevelTipFacts& f) { f.tasks = {{8, 1, false}, {1, 0, false}}, f.tiles = true; }},
         {{8}, [](LevelTipFacts& f) { f.mode = "med"; }},
         {{12}, [](LevelTipFacts& f) { f.monoliths = true; }},
         {{13, 14}, [](LevelTipFacts& f) { f.mode = "bonus"; }},
@@ -193,13 +197,13 @@ TEST(ShippedLevelFiles, EachGetsTheTipsItsFactsCallFor) {
         {"level_0_basic_03", {2, 12, 16, 17, 23, 25, 29, 40}},
         {"level_0_basic_04", {13, 14}},
         {"level_0_basic_05", {2, 16, 24, 29, 33, 34, 43}},
-        {"level_0_basic_06", {1, 9, 16, 17, 20, 21, 24}},
-        {"level_0_med_01", {2, 8, 9, 25, 27, 29}},
-        {"level_0_prizes_01", {8, 9, 12, 17, 18, 19, 25, 33, 34, 35, 36, 37}},
+        {"level_0_basic_06", {1, 16, 17, 20, 21, 24}},
+        {"level_0_med_01", {2, 8, 25, 27, 29}},
+        {"level_0_prizes_01", {8, 12, 17, 18, 19, 25, 33, 34, 35, 36, 37}},
         {"level_0_reserve_01", {2, 24, 25, 32, 43}},
         {"level_0_reserve_02", {2, 18, 19, 24, 35, 36, 37}},
         {"level_0_reserve_03", {13, 14, 27, 42}},
-        {"level_extra_bonus_chapter0_01", {9, 13, 14}},
+        {"level_extra_bonus_chapter0_01", {13, 14}},
         {"level_extra_bonus_chapter0_02", {13, 14, 31}},
     };
     // The hints each summary can draw (3 only where tiles lie, 10 on the
