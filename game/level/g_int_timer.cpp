@@ -18,6 +18,7 @@
 #include "game/shell/intersects.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/level_session.h"
+#include "game/shell/level_win.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
 #include "game/shell/typed_lookups.h"
@@ -487,9 +488,12 @@ void BonusSequenceStep(int dt) {
         EndBonusCount();
         return;
     }
+    // The last step drains past the time left: what lies beyond the shown
+    // seconds is not paid.
+    auto due = [S] { return P.bonus_drained - P.bonus_paid > S && P.bonus_paid + S <= P.bonus_pay_limit; };
     if (!P.bonus_count_done) {
         P.bonus_drained += dt * F;
-        while (P.bonus_drained - P.bonus_paid > S) {
+        while (due()) {
             P.bonus_paid += S;
             AddResultGold(10, D, qx, qy, 0);
         }
@@ -502,7 +506,7 @@ void BonusSequenceStep(int dt) {
             int total = 0;
             do {
                 P.bonus_drained += dt * F;
-                while (P.bonus_drained - P.bonus_paid > S) {
+                while (due()) {
                     P.bonus_paid += S;
                     total += D;
                 }
@@ -912,6 +916,7 @@ void StartBonusCount() {
     P.bonus_text_clock = kBonusTextGapMs;
     timeUsedMs = TruncToInt(static_cast<float>(P.time_total) - P.time_left);
     timeRemainingMs = TruncToInt(P.time_left);
+    P.bonus_pay_limit = static_cast<float>(WholeSeconds(timeRemainingMs)) * 1000.0f;
     if (LevelModeTimed()) {
         P.bonus_time_fraction = P.bonus_nominal_time > 0 ? P.bonus_time_value / P.bonus_nominal_time : 0.0f;
     } else {

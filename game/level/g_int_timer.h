@@ -114,6 +114,8 @@ struct Record {
     _COUNTDOWN_TIMER sequence_timer;
     bool bonus_count_on = false, bonus_count_done = false;
     float bonus_time_value = 0, bonus_drained = 0, bonus_paid = 0, bonus_time_score = 0;
+    // The time the count pays for at most: the whole seconds the summary shows.
+    float bonus_pay_limit = 0;
     int bonus_time_score_d = 0;
     float bonus_time_fraction = 1, bonus_nominal_time = 0;
     // Time-bonus gold paid since its last rising text, and the ms since then.

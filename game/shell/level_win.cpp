@@ -181,8 +181,10 @@ int DemandIncrease(double factor, int menWon) {
     return std::max(increase, 1);
 }
 
+int WholeSeconds(int ms) { return ms / 1000; }
+
 std::string MinSecText(int ms) {
-    const int s = ms / 1000;
+    const int s = WholeSeconds(ms);
     return TwoDigits(s / 60) + ":" + TwoDigits(s % 60);
 }
 

@@ -46,6 +46,9 @@ void AddWinToCity(_PROFILE& profile, const WonLevel& level, const LevelWinRules&
 // 0 when no men were won.
 int DemandIncrease(double factor, int menWon);
 
+// The whole seconds of a time, as the summary shows it and the time
+// bonus pays for it.
+int WholeSeconds(int ms);
 // Milliseconds as "mm:ss" (whole minutes, remaining whole seconds).
 std::string MinSecText(int ms);
 

@@ -12,6 +12,7 @@
 #include "game/level/g_level.h"
 #include "game/level/g_level_stat.h"
 #include "game/shell/level_session.h"
+#include "game/shell/level_win.h"
 #include "game/shell/profile.h"
 #include "level_screen_fixture.h"
 
@@ -285,6 +286,35 @@ TEST_F(Timer, TimeBonusTextsRiseApartAndAddUpToThePrize) {
     EXPECT_EQ(300, T::timePrize);
     EXPECT_EQ(300, shown);
     EXPECT_GT(texts, 1);
+}
+
+// The time bonus pays for the time left as the summary shows it, in whole
+// seconds: neither the part of a second behind it nor the count's last
+// step, counted or paid at once by a click.
+TEST_F(Timer, TimeBonusPaysForTheTimeTheSummaryShows) {
+    const struct {
+        float left, step;
+        const char* shown;
+        int gold;
+    } cases[] = {
+        {287400, 1000, "04:47", 1435}, {370999, 1000, "06:10", 1850}, {60000, 800, "01:00", 375},
+        {60500, 1200, "01:00", 250},   {999, 1000, "00:00", 0},
+    };
+    for (const auto& c : cases)
+        for (bool click : {false, true}) {
+            Open(Level::Normal);
+            P.time_left = c.left;
+            P.bonus_nominal_time = 3000;
+            P.bonus_time_score = c.step;
+            P.bonus_time_score_d = 5;
+            T::StartBonusCount();
+            EXPECT_EQ(c.shown, MinSecText(T::timeRemainingMs));
+            for (int i = 0; i < 5; ++i) T::Update(20);
+            if (click) P.bonus_count_done = true;
+            for (int frames = 0; P.sequence_stage == 0 && frames < 1000; ++frames) T::Update(20);
+            EXPECT_EQ(c.gold, T::timePrize) << c.shown << " at " << c.step << " ms a payment"
+                                            << (click ? ", clicked" : "");
+        }
 }
 
 TEST_F(Timer, TimeBonusEndsWithNothingLeftOrNothingToPay) {
