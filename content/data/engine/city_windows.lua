@@ -36,12 +36,22 @@ art("a44_logo", 44)
 art("a44_active", 44)
 
 -- A help page: its picture (one or two nodes) at the left, the title and
--- the lines at the right.
+-- the lines at the right. A picture given as a list of parts, each
+-- { image, x, y } from the picture's middle, is drawn at the board's size.
 local function page(prefix, name, images, title, lines, scale)
     local ids = {}
     for i, image in ipairs(images) do
         local id = prefix .. name .. "_pic_" .. i
-        pic(id, image, -170, -20, { hscale = scale or 2, vscale = scale or 2 })
+        if type(image) == "table" then
+            local parts = {}
+            for k, part in ipairs(image) do
+                parts[k] = id .. "_" .. k
+                pic(parts[k], part[1], part[2], part[3])
+            end
+            group(id, -170, -20, parts)
+        else
+            pic(id, image, -170, -20, { hscale = scale or 2, vscale = scale or 2 })
+        end
         ids[#ids + 1] = id
     end
     -- The texts keep to the right half, clear of the picture on the left.
@@ -167,6 +177,17 @@ button("a44_next", 220, 245, "Next")
 texts.a44_gamehelp = { counter = "Page %1% of %2%" }
 
 local function hero(h) return { "g_hero_" .. h .. "_but_active", "g_hero_" .. h .. "_face" } end
+-- Six green chips around a red one, as on the board's hexagons, joined by
+-- the arrows a dragged chain shows (direction 0 up, then clockwise).
+local long_chain = { { "gf_chip_0", 0, 0 } }
+do
+    local cells = { { -53, -31 }, { -53, 31 }, { 0, 62 }, { 53, 31 }, { 53, -31 }, { 0, -62 } }
+    local towards_next = { 3, 2, 1, 0, 5 }
+    for _, c in ipairs(cells) do long_chain[#long_chain + 1] = { "gf_chip_1", c[1], c[2] } end
+    for i, d in ipairs(towards_next) do
+        long_chain[#long_chain + 1] = { "gf_arrow_" .. d .. "_1", cells[i][1], cells[i][2] }
+    end
+end
 local game_pages = {
     mode_normal = page("a44_", "mode_normal", { "gf_chip_0" }, "Normal levels",
         "Drag a chain of three or more chips of one colour and let go to remove them. Finish the tasks "
@@ -179,7 +200,7 @@ local game_pages = {
         "No clock, but a number of moves. Plan every chain: the last move must finish the tasks."),
     el_coin = page("a44_", "el_coin", { "gf_coin" }, "Coins",
         "A chain that touches a coin puts its gold in your purse."),
-    el_bunch = page("a44_", "el_bunch", { "gf_chip_1" }, "Long chains",
+    el_bunch = page("a44_", "el_bunch", { long_chain }, "Long chains",
         "The longer the chain, the more it scores. Very long chains leave a bomb or lightning behind."),
     el_lightning = page("a44_", "el_lightning", { "gf_bolt_0" }, "Lightning",
         "Lightning strikes along its line and removes every chip it meets.", 1.5),

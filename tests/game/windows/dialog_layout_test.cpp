@@ -34,7 +34,10 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
     return out << "(" << b.left << ", " << b.top << ")-(" << b.right << ", " << b.bottom << ")";
 }
 
-// Where a picture or a text node draws, in its parent's coordinates.
+void AddPictures(Box& b, const p_engine::NodePtr& node, hgeVector at);
+
+// Where a picture or a text node draws, or the pictures a group holds, in
+// its parent's coordinates.
 Box NodeBox(const p_engine::NodePtr& node) {
     const p_engine::NodeData& d = node->GetLocalData();
     Box b{d.x, d.y, d.x, d.y};
@@ -48,6 +51,10 @@ Box NodeBox(const p_engine::NodePtr& node) {
         const float x = d.x - w * 0.5f * static_cast<float>(text->GetHAlign());
         const float y = d.y - h * 0.5f * static_cast<float>(text->GetVAlign());
         b = {x, y, x + w, y + h};
+    } else if (!node->GetChildren().empty()) {
+        const Box first = NodeBox(node->GetChildren().front());
+        b = {d.x + first.left, d.y + first.top, d.x + first.right, d.y + first.bottom};
+        AddPictures(b, node, hgeVector(d.x, d.y));
     }
     return b;
 }
