@@ -171,11 +171,16 @@ bool Control() {
         return true;
     }
     g_frame.ControlGui();
-    // The selected slot and the empty ones take no input.
+    // The selected slot and the empty ones take no input; one lit when it
+    // was chosen, or when its player was deleted, goes out.
     const int active = ProfileList().active_num;
     for (int k = 0; k < kMaxPlayers; ++k) {
         if (g_frame.popup || g_frame.closing) break;
-        if (g_slots[k] && ProfileList().is_live[k] && k != active) g_slots[k]->Control();
+        if (!g_slots[k]) continue;
+        if (ProfileList().is_live[k] && k != active)
+            g_slots[k]->Control();
+        else
+            g_slots[k]->ControlWithoutInput();
     }
     return true;
 }

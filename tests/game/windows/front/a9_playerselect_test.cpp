@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/p_gui_button.h"
+
 #include "game/windows/front/a17_playerdelete.h"
 #include "game/windows/front/a2_mainmenu.h"
 #include "tests/game/windows/front/front_fixture.h"
@@ -81,6 +83,48 @@ TEST_F(A9PlayerSelect, ButtonsThatNeedAPlayerOrAFreeSlot) {
     _A9_PLAYERSELECT::OnOk();
     EXPECT_TRUE(IsWindowClosed(16)) << "no free slot, so no add window either";
     EXPECT_FALSE(_A9_PLAYERSELECT::Frame().closing) << "the window cannot be left without a player";
+}
+
+// A row that takes no input, the chosen player's or an empty one, goes
+// out: the row of a player chosen and then deleted is not left lit.
+TEST_F(A9PlayerSelect, ARowThatTakesNoInputIsNotLeftLit) {
+    ThreePlayers();
+    p_engine::Gui::ButtonPtr cleo;
+    for (const p_engine::NodePtr& child : _A9_PLAYERSELECT::Frame().window->GetChildren())
+        if (auto b = std::dynamic_pointer_cast<p_engine::Gui::Button>(child); b && b->Node::GetName() == "a9_slot_3")
+            cleo = b;
+    ASSERT_TRUE(cleo);
+    auto frame = [] {
+        _A9_PLAYERSELECT::Control();
+        _A9_PLAYERSELECT::Update();
+        _A9_PLAYERSELECT::Render();
+    };
+    frame();
+    const p_engine::NodeData& at = cleo->GetWorldData();
+    gfx->MoveMouse(at.x, at.y);
+    NextFrame();
+    frame();
+    frame();
+    ASSERT_TRUE(cleo->IsCovered()) << "lit under the mouse";
+    gfx->SetKey(1, true);
+    p_engine::UpdateInput();
+    frame();
+    gfx->SetKey(1, false);
+    p_engine::UpdateInput();
+    frame();
+    ASSERT_EQ(2, ProfileList().active_num) << "the click chose Cleo";
+    frame();
+    EXPECT_FALSE(cleo->IsCovered()) << "the chosen row takes no input";
+
+    _A17_PLAYERDELETE::Open();
+    _A17_PLAYERDELETE::OnYes();
+    Settle(_A17_PLAYERDELETE::Frame());
+    _A17_PLAYERDELETE::Update();
+    NextFrame();
+    frame();
+    frame();
+    EXPECT_EQ("", _A9_PLAYERSELECT::SlotText(2));
+    EXPECT_FALSE(cleo->IsCovered()) << "the emptied row under the mouse stays out";
 }
 
 }  // namespace
