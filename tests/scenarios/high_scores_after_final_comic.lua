@@ -19,7 +19,7 @@ scenario = {
         { move = { 900, 100 } },
         { after = 150, screenshot = "high_scores", golden = true },
         { check = { window_open = 2 } },
-        { click = { 290, 630 } },
+        { click = { 620, 630 } },
         { wait = { window_closed = 6 }, timeout = 100 },
         { close = true },
         { after = 5, close = true },

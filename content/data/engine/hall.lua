@@ -262,11 +262,12 @@ for i, line in ipairs(credits) do
 end
 
 -- Window 6: the high scores.
--- It stands over the whole of the main menu's panel, leaving the game's
--- title and the View and Exit buttons in sight.
+-- It stands right of the main menu's panel and the game's title, clear of
+-- both (the title reaches further down than the window's top), and above
+-- the Exit button.
 pic("a6_frame", "front_frame_table", 0, 0)
 text("a6_title", "font_title", 0, -232, "High scores", ink)
-group("a6_win", 290, 394, { "a6_frame", "a6_title" }, "win_app_normal")
+group("a6_win", 620, 394, { "a6_frame", "a6_title" }, "win_app_normal")
 art("a6_mark", 0)
 pic("a6_new_result", "a6_mark", -5000, -5000)
 text("nt_a6_num", "font_large", 0, 0, "", ink, { h_al = 2 })

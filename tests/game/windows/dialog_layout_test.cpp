@@ -155,6 +155,20 @@ TEST_F(DialogLayout, HighScoresCoverMenuButtonsWhollyOrNotAtAll) {
     }
 }
 
+// Nor does it cut the game's title over the menu: the menu's show effect
+// brings every panel to the screen's origin, the title with them.
+TEST_F(DialogLayout, HighScoresLeaveTheGamesTitleClear) {
+    const p_engine::NodePtr window = p_engine::GetNode("a6_win");
+    Box table = NodeBox(p_engine::GetNode("a6_frame"));
+    const hgeVector at = window->GetPosition();
+    table = {table.left + at.x, table.top + at.y, table.right + at.x, table.bottom + at.y};
+    const p_engine::NodePtr logo = p_engine::GetNode("a2_logo");
+    Box title = NodeBox(logo);
+    const hgeVector home = logo->GetPosition();
+    title = {title.left - home.x, title.top - home.y, title.right - home.x, title.bottom - home.y};
+    EXPECT_TRUE(title.Apart(table, 0)) << title << " under " << table;
+}
+
 // A won task's prize ("+1000 gold") rises beside the task panel, over the
 // board's edge, not over the task it pays for or the ones below it.
 TEST_F(DialogLayout, TaskPrizeTextRisesBesideTheTaskPanel) {
