@@ -9,7 +9,7 @@
 
 #include "engine/p_lua.h"
 #include "game/city/m_man_rules.h"
-#include "game/shell/level_check.h"
+#include "game/shell/content_fault.h"
 
 namespace game {
 

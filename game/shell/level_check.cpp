@@ -267,8 +267,6 @@ void CheckTasks(p_engine::Lua::State& config, const FieldBoard& board, const std
 
 }  // namespace
 
-std::string FaultLine(const ContentFault& fault) { return fault.file + ": " + fault.key + ": " + fault.what; }
-
 std::vector<std::string> ComposableLevelIds(int chapter, const LevelChoiceConfig& config) {
     std::vector<std::string> ids;
     auto add = [&](const std::string& id) {

@@ -8,18 +8,10 @@
 
 #include "engine/p_lua.h"
 #include "game/field/g_field_board.h"
+#include "game/shell/content_fault.h"
 #include "game/shell/level_launcher.h"
 
 namespace game {
-
-// One fault of the content: the file it lies in, the key and what is wrong.
-struct ContentFault {
-    std::string file;
-    std::string key;
-    std::string what;
-};
-// "file: key: what", the tool's line.
-std::string FaultLine(const ContentFault& fault);
 
 // The ids the launcher composes for a chapter (basic, reserve, medal, then
 // the extra bonus levels), by the launcher's own rule.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/field/g_hex_grid.h"
-#include "game/shell/level_check.h"
+#include "game/shell/content_fault.h"
 
 namespace game {
 
