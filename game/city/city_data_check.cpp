@@ -11,6 +11,7 @@
 #include "game/shell/hero_ids.h"
 #include "game/shell/intersects.h"
 #include "game/shell/lua_text.h"
+#include "game/shell/table_check.h"
 #include "game/wall/w_game_ispy_rules.h"
 #include "game/wall/w_minigame.h"
 #include "game/wall/w_wall.h"
@@ -34,8 +35,12 @@ std::string Text(const boost::format& f) { return f.str(); }
 
 StackValue Field(const StackValue& t, const std::string& key) { return t.IsTable() ? t.GetField(key) : t; }
 
-void Add(std::vector<ContentFault>& faults, const std::string& key, const std::string& what) {
-    faults.push_back({kConfigFile, key, what});
+// A fault of the value at `where` (named `key`), named by the file that
+// set it.
+void Add(std::vector<ContentFault>& faults, p_engine::Lua::State& config, const std::vector<ContentKey>& where,
+         const std::string& key, const std::string& what) {
+    const std::string file = ConfigFileOf(config, where);
+    faults.push_back({file.empty() ? kConfigFile : file, key, what});
 }
 
 }  // namespace
@@ -48,22 +53,23 @@ std::vector<ContentFault> CheckChapters(p_engine::Lua::State& config) {
     bool opened[kBuildings] = {};
     int previousEnd = 0;
     for (int n = 0; n < kChapterCount; ++n) {
-        const std::string key = Text(boost::format("g_interface.chapter_%1%") % n);
-        const StackValue chapter = Field(inter, Text(boost::format("chapter_%1%") % n));
+        const std::string chapterKey = Text(boost::format("chapter_%1%") % n);
+        const std::string key = "g_interface." + chapterKey;
+        const StackValue chapter = Field(inter, chapterKey);
         if (!chapter.IsTable()) {
-            Add(faults, key, "the chapter has no table");
+            Add(faults, config, {std::string("g_interface"), chapterKey}, key, "the chapter has no table");
             continue;
         }
         const StackValue men = chapter.GetField("town_status_man");
         if (!men.IsTable()) {
-            Add(faults, key + ".town_status_man", "missing");
+            Add(faults, config, {std::string("g_interface"), chapterKey}, key + ".town_status_man", "missing");
         } else {
             const int start = LuaToInt(men.GetIndex(1)), end = LuaToInt(men.GetIndex(2));
             if (start >= end)
-                Add(faults, key + ".town_status_man",
+                Add(faults, config, {std::string("g_interface"), chapterKey}, key + ".town_status_man",
                     Text(boost::format("{%1%, %2%}: the status must end above its start") % start % end));
             if (n > 0 && end <= previousEnd)
-                Add(faults, key + ".town_status_man",
+                Add(faults, config, {std::string("g_interface"), chapterKey}, key + ".town_status_man",
                     Text(boost::format("ends at %1%, not above the previous status's %2%") % end % previousEnd));
             previousEnd = end;
         }
@@ -77,31 +83,31 @@ std::vector<ContentFault> CheckChapters(p_engine::Lua::State& config) {
             record.build_open = KeepBuildOpen(raw, &refused);
             for (int b : record.build_open) opened[b] = true;
             for (const std::string& r : refused)
-                Add(faults, key + ".build_open",
+                Add(faults, config, {std::string("g_interface"), chapterKey}, key + ".build_open",
                     r + " refused (a building 0 to 27, at most " + std::to_string(kMaxBuildOpen) + ")");
         }
         std::string messages;
         ReadBuildMessageThresholds(config.GetGlobal("levels_build_msg"), n, BuildMessageCount(record), &messages);
         if (!messages.empty())
-            Add(faults, "levels_build_msg", messages);
+            Add(faults, config, {std::string("levels_build_msg")}, "levels_build_msg", messages);
         const std::string income = Text(boost::format("chapter_%1%_res_n") % (n + 1));
         if (!Field(mapresult, income).IsTable())
-            Add(faults, "a33_mapresult." + income, "chapter " + std::to_string(n) + " has no income table");
+            Add(faults, config, {std::string("a33_mapresult"), income}, "a33_mapresult." + income, "chapter " + std::to_string(n) + " has no income table");
         const std::string power = Text(boost::format("chapter_%1%_power") % (n + 1));
         const StackValue bounds = Field(common, power);
         if (!bounds.IsTable()) {
-            Add(faults, "m_common." + power, "chapter " + std::to_string(n) + " has no bounds of the city's balance");
+            Add(faults, config, {std::string("m_common"), power}, "m_common." + power, "chapter " + std::to_string(n) + " has no bounds of the city's balance");
             continue;
         }
         for (const char* resource : {"food_power", "defence_power", "culture_power"})
             if (!bounds.GetField(resource).IsTable())
-                Add(faults, "m_common." + power + "." + resource,
+                Add(faults, config, {std::string("m_common"), power}, "m_common." + power + "." + resource,
                     "chapter " + std::to_string(n) + " has no bounds of the city's balance");
     }
     std::string never;
     for (int b = 0; b < kBuildings; ++b)
         if (!opened[b]) never += (never.empty() ? "" : ", ") + std::to_string(b);
-    if (!never.empty()) Add(faults, "g_interface.chapter_N.build_open", "no town status opens building(s) " + never);
+    if (!never.empty()) Add(faults, config, {std::string("g_interface")}, "g_interface.chapter_N.build_open", "no town status opens building(s) " + never);
     return faults;
 }
 
@@ -109,7 +115,7 @@ std::vector<ContentFault> CheckCastle(p_engine::Lua::State& config) {
     std::vector<ContentFault> faults;
     const StackValue castle = config.GetGlobal("m_castle");
     if (!castle.IsTable()) {
-        Add(faults, "m_castle", "missing");
+        Add(faults, config, {std::string("m_castle")}, "m_castle", "missing");
         return faults;
     }
     // The configuration reader names a count outside the castle's room.
@@ -118,19 +124,19 @@ std::vector<ContentFault> CheckCastle(p_engine::Lua::State& config) {
     const StackValue list = castle.GetField("upgrades");
     for (int k = 1; k <= upgrades; ++k) {
         if ((need.IsTable() ? LuaToInt(need.GetIndex(k)) : 0) <= 0)
-            Add(faults, Text(boost::format("m_castle.mantotal_need[%1%]") % k),
+            Add(faults, config, {std::string("m_castle"), std::string("mantotal_need")}, Text(boost::format("m_castle.mantotal_need[%1%]") % k),
                 "upgrade " + std::to_string(k) + " has no men need");
         const std::string up = Text(boost::format("upgrade_%1%") % k);
         const StackValue parts = Field(list, up);
         if (!parts.IsTable() || parts.Length() < 2) {
-            Add(faults, "m_castle.upgrades." + up, "two parts to choose from are needed");
+            Add(faults, config, {std::string("m_castle"), std::string("upgrades")}, "m_castle.upgrades." + up, "two parts to choose from are needed");
             continue;
         }
         for (int i = 1; i <= parts.Length(); ++i) {
             const std::string part = LuaToText(parts.GetIndex(i));
             const StackValue table = castle.GetField(part);
             if (!table.IsTable()) {
-                Add(faults, "m_castle.upgrades." + up, "part [" + part + "] has no table m_castle." + part);
+                Add(faults, config, {std::string("m_castle"), std::string("upgrades")}, "m_castle.upgrades." + up, "part [" + part + "] has no table m_castle." + part);
                 continue;
             }
             // As the castle reads it: no list, or a list of {node, mode} tables.
@@ -138,7 +144,7 @@ std::vector<ContentFault> CheckCastle(p_engine::Lua::State& config) {
             bool sound = nodes.IsNil() || nodes.IsTable();
             for (int k = 1; sound && nodes.IsTable() && k <= nodes.Length(); ++k)
                 sound = nodes.GetIndex(k).IsTable();
-            if (!sound) Add(faults, "m_castle." + part + ".nodes_small", "not a list of {node, draw mode} tables");
+            if (!sound) Add(faults, config, {std::string("m_castle"), part}, "m_castle." + part + ".nodes_small", "not a list of {node, draw mode} tables");
         }
     }
     return faults;
@@ -149,7 +155,7 @@ std::vector<ContentFault> CheckWall(p_engine::Lua::State& config) {
     const StackValue wall = config.GetGlobal("a21_wall");
     for (const std::string& key : _W_WALL::LayoutPoints()) {
         const std::string error = _W_WALL::ReadPoint(wall, key, nullptr);
-        if (!error.empty()) Add(faults, "a21_wall." + key, error);
+        if (!error.empty()) Add(faults, config, {std::string("a21_wall"), key}, "a21_wall." + key, error);
     }
     const StackValue games = Field(wall, "heroes_minigames");
     for (int h = 0; h < kHeroes; ++h) {
@@ -158,14 +164,14 @@ std::vector<ContentFault> CheckWall(p_engine::Lua::State& config) {
         const int kind = games.IsTable() ? LuaToInt(games.GetIndex(h + 1)) : 0;
         const std::string key = Text(boost::format("a21_wall.heroes_minigames[%1%]") % (h + 1));
         if (kind != kWallJigsaw && kind != kWallHiddenObject) {
-            Add(faults, key, Text(boost::format("wall slot %1% (%2%) has no mini-game: %3%") % h % hero % kind));
+            Add(faults, config, {std::string("a21_wall"), std::string("heroes_minigames")}, key, Text(boost::format("wall slot %1% (%2%) has no mini-game: %3%") % h % hero % kind));
             continue;
         }
         if (kind != kWallHiddenObject) continue;
         _W_ISPY_RULES::Table table;
         std::string error;
         if (!_W_ISPY_RULES::ReadTable(Field(wall, "ispy_" + hero), table, &error))
-            Add(faults, "a21_wall.ispy_" + hero, error);
+            Add(faults, config, {std::string("a21_wall"), "ispy_" + hero}, "a21_wall.ispy_" + hero, error);
     }
     return faults;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/p_log.h"
 #include "game/shell/lua_text.h"
+#include "game/shell/table_check.h"
 
 namespace game {
 
@@ -80,7 +81,7 @@ p_engine::Lua::State& GameConfigState() {
     return state;
 }
 
-bool RunGameConfigFile(const std::string& path) { return GameConfigState().DoFile(path) == 0; }
+bool RunGameConfigFile(const std::string& path) { return DoConfigFileNotingFiles(GameConfigState(), path) == 0; }
 
 bool ReadGameConfig(p_engine::Lua::State& game, p_engine::Lua::State& engine, _GAME_CONFIG& config) {
     bool complete = true;
@@ -175,6 +176,9 @@ std::vector<int> KeepBuildOpen(const std::vector<int>& raw, std::vector<std::str
 bool InitGameConfig(const std::string& path, bool* ranOut) {
     const bool ran = RunGameConfigFile(path);
     if (ranOut) *ranOut = ran;
+    // Checked before anything reads it: a damaged value is said once and
+    // left out, so its readers (the switches below too) take their defaults.
+    if (ran) ReportDamagedConfigTables(GameConfigState());
     const bool read = ReadGameConfig(GameConfigState(), *p_engine::Lua::GetEngineLuaState(), GameConfig());
     return ran && read;
 }

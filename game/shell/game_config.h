@@ -74,8 +74,9 @@ bool RunGameConfigFile(const std::string& path = "p_game.lua");
 bool ReadGameConfig(p_engine::Lua::State& game, p_engine::Lua::State& engine, _GAME_CONFIG& config);
 
 // Start-up steps 2 and 4 to 7 over the globals: runs "p_game.lua" into the
-// configuration state and fills `GameConfig()` from it and from the engine's
-// state. False when the file cannot be run or a table is missing; the
+// configuration state, says and leaves out its damaged values
+// (ReportDamagedConfigTables) and fills `GameConfig()` from it and from the
+// engine's state. False when the file cannot be run or a table is missing; the
 // start-up then ends in order instead of playing on half a configuration.
 bool InitGameConfig(const std::string& path = "p_game.lua", bool* ranOut = nullptr);
 

@@ -14,7 +14,6 @@
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
 #include "game/shell/preload.h"
-#include "game/shell/table_check.h"
 #include "game/shell/transition.h"
 #include "game/shell/window_state.h"
 #include "game/windows/front/a13_logo.h"
@@ -53,8 +52,6 @@ bool InitGame() {
                                               (ran ? "" : ": " + p_engine::Lua::State::LastFailure()));
         return false;
     }
-    // A damaged table is said once and left out: its readers take their defaults.
-    ReportDamagedConfigTables(GameConfigState());
 
     _OPTIONS& options = Options();
     options.SetDefaults();

@@ -29,11 +29,13 @@ std::vector<ContentFault> CheckComics(p_engine::Lua::State& config);
 // point strikes come from), and the reminders' pauses.
 std::vector<ContentFault> CheckHeroes(p_engine::Lua::State& config);
 
-// A configuration table no rule above covers: present, and every number in
-// it finite.
+// A configuration table no rule above covers: present, the values the game
+// reads from it of the type it reads (a number, a list of numbers, a table),
+// and every number in it finite.
 std::vector<ContentFault> CheckFiniteTable(p_engine::Lua::State& config, const std::string& table);
 
-// A table of the configuration with the file that defines it and its check.
+// A table of the configuration with the file that defines it (named where
+// the run noted no file for the value) and its check.
 struct ConfigTableCheck {
     const char* file;
     const char* table;
@@ -50,10 +52,19 @@ std::vector<ContentFault> CheckConfigTables(p_engine::Lua::State& config);
 // all finite numbers. A fault's key is the group or the shape.
 std::vector<ContentFault> CheckIntersects(p_engine::Lua::State& state);
 
-// Sets each fault's value (its key, a path as the checks write it) to nil
-// in `state`, so its reader takes its default: a shape never hits, a power
-// strikes 0 times. A path that does not lead to a value is passed over.
+// Sets each fault's value (at its path) to nil in `state`, so its reader
+// takes its default: a shape never hits, a power strikes 0 times. A path
+// that does not lead to a value is passed over.
 void LeaveOut(p_engine::Lua::State& state, const std::vector<ContentFault>& faults);
+
+// Runs the configuration file into `config` as Lua::State::DoFile does,
+// noting for each global and each key of a global table the table file
+// (run by dofile) that set it, so that a fault names the file its value
+// came from.
+int DoConfigFileNotingFiles(p_engine::Lua::State& config, const std::string& path);
+// The file noted for the value at `path` (its key in its global table, else
+// the table); empty when the configuration file itself set it.
+std::string ConfigFileOf(p_engine::Lua::State& config, const std::vector<ContentKey>& path);
 
 // The game's side at start: for each file of damaged configuration tables
 // one Error line (its first fault and how many more), then the damaged

@@ -4,8 +4,9 @@
 # Each case: a name, the Lua appended to p_game.lua (or to the hit areas'
 # file after INTERSECTS:, or EMPTY_MAN to empty the inhabitants' script,
 # SAME_BOARDS to give chapter 3's basic levels the first one's file,
-# FILE=<file>=<text> to replace a file of the content, NAN=<file> to make
-# every number of a file NaN), and a text the output must hold.
+# FILE=<file>=<text> to replace a file of the content, APPEND=<file>=<text>
+# to add to one, NAN=<file> to make every number of a file NaN), a text the
+# output must hold and, after "once", must hold only once.
 set(cases
   "castle_huge|m_castle.max_upgrades = 1000000|m_castle.max_upgrades = 1000000 is not a whole number"
   "castle_negative|m_castle.max_upgrades = -5|m_castle.max_upgrades = -5"
@@ -24,13 +25,25 @@ set(cases
   "many_faults|levels_chips = {} levels_ver = {}|more faults not shown"
   "front|FILE=data/game/tables/front.lua=front = 5|front.lua: a13_intro: missing, not a table"
   "intersects|FILE=data/shared/intersects.lua=intersects = { {1,2,'x'}, nil, 7 }|intersects.lua: a2_mainmenu: missing"
-  "heroes_nan|NAN=data/game/tables/heroes.lua|heroes.lua: g_heroes.zeus.fire_lasttimeout: NaN")
+  "heroes_nan|NAN=data/game/tables/heroes.lua|heroes.lua: g_heroes.zeus.fire_lasttimeout: NaN"
+  "cheats_nan|debug.is_cheats = 0/0|p_game.lua: debug.is_cheats: NaN"
+  "difficulty_text|APPEND=data/game/tables/level_screen.lua=gi.dif = 'hard'|level_screen.lua: g_interface.dif: the text \"hard\", not a table|once"
+  "timer_height_table|APPEND=data/game/tables/level_screen.lua=gi.timer_height = { 300 }|level_screen.lua: g_interface.timer_height: a table, not a number|once"
+  "trees_text|APPEND=data/game/tables/city.lua=common.num_trees = 'many'|city.lua: m_common.num_trees: the text \"many\", not a number|once"
+  "ambient_number|APPEND=data/game/tables/city.lua=common.ambient_sound_time = 12|city.lua: m_common.ambient_sound_time: 12, not a table|once"
+  "hint_times_text|APPEND=data/game/tables/wall.lua=a21_wall.ispy_help_loading_time = 'soon'|wall.lua: a21_wall.ispy_help_loading_time: the text \"soon\", not a table|once"
+  "wall_point_half|APPEND=data/game/tables/wall.lua=a21_wall.play_button_pos = { 400 }|wall.lua: a21_wall.play_button_pos[2]: missing|once")
 file(REMOVE_RECURSE ${WORK})
 foreach(c ${cases})
   string(REPLACE "|" ";" parts "${c}")
   list(GET parts 0 name)
   list(GET parts 1 damage)
   list(GET parts 2 expected)
+  list(LENGTH parts fields)
+  set(once OFF)
+  if(fields GREATER 3)
+    set(once ON)
+  endif()
   set(dir ${WORK}/${name})
   file(COPY ${CONTENT}/ DESTINATION ${dir} PATTERN "gen" EXCLUDE)
   if(EXISTS ${CONTENT}/gen)
@@ -46,6 +59,8 @@ foreach(c ${cases})
     endforeach()
   elseif(damage MATCHES "^FILE=([^=]+)=(.*)$")
     file(WRITE ${dir}/${CMAKE_MATCH_1} "${CMAKE_MATCH_2}\n")
+  elseif(damage MATCHES "^APPEND=([^=]+)=(.*)$")
+    file(APPEND ${dir}/${CMAKE_MATCH_1} "\n${CMAKE_MATCH_2}\n")
   elseif(damage MATCHES "^NAN=(.+)$")
     set(damaged ${dir}/${CMAKE_MATCH_1})
     file(READ ${damaged} text)
@@ -64,6 +79,15 @@ foreach(c ${cases})
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${name}: no [${expected}] in the output\n${out}${err}")
+  endif()
+  if(once)
+    string(LENGTH "${expected}" length)
+    math(EXPR after "${at} + ${length}")
+    string(SUBSTRING "${out}" ${after} -1 rest)
+    string(FIND "${rest}" "${expected}" again)
+    if(NOT again EQUAL -1)
+      message(FATAL_ERROR "${name}: [${expected}] more than once in the output\n${out}${err}")
+    endif()
   endif()
   string(REGEX MATCHALL "\n" lines "${out}")
   list(LENGTH lines count)

@@ -8,6 +8,7 @@
 #include "engine/p_lua.h"
 #include "game/city/m_build.h"
 #include "game/city/m_map.h"
+#include "game/shell/table_check.h"
 #include "support/engine/engine_fixture.h"
 
 using namespace game;
@@ -195,4 +196,18 @@ FX.c_still = {}
         "FX: c_still: neither finishes nor starts over",
     };
     EXPECT_EQ(expected, lines);
+}
+
+// A fault names the table file that set the value, not the configuration
+// file that runs them all.
+TEST(CityDataCheck, FaultsNameTheFileThatSetTheValue) {
+    testsupport::EngineFixture env;
+    p_engine::Lua::State config;
+    ASSERT_EQ(0, DoConfigFileNotingFiles(config, "p_game.lua"));
+    ASSERT_EQ(0, config.DoString("a21_wall.play_button_pos = { 400 }; a21_wall.heroes_minigames[4] = 7", "change"));
+    std::vector<std::string> lines;
+    for (const ContentFault& f : CheckWall(config)) lines.push_back(FaultLine(f));
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ(0u, lines[0].find("data/game/tables/wall.lua: a21_wall.play_button_pos: ")) << lines[0];
+    EXPECT_EQ(0u, lines[1].find("p_game.lua: a21_wall.heroes_minigames[4]: ")) << lines[1];
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <string>
@@ -222,17 +223,37 @@ TEST_F(InitGameTest, DamagedContentEndsTheStartLoudly) {
 TEST_F(InitGameTest, DamagedTablesAreSaidOnceAndLeftOut) {
     std::string heroes = Read(std::string(TOLLAMIR_TEST_CONTENT) + "/data/game/tables/heroes.lua");
     heroes = std::regex_replace(heroes, std::regex("[0-9]+"), "0/0");
+    std::string config = Read(std::string(TOLLAMIR_TEST_CONTENT) + "/p_game.lua");
+    config = std::regex_replace(config, std::regex("is_cheats = false"), "is_cheats = 0/0");
+    const std::string screen = Read(std::string(TOLLAMIR_TEST_CONTENT) + "/data/game/tables/level_screen.lua") +
+                               "\ngi.timer_height = { 300 }\n";
+    auto leftOut = [](const char* global, const char* key) {
+        return GameConfigState().GetGlobal(global).GetField(key).IsNil();
+    };
     const struct {
         const char* file;
         std::string text;
         const char* told;
-        const char* global;  // a table the damage leaves out, or none
-        const char* key;
+        std::function<void()> check;  // what the start left out
     } cases[] = {
         {"data/game/tables/front.lua", "front = 5\n", "front.lua: a13_intro: missing, not a table (and 2 more)",
-         nullptr, nullptr},
-        {"data/game/tables/heroes.lua", heroes, "heroes.lua: g_heroes.zeus.", "g_heroes", "zeus"},
-        {"data/shared/intersects.lua", "intersects = { {1,2,'x'}, nil, 7 }\n", "intersects.lua: ", nullptr, nullptr},
+         [] {}},
+        {"data/game/tables/heroes.lua", heroes, "heroes.lua: g_heroes.zeus.",
+         [] {
+             const p_engine::Lua::StackValue hero = GameConfigState().GetGlobal("g_heroes").GetField("zeus");
+             EXPECT_TRUE(hero.GetField("fire_lasttimeout").IsNil());
+             EXPECT_TRUE(hero.GetField("fire_num").IsNil()) << "a triple goes whole";
+         }},
+        {"data/shared/intersects.lua", "intersects = { {1,2,'x'}, nil, 7 }\n", "intersects.lua: ", [] {}},
+        // Left out before the switches are copied: a NaN would read as true.
+        {"p_game.lua", config, "p_game.lua: debug.is_cheats: NaN",
+         [&] {
+             EXPECT_TRUE(leftOut("debug", "is_cheats"));
+             EXPECT_FALSE(GameConfig().is_cheats);
+         }},
+        {"data/game/tables/level_screen.lua", screen,
+         "level_screen.lua: g_interface.timer_height: a table, not a number",
+         [&] { EXPECT_TRUE(leftOut("g_interface", "timer_height")); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -249,11 +270,7 @@ TEST_F(InitGameTest, DamagedTablesAreSaidOnceAndLeftOut) {
         EXPECT_NE(std::string::npos, errors[0].find(c.told)) << errors[0];
         EXPECT_NE(std::string::npos, errors[0].find("; left out")) << errors[0];
         EXPECT_TRUE(IsWindowOpen(13));
-        if (c.global) {
-            const p_engine::Lua::StackValue hero = GameConfigState().GetGlobal(c.global).GetField(c.key);
-            EXPECT_TRUE(hero.GetField("fire_lasttimeout").IsNil());
-            EXPECT_TRUE(hero.GetField("fire_num").GetIndex(1).IsNil());
-        }
+        c.check();
         ClearWindowTable();
         p_engine::EngineShutdown();
         fs::current_path(TOLLAMIR_TEST_CONTENT);

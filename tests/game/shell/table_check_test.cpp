@@ -28,9 +28,10 @@ std::string Joined(const std::vector<std::string>& lines) {
     return all;
 }
 
-// The shipped configuration, then `change` (Lua) run over it.
+// The shipped configuration run as the game runs it, then `change` (Lua)
+// run over it.
 void LoadConfig(p_engine::Lua::State& config, const std::string& change) {
-    ASSERT_EQ(0, config.DoFile("p_game.lua"));
+    ASSERT_EQ(0, DoConfigFileNotingFiles(config, "p_game.lua"));
     ASSERT_EQ(0, config.DoString(change, "change"));
 }
 
@@ -97,6 +98,24 @@ TEST(TableCheck, DamagedConfigurationGivesItsFault) {
         {CheckConfigTables, "g_interface.med_drop_time = 0/0", "g_interface.med_drop_time: NaN, not a number"},
         {CheckConfigTables, "levels_hints = 7", "level_flow.lua: levels_hints: 7, not a table"},
         {CheckConfigTables, "a3_map.x = { { 1/0 } }", "map_interface.lua: a3_map.x[1][1]: an infinite number"},
+        // Values of another type than the game reads, named by the file that set them.
+        {CheckConfigTables, "g_interface.dif = 'hard'", "level_screen.lua: g_interface.dif: the text \"hard\", not a table"},
+        {CheckConfigTables, "g_interface.timer_height = { 300 }",
+         "level_screen.lua: g_interface.timer_height: a table, not a number"},
+        {CheckConfigTables, "g_interface.pos_task_slot_open_3 = { 720 }",
+         "level_screen.lua: g_interface.pos_task_slot_open_3[2]: missing, not a number"},
+        {CheckConfigTables, "m_common.num_trees = 'many'", "city.lua: m_common.num_trees: the text \"many\", not a number"},
+        {CheckConfigTables, "m_common.ambient_sound_time = 12", "city.lua: m_common.ambient_sound_time: 12, not a table"},
+        {CheckConfigTables, "m_common.ambient_sound_time[2] = { 1, 'x' }",
+         "city.lua: m_common.ambient_sound_time[2][2]: the text \"x\", not a number"},
+        {CheckConfigTables, "m_common.ambient_sound_name[1] = 4", "city.lua: m_common.ambient_sound_name[1]: 4, not a text"},
+        {CheckConfigTables, "a21_wall.ispy_help_loading_time = 'soon'",
+         "wall.lua: a21_wall.ispy_help_loading_time: the text \"soon\", not a table"},
+        {CheckConfigTables, "a21_wall.play_button_pos = { 400, 'low' }", "wall.lua: a21_wall.play_button_pos[2]: the text"},
+        {CheckConfigTables, "a21_wall.heroes_minigames = 2", "p_game.lua: a21_wall.heroes_minigames: 2, not a table"},
+        {CheckConfigTables, "debug.is_cheats = 'yes'",
+         "p_game.lua: debug.is_cheats: the text \"yes\", not true, false or a number"},
+        {CheckConfigTables, "g_interface.chapter_2 = 'x'", "p_game.lua: g_interface.chapter_2: the text \"x\", not a table"},
     };
     for (const Case& c : cases) {
         p_engine::Lua::State config;
@@ -160,8 +179,8 @@ TEST(TableCheck, GameSaysOnceAndLeavesTheDamageOut) {
                      "heroes.lua: g_heroes.zeus.fire_num[2]: NaN, not a number 0 to 100000 (and 1 more); left out"));
     EXPECT_EQ(1, env.CountLines("front.lua: a13_intro.time_go"));
     const p_engine::Lua::StackValue zeus = config.GetGlobal("g_heroes").GetField("zeus");
-    EXPECT_TRUE(zeus.GetField("fire_num").GetIndex(2).IsNil());
-    EXPECT_EQ(20, LuaToInt(zeus.GetField("fire_num").GetIndex(1)));
+    EXPECT_TRUE(zeus.GetField("fire_num").IsNil()) << "a triple goes whole";
+    EXPECT_EQ(300, LuaToInt(zeus.GetField("fire_lasttimeout")));
     EXPECT_TRUE(config.GetGlobal("g_heroes").GetField("athena").GetField("fire_pause").IsNil());
     EXPECT_TRUE(config.GetGlobal("a13_intro").GetField("hurry").IsNil());
     EXPECT_TRUE(config.GetGlobal("a13_intro").GetField("time_go").IsNil());
@@ -179,15 +198,47 @@ TEST(TableCheck, GameSaysOnceAndLeavesTheDamageOut) {
     EXPECT_TRUE(PointInIntersectOf(shapes, "a2_mainmenu", "player", 50, 20, kNoAnchor, kNoAnchor));
 }
 
+// What is left out is the damaged value itself, whatever its key holds,
+// and a pair or list of numbers goes whole: half a point reads as 0.
+TEST(TableCheck, LeftOutIsTheDamagedValue) {
+    testsupport::EngineFixture env;
+    struct Case {
+        const char* change;
+        const char* gone;  // Lua true when the damage is left out and the rest stays
+    };
+    const Case cases[] = {
+        {"a3_map['x.y'] = 0/0; a3_map.x = { y = 5 }", "a3_map['x.y'] == nil and a3_map.x.y == 5"},
+        {"a3_map['x[1]'] = 1/0; a3_map.x = { 7 }", "a3_map['x[1]'] == nil and a3_map.x[1] == 7"},
+        {"a13_intro.loading_end_pos = { 302, 0/0 }", "a13_intro.loading_end_pos == nil and a13_intro.time_go ~= nil"},
+        {"g_heroes.athena.fire_timeout = { 0/0, 400 }",
+         "g_heroes.athena.fire_timeout == nil and g_heroes.athena.fire_lasttimeout ~= nil"},
+        {"g_interface.timer_back_pos = { 888, 'top' }", "g_interface.timer_back_pos == nil and g_interface.timer_height == 300"},
+        {"a23_comics.intro.music[1] = { 0/0, 'music_intro' }", "a23_comics.intro.music[1] == nil"},
+    };
+    for (const Case& c : cases) {
+        p_engine::Lua::State config;
+        LoadConfig(config, c.change);
+        EXPECT_EQ(1, ReportDamagedConfigTables(config)) << c.change;
+        ASSERT_EQ(0, config.DoString(std::string("left_out = ") + c.gone, "check")) << c.change;
+        EXPECT_TRUE(LuaToBool(config.GetGlobal("left_out"))) << c.change;
+    }
+}
+
 // A path that leads nowhere is passed over; one into an array clears the entry.
 TEST(TableCheck, LeaveOutFollowsThePath) {
     p_engine::Lua::State state;
-    ASSERT_EQ(0, state.DoString("t = { a = { 1, { b = 2, c = 3 } }, n = 4 }", "t"));
-    LeaveOut(state, {{"f", "t.a[2].b", ""}, {"f", "t.x.y", ""}, {"f", "t.n.m", ""}, {"f", "t[", ""}, {"f", "", ""},
-                     {"f", "t.a[99999999999]", ""}});
+    ASSERT_EQ(0, state.DoString("t = { a = { 1, { b = 2, c = 3 } }, n = 4, [1e12] = 5 }", "t"));
+    using K = std::vector<ContentKey>;
+    LeaveOut(state, {{"f", "", "", K{std::string("t"), std::string("a"), 2.0, std::string("b")}},
+                     {"f", "", "", K{std::string("t"), std::string("x"), std::string("y")}},
+                     {"f", "", "", K{std::string("t"), std::string("n"), std::string("m")}},
+                     {"f", "", "", K{}},
+                     {"f", "", "", K{std::string("t"), 1e12}}});
     const p_engine::Lua::StackValue t = state.GetGlobal("t");
     EXPECT_TRUE(t.GetField("a").GetIndex(2).GetField("b").IsNil());
     EXPECT_EQ(3, LuaToInt(t.GetField("a").GetIndex(2).GetField("c")));
     EXPECT_EQ(1, LuaToInt(t.GetField("a").GetIndex(1)));
     EXPECT_EQ(4, LuaToInt(t.GetField("n")));
+    ASSERT_EQ(0, state.DoString("big_gone = t[1e12] == nil", "check"));
+    EXPECT_TRUE(LuaToBool(state.GetGlobal("big_gone")));
 }
