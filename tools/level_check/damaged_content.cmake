@@ -32,7 +32,8 @@ set(cases
   "trees_text|APPEND=data/game/tables/city.lua=common.num_trees = 'many'|city.lua: m_common.num_trees: the text \"many\", not a number|once"
   "ambient_number|APPEND=data/game/tables/city.lua=common.ambient_sound_time = 12|city.lua: m_common.ambient_sound_time: 12, not a table|once"
   "hint_times_text|APPEND=data/game/tables/wall.lua=a21_wall.ispy_help_loading_time = 'soon'|wall.lua: a21_wall.ispy_help_loading_time: the text \"soon\", not a table|once"
-  "wall_point_half|APPEND=data/game/tables/wall.lua=a21_wall.play_button_pos = { 400 }|wall.lua: a21_wall.play_button_pos[2]: missing|once")
+  "wall_point_half|APPEND=data/game/tables/wall.lua=a21_wall.play_button_pos = { 400 }|wall.lua: a21_wall.play_button_pos[2]: missing|once"
+  "shape_once|INTERSECTS:g_int.slot_x = { nr = 1, rect = { { 0, 0, 'w', 4 } } }|intersects.lua: g_int.slot_x: rect[1][3]|once")
 file(REMOVE_RECURSE ${WORK})
 foreach(c ${cases})
   string(REPLACE "|" ";" parts "${c}")

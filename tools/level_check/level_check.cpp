@@ -263,7 +263,11 @@ int main(int argc, char** argv) {
         std::vector<ContentFault> more = check(GameConfigState());
         faults.insert(faults.end(), more.begin(), more.end());
     }
+    // The shapes load as the game loads them, damage left out; their faults
+    // are CheckReadTables's, so the load's Error lines are not said again.
+    const size_t saidBefore = g_configErrors.size();
     LoadIntersectsFile();
+    g_configErrors.resize(saidBefore);
     std::vector<ContentFault> sites = CheckSitesInSight(IntersectsState());
     faults.insert(faults.end(), sites.begin(), sites.end());
 
