@@ -14,6 +14,7 @@
 #include "game/level/g_int_task.h"
 #include "game/shell/hero_ids.h"
 #include "game/shell/lua_text.h"
+#include "game/shell/medal_check.h"
 #include "game/shell/profile.h"
 
 namespace game {
@@ -146,9 +147,6 @@ void CheckMedal(p_engine::Lua::State& config, const FieldBoard& board, const std
                 std::vector<ContentFault>& faults) {
     const StackValue row = Row(config, "levels_med", id);
     if (!row.IsTable()) return;  // said by the rows check
-    const std::string hero = LuaToText(row.GetField("name"));
-    // Any of the nine names; whether it is the chapter's own is CheckMedalHero's.
-    if (HeroIndexByName(hero) < 0) faults.push_back({file, "levels_med." + id + ".name", "[" + hero + "] is no hero"});
     bool placed = false;
     for (const _G_FIELD_ELEMENT& e : board.elements) placed = placed || e.kind == EL_MEDALLION;
     const StackValue pos = row.GetField("pos");
@@ -341,6 +339,11 @@ std::vector<ContentFault> CheckLevelRows(p_engine::Lua::State& config, const std
                                                          "the level's chapter has not met the hero yet") %
                                            hero % index % (index - 1))});
             }
+        // The medal's hero, by the chapter the level's id names.
+        if (mode == "med") {
+            const std::vector<ContentFault> medal = CheckMedalHero(config, levelId, ChapterOf(levelId));
+            faults.insert(faults.end(), medal.begin(), medal.end());
+        }
         if (mode == "puzzle") {
             const StackValue timer = Row(config, "levels_timer", levelId);
             if (timer.IsTable() && LuaToInt(timer.GetField("ttime")) <= 0)

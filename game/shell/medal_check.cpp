@@ -5,6 +5,7 @@
 #include "game/shell/game_config.h"
 #include "game/shell/hero_ids.h"
 #include "game/shell/lua_text.h"
+#include "game/shell/table_check.h"
 
 namespace game {
 
@@ -14,7 +15,8 @@ std::string ChapterMedalHero(int chapter) {
 
 std::vector<ContentFault> CheckMedalHero(p_engine::Lua::State& config, const std::string& levelId, int chapter) {
     std::vector<ContentFault> faults;
-    const std::string file = "p_game.lua";
+    const std::string noted = ConfigFileOf(config, {std::string("levels_med"), levelId});
+    const std::string file = noted.empty() ? "p_game.lua" : noted;
     const std::string key = "levels_med." + levelId + ".name";
     try {
         const p_engine::Lua::StackValue table = config.GetGlobal("levels_med");

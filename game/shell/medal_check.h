@@ -1,7 +1,7 @@
 // The medal a chapter's medal levels give must be the hero the hero wall
 // frees for that chapter: slot c of the wall, hero id c + 1 (prometheus for
-// chapter 0, the player's own for chapter 7). The level_check tool and the
-// tests call these.
+// chapter 0, the player's own for chapter 7). CheckLevelRows checks each
+// medal level by it.
 #pragma once
 
 #include <string>

@@ -38,7 +38,6 @@
 #include "game/shell/level_launcher.h"
 #include "game/shell/level_play_check.h"
 #include "game/shell/lua_text.h"
-#include "game/shell/medal_check.h"
 #include "game/shell/table_check.h"
 #include "game/windows/front/a25_trophies.h"
 #include "platform/headless/headless_graphics.h"
@@ -207,12 +206,8 @@ int main(int argc, char** argv) {
     const std::string levelDir = LuaToText(engine.GetGlobal("dir_leveldata"));
     std::vector<std::string> ids;
     for (int c = 0; c < kChapterCount; ++c)
-        for (const std::string& id : ComposableLevelIds(c, ReadLevelChoiceConfig(c))) {
+        for (const std::string& id : ComposableLevelIds(c, ReadLevelChoiceConfig(c)))
             if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-            // A medal level's medal is the hero the wall frees for the chapter that starts it.
-            std::vector<ContentFault> medal = CheckMedalHero(GameConfigState(), id, c);
-            faults.insert(faults.end(), medal.begin(), medal.end());
-        }
     // Levels the content keeps outside the chapters are checked as well, and
     // are no orphans; they are not played.
     std::vector<std::string> checked = ids;

@@ -25,7 +25,7 @@ struct Fixture {
     std::string ver = "{}";           // `levels_ver` row
     std::string tasks = "{}";         // `levels_task` row
     std::string heroes = "{}";        // `levels_hero` row
-    std::string med = "{ name = \"zeus\", num = 0, pos = { 0, 0 } }";
+    std::string med = "{ name = \"player\", num = 0, pos = { 0, 0 } }";
     int turns = 60;                   // `levels_timer` ttime
     std::string without;              // a table left without the level's row
 };
@@ -150,12 +150,12 @@ TEST(LevelCheck, BrokenLevelsGiveTheirLine) {
          "hero 2 [athena] is not in the level's hero slots"},
         {"a medal falling onto a cell", With([](Fixture& f) { f.mode = "med"; }), ""},
         {"a medal placed by the level file",
-         With([](Fixture& f) { f.mode = "med", f.med = "{ name = \"zeus\", num = 0 }", f.board = "m . . ."; }), ""},
+         With([](Fixture& f) { f.mode = "med", f.med = "{ name = \"player\", num = 0 }", f.board = "m . . ."; }), ""},
         {"a medal level without its medal",
-         With([](Fixture& f) { f.mode = "med", f.med = "{ name = \"zeus\", num = 0 }"; }),
+         With([](Fixture& f) { f.mode = "med", f.med = "{ name = \"player\", num = 0 }"; }),
          "levels_med.level_test: a medal level without pos and without a medal part on its board"},
         {"a medal falling off the board",
-         With([](Fixture& f) { f.mode = "med", f.med = "{ name = \"zeus\", num = 0, pos = { 9, 9 } }"; }),
+         With([](Fixture& f) { f.mode = "med", f.med = "{ name = \"player\", num = 0, pos = { 9, 9 } }"; }),
          "levels_med.level_test.pos: (9, 9) is no cell of the board"},
         {"a medal level without its medal row", With([](Fixture& f) { f.mode = "med", f.without = "levels_med"; }),
          "p_game.lua: levels_med.level_test: no row"},
@@ -165,8 +165,16 @@ TEST(LevelCheck, BrokenLevelsGiveTheirLine) {
          }),
          "levels_task.level_test[2]: a medal level shows only its medal task"},
         {"a medal part beyond the medal's places",
-         With([](Fixture& f) { f.mode = "med", f.med = "{ name = \"zeus\", num = 21, pos = { 0, 0 } }"; }),
+         With([](Fixture& f) { f.mode = "med", f.med = "{ name = \"player\", num = 21, pos = { 0, 0 } }"; }),
          "levels_med.level_test.num: part 21 is outside 0..20"},
+        // The medal is the hero the wall frees for the chapter the id names
+        // (the player's own for this id); one line, whatever the name.
+        {"a medal of another chapter's hero",
+         With([](Fixture& f) { f.mode = "med", f.med = "{ name = \"zeus\", num = 0, pos = { 0, 0 } }"; }),
+         "levels_med.level_test.name: a medal level of chapter 7 gives the medal of [zeus]"},
+        {"a medal naming no hero",
+         With([](Fixture& f) { f.mode = "med", f.med = "{ name = \"zues\", num = 0, pos = { 0, 0 } }"; }),
+         "levels_med.level_test.name: a medal level of chapter 7 gives the medal of [zues]"},
         {"a medal task outside a medal level",
          With([](Fixture& f) { f.tasks = "{ { type = 0, num = 0, prize = { 0, 0 } } }"; }),
          "levels_task.level_test[1]: a medal task outside a medal level"},
