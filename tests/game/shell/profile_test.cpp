@@ -505,7 +505,7 @@ TEST_F(ProfileFile, LongTextsAreCutAndAFileThatWouldNotReadBackIsNotSaved) {
     EXPECT_EQ("Keep", read.castle_name[0]);
     EXPECT_EQ(std::string(199, '\1'), read.castle_name[1]);
     EXPECT_EQ(repeat("\xc3\xa9", 99), read.castle_name[2]);
-    ASSERT_EQ(1u, g_warnings.size()) << g_warnings[0];
+    ASSERT_EQ(1u, g_warnings.size()) << testing::PrintToString(g_warnings);
     EXPECT_NE(std::string::npos,
               g_warnings[0].find("castle_name[2] (250 bytes), [3] (300 bytes): longer than 199 bytes; cut"))
         << g_warnings[0];
