@@ -53,6 +53,15 @@ std::string LuaQuote(const std::string& text) {
     return out;
 }
 
+std::string CutUtf8(const std::string& text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    const auto continues = [&text](size_t i) { return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
+    size_t end = maxBytes;
+    for (int back = 0; back < 3 && end > 0 && continues(end); ++back) --end;
+    if (continues(end)) end = maxBytes;
+    return text.substr(0, end);
+}
+
 int LuaToInt(const p_engine::Lua::StackValue& value) {
     if (value.Type() != LUA_TNUMBER) return 0;
     const double d = value.ToNumber();

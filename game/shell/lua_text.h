@@ -15,6 +15,11 @@ namespace game {
 // name can never break its file.
 std::string LuaQuote(const std::string& text);
 
+// At most `maxBytes` of a text, never ending inside a UTF-8 character. No
+// character is longer than four bytes: the cut steps back at most three, so
+// bytes that start no character are cut where the limit falls.
+std::string CutUtf8(const std::string& text, size_t maxBytes);
+
 // Value reads as the player files and the configuration use them.
 // Integer: a number truncated toward zero and held inside the 32-bit range
 // (NaN reads 0); anything else 0.

@@ -15,13 +15,7 @@ namespace game {
 
 using p_engine::Lua::StackValue;
 
-std::string ClampName(const std::string& playerName) {
-    if (playerName.size() <= kMaxNameBytes) return playerName;
-    size_t end = kMaxNameBytes;
-    // Step back over continuation bytes to the start of the cut character.
-    while (end > 0 && (static_cast<unsigned char>(playerName[end]) & 0xC0) == 0x80) --end;
-    return playerName.substr(0, end);
-}
+std::string ClampName(const std::string& playerName) { return CutUtf8(playerName, kMaxNameBytes); }
 
 _PROFILE_LIST& ProfileList() {
     static _PROFILE_LIST list;

@@ -33,14 +33,7 @@ int g_newMode = 0;
 p_engine::NodePtr g_mark;
 std::shared_ptr<p_engine::TextNode> g_num[kRows], g_name[kRows], g_score[kRows];
 
-// At most kMaxName bytes, never ending inside a UTF-8 character.
-std::string Cut(std::string name) {
-    if (name.size() <= kMaxName) return name;
-    size_t end = kMaxName;
-    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
-    name.resize(end);
-    return name;
-}
+std::string Cut(const std::string& name) { return CutUtf8(name, kMaxName); }
 
 std::string DefaultName() { return EngineText("a6_high", "a6_default_name"); }
 

@@ -200,6 +200,10 @@ TEST_F(PlayerList, LongNameCutAtCharacterBoundary) {
     const _PROFILE_LIST list = LoadText("is_live = { 1 }; name = { '" + longName + "' }; slot = { 0 };");
     EXPECT_EQ(cut, list.name[0]);
     EXPECT_EQ(std::string(199, 'b'), game::ClampName(std::string(250, 'b')));
+    // No character is longer than four bytes: bytes that start none are cut
+    // where the limit falls.
+    EXPECT_EQ(std::string(199, '\x80'), game::ClampName(std::string(250, '\x80')));
+    EXPECT_EQ("a" + std::string(198, '\xbf'), game::ClampName("a" + std::string(250, '\xbf')));
 }
 
 TEST(PlayerListDelete, MovesLaterPlayersDown) {
