@@ -16,6 +16,9 @@ std::vector<UnsavedFile>& Unsaved() {
     return files;
 }
 
+// The message last told after a quit signal.
+std::string g_toldOnSignal;
+
 void NoteSaved(const std::string& path) {
     std::vector<UnsavedFile>& files = Unsaved();
     for (auto it = files.begin(); it != files.end(); ++it) {
@@ -45,16 +48,23 @@ std::string UnsavedMessage() {
 
 bool TellUnsavedFiles() {
     if (Unsaved().empty()) return true;
-    // Ended by the system: no box waits for an answer, the message goes to
-    // standard error and here.
-    if (platform::QuitSignalled())
+    const std::string message = UnsavedMessage();
+    if (platform::QuitSignalled()) {
+        // Ended by the system: no box waits for an answer, the message goes
+        // to standard error and here, once however often it is asked.
+        if (g_toldOnSignal == message) return false;
+        g_toldOnSignal = message;
         P_LOG(LOG_WARNING, "p_fstreams",
-              boost::format("ending on a quit signal, told on standard error only: %1%") % UnsavedMessage());
-    platform::ShowMessageBox(Settings().appName, UnsavedMessage(), platform::MessageIcon::Error);
+              boost::format("ending on a quit signal, told on standard error only: %1%") % message);
+    }
+    platform::ShowMessageBox(Settings().appName, message, platform::MessageIcon::Error);
     return false;
 }
 
-void ForgetUnsavedFiles() { Unsaved().clear(); }
+void ForgetUnsavedFiles() {
+    Unsaved().clear();
+    g_toldOnSignal.clear();
+}
 
 void RefuseSave(const std::string& path, const std::string& error, const std::string& reason) {
     P_LOG(LOG_ERROR, "p_fstreams", boost::format("can't write file [%1%]: %2%") % path % error);

@@ -54,7 +54,7 @@ private:
 // "Your progress could not be saved: <reason>. <folder>" when the first
 // file of a run fails while no other is pending, and again at exit
 // (TellUnsavedFiles); after a quit signal on standard error and in the log
-// only. A later good save of the same file makes it good.
+// only, each message once. A later good save of the same file makes it good.
 struct UnsavedFile {
     std::string path;
     std::string reason;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -281,5 +282,35 @@ TEST(FileStreams, FailedSaveIsLoggedAndToldUntilAGoodSaveOfThatFile) {
         testing::internal::CaptureStderr();
         EXPECT_TRUE(TellUnsavedFiles());
         EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    }
+}
+
+// After a quit signal no one may be there to answer a box: a failed save is
+// told once, on standard error and in the log, though the exit asks again
+// (one told in play before the signal was printed then, too).
+TEST(FileStreams, FailedSaveAfterAQuitSignalIsToldOnce) {
+    for (const bool signalFirst : {true, false}) {
+        SCOPED_TRACE(signalFirst ? "signal, then the save fails" : "the save fails, then the signal");
+        testsupport::EngineFixture env;
+        testsupport::TempDir dir;
+        LoadFrom(dir, "");
+        ForgetUnsavedFiles();
+        platform::InstallQuitSignals();
+        if (signalFirst) std::raise(SIGTERM);
+        platform::SetWriteFailureForTests(ENOSPC);
+        testing::internal::CaptureStderr();
+        SaveConfig();
+        if (!signalFirst) std::raise(SIGTERM);
+        ASSERT_TRUE(platform::QuitSignalled());
+        EXPECT_FALSE(TellUnsavedFiles());  // at exit
+        SaveConfig();                      // a save after it fails the same way
+        EXPECT_FALSE(TellUnsavedFiles());
+        platform::SetWriteFailureForTests(0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        platform::ClearQuitSignal();
+        const std::string told = "Your progress could not be saved: No space left on device. " + dir.path();
+        EXPECT_EQ(signalFirst ? "p_engine: " + told + "\n" : "p_engine: " + told + "\np_engine: " + told + "\n", err);
+        EXPECT_EQ(1, env.CountLines("| Warning   | ending on a quit signal, told on standard error only: " + told));
+        ForgetUnsavedFiles();
     }
 }

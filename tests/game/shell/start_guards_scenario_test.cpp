@@ -147,6 +147,12 @@ testsupport::ScenarioRunOptions GameOptions(const std::string& home) {
 
 std::string StorageOf(const std::string& home) { return home + "/PellimorGames/Tollamir 2"; }
 
+int Occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
 std::vector<std::string> Matching(const std::vector<std::string>& lines, const std::string& part) {
     std::vector<std::string> out;
     for (const std::string& l : lines)
@@ -473,10 +479,13 @@ TEST_F(StartGuards, QuitSignalWithFailingSavesEndsAtOnceWithoutABox) {
         if (g_boxChild != 0) {
             EXPECT_TRUE(kill(g_boxChild, 0) == -1 && errno == ESRCH) << "the box's process is left";
         }
+        // Told once after the signal, on standard error and in the log,
+        // however many saves failed and though the exit tells again (and
+        // on standard error before it, by the box in play).
         const std::string told = "Tollamir 2: Your progress could not be saved: No space left on device. " + storage;
-        EXPECT_NE(std::string::npos, err.find(told)) << err;
-        EXPECT_NE(std::string::npos, r.log.find("| Warning   | ending on a quit signal, told on standard error only: " +
-                                                 told.substr(std::string("Tollamir 2: ").size())))
+        EXPECT_EQ(c.failInPlay ? 2 : 1, Occurrences(err, told)) << err;
+        EXPECT_EQ(1, Occurrences(r.log, "| Warning   | ending on a quit signal, told on standard error only: " +
+                                            told.substr(std::string("Tollamir 2: ").size())))
             << r.log;
     }
 }
