@@ -88,19 +88,22 @@ std::string ConfigText() {
     return text;
 }
 
-void SaveConfig() {
+void SaveConfig() { WriteConfig(ConfigText()); }
+
+bool WriteConfig(const std::string& text) {
     const std::string path = ConfigPath();
-    if (!Lua::WriteAllowed(path)) return;
+    if (!Lua::WriteAllowed(path)) return false;
     // The rename would replace a file the player made read-only.
     if (platform::IsReadOnlyFile(platform::NativePath(path))) {
         P_LOG(LOG_ERROR, "p_fstreams", boost::format("can't open file [%1%] for writing") % path);
-        return;
+        return false;
     }
+    if (!Lua::ReadsBack(path, text)) return false;
     OutputFile out(path);
-    if (!out.IsOpen()) return;
+    if (!out.IsOpen()) return false;
     // Commit also when the write failed: it says so, and keeps the old file.
-    out.Write(ConfigText());
-    out.Commit();
+    out.Write(text);
+    return out.Commit();
 }
 
 }  // namespace p_engine

@@ -14,6 +14,9 @@ constexpr int kMaxScreenSide = 8192;
 void LoadConfig();
 // Writes it, unless the file is read-only or could not be kept aside.
 void SaveConfig();
+// Writes a text as the settings file under SaveConfig's rules; false when
+// nothing was written.
+bool WriteConfig(const std::string& text);
 // The text SaveConfig writes for the current settings.
 std::string ConfigText();
 

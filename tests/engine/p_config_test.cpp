@@ -170,6 +170,28 @@ TEST(ConfigFile, ReadOnlyFileIsKept) {
     EXPECT_FALSE(platform::FileExists(dir.File("config.lua.new")));
 }
 
+// The settings file passes the check every player file passes before its
+// save: a text its reader would refuse is not written; an Error line, the
+// player told, the old file kept.
+TEST(ConfigFile, TextThatWouldNotReadBackIsNotWritten) {
+    testsupport::EngineFixture env;
+    testsupport::TempDir dir;
+    const std::string text = "CONFIG = { screen_width = 640, screen_heigth = 480, screen_bpp = 32 }";
+    LoadFrom(dir, text);
+    ForgetUnsavedFiles();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(WriteConfig("CONFIG = { screen_width = width }"));
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find(
+                                     "Your progress could not be saved: the file would not read back (line 1:"));
+    EXPECT_EQ(text, testsupport::ReadFile(dir.File("config.lua")));
+    EXPECT_FALSE(platform::FileExists(dir.File("config.lua.new")));
+    EXPECT_EQ(1, env.CountLines("| Error     | can't write file [" + dir.File("config.lua") +
+                                "]: its reader would refuse it (line 1:"));
+    EXPECT_EQ(1u, UnsavedFiles().size());
+    EXPECT_TRUE(WriteConfig(ConfigText()));
+    EXPECT_TRUE(UnsavedFiles().empty());
+}
+
 TEST(ConfigFile, UnwritableFolderLogsAndKeepsNothing) {
     testsupport::EngineFixture env;
     Settings().storageDir = "/nonexistent-folder/for/tests";
