@@ -22,17 +22,12 @@ int CheckedValue(int value, int fallback, bool ok, const char* key) {
     return fallback;
 }
 
-// A volume is a number from 0 to 100 (a missing key reads as 0): one
-// outside is held to the nearest end, anything else keeps the value set
-// before, each with a Warning.
+// The file's values are taken as written, but a volume the sound engine
+// cannot play is held to the nearer end; anything but a number keeps the
+// value set before.
 int Volume(const Lua::StackValue& value, const char* key, int fallback) {
-    const bool number = value.IsNil() || value.Type() == LUA_TNUMBER;
-    const double read = value.ToNumber();
-    if (number && read >= 0 && read <= 100) return value.ToInt();
-    const int used = !number || read != read ? fallback : read < 0 ? 0 : 100;
-    P_LOG(LOG_WARNING, "p_config",
-          boost::format("[%1%] in config file is %2%, not a volume from 0 to 100; %3% used") % key %
-              Lua::ValueText(value) % used);
+    int used = fallback;
+    Lua::TakeVolume(value, ConfigPath(), key, Lua::OutOfRange::kHold, fallback, "p_config", &used);
     return used;
 }
 

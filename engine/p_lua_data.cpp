@@ -506,6 +506,60 @@ std::string ValueText(const StackValue& value) {
     }
 }
 
+void NameValueNotUsed(const StackValue& v, const std::string& path, const std::string& key, const std::string& why,
+                      const std::string& used, const char* source) {
+    P_LOG(LOG_WARNING, source,
+          boost::format("[%1%] %2% = %3% is %4%; %5% used") % path % key % ValueText(v) % why % used);
+}
+
+bool TakeInt(const StackValue& v, const std::string& path, const std::string& key, int lo, int hi, OutOfRange rule,
+             int kept, const char* source, int* value) {
+    *value = kept;
+    if (v.IsNil()) {
+        // A key the file lacks reads as 0, and is no fault.
+        if (lo > 0 || hi < 0) return false;
+        *value = 0;
+        return true;
+    }
+    const std::string range = (boost::format("not a number from %1% to %2%") % lo % hi).str();
+    if (v.Type() != LUA_TNUMBER) {
+        NameValueNotUsed(v, path, key, range, std::to_string(kept), source);
+        return false;
+    }
+    const double read = v.ToNumber();
+    const double whole = std::trunc(read);
+    bool taken = true;
+    if (std::isnan(read)) {
+        taken = false;
+    } else if (whole < lo || whole > hi) {
+        taken = rule == OutOfRange::kHold;
+        if (taken) *value = whole < lo ? lo : hi;
+    } else {
+        *value = static_cast<int>(whole);
+        if (whole == read) return true;
+        NameValueNotUsed(v, path, key, "not a whole number", std::to_string(*value), source);
+        return true;
+    }
+    NameValueNotUsed(v, path, key, range, std::to_string(*value), source);
+    return taken;
+}
+
+bool TakeVolume(const StackValue& v, const std::string& path, const std::string& key, OutOfRange rule, int kept,
+                const char* source, int* value) {
+    return TakeInt(v, path, key, 0, kMaxVolume, rule, kept, source, value);
+}
+
+bool TakeBool(const StackValue& v, const std::string& path, const std::string& key, const char* source) {
+    switch (v.Type()) {
+        case LUA_TNIL: return false;
+        case LUA_TBOOLEAN: return v.ToBool();
+        case LUA_TNUMBER: return v.ToNumber() != 0;
+        default: break;
+    }
+    NameValueNotUsed(v, path, key, "not true, false or a number", "false", source);
+    return false;
+}
+
 bool ReadsBack(const std::string& path, const std::string& text) {
     const DataFile file = ParseData(text);
     if (file.Ok()) return true;

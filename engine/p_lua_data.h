@@ -71,6 +71,30 @@ bool ReadsBack(const std::string& path, const std::string& text);
 // its type ("a table").
 std::string ValueText(const StackValue& value);
 
+// How a number outside its range is read: not taken (the value before
+// stays), or held to the nearer end.
+enum class OutOfRange { kKeep, kHold };
+
+// A whole number lo to hi read from the value `v` of the data file `path`:
+// a number truncated toward zero, a key the file lacks read as 0. True with
+// it in *value when taken; under kKeep a number outside lo to hi is not
+// taken, under kHold it is held to the nearer end; anything else is not
+// taken (*value = kept when not taken). Every value the file holds that is
+// not the value used is named in one Warning from `source`:
+// "[path] key = <read> is not ...; <used> used".
+bool TakeInt(const StackValue& v, const std::string& path, const std::string& key, int lo, int hi, OutOfRange rule,
+             int kept, const char* source, int* value);
+// A volume 0 to 100, by TakeInt's rules.
+constexpr int kMaxVolume = 100;
+bool TakeVolume(const StackValue& v, const std::string& path, const std::string& key, OutOfRange rule, int kept,
+                const char* source, int* value);
+// A truth value: a boolean as it is, a number true when not 0, a key the
+// file lacks false; anything else false, named in one Warning as TakeInt's.
+bool TakeBool(const StackValue& v, const std::string& path, const std::string& key, const char* source);
+// The line TakeInt and TakeBool write for a value not used as read.
+void NameValueNotUsed(const StackValue& v, const std::string& path, const std::string& key, const std::string& why,
+                      const std::string& used, const char* source);
+
 // Renames a file that cannot be used to "<path>.bad-<n>" (the first n from 1
 // not yet taken), so that no later save overwrites it, and logs one Error
 // line (from `source`) naming both files and the reason. Returns the new

@@ -3,6 +3,7 @@
 #include <boost/format.hpp>
 
 #include "engine/p_lua.h"
+#include "engine/p_lua_data.h"
 #include "engine/p_sound.h"
 #include "game/shell/lua_text.h"
 
@@ -40,16 +41,24 @@ void _OPTIONS::SetDefaults() {
 std::string _OPTIONS::Path() { return StoragePath("options.lua"); }
 
 void _OPTIONS::ReadFrom(p_engine::Lua::State& state) {
-    const auto read = [&state](const char* key, int lo, int hi, int kept, int& value) {
-        return TakePlayerInt(state.GetGlobal(key), Path(), key, lo, hi, kept, "options", &value);
+    using p_engine::Lua::OutOfRange;
+    const std::string path = Path();
+    const auto read = [&state, &path](const char* key, int lo, int hi, int kept, int& value) {
+        return p_engine::Lua::TakeInt(state.GetGlobal(key), path, key, lo, hi, OutOfRange::kKeep, kept, "options",
+                                      &value);
+    };
+    const auto volume = [&state, &path](const char* key, int& field) {
+        int value = 0;
+        if (p_engine::Lua::TakeVolume(state.GetGlobal(key), path, key, OutOfRange::kKeep, field, "options", &value))
+            field = value;
     };
     int value = 0;
     if (read("mouse_sen", 1, 10, MouseSenOf(mouse_factor), value)) mouse_factor = MouseFactorOf(value);
-    if (read("sound_volume", 0, 100, sound_volume, value)) sound_volume = value;
-    if (read("music_volume", 0, 100, music_volume, value)) music_volume = value;
+    volume("sound_volume", sound_volume);
+    volume("music_volume", music_volume);
     if (read("game_mode", 0, 0, game_mode, value)) game_mode = 0;
     // Always taken: a file without the line turns the system cursor off.
-    is_cursor_system = LuaToBool(state.GetGlobal("is_cursor_system"));
+    is_cursor_system = p_engine::Lua::TakeBool(state.GetGlobal("is_cursor_system"), path, "is_cursor_system", "options");
 }
 
 void _OPTIONS::Load() {

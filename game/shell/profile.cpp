@@ -133,11 +133,10 @@ public:
             Missing(key);
             return;
         }
-        value = Held(key, LuaToInt(v), lo, hi);
+        value = Held(key, v, lo, hi, value);
     }
     void OptionalInt(const char* key, int& value, int lo, int hi) {
-        const StackValue v = state_.GetGlobal(key);
-        value = v.IsNil() ? 0 : Held(key, LuaToInt(v), lo, hi);
+        value = Held(key, state_.GetGlobal(key), lo, hi, 0);
     }
     void Flag(const char* key, bool& value) {
         const StackValue v = state_.GetGlobal(key);
@@ -153,8 +152,12 @@ public:
         int wrong = 0;
         for (int i = 0; i < n; ++i) {
             const StackValue e = t.GetIndex(i + 1);
-            wrong += e.Type() != kNumber;
-            values[i] = Held(key, LuaToInt(e), lo, hi);
+            if (e.Type() != kNumber) {
+                ++wrong;
+                values[i] = 0;
+                continue;
+            }
+            values[i] = Held(Element(key, i), e, lo, hi, 0);
         }
         WrongElements(key, wrong, n, "a number", "0");
     }
@@ -169,7 +172,11 @@ public:
             const StackValue e = t.GetIndex(i + 1);
             wrong += e.Type() != kNumber;
             values[i] = LuaToInt(e);
-            if (values[i] >= 0 && values[i] <= hi) continue;
+            if (values[i] >= 0 && values[i] <= hi) {
+                // A state with a fraction is read as its whole part, and named.
+                if (e.Type() == kNumber && e.ToNumber() != values[i]) Held(Element(key, i), e, 0, hi, 0);
+                continue;
+            }
             refused += (boost::format("%1%[%2%] = %3%") % (refused.empty() ? "" : ", ") % (i + 1) % values[i]).str();
             values[i] = 0;
         }
@@ -222,14 +229,14 @@ private:
               boost::format("[%1%] %2%: %3% of %4% elements missing or not %5%; %6% used") % path_ % key % wrong % n %
                   want % used);
     }
-    int Held(const char* key, int read, int lo, int hi) {
-        const int held = std::clamp(read, lo, hi);
-        if (held != read)
-            P_LOG(p_engine::LOG_WARNING, "profile",
-                  boost::format("[%1%] %2% = %3% is outside %4% to %5%; %6% used") % path_ % key % read % lo % hi %
-                      held);
-        return held;
+    // A number held to lo..hi, its fraction cut; a value that is no number
+    // keeps `kept`. Named with the value read when that is not the one used.
+    int Held(const std::string& key, const StackValue& v, int lo, int hi, int kept) {
+        int value = kept;
+        p_engine::Lua::TakeInt(v, path_, key, lo, hi, p_engine::Lua::OutOfRange::kHold, kept, "profile", &value);
+        return value;
     }
+    static std::string Element(const char* key, int i) { return std::string(key) + "[" + std::to_string(i + 1) + "]"; }
 
     p_engine::Lua::State& state_;
     std::string path_;

@@ -111,19 +111,24 @@ TEST(ConfigFile, HugeSizesKeepStartValues) {
     EXPECT_EQ(768, Settings().screenHeight);
 }
 
-// A volume outside 0 to 100 is held to the nearest end and anything but a
-// number keeps the start value, each in one Warning naming the key, the
-// value read and the value used.
+// A volume outside 0 to 100 is held to the nearest end, a fraction is cut
+// and anything but a number keeps the start value, each in one Warning
+// naming the file, the key, the value read and the value used, in the words
+// the options file uses.
 TEST(ConfigFile, VolumesNotTakenAreNamedInAWarning) {
     testsupport::EngineFixture env;
     testsupport::TempDir dir;
+    const char* const kRange = " is not a number from 0 to 100; ";
+    const char* const kWhole = " is not a whole number; ";
     const struct {
         const char* value;
         int used;
         const char* shown;  // null: taken, no Warning
+        const char* why;
     } cases[] = {
-        {"-1e300", 0, "-1e+300"}, {"\"nan\"", 50, "\"nan\""}, {"150", 100, "150"},
-        {"true", 50, "true"},     {"{}", 50, "a table"},          {"75", 75, nullptr},
+        {"-1e300", 0, "-1e+300", kRange}, {"\"nan\"", 50, "\"nan\"", kRange}, {"150", 100, "150", kRange},
+        {"true", 50, "true", kRange},     {"{}", 50, "a table", kRange},          {"75", 75, nullptr, nullptr},
+        {"33.9", 33, "33.9", kWhole},
     };
     for (const auto& c : cases) {
         for (const std::string key : {"sound_volume", "music_volume"}) {
@@ -135,8 +140,8 @@ TEST(ConfigFile, VolumesNotTakenAreNamedInAWarning) {
             EXPECT_EQ(50, key == "sound_volume" ? Settings().musicVolume : Settings().soundVolume);
             EXPECT_EQ(c.shown ? 1 : 0, env.CountLines("| Warning   |") - before);
             if (c.shown) {
-                EXPECT_EQ(1, env.CountLines("| Warning   | [" + key + "] in config file is " + c.shown +
-                                            ", not a volume from 0 to 100; " + std::to_string(c.used) + " used."));
+                EXPECT_EQ(1, env.CountLines("| Warning   | [" + dir.File("config.lua") + "] " + key + " = " + c.shown +
+                                            c.why + std::to_string(c.used) + " used."));
             }
         }
     }

@@ -91,8 +91,9 @@ TEST_F(OptionsFile, ReadValuesKeepRangesOfTheFile) {
 }
 
 // A value the file holds that is not taken keeps the value before, named
-// in one Warning with its key and the value used; taken values and keys the
-// file lacks are no fault.
+// in one Warning with its key and the value used, and so is one taken but
+// not as it stands in the file; taken values and keys the file lacks are no
+// fault.
 TEST_F(OptionsFile, RefusedValuesAreNamedInOneWarningEach) {
     const struct {
         const char* text;
@@ -105,6 +106,9 @@ TEST_F(OptionsFile, RefusedValuesAreNamedInOneWarningEach) {
         {"mouse_sen = 1e308;", "mouse_sen = 1e+308 is not a number from 1 to 10; 6 used"},
         {"mouse_sen = 0;", "mouse_sen = 0 is not a number from 1 to 10; 6 used"},
         {"game_mode = 1;", "game_mode = 1 is not a number from 0 to 0; 0 used"},
+        // Taken, but not as they stand in the file.
+        {"is_cursor_system = \"yes\";", "is_cursor_system = \"yes\" is not true, false or a number; false used"},
+        {"mouse_sen = 6.5;", "mouse_sen = 6.5 is not a whole number; 6 used"},
         {"mouse_sen = 3; sound_volume = 0; music_volume = 100; game_mode = 0;", nullptr},
     };
     for (const auto& c : cases) {

@@ -265,6 +265,43 @@ TEST_F(ProfileFile, NumbersAreHeldToTheirRanges) {
     EXPECT_NE(std::string::npos, g_warnings[0].find("heroinfo_state[1] = 4, [2] = -1, [5] = 99")) << g_warnings[0];
 }
 
+// A number used other than as it stands in the file (held to its range, its
+// fraction cut) is named in one Warning with the value read and the value
+// used.
+TEST_F(ProfileFile, NumbersNotUsedAsReadAreNamed) {
+    const struct {
+        const char* statement;
+        int (*field)(const _PROFILE&);
+        int expected;
+        const char* warning;
+    } cases[] = {
+        {"gold = 1e300;", [](const _PROFILE& p) { return p.gold; }, game::kCounterMax,
+         "gold = 1e+300 is not a number from 0 to 1000000000; 1000000000 used"},
+        {"men = -2147483649;", [](const _PROFILE& p) { return p.men; }, 0,
+         "men = -2147483649 is not a number from 0 to 1000000000; 0 used"},
+        {"score = 4242.9;", [](const _PROFILE& p) { return p.score; }, 4242,
+         "score = 4242.9 is not a whole number; 4242 used"},
+        {"intro_reel_skip = 2.5;", [](const _PROFILE& p) { return p.intro_reel_skip; }, 2,
+         "intro_reel_skip = 2.5 is not a whole number; 2 used"},
+        {"chapter_med = { 1,1.5,0,0,0 };", [](const _PROFILE& p) { return p.chapter_med[1]; }, 1,
+         "chapter_med[2] = 1.5 is not a whole number; 1 used"},
+        {"heroinfo_state = { 2.5,0,0,0,0,0,0,0 };", [](const _PROFILE& p) { return p.heroinfo_state[0]; }, 2,
+         "heroinfo_state[1] = 2.5 is not a whole number; 2 used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        g_warnings.clear();
+        _PROFILE read;
+        _OPTIONS o;
+        const std::string key = std::string(c.statement).substr(0, std::string(c.statement).find(' '));
+        ASSERT_TRUE(Read(WithStatement(Golden(), key, c.statement), read, o));
+        EXPECT_EQ(c.expected, c.field(read));
+        ASSERT_EQ(1u, g_warnings.size()) << testing::PrintToString(g_warnings);
+        EXPECT_NE(std::string::npos, g_warnings[0].find("] " + std::string(c.warning))) << g_warnings[0];
+        EXPECT_TRUE(g_errors.empty()) << testing::PrintToString(g_errors);
+    }
+}
+
 // Elements of another type, or an array too short, read as the record's
 // empty value, and one Warning names the key however many are wrong.
 TEST_F(ProfileFile, ArrayElementsOfTheWrongTypeAreNamedOnce) {
