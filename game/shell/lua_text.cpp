@@ -87,17 +87,6 @@ std::string LuaToText(const p_engine::Lua::StackValue& value) {
     return s ? std::string(s, len) : std::string();
 }
 
-bool TakePlayerInt(const p_engine::Lua::StackValue& v, const std::string& path, const char* key, int lo, int hi,
-                   int kept, const char* source, int* value) {
-    *value = LuaToInt(v);
-    if (*value >= lo && *value <= hi && (v.IsNil() || v.Type() == LUA_TNUMBER)) return true;
-    if (!v.IsNil())
-        P_LOG(p_engine::LOG_WARNING, source,
-              boost::format("[%1%] %2% = %3% is not a number from %4% to %5%; %6% used") % path % key %
-                  p_engine::Lua::ValueText(v) % lo % hi % kept);
-    return false;
-}
-
 std::string StoragePath(const std::string& name) { return p_engine::GetStorageDir() + "/" + name; }
 
 std::string MovePlayerFileAside(const std::string& path, const std::string& why) {

@@ -28,13 +28,6 @@ int LuaToInt(const p_engine::Lua::StackValue& value);
 bool LuaToBool(const p_engine::Lua::StackValue& value);
 // Text: a string, or the text of a number; anything else empty.
 std::string LuaToText(const p_engine::Lua::StackValue& value);
-// A whole number `lo` to `hi` read from the player file `path`: true with
-// it in `value`. A key the file lacks reads as 0; a value it holds that is
-// not taken is named in one Warning (from `source`) with `kept`, the value
-// that stays.
-bool TakePlayerInt(const p_engine::Lua::StackValue& v, const std::string& path, const char* key, int lo, int hi,
-                   int kept, const char* source, int* value);
-
 // The engine's text texts[group][key]; empty when either is missing.
 std::string EngineText(const std::string& group, const std::string& key);
 

@@ -4,8 +4,11 @@
 
 #include <lua.hpp>
 
+#include <limits>
+
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
+#include "engine/p_lua_data.h"
 #include "game/city/m_map.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
@@ -40,31 +43,60 @@ bool _PROFILE_LIST::ReadFrom(p_engine::Lua::State& state) {
     const StackValue slotArray = state.GetGlobal("slot");
     if (!liveArray.IsTable() || !nameArray.IsTable() || !slotArray.IsTable()) return false;
 
+    using p_engine::Lua::OutOfRange;
+    const std::string path = Path();
+    const char* const kSource = "player_list";
     _PROFILE_LIST read = *this;
+    bool dropped[kMaxPlayers] = {};
     try {
-        // A key the file lacks reads as 0; a value it holds that is not taken
-        // is named in one Warning with the one that stays. active_num -1 is
-        // what the list writes when no player is active.
-        const auto take = [&state](const char* key, int hi, bool minusOneIsNone, int& field) {
+        // A key the file lacks reads as 0; a value it holds that is not used
+        // as it stands is named in one Warning with the one used. active_num
+        // -1 is what the list writes when no player is active.
+        const auto take = [&state, &path, kSource](const char* key, int hi, bool minusOneIsNone, int& field) {
             const StackValue v = state.GetGlobal(key);
             if (minusOneIsNone && v.Type() == LUA_TNUMBER && v.ToNumber() == -1) return;
             int value = 0;
-            if (TakePlayerInt(v, Path(), key, 0, hi, field, "player_list", &value)) field = value;
+            if (p_engine::Lua::TakeInt(v, path, key, 0, hi, OutOfRange::kKeep, field, kSource, &value)) field = value;
         };
         take("next_uin", kMaxUin, false, read.next_uin);
         take("active_num", kMaxPlayers - 1, true, read.active_num);
         for (int k = 0; k < kMaxPlayers; ++k) {
-            const std::string text = LuaToText(nameArray.GetIndex(k + 1));
+            const std::string index = "[" + std::to_string(k + 1) + "]";
+            const StackValue nameValue = nameArray.GetIndex(k + 1);
+            const std::string text = LuaToText(nameValue);
+            if (!nameValue.IsNil() && nameValue.Type() != LUA_TSTRING && nameValue.Type() != LUA_TNUMBER)
+                p_engine::Lua::NameValueNotUsed(nameValue, path, "name" + index, "not a string", "\"\"", kSource);
             read.name[k] = ClampName(text);
             if (read.name[k].size() != text.size())
-                P_LOG(p_engine::LOG_WARNING, "player_list",
+                P_LOG(p_engine::LOG_WARNING, kSource,
                       boost::format("name of position %1% is longer than %2% bytes; cut") % k % kMaxNameBytes);
-            read.is_live[k] = LuaToBool(liveArray.GetIndex(k + 1));
-            read.slot[k] = LuaToInt(slotArray.GetIndex(k + 1));
+            // A position that holds anything but a truth value, or a name
+            // without one, reads as free: its player leaves the list.
+            const StackValue live = liveArray.GetIndex(k + 1);
+            read.is_live[k] = LuaToBool(live);
+            dropped[k] = live.Type() != LUA_TBOOLEAN && live.Type() != LUA_TNUMBER &&
+                         (!live.IsNil() || !read.name[k].empty());
+            if (dropped[k])
+                P_LOG(p_engine::LOG_WARNING, kSource,
+                      boost::format("[%1%] is_live%2% = %3% is not true, false or a number; false used%4%") % path %
+                          index % p_engine::Lua::ValueText(live) %
+                          (read.name[k].empty() ? std::string() : ": player [" + read.name[k] + "] is dropped from the list"));
+            p_engine::Lua::TakeInt(slotArray.GetIndex(k + 1), path, "slot" + index, std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max(), OutOfRange::kHold, 0, kSource, &read.slot[k]);
         }
     } catch (const p_engine::Lua::Error& e) {
-        P_LOG(p_engine::LOG_ERROR, "player_list", boost::format("player list not read: %1%") % e.what());
+        P_LOG(p_engine::LOG_ERROR, kSource, boost::format("player list not read: %1%") % e.what());
         return false;
+    }
+
+    // The profile of a player the list drops is no live player's: the next
+    // new player would be written over it.
+    for (int k = 0; k < kMaxPlayers; ++k) {
+        const int file = read.slot[k];
+        if (!dropped[k] || file < 0 || file >= kMaxPlayers || read.IsLiveFile(file)) continue;
+        const std::string profile = ProfilePath(file);
+        if (platform::FileExists(platform::NativePath(profile)))
+            MovePlayerFileAside(profile, "its player is dropped from the player list");
     }
 
     // A file number outside 0 to 5, or one an earlier live player already

@@ -117,6 +117,8 @@ TEST_F(PlayerList, OutOfRangeHeadValuesKeepResetValues) {
         {"active_num = 1e300; next_uin = '7';", -1, 1,
          {"next_uin = \"7\" is not a number from 0 to 9999; 1 used",
           "active_num = 1e+300 is not a number from 0 to 5; -1 used"}},
+        {"active_num = 1.5; next_uin = 2.5;", 1, 2,
+         {"next_uin = 2.5 is not a whole number; 2 used", "active_num = 1.5 is not a whole number; 1 used"}},
         {"active_num = -1; next_uin = 5;", -1, 5, {}},
         {"active_num = 1; next_uin = 9999;", 1, 9999, {}},
         {"active_num = 0; next_uin = 0;", 0, 0, {}},
@@ -147,6 +149,74 @@ TEST_F(PlayerList, MissingElementsReadAsEmpty) {
     EXPECT_EQ(2, list.slot[0]);
     EXPECT_EQ(0, list.slot[1]);  // read as 0: a live player without a file number of its own
     EXPECT_TRUE(g_errors.empty());
+}
+
+// Elements read by the list's rules but not as they stand in the file (a
+// truth value of another type, a name that is no text, a file number with
+// a fraction) are each named in one Warning with the value used.
+TEST_F(PlayerList, ElementsNotUsedAsReadAreNamed) {
+    const _PROFILE_LIST list = LoadText(
+        "is_live = { 1,1,true,0,false }; name = { 'A',{},'C','','' }; slot = { 0,2.5,1,3,4 };");
+    EXPECT_EQ("", list.name[1]);
+    EXPECT_EQ(2, list.slot[1]);
+    const std::string path = "[" + dir.File("profile_list.lua") + "] ";
+    ASSERT_EQ(2u, g_warnings.size()) << testing::PrintToString(g_warnings);
+    EXPECT_NE(std::string::npos, g_warnings[0].find(path + "name[2] = a table is not a string; \"\" used"))
+        << g_warnings[0];
+    EXPECT_NE(std::string::npos, g_warnings[1].find(path + "slot[2] = 2.5 is not a whole number; 2 used"))
+        << g_warnings[1];
+    EXPECT_TRUE(g_errors.empty()) << testing::PrintToString(g_errors);
+}
+
+// A position whose is_live is neither a truth value nor a number reads as
+// free, so its player leaves the list: the player is named in a Warning and
+// their profile kept aside, never written over by the next new player (a
+// file a live player holds stays where it is).
+TEST_F(PlayerList, PlayerTheListDropsIsNamedAndTheirFileKept) {
+    const struct {
+        const char* name;
+        const char* isLive;
+        const char* slots;
+        const char* shown;  // is_live[2] as the Warning shows it
+        bool kept;          // profile_1.lua kept aside
+    } cases[] = {
+        {"a string", "{ 1,\"1\",0,0,0,0 }", "{ 0,1,2,3,4,5 }", "\"1\"", true},
+        {"a table", "{ 1,{},0,0,0,0 }", "{ 0,1,2,3,4,5 }", "a table", true},
+        {"no element", "{ 1 }", "{ 0,1,2,3,4,5 }", "nil", true},
+        {"the file a live player's", "{ 1,\"1\",0,0,0,0 }", "{ 1,1,2,3,4,5 }", "\"1\"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove(e.path());
+        game::_PROFILE b;
+        b.score = 4242;
+        const std::string bText = b.ToText(2, game::Options());
+        testsupport::WriteFile(dir.File("profile_1.lua"), bText);
+        testsupport::WriteFile(dir.File("profile_list.lua"), std::string("next_uin = 3; active_num = 0; is_live = ") +
+                                                                  c.isLive + "; name = { 'A','B' }; slot = " +
+                                                                  c.slots + ";");
+        g_warnings.clear();
+        g_errors.clear();
+        game::LoadPlayers();
+        _PROFILE_LIST& list = game::ProfileList();
+        EXPECT_FALSE(list.is_live[1]);
+        ASSERT_EQ(1u, g_warnings.size()) << testing::PrintToString(g_warnings);
+        EXPECT_NE(std::string::npos, g_warnings[0].find("[" + dir.File("profile_list.lua") + "] is_live[2] = " +
+                                                        c.shown + " is not true, false or a number; false used: "
+                                                        "player [B] is dropped from the list"))
+            << g_warnings[0];
+        if (!c.kept) {
+            EXPECT_EQ(bText, testsupport::ReadFile(dir.File("profile_1.lua")));
+            EXPECT_TRUE(g_errors.empty()) << testing::PrintToString(g_errors);
+            continue;
+        }
+        EXPECT_EQ(bText, testsupport::ReadFile(dir.File("profile_1.lua.bad-1")));
+        ASSERT_EQ(1u, g_errors.size()) << testing::PrintToString(g_errors);
+        EXPECT_NE(std::string::npos, g_errors[0].find(dir.File("profile_1.lua.bad-1"))) << g_errors[0];
+        ASSERT_TRUE(list.AddPlayer("C"));
+        EXPECT_EQ(1, list.slot[1]);
+        EXPECT_EQ(bText, testsupport::ReadFile(dir.File("profile_1.lua.bad-1")));
+    }
 }
 
 TEST_F(PlayerList, TwoPlayersNeverShareAProfileFile) {
