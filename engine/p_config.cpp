@@ -56,15 +56,34 @@ void LoadConfig() {
         return;
     }
     EngineSettings& s = Settings();
-    int width = config.GetField("screen_width").ToInt();
-    int height = config.GetField("screen_heigth").ToInt();
-    int depth = config.GetField("screen_bpp").ToInt();
-    // A size no window can have would fail every start, and be saved again.
-    s.screenWidth = CheckedValue(width, s.screenWidth, width >= 1 && width <= kMaxScreenSide, "screen_width");
-    s.screenHeight = CheckedValue(height, s.screenHeight, height >= 1 && height <= kMaxScreenSide, "screen_heigth");
-    s.screenDepth = CheckedValue(depth, s.screenDepth, depth == 16 || depth == 32, "screen_bpp");
-    s.fullscreen = config.GetField("fullscreen").ToBool();
-    s.customCursor = config.GetField("custom_cursor").ToBool();
+    // Each value is taken by the engine's reads; one taken other than as it
+    // stands (a fraction cut, a text read as a number) is named. A size no
+    // window can have would fail every start, and be saved again.
+    const auto size = [&config, &path](const char* key, int fallback, bool fits) {
+        const Lua::StackValue v = config.GetField(key);
+        const int read = v.ToInt();
+        if (!fits) return CheckedValue(read, fallback, false, key);
+        if (v.Type() == LUA_TSTRING)
+            Lua::NameValueNotUsed(v, path, key, "not a number", std::to_string(read), "p_config");
+        else if (v.Type() == LUA_TNUMBER && v.ToNumber() != read)
+            Lua::NameValueNotUsed(v, path, key, "not a whole number", std::to_string(read), "p_config");
+        return read;
+    };
+    const auto truth = [&config, &path](const char* key) {
+        const Lua::StackValue v = config.GetField(key);
+        const bool used = v.ToBool();
+        if (!v.IsNil() && v.Type() != LUA_TBOOLEAN && v.Type() != LUA_TNUMBER)
+            Lua::NameValueNotUsed(v, path, key, "not true, false or a number", used ? "true" : "false", "p_config");
+        return used;
+    };
+    const int width = config.GetField("screen_width").ToInt();
+    const int height = config.GetField("screen_heigth").ToInt();
+    const int depth = config.GetField("screen_bpp").ToInt();
+    s.screenWidth = size("screen_width", s.screenWidth, width >= 1 && width <= kMaxScreenSide);
+    s.screenHeight = size("screen_heigth", s.screenHeight, height >= 1 && height <= kMaxScreenSide);
+    s.screenDepth = size("screen_bpp", s.screenDepth, depth == 16 || depth == 32);
+    s.fullscreen = truth("fullscreen");
+    s.customCursor = truth("custom_cursor");
     s.soundVolume = Volume(config.GetField("sound_volume"), "sound_volume", s.soundVolume);
     s.musicVolume = Volume(config.GetField("music_volume"), "music_volume", s.musicVolume);
 }

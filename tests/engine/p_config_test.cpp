@@ -147,6 +147,39 @@ TEST(ConfigFile, VolumesNotTakenAreNamedInAWarning) {
     }
 }
 
+// A size or switch taken other than as it stands in the file (a fraction
+// cut, a value of another type read by the engine's rules) is named in one
+// Warning with the value read and the value used.
+TEST(ConfigFile, ValuesUsedOtherThanAsReadAreNamed) {
+    testsupport::EngineFixture env;
+    testsupport::TempDir dir;
+    const struct {
+        const char* statement;
+        int (*used)();
+        int expected;
+        const char* warning;
+    } cases[] = {
+        {"screen_width = 800.5", [] { return Settings().screenWidth; }, 800,
+         "screen_width = 800.5 is not a whole number; 800 used"},
+        {"screen_heigth = \"600\"", [] { return Settings().screenHeight; }, 600,
+         "screen_heigth = \"600\" is not a number; 600 used"},
+        {"fullscreen = \"yes\"", [] { return int{Settings().fullscreen}; }, 0,
+         "fullscreen = \"yes\" is not true, false or a number; false used"},
+        {"custom_cursor = \"1\"", [] { return int{Settings().customCursor}; }, 1,
+         "custom_cursor = \"1\" is not true, false or a number; true used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const int before = env.CountLines("| Warning   |");
+        LoadFrom(dir, std::string("CONFIG = { screen_width = 1024, screen_heigth = 768, screen_bpp = 32, "
+                                  "sound_volume = 50, music_volume = 50, ") +
+                          c.statement + " }");
+        EXPECT_EQ(c.expected, c.used());
+        EXPECT_EQ(1, env.CountLines("| Warning   |") - before);
+        EXPECT_EQ(1, env.CountLines("| Warning   | [" + dir.File("config.lua") + "] " + c.warning + "."));
+    }
+}
+
 // The settings file is data: code in it never runs, and it is kept aside.
 TEST(ConfigFile, CodeIsRefusedAndKeptAside) {
     testsupport::EngineFixture env;
