@@ -5,6 +5,7 @@
 #include <lua.hpp>
 
 #include <limits>
+#include <vector>
 
 #include "engine/p_log.h"
 #include "engine/p_lua.h"
@@ -37,7 +38,7 @@ void _PROFILE_LIST::Reset() {
     }
 }
 
-bool _PROFILE_LIST::ReadFrom(p_engine::Lua::State& state) {
+bool _PROFILE_LIST::ReadFrom(p_engine::Lua::State& state, std::vector<int>* droppedFiles) {
     const StackValue liveArray = state.GetGlobal("is_live");
     const StackValue nameArray = state.GetGlobal("name");
     const StackValue slotArray = state.GetGlobal("slot");
@@ -76,11 +77,13 @@ bool _PROFILE_LIST::ReadFrom(p_engine::Lua::State& state) {
             read.is_live[k] = LuaToBool(live);
             dropped[k] = live.Type() != LUA_TBOOLEAN && live.Type() != LUA_TNUMBER &&
                          (!live.IsNil() || !read.name[k].empty());
-            if (dropped[k])
+            if (dropped[k]) {
+                const std::string who =
+                    read.name[k].empty() ? std::string() : ": player [" + read.name[k] + "] is dropped from the list";
                 P_LOG(p_engine::LOG_WARNING, kSource,
                       boost::format("[%1%] is_live%2% = %3% is not true, false or a number; false used%4%") % path %
-                          index % p_engine::Lua::ValueText(live) %
-                          (read.name[k].empty() ? std::string() : ": player [" + read.name[k] + "] is dropped from the list"));
+                          index % p_engine::Lua::ValueText(live) % who);
+            }
             p_engine::Lua::TakeInt(slotArray.GetIndex(k + 1), path, "slot" + index, std::numeric_limits<int>::min(),
                                    std::numeric_limits<int>::max(), OutOfRange::kHold, 0, kSource, &read.slot[k]);
         }
@@ -89,14 +92,13 @@ bool _PROFILE_LIST::ReadFrom(p_engine::Lua::State& state) {
         return false;
     }
 
-    // The profile of a player the list drops is no live player's: the next
-    // new player would be written over it.
-    for (int k = 0; k < kMaxPlayers; ++k) {
-        const int file = read.slot[k];
-        if (!dropped[k] || file < 0 || file >= kMaxPlayers || read.IsLiveFile(file)) continue;
-        const std::string profile = ProfilePath(file);
-        if (platform::FileExists(platform::NativePath(profile)))
-            MovePlayerFileAside(profile, "its player is dropped from the player list");
+    if (droppedFiles) {
+        droppedFiles->clear();
+        for (int k = 0; k < kMaxPlayers; ++k) {
+            const int file = read.slot[k];
+            if (dropped[k] && file >= 0 && file < kMaxPlayers && !read.IsLiveFile(file))
+                droppedFiles->push_back(file);
+        }
     }
 
     // A file number outside 0 to 5, or one an earlier live player already
@@ -142,7 +144,17 @@ void _PROFILE_LIST::Load() {
     const std::string path = Path();
     const PlayerFileRead read = RunPlayerFile(state, path);
     if (read == PlayerFileRead::Read) {
-        if (ReadFrom(state)) return;
+        std::vector<int> dropped;
+        if (ReadFrom(state, &dropped)) {
+            // The profile of a player the list drops is no live player's:
+            // the next new player would be written over it.
+            for (const int file : dropped) {
+                const std::string profile = ProfilePath(file);
+                if (platform::FileExists(platform::NativePath(profile)))
+                    MovePlayerFileAside(profile, "its player is dropped from the player list");
+            }
+            return;
+        }
         MovePlayerFileAside(path, "it lacks the arrays is_live, name and slot");
     }
     KeepUnlistedProfiles();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace p_engine {
 namespace Lua {
@@ -29,15 +30,19 @@ public:
     // Reads "profile_list.lua"; a missing file leaves the record, one that
     // is refused or lacks its arrays is moved aside and leaves the record.
     // Without a list read, every profile file the record does not name is
-    // moved aside too, so that no new player is written over it.
+    // moved aside too, so that no new player is written over it; so is the
+    // profile of a player the list drops.
     void Load();
     void KeepUnlistedProfiles() const;
     // Writes the file in one piece over the old one; false on failure.
     bool Save() const;
 
     // Takes the values a state holds. False (nothing taken) when the state
-    // lacks one of the arrays `is_live`, `name`, `slot`.
-    bool ReadFrom(p_engine::Lua::State& state);
+    // lacks one of the arrays `is_live`, `name`, `slot`. A position whose
+    // is_live is no truth value, or that has a name but no is_live, reads
+    // as free: its player is dropped, named in a Warning, and its file
+    // number, unless a live player holds it, goes to `droppedFiles`.
+    bool ReadFrom(p_engine::Lua::State& state, std::vector<int>* droppedFiles = nullptr);
     std::string ToText() const;
 
     // Removes the player at position k; later players move down.
