@@ -521,9 +521,9 @@ bool TakeInt(const StackValue& v, const std::string& path, const std::string& ke
         *value = 0;
         return true;
     }
-    const std::string range = (boost::format("not a number from %1% to %2%") % lo % hi).str();
+    const auto range = [lo, hi] { return (boost::format("not a number from %1% to %2%") % lo % hi).str(); };
     if (v.Type() != LUA_TNUMBER) {
-        NameValueNotUsed(v, path, key, range, std::to_string(kept), source);
+        NameValueNotUsed(v, path, key, range(), std::to_string(kept), source);
         return false;
     }
     const double read = v.ToNumber();
@@ -540,7 +540,7 @@ bool TakeInt(const StackValue& v, const std::string& path, const std::string& ke
         NameValueNotUsed(v, path, key, "not a whole number", std::to_string(*value), source);
         return true;
     }
-    NameValueNotUsed(v, path, key, range, std::to_string(*value), source);
+    NameValueNotUsed(v, path, key, range(), std::to_string(*value), source);
     return taken;
 }
 
