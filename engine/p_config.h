@@ -10,9 +10,12 @@ constexpr int kMaxScreenSide = 8192;
 
 
 // Reads "config.lua" as data; a refused file is moved aside. Sizes outside
-// 1 to kMaxScreenSide and depths other than 16 and 32 keep the start values.
+// 1 to kMaxScreenSide and depths other than 16 and 32 keep the start values;
+// volumes are held to 0 to 100. A value used other than as it stands is
+// named in a Warning.
 void LoadConfig();
-// Writes it, unless the file is read-only or could not be kept aside.
+// Writes it, unless the file is read-only or could not be kept aside, or
+// its text would not read back.
 void SaveConfig();
 // Writes a text as the settings file under SaveConfig's rules; false when
 // nothing was written.
