@@ -2,7 +2,8 @@
 //
 // Loads every level id the launcher can compose, chapter by chapter, through
 // the game's own loaders and checks its rows, its board, its tasks, its
-// looks, that a medal level gives its chapter's wall hero, the level files
+// looks, that a medal level gives its chapter's wall hero, that a letter
+// asking for a building comes once a player can buy it, the level files
 // no chapter starts and how varied the chapters' board outlines are; then
 // the city and wall data, the buildings' and the castle's places against
 // the map interface's panels, the tables the screens read, the hit shapes and the
@@ -36,6 +37,7 @@
 #include "game/shell/intersects.h"
 #include "game/shell/level_check.h"
 #include "game/shell/level_launcher.h"
+#include "game/shell/letter_check.h"
 #include "game/shell/level_play_check.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/table_check.h"
@@ -254,7 +256,7 @@ int main(int argc, char** argv) {
     std::vector<ContentFault> variety = CheckBoardVariety(levelDir);
     faults.insert(faults.end(), variety.begin(), variety.end());
 
-    for (auto check : {CheckChapters, CheckCastle, CheckWall}) {
+    for (auto check : {CheckChapters, CheckCastle, CheckWall, CheckLetters}) {
         std::vector<ContentFault> more = check(GameConfigState());
         faults.insert(faults.end(), more.begin(), more.end());
     }
