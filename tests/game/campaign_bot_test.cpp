@@ -67,16 +67,32 @@ struct Seen {
     // The resources' levels (food, defence, culture): a level n shows n + 1 stars.
     std::array<int, 3> resourceLevel{};
     std::array<int, 3> balance{};  // what the city makes less what it needs
+    // The messages waiting in the city (signs and letters), each by its id.
+    struct Letter {
+        int id = 0;
+        std::string place, name;
+        int num = 0;
+    };
+    std::vector<Letter> letters;
 };
+
+// How the bot spends: the saver holds the tutorial's gold through its basic
+// and reserve levels; the eager player buys whatever he can as soon as the
+// map opens, as the tips tell a new player.
+enum class Policy { kSaver, kEager };
 
 // A chapter's end as the city map last showed it, and what the chapter
 // paid and cost.
 struct ChapterRow {
-    int chapter = 0, built = 0, townStatus = 0, gold = 0;
+    int chapter = 0, built = 0, townStatus = 0, gold = 0, men = 0;
     std::array<int, 3> stars{};
     std::array<int, 3> balance{};
     int spent = 0;   // gold paid for buildings in the chapter
+    int bought = 0;  // buildings bought in the chapter
     int levels = 0;  // levels started in the chapter
+    // Of them: basic, reserve, medal and extra levels (distinct ids of the
+    // first three).
+    int basic = 0, reserve = 0, medal = 0, extra = 0;
 };
 
 std::string RowText(const ChapterRow& r) {
@@ -84,8 +100,44 @@ std::string RowText(const ChapterRow& r) {
     t << "chapter " << r.chapter << " end: " << r.built << " buildings, town status " << r.townStatus
       << ", stars food " << r.stars[0] << " defence " << r.stars[1] << " culture " << r.stars[2] << ", gold "
       << r.gold << " (" << r.spent << " spent in " << r.levels << " levels), balances " << r.balance[0] << " "
-      << r.balance[1] << " " << r.balance[2];
+      << r.balance[1] << " " << r.balance[2] << "; levels basic " << r.basic << " reserve " << r.reserve
+      << " medal " << r.medal << " extra " << r.extra << ", " << r.bought << " bought, " << r.men << " men";
     return t.str();
+}
+
+// What a tip-following player must meet, chapter by chapter (rows in
+// chapter order from 0; basicLevels[c] the basic levels chapter c has): a
+// chapter ends only after its basic levels, and from chapter 1 on the
+// chapter's own town status comes within it. One line per fault.
+std::vector<std::string> EagerChapterFaults(const std::vector<ChapterRow>& rows, const std::vector<int>& basicLevels) {
+    std::vector<std::string> faults;
+    for (const ChapterRow& r : rows) {
+        const std::string at = "chapter " + std::to_string(r.chapter) + ": ";
+        const size_t c = static_cast<size_t>(r.chapter);
+        if (c < basicLevels.size() && r.basic < basicLevels[c])
+            faults.push_back(at + "ends after " + std::to_string(r.basic) + " of its " +
+                             std::to_string(basicLevels[c]) + " basic levels");
+        if (r.chapter >= 1 && r.townStatus < r.chapter)
+            faults.push_back(at + "ends at town status " + std::to_string(r.townStatus) + " with " +
+                             std::to_string(r.men) + " men");
+    }
+    return faults;
+}
+
+// The messages in `s` not in `seen` yet (noted there) that stand over a
+// building the player cannot buy now: neither open for purchase nor built.
+// One line each, `where` telling when it showed.
+std::vector<std::string> LettersOverClosedBuildings(const Seen& s, std::set<int>& seen, const std::string& where) {
+    std::vector<std::string> faults;
+    for (const Seen::Letter& l : s.letters) {
+        if (!seen.insert(l.id).second || l.place != "build") continue;
+        if (l.num < 0 || l.num >= kBuildings)
+            faults.push_back("message " + l.name + " over no building (" + std::to_string(l.num) + ") " + where);
+        else if (!s.buildOpen[l.num] && !s.built[l.num])
+            faults.push_back("message " + l.name + " names building " + std::to_string(l.num) +
+                             ", not open to buy, " + where);
+    }
+    return faults;
 }
 
 // What the campaign's economy must hold, chapter by chapter (rows in
@@ -138,11 +190,10 @@ int ScreenOnTop(const Seen& s) {
 // The building to buy: the cheapest place the map offers that the gold
 // covers and that is not built yet; -1 for none (or while the player holds
 // his gold).
-int BuildingToBuy(const Seen& s) {
-    // The tutorial's one medal part comes with the first purchase and its
-    // medal level ends the chapter: the player saves his gold through its
-    // basic and reserve levels (and so meets the new men after the second).
-    if (s.chapter == 0 && s.levelType < 2) return -1;
+int BuildingToBuy(const Seen& s, Policy policy = Policy::kSaver) {
+    // The saver keeps the tutorial's gold through its basic and reserve
+    // levels (and so meets the new men after the second).
+    if (policy == Policy::kSaver && s.chapter == 0 && s.levelType < 2) return -1;
     int best = -1;
     for (int b = 0; b < kBuildings; ++b) {
         if (!s.placeOpen[b] || !s.placeAffordable[b] || s.built[b] || s.price[b] > s.gold) continue;
@@ -244,6 +295,12 @@ Seen ReadSeen(p_engine::Lua::State& lua, const std::string& view) {
         s.built[b] = p.GetField("is_map_build").GetIndex(b + 1).ToBool();
     }
     for (int h = 0; h < kHeroes; ++h) s.heroState[h] = p.GetField("heroinfo_state").GetIndex(h + 1).ToInt();
+    for (int m = 1; !p.GetField("is_msg").GetIndex(m).IsNil(); ++m)
+        if (p.GetField("is_msg").GetIndex(m).ToBool())
+            s.letters.push_back({p.GetField("msg_guin").GetIndex(m).ToInt(),
+                                 p.GetField("msg_place_name").GetIndex(m).ToString(),
+                                 p.GetField("msg_name").GetIndex(m).ToString(),
+                                 p.GetField("msg_place_num").GetIndex(m).ToInt()});
     const StackValue level = lua.GetGlobal("level");
     s.levelId = level.GetField("id").ToString();
     s.levelMode = level.GetField("mode").ToString();
@@ -316,8 +373,8 @@ constexpr long kHeroRetryFrames = 600;
 // The campaign's player, polled once a frame by the scenario's one wait.
 class Bot {
 public:
-    explicit Bot(const testsupport::ScenarioRunOptions& options, std::string shotDir)
-        : options_(options), shotDir_(std::move(shotDir)) {
+    Bot(const testsupport::ScenarioRunOptions& options, std::string shotDir, campaign::Policy policy)
+        : options_(options), shotDir_(std::move(shotDir)), policy_(policy) {
         openedAt_.fill(-1);
     }
 
@@ -438,6 +495,8 @@ public:
     const std::string& StopReason() const { return stop_; }
     // The probe as the bot last read it.
     const Seen& Last() const { return last_; }
+    // Messages seen over a building the player could not buy then.
+    const std::vector<std::string>& LetterFaults() const { return letterFaults_; }
 
 private:
     enum class Mode { kIdle, kChains, kWallGame };
@@ -497,7 +556,16 @@ private:
         if (s.open[1] && !s.levelId.empty() && s.levelId != lastLevel_) {
             levels_.insert(s.levelId);
             ++levelStarts_;
-            lastLevel_ = s.levelId;
+            lastLevel_ = lastPlayed_ = s.levelId;
+            campaign::ChapterRow& r = Row(s.chapter);
+            if (s.levelMode == "med")
+                r.medal += kindSeen_.insert(s.levelId).second ? 1 : 0;
+            else if (s.levelType == 0)
+                r.basic += kindSeen_.insert(s.levelId).second ? 1 : 0;
+            else if (s.levelType == 1)
+                r.reserve += kindSeen_.insert(s.levelId).second ? 1 : 0;
+            else
+                ++r.extra;
             Trace("level " + s.levelId + " (chapter " + std::to_string(s.chapter) + ", gold " +
                   std::to_string(s.gold) + ", men " + std::to_string(s.men) + ")");
         }
@@ -512,7 +580,18 @@ private:
             for (bool b : s.built) r.built += b ? 1 : 0;
             r.townStatus = s.townStatus;
             r.gold = s.gold;
+            r.men = s.men;
             for (int k = 0; k < 3; ++k) r.stars[k] = s.resourceLevel[k] + 1, r.balance[k] = s.balance[k];
+        }
+        if (s.townStatus != statusSeen_) {
+            statusSeen_ = s.townStatus;
+            Trace("town status " + std::to_string(s.townStatus) + " (chapter " + std::to_string(s.chapter) + ", men " +
+                  std::to_string(s.men) + ") after " + lastPlayed_);
+        }
+        for (const std::string& f : campaign::LettersOverClosedBuildings(
+                 s, lettersSeen_, "in chapter " + std::to_string(s.chapter) + " after " + lastPlayed_)) {
+            Trace(f);
+            letterFaults_.push_back(f);
         }
         for (int h = 0; h < campaign::kHeroes; ++h)
             if (s.heroState[h] != heroSeen_[h]) {
@@ -529,6 +608,8 @@ private:
             Stuck("window " + std::to_string(top), frame_ - screenSince_);
         int built = 0, heroes = 0;
         for (bool b : s.built) built += b ? 1 : 0;
+        if (built > builtSeen_) Row(s.chapter).bought += built - builtSeen_;
+        builtSeen_ = built;
         for (int h : s.heroState) heroes += h;
         const campaign::Progress progress = {static_cast<long>(levelStarts_), s.chapter, s.score, heroes, built,
                                              static_cast<long>(opened_.size()), s.men};
@@ -584,6 +665,12 @@ private:
 
     const testsupport::ScenarioRunOptions& options_;
     std::string shotDir_;
+    campaign::Policy policy_;
+    std::set<std::string> kindSeen_;
+    std::set<int> lettersSeen_;
+    int builtSeen_ = 0, statusSeen_ = 0;
+    std::vector<std::string> letterFaults_;
+    std::string lastPlayed_ = "the start";
     long frame_ = 0, busyUntil_ = 0;
     std::deque<std::pair<long, std::function<void()>>> pending_;
     Mode mode_ = Mode::kIdle;
@@ -901,7 +988,7 @@ void Bot::OnMap(const Seen& s) {
         Click(912, 718, 30);  // to the main menu, for the hero wall
         return;
     }
-    const int buy = campaign::BuildingToBuy(s);
+    const int buy = campaign::BuildingToBuy(s, policy_);
     if (buy >= 0) {
         if (s.mapMode != 1) {
             Click(905, 360, 30);
@@ -1122,11 +1209,17 @@ TEST(CampaignBotChoice, RestartsAFailedLevelOnceThenSkipsItWhereItMay) {
         EXPECT_EQ(c.choice, campaign::AfterFailure(c.failures, c.skipOffered)) << c.failures << " " << c.skipOffered;
 }
 
-TEST(CampaignBotChoice, HoldsTheGoldThroughTheTutorialsBasicAndReserveLevels) {
+TEST(CampaignBotChoice, TheSaverHoldsTheTutorialsGoldTheEagerPlayerBuysAtOnce) {
+    using campaign::Policy;
     struct Case {
+        Policy policy;
         int chapter, levelType, buy;
     };
-    const Case cases[] = {{0, 0, -1}, {0, 1, -1}, {0, 2, 0}, {1, 0, 0}, {1, 1, 0}, {1, 2, 0}};
+    const Case cases[] = {
+        {Policy::kSaver, 0, 0, -1}, {Policy::kSaver, 0, 1, -1}, {Policy::kSaver, 0, 2, 0},
+        {Policy::kSaver, 1, 0, 0},  {Policy::kSaver, 1, 1, 0},  {Policy::kSaver, 1, 2, 0},
+        {Policy::kEager, 0, 0, 0},  {Policy::kEager, 0, 1, 0},  {Policy::kEager, 1, 0, 0},
+    };
     for (const Case& c : cases) {
         Seen s;
         s.gold = 1000;
@@ -1134,7 +1227,85 @@ TEST(CampaignBotChoice, HoldsTheGoldThroughTheTutorialsBasicAndReserveLevels) {
         s.levelType = c.levelType;
         s.placeOpen[0] = s.placeAffordable[0] = true;
         s.price[0] = 100;
-        EXPECT_EQ(c.buy, campaign::BuildingToBuy(s)) << c.chapter << " " << c.levelType;
+        EXPECT_EQ(c.buy, campaign::BuildingToBuy(s, c.policy))
+            << (c.policy == Policy::kEager ? "eager " : "saver ") << c.chapter << " " << c.levelType;
+    }
+}
+
+// A message over a building the player can neither buy nor has: the port's
+// letter while only the tutorial's buildings are open.
+TEST(CampaignBotChoice, NamesEachNewMessageOverABuildingNotOpenToBuy) {
+    struct Case {
+        const char* name;
+        std::vector<Seen::Letter> letters;
+        std::vector<int> open, built;
+        std::vector<std::string> faults;  // parts of each line, in order
+    };
+    const Case cases[] = {
+        {"the port's letter before its status", {{3, "build", "merchants_arrive", 4}}, {0, 1, 2}, {},
+         {"message merchants_arrive names building 4, not open to buy, in chapter 1 after level_1_basic_02"}},
+        {"the port's letter once it is open", {{3, "build", "merchants_arrive", 4}}, {0, 1, 2, 4, 6}, {}, {}},
+        {"a medal part over a building bought", {{5, "build", "med", 4}}, {}, {4}, {}},
+        {"a letter over a house", {{6, "house", "oracle_dream", 26}}, {}, {}, {}},
+        {"a place past the buildings", {{7, "build", "x", 28}}, {}, {}, {"message x over no building (28)"}},
+        {"two at once, one of them sound",
+         {{8, "build", "a", 26}, {9, "build", "b", 0}},
+         {0},
+         {},
+         {"message a names building 26"}},
+    };
+    for (const Case& c : cases) {
+        Seen s;
+        s.letters = c.letters;
+        for (int b : c.open) s.buildOpen[b] = true;
+        for (int b : c.built) s.built[b] = true;
+        std::set<int> seen;
+        const std::vector<std::string> faults =
+            campaign::LettersOverClosedBuildings(s, seen, "in chapter 1 after level_1_basic_02");
+        ASSERT_EQ(c.faults.size(), faults.size()) << c.name;
+        for (size_t i = 0; i < faults.size(); ++i)
+            EXPECT_NE(std::string::npos, faults[i].find(c.faults[i])) << c.name << ": " << faults[i];
+        // A message is judged once, when it first shows.
+        EXPECT_TRUE(campaign::LettersOverClosedBuildings(s, seen, "later").empty()) << c.name;
+    }
+}
+
+// The eager player's chapters: one that holds, and each way one breaks.
+TEST(CampaignBotChoice, FailsAChapterEndingBeforeItsBasicLevelsOrWithoutItsStatus) {
+    using campaign::ChapterRow;
+    const std::vector<int> basics = {6, 8, 9};
+    std::vector<ChapterRow> good(3);
+    for (int c = 0; c < 3; ++c) {
+        good[c].chapter = c;
+        good[c].basic = basics[c];
+        good[c].townStatus = c;
+        good[c].men = 40 + 60 * c;
+    }
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<ChapterRow>&)> change;
+        std::string fault;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"chapters that hold", [](std::vector<ChapterRow>&) {}, ""},
+        {"the tutorial ended by its medal after two levels", [](std::vector<ChapterRow>& r) { r[0].basic = 2; },
+         "chapter 0: ends after 2 of its 6 basic levels"},
+        {"the tutorial has no status of its own to reach", [](std::vector<ChapterRow>& r) { r[0].townStatus = 0; },
+         ""},
+        {"a chapter ending one status short", [](std::vector<ChapterRow>& r) { r[2].townStatus = 1; },
+         "chapter 2: ends at town status 1 with 160 men"},
+        {"a status ahead is no fault", [](std::vector<ChapterRow>& r) { r[1].townStatus = 2; }, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<ChapterRow> rows = good;
+        c.change(rows);
+        const std::vector<std::string> faults = campaign::EagerChapterFaults(rows, basics);
+        if (c.fault.empty()) {
+            EXPECT_TRUE(faults.empty()) << c.name << ": " << faults.front();
+            continue;
+        }
+        ASSERT_EQ(1u, faults.size()) << c.name;
+        EXPECT_NE(std::string::npos, faults[0].find(c.fault)) << c.name << ": " << faults[0];
     }
 }
 
@@ -1253,24 +1424,32 @@ testsupport::ScenarioStep Shot(const std::string& name) {
     return s;
 }
 
-TEST(CampaignBot, PlaysANewPlayersGameToTheHighScores) {
+// Plays a new player's whole game with the policy, the scenario named
+// `name`; golden shots of each chapter's first board and of the high
+// scores with `shots`. `check` reads the bot and the result once the run
+// passed and played the whole content.
+void PlayCampaign(campaign::Policy policy, const std::string& name, bool shots,
+                  const std::function<void(const campaign::Bot&, const testsupport::ScenarioResult&)>& check) {
     testsupport::ScenarioRunOptions options = testsupport::GameScenarioOptions();
     // The player's files outlive the run: the high scores are read after it.
     testsupport::TempDir home;
     options.storageHome = home.path();
-    const std::string shots = (fs::path(TOLLAMIR_TEST_CONTENT).parent_path() / "scenario_shots" / "campaign_bot").string();
-    campaign::Bot bot(options, shots);
+    const std::string shotDir = (fs::path(TOLLAMIR_TEST_CONTENT).parent_path() / "scenario_shots" / name).string();
+    campaign::Bot bot(options, shotDir, policy);
     options.conditions["campaign_bot"] = [&bot](int milestone) { return bot.Until(milestone); };
 
     testsupport::Scenario sc;
-    sc.name = "campaign_bot";
+    sc.name = name;
     sc.frameSeconds = 0.1f;
     sc.maxFrames = 3000000;
     sc.seed = 1;
     const int last = LastChapterWithLevels();
     ASSERT_GE(last, 0) << "no chapter has levels";
-    for (int c = 0; c <= last; ++c) sc.Then(WaitFor(c)).Then(Shot("chapter_" + std::to_string(c) + "_first_board"));
-    if (last == 7) sc.Then(WaitFor(campaign::Bot::kHighScores)).Then(Shot("high_scores"));
+    if (shots) {
+        for (int c = 0; c <= last; ++c)
+            sc.Then(WaitFor(c)).Then(Shot("chapter_" + std::to_string(c) + "_first_board"));
+        if (last == 7) sc.Then(WaitFor(campaign::Bot::kHighScores)).Then(Shot("high_scores"));
+    }
     sc.Then(WaitFor(campaign::Bot::kEnd));
     testsupport::ScenarioStep close;
     close.kind = testsupport::ScenarioStep::kClose;
@@ -1304,8 +1483,39 @@ TEST(CampaignBot, PlaysANewPlayersGameToTheHighScores) {
     ASSERT_TRUE(r.Passed());
     if (!bot.StopReason().empty()) GTEST_SKIP() << "the campaign stops early: " << bot.StopReason();
     if (last < 7) GTEST_SKIP() << "the content ends with chapter " << last;
+    check(bot, r);
+}
 
-    // The whole game was played.
+// The basic levels of each chapter the built content holds.
+std::vector<int> BasicLevelsByChapter() {
+    std::vector<int> counts(8, 0);
+    for (const auto& e : fs::directory_iterator(std::string(TOLLAMIR_TEST_CONTENT) + "/data/levels")) {
+        const std::string id = e.path().stem().string();
+        for (int c = 0; c <= 7; ++c)
+            if (id.rfind("level_" + std::to_string(c) + "_basic_", 0) == 0) ++counts[static_cast<size_t>(c)];
+    }
+    return counts;
+}
+
+// The player who does as the tips say: buys what he can at once, reads
+// every message. Each chapter must still show him its basic levels before
+// its medal ends it, its town status within it, and no message may ask for
+// a building he cannot buy yet.
+TEST(CampaignBot, PlaysAsATipFollowingPlayerWhoBuysAtOnce) {
+    PlayCampaign(campaign::Policy::kEager, "campaign_bot_eager", false,
+                 [](const campaign::Bot& bot, const testsupport::ScenarioResult&) {
+                     EXPECT_EQ(7, bot.Last().chapter);
+                     EXPECT_TRUE(bot.Last().gameWin);
+                     ASSERT_EQ(8u, bot.Rows().size());
+                     for (const std::string& fault : bot.LetterFaults()) ADD_FAILURE() << fault;
+                     for (const std::string& fault : campaign::EagerChapterFaults(bot.Rows(), BasicLevelsByChapter()))
+                         ADD_FAILURE() << fault;
+                 });
+}
+
+// The saver's game: every window, level and hero met, and the economy's
+// rows within their ranges.
+void CheckSaversGame(const campaign::Bot& bot, const testsupport::ScenarioResult& r) {
     const Seen& end = bot.Last();
     EXPECT_EQ(7, end.chapter);
     EXPECT_TRUE(end.gameWin);
@@ -1336,6 +1546,10 @@ TEST(CampaignBot, PlaysANewPlayersGameToTheHighScores) {
     table << scores.rdbuf();
     EXPECT_NE(std::string::npos, table.str().find(std::to_string(end.score))) << table.str();
     EXPECT_NE(std::string::npos, table.str().find(end.player)) << table.str();
+}
+
+TEST(CampaignBot, PlaysANewPlayersGameToTheHighScores) {
+    PlayCampaign(campaign::Policy::kSaver, "campaign_bot", true, CheckSaversGame);
 }
 
 }  // namespace
