@@ -6,9 +6,10 @@
 -- opens its pop-up, its buy button buys it: the panels go, the mill rises,
 -- the main panels return and count the new values; the mill, the chapter's
 -- first building, brings a medal-part message whose sign rises over it, and
--- the tips about messages and the medal part. View hides the interface,
--- its back button brings it back; Play shows the message first, and its
--- Play button starts the next level.
+-- the tips about messages and the medal part (the tutorial's part is set to
+-- come with the first purchase here; the game's waits for its levels). View
+-- hides the interface, its back button brings it back; Play shows the
+-- message first, and its Play button starts the next level.
 scenario = {
     frame_seconds = 0.02,
     max_frames = 4000,
@@ -17,6 +18,7 @@ scenario = {
     profile = { is_play = 1, level_common = 1 },
     steps = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
+        { call = "game_config_lua", arg = "levels_build_msg.chapter_0 = { 1 }" },
         { click = { 150, 252 } },
         { wait = { window_open = 15 }, timeout = 20 },
         { after = 50, click = { 392, 464 } },

@@ -97,7 +97,7 @@ protected:
 TEST_F(A3MapMessagesCity, TheLevelsOwnMessageKeepsTheBuildMessageBack) {
     OpenCity("levels_custom_msg.level_x = { is_msg = true, place_name = 'build', place_num = 3, msg_name = 'hello' }");
     Profile().chapter = 0;
-    Profile().level_common = 5;
+    Profile().level_common = 9;  // the tutorial's medal part waits for its basic and reserve levels
     Profile().is_map_build[1] = true;
     _LEVEL_SESSION::levelId = "level_x";
     _A3_MAP::PostLevelMessages();
@@ -112,7 +112,7 @@ TEST_F(A3MapMessagesCity, AnExtraLevelPostsOnlyBuildMessages) {
     OpenCity("levels_custom_msg.level_x = { is_msg = true, place_name = 'build', place_num = 3, msg_name = 'hello' }");
     Profile().chapter = 0;
     Profile().level_type = 2;
-    Profile().level_common = 5;
+    Profile().level_common = 9;
     Profile().is_map_build[1] = true;
     _LEVEL_SESSION::levelId = "level_x";
     _A3_MAP::PostLevelMessages();

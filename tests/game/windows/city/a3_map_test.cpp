@@ -408,9 +408,10 @@ TEST_F(A3MapTest, TheGoldTrophyLeadsFromTheMapToTheHall) {
 // A new player's first map after the three first tips: the shop's tip comes
 // when Build has switched to the buy mode (not before), and holds the city
 // while it shows; once the mill is bought its message brings the next tip.
-// The tips read the map as the game has it, nothing filled in by hand.
+// The tips read the map as the game has it, nothing filled in by hand but
+// the tutorial's medal part, which comes here with the first purchase.
 TEST_F(A3MapTest, TheShopAndTheMillsMessageBringTheirTips) {
-    Begin(900);
+    Begin(900, "levels_build_msg.chapter_0 = { 1 }");
     Profile().level_common = 1;
     Profile().is_show_tips = true;
     for (int tip : {67, 69, 70}) Profile().is_tip[tip] = false;
