@@ -1524,9 +1524,8 @@ void CheckSaversGame(const campaign::Bot& bot, const testsupport::ScenarioResult
         if (id == 18 || id == 41 || id == 46 || id == 19 || id == 28) continue;  // 19, 28: no such window
         EXPECT_TRUE(bot.Opened().count(id)) << "window " << id << " never opened";
     }
-    // Every basic, reserve and medal level of every chapter: the last medal
-    // part of chapters 1 to 7 comes only after all of them, and the bot
-    // saves its gold through the tutorial's.
+    // Every basic, reserve and medal level of every chapter: a chapter's
+    // last medal part comes only after all of them.
     std::set<std::string> expected;
     for (const auto& e : fs::directory_iterator(std::string(TOLLAMIR_TEST_CONTENT) + "/data/levels")) {
         const std::string id = e.path().stem().string();
