@@ -8,6 +8,7 @@
 #include "game/shell/level_launcher.h"
 #include "game/shell/lua_text.h"
 #include "game/shell/profile.h"
+#include "game/shell/table_check.h"
 
 namespace game {
 
@@ -159,6 +160,8 @@ std::vector<ContentFault> CheckLetters(p_engine::Lua::State& config) {
             if (index < 0 || index >= count || LevelId(c, ch, basic ? 0 : 1, index) != id) continue;
 
             const std::string key = "levels_custom_msg." + id;
+            std::string file = ConfigFileOf(config, {std::string("levels_custom_msg"), id});
+            if (file.empty()) file = kFile;
             const std::string name = LuaToText(row.GetField("msg_name"));
             const int building = LuaToInt(row.GetField("place_num"));
             int status = -1;
@@ -168,7 +171,7 @@ std::vector<ContentFault> CheckLetters(p_engine::Lua::State& config) {
                     status = s;
             }
             if (status < 0) {
-                faults.push_back({kFile, key,
+                faults.push_back({file, key,
                                   (boost::format("the letter [%1%] asks for building %2%, which no town status opens") %
                                    name % building)
                                       .str()});
@@ -190,7 +193,7 @@ std::vector<ContentFault> CheckLetters(p_engine::Lua::State& config) {
             for (int p = 0; p < MedalsBefore(ch, won); ++p) most += MostMenOf(config, MedalId(c, p), true);
             if (most < need)
                 faults.push_back(
-                    {kFile, key,
+                    {file, key,
                      (boost::format("the letter [%1%] asks for building %2%, which town status %3% opens at %4% men; "
                                     "a player has at most %5% men by then, without extra levels") %
                       name % building % status % need % most)

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/p_lua.h"
-#include "game/shell/level_check.h"
+#include "game/shell/content_fault.h"
 
 namespace game {
 
