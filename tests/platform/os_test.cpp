@@ -447,6 +447,9 @@ TEST(PlatformMessageBox, NoBoxWaitsOnAQuitSignalNorOutlivesTheProgram) {
 // The box's child is tied to the thread that forks it: a box from another
 // thread is a programming fault, stopped where it is made.
 TEST(PlatformMessageBoxDeathTest, OnlyFromTheMainThread) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check is an assertion, off in this build";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ScopedEnv headless("TOLLAMIR_HEADLESS", "1");
     EXPECT_DEATH(
