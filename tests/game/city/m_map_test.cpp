@@ -342,14 +342,11 @@ TEST_F(CityTest, ACityClosedWithTheGameKeepsNoInhabitantsOfTheLastRun) {
     EXPECT_EQ(30, _M_MAP::menTotal);
 }
 
-// No house is drawn over the castle, its parts or a building: the boxes of
-// their pictures where the map places them, shrunk by their clear margins,
-// do not meet.
-TEST_F(CityTest, NoHouseStandsOnTheCastleOrABuilding) {
-    auto* lua = p_engine::Lua::GetEngineLuaState();
-    ASSERT_EQ(0, lua->DoString(R"(
-local margin = 4
-local function box(node_id)
+// The box { id, left, top, right, bottom } of a node's picture where the
+// map places it, shrunk by `margin`; nil for a node without a picture.
+constexpr const char* kNodeBox = R"(
+local function box(node_id, margin)
+    margin = margin or 0
     local n = NODES[node_id]
     local p = n and IMAGES[n.image]
     if not p then return nil end
@@ -357,14 +354,23 @@ local function box(node_id)
     local x, y = n.node_data.x - p.hot_spot[1] * s, n.node_data.y - p.hot_spot[2] * s
     return { node_id, x + margin, y + margin, x + p.w * s - margin, y + p.h * s - margin }
 end
-local others = { box("m_castle_main") }
+)";
+
+// No house is drawn over the castle, its parts or a building: the boxes of
+// their pictures where the map places them, shrunk by their clear margins,
+// do not meet.
+TEST_F(CityTest, NoHouseStandsOnTheCastleOrABuilding) {
+    auto* lua = p_engine::Lua::GetEngineLuaState();
+    ASSERT_EQ(0, lua->DoString(std::string(kNodeBox) + R"(
+local margin = 4
+local others = { box("m_castle_main", margin) }
 for name, list in pairs(CITY_CASTLE.parts) do
-    for k = 1, #list do others[#others + 1] = box("m_castle_" .. name .. "_" .. k) end
+    for k = 1, #list do others[#others + 1] = box("m_castle_" .. name .. "_" .. k, margin) end
 end
-for _, id in ipairs(CITY_BUILD_IDS) do others[#others + 1] = box("m_" .. id) end
+for _, id in ipairs(CITY_BUILD_IDS) do others[#others + 1] = box("m_" .. id, margin) end
 local found, houses = {}, 0
 for n = 1, 100 do
-    local h = box("m_house_" .. n)
+    local h = box("m_house_" .. n, margin)
     if not h then break end
     houses = houses + 1
     for _, o in ipairs(others) do
@@ -382,22 +388,14 @@ house_overlaps = houses .. " houses, " .. #others .. " others; " .. table.concat
 // (a banner may fly above it).
 TEST_F(CityTest, CastlePartsStandOnTheCastlesHill) {
     auto* lua = p_engine::Lua::GetEngineLuaState();
-    ASSERT_EQ(0, lua->DoString(R"(
-local function box(node_id)
-    local n = NODES[node_id]
-    local p = n and IMAGES[n.image]
-    if not p then return nil end
-    local s = n.node_data.hscale or 1
-    local x, y = n.node_data.x - p.hot_spot[1] * s, n.node_data.y - p.hot_spot[2] * s
-    return { x, y, x + p.w * s, y + p.h * s }
-end
+    ASSERT_EQ(0, lua->DoString(std::string(kNodeBox) + R"(
 local hill = box("m_castle_mousecover")
 local parts, off = 0, {}
 for id in pairs(NODES) do
     if id:match("^m_castle_.+_%d+$") then
         parts = parts + 1
         local b = box(id)
-        if not b or b[1] < hill[1] or b[3] > hill[3] or b[4] > hill[4] then off[#off + 1] = id end
+        if not b or b[2] < hill[2] or b[4] > hill[4] or b[5] > hill[5] then off[#off + 1] = id end
     end
 end
 table.sort(off)
