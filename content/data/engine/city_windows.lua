@@ -209,7 +209,7 @@ local game_pages = {
     el_time = page("a44_", "el_time", { "lf_icon_time" }, "Time",
         "Watch the clock: when it runs out before the tasks are done, the level is lost."),
     el_tile = page("a44_", "el_tile", { "gf_tile_1" }, "Tiles",
-        "Some cells lie on coloured tiles. A chain over a tile wears one layer away; clear them all."),
+        "Some cells lie on coloured tiles. A chain over a tile wears one layer away; the task says how many to clear."),
     el_gem = page("a44_", "el_gem", { "gf_emerald_0" }, "Gems",
         "Gems fall with the chips. Lead them to the bottom row to collect them."),
     el_med = page("a44_", "el_med", { "g_med_prometheus_part_0" }, "Medal parts",
