@@ -4,21 +4,32 @@
 -- switches to the buy mode with a sign over each building open for
 -- purchase and the tip asking for the mill; resting on the mill's sign
 -- opens its pop-up, its buy button buys it: the panels go, the mill rises,
--- the main panels return and count the new values; the mill, the chapter's
--- first building, brings a medal-part message whose sign rises over it, and
--- the tips about messages and the medal part (the tutorial's part is set to
--- come with the first purchase here; the game's waits for its levels). View
--- hides the interface, its back button brings it back; Play shows the
--- message first, and its Play button starts the next level.
+-- the main panels return and count the new values. The first level's
+-- letter, waiting on the mill's site, brings the tips about messages and
+-- the medal. View hides the interface, its back button brings it back;
+-- Play shows the letter first, and its Play button starts the next level.
+local function padded(items, n, fill)
+    local t = {}
+    for i = 1, n do t[i] = items[i] or fill end
+    return t
+end
+
 scenario = {
     frame_seconds = 0.02,
     max_frames = 4000,
     seed = 23,
     storage = "returning_player",
-    profile = { is_play = 1, level_common = 1 },
+    profile = {
+        is_play = 1, level_common = 1, level_basic = 1,
+        is_msg = padded({ true }, 10, false),
+        msg_place_name = padded({ "build" }, 10, ""),
+        msg_place_num = padded({ 0 }, 10, 0),
+        msg_name = padded({ "bread_wanted" }, 10, ""),
+        msg_guin = padded({ 0 }, 10, 0),
+        msg_last_guin = 1,
+    },
     steps = {
         { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
-        { call = "game_config_lua", arg = "levels_build_msg.chapter_0 = { 1 }" },
         { click = { 150, 252 } },
         { wait = { window_open = 15 }, timeout = 20 },
         { after = 50, click = { 392, 464 } },
@@ -53,8 +64,8 @@ scenario = {
         { wait = { window_closed = 8 }, timeout = 100 },
         { check = { lua = "profile.is_map_build[1]" } },
         { after = 20, screenshot = "mill_rises", golden = true },
-        -- The mill's message brings the tip about messages, then the one
-        -- about the medal part; each is read and closed.
+        -- The letter brings the tip about messages, then the one about the
+        -- medal; each is read and closed.
         { wait = { tip_showing = 74 }, timeout = 600 },
         { after = 40, screenshot = "message_tip", golden = true },
         { click = { 651, 676 } },
@@ -80,10 +91,10 @@ scenario = {
         { after = 40, click = { 112, 718 } },
         { wait = { window_closed = 31 }, timeout = 100 },
         { after = 40, check = { window_open = 29 } },
-        -- Play shows the waiting message first; its Play starts the next level.
+        -- Play shows the waiting letter first; its Play starts the next level.
         { click = { 905, 300 } },
         { wait = { window_open = 40 }, timeout = 10 },
-        { after = 60, screenshot = "medal_message", golden = true },
+        { after = 60, screenshot = "letter", golden = true },
         { click = { 512, 504 } },
         { wait = { window_open = 35, transition_idle = 1 }, timeout = 300 },
         { check = { window_closed = { 3, 29 } } },

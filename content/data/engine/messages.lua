@@ -83,6 +83,13 @@ for kind, name in pairs(names) do
 end
 
 -- The levels' own messages.
+content("bread_wanted", "a40_scroll", "Bread for the city", {
+    "The fields are ripe.",
+    "A mill to grind the",
+    "grain would feed us,",
+    "and more men would",
+    "come to the city.",
+})
 content("first_harvest", "a40_scroll", "A letter from the fields", {
     "The farmers thank you:",
     "the first harvest is in.",

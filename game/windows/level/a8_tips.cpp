@@ -183,7 +183,7 @@ enum MapKind {
     kNow,               // queued at once
     kNowAfter,          // queued at once once tip `arg` was shown, else refused
     kNowInShop,         // queued at once while the shop panel is shown
-    kWhenMessageAfter,  // accepted while a map message is active and tip `arg` was shown
+    kWhenMessageAfter,  // accepted while a map message is active and tip `arg` was shown, out of the shop
     kWhenNoMessageWindowAfter,  // refused before tip `arg`; then accepted while window 40 is closed
     kWhenNoNewMan,      // accepted while window 39 is closed
     kNowUnlessNewMan,   // queued at once unless window 39 is open
@@ -268,7 +268,9 @@ Verdict JudgeMap(const MapRule& r, const TipWorld& w) {
         case kNow: return Verdict::kQueueNow;
         case kNowAfter: return after ? Verdict::kQueueNow : Verdict::kRefuse;
         case kNowInShop: return w.shopPanel ? Verdict::kQueueNow : Verdict::kRefuse;
-        case kWhenMessageAfter: return w.mapMessageActive && after ? Verdict::kAccept : Verdict::kRefuse;
+        case kWhenMessageAfter:
+            // The shop's pop-ups cover the signs the tip points at.
+            return w.mapMessageActive && after && !w.shopPanel ? Verdict::kAccept : Verdict::kRefuse;
         case kWhenNoMessageWindowAfter:
             return after && !w.mapMessageWindowOpen ? Verdict::kAccept : Verdict::kRefuse;
         case kWhenNoNewMan: return w.newManWindowOpen ? Verdict::kRefuse : Verdict::kAccept;

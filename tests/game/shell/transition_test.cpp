@@ -97,6 +97,8 @@ protected:
         // Actions that open the level start it, which reads the level tables.
         ASSERT_TRUE(InitGameConfig());
         GameConfig().is_mapresult = false;  // the cases below assume the map interface
+        // No city is set up here for a level's letter to stand in.
+        ASSERT_EQ(0, GameConfigState().DoString("levels_custom_msg = {}", "no letters"));
         _A25_TREASURES::hallContext = -1;
         _A25_TREASURES::minigameReturn = false;
         _A26_CASTLE::entry = -1;

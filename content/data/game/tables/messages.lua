@@ -6,6 +6,9 @@
 m_common.msg_pause_add = 1500
 
 levels_custom_msg = {
+    -- The tutorial's first letter waits on the map when it opens after the
+    -- first level, so the tip about messages meets one there.
+    level_0_basic_01 = { is_msg = true, place_name = "build", place_num = 0, msg_name = "bread_wanted" },
     level_0_basic_02 = { is_msg = true, place_name = "build", place_num = 0, msg_name = "first_harvest" },
     -- A dream told in a house: the oracle it names opens only in the last
     -- chapter.

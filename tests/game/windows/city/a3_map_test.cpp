@@ -9,9 +9,14 @@
 #include "engine/p_text_node.h"
 #include "game/city/m_build.h"
 #include "game/city/m_map.h"
+#include "game/city/m_messages.h"
 #include "game/shell/gameplay_log.h"
 #include "game/shell/intersects.h"
+#include "game/shell/level_session.h"
+#include "game/shell/window_ids.h"
+#include "game/shell/window_state.h"
 #include "game/windows/city/a3_map_config.h"
+#include "game/windows/city/a40_message.h"
 #include "game/windows/front/a11_message.h"
 #include "game/windows/front/a25_trophies.h"
 #include "game/windows/level/a8_tips.h"
@@ -410,13 +415,16 @@ TEST_F(A3MapTest, TheGoldTrophyLeadsFromTheMapToTheHall) {
 // while it shows; once the mill is bought its message brings the next tip.
 // The tips read the map as the game has it, nothing filled in by hand but
 // the tutorial's medal part, which comes here with the first purchase.
-TEST_F(A3MapTest, TheShopAndTheMillsMessageBringTheirTips) {
-    Begin(900, "levels_build_msg.chapter_0 = { 1 }");
+// The map after the first level: its letter waits on the mill's site.
+TEST_F(A3MapTest, TheShopAndTheFirstLettersBringTheirTips) {
+    Begin(900);
     Profile().level_common = 1;
     Profile().is_show_tips = true;
     for (int tip : {67, 69, 70}) Profile().is_tip[tip] = false;
     OpenMap();
-    long buyModeAt = -1, tip72At = -1, tip74At = -1, boughtAt = -1;
+    _LEVEL_SESSION::levelId = "level_0_basic_01";
+    _A3_MAP::PostLevelMessages();
+    long buyModeAt = -1, tip72At = -1, tip74At = -1, tip75At = -1, boughtAt = -1, readAt = -1;
     bool tip72Early = false, cityHeldBy72 = false, cityHeldBy74 = false;
     Play([&](long frame) {
         if (frame == 100) _A3_MAP::OnBuild();
@@ -434,13 +442,23 @@ TEST_F(A3MapTest, TheShopAndTheMillsMessageBringTheirTips) {
             boughtAt = frame;
         }
         if (tip74At < 0 && _A8_TIPS::IsShowing(74)) tip74At = frame;
-        if (tip74At >= 0 && frame == tip74At + 40) cityHeldBy74 = !_M_MAP::IsInputEnabled();
+        // The tip points at the letter: the player reads it and closes it.
+        if (tip74At >= 0 && frame == tip74At + 40) {
+            cityHeldBy74 = !_M_MAP::IsInputEnabled();
+            _A8_TIPS::Close();
+            _M_MESSAGES::OpenFirst();
+        }
+        if (readAt < 0 && IsWindowOpen(window_id::kMapMessage)) readAt = frame;
+        if (readAt >= 0 && frame == readAt + 60) _A40_MESSAGE::Close();
+        if (tip75At < 0 && _A8_TIPS::IsShowing(75)) tip75At = frame;
     });
     ASSERT_GT(buyModeAt, 100);
     ASSERT_GT(tip72At, 0) << "no shop tip";
     EXPECT_FALSE(tip72Early);
     EXPECT_TRUE(cityHeldBy72);
     EXPECT_TRUE(Profile().is_map_build[0]);
-    ASSERT_GT(tip74At, boughtAt) << "no tip on the mill's message";
+    ASSERT_GT(tip74At, boughtAt) << "no tip on the letter";
     EXPECT_TRUE(cityHeldBy74);
+    ASSERT_GT(readAt, tip74At) << "the letter was not opened";
+    EXPECT_GT(tip75At, readAt + 60) << "no tip after the letter was read";
 }

@@ -224,6 +224,7 @@ TEST(A8TipRules, CityAndWallTipsByChapterAndWhatWasShown) {
         {72, 0, 1, false, true, false, false, false, Verdict::kQueueNow},
         {74, 0, 1, true, false, false, false, false, Verdict::kRefuse},
         {74, 0, 1, true, false, true, false, false, Verdict::kAccept},
+        {74, 0, 1, true, true, true, false, false, Verdict::kRefuse},
         {75, 0, 1, false, false, false, false, false, Verdict::kRefuse},
         {75, 0, 1, true, false, false, false, true, Verdict::kRefuse},
         {75, 0, 1, true, false, false, false, false, Verdict::kAccept},
