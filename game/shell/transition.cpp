@@ -387,12 +387,15 @@ void RunAction(int c) {
         case 51:
             CloseLevelEndWindows();
             _G_LEVEL::Close();
-            _M_MAP::Open();
-            _A3_MAP::Open();
-            if (p.chapter == 0 && p.level_common == 2)
-                _A39_NEWMAN::Open();
-            else
+            if (p.chapter == 0 && p.level_common == 2) {
+                // This win has paid the city's income (only the first
+                // level's does not): its window comes before the new men.
+                AfterLevelToMap();
+            } else {
+                _M_MAP::Open();
+                _A3_MAP::Open();
                 _A3_MAP::PostLevelMessages();
+            }
             break;
         case 52:
             // The level stays as it is: without its flags it neither updates

@@ -1,11 +1,11 @@
 -- A player after the first level goes from the main menu to the city (Play,
 -- then Continue), plays the next level from the map and wins it. Back in
--- the city the new inhabitants' card is clicked away; once the map's
--- after-level wait is over, the level's message (the first harvest, at the
--- mill) is posted: the mill is not built yet, so its sign appears in the
--- mill's staked-out site after the map's pause. A click on the sign opens
--- the message, flying out of it to the middle of
--- the screen; OK closes it and the sign is gone.
+-- the city the income window and then the new inhabitants' card are
+-- clicked away; once the map's after-level wait is over, the level's
+-- message (the first harvest, at the mill) is posted: the mill is not built
+-- yet, so its sign appears in the mill's staked-out site after the map's
+-- pause. A click on the sign opens the message, flying out of it to the
+-- middle of the screen; OK closes it and the sign is gone.
 local steps = {
     { wait = { window_open = 2, transition_idle = 1 }, timeout = 1200 },
     { call = "all_tips_seen" },
@@ -28,8 +28,14 @@ local rest = {
     { wait = { summary_values_shown = 2 }, timeout = 200 },
     { click = { 300, 700 } },
     { after = 2, click = { 512, 576 } },
-    { wait = { window_open = 39 }, timeout = 400 },
-    { wait = "transition_idle", timeout = 200 },
+    -- The win paid the city's income: its window shows it before the men.
+    { wait = { window_open = 33, transition_idle = 1 }, timeout = 400 },
+    { check = { window_closed = { 3, 39 } } },
+    { move = { 512, 720 } },
+    { after = 2, click = { 512, 720 } },
+    { after = 4, click = { 512, 720 } },
+    { wait = { window_closed = 33 }, timeout = 40 },
+    { wait = { window_open = 39 }, timeout = 100 },
     { move = { 512, 600 } },
     { after = 30, click = { 512, 600 } },
     { wait = { window_closed = 39 }, timeout = 100 },

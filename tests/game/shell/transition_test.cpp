@@ -459,15 +459,33 @@ TEST_F(TransitionTest, AfterALevelTheMapResultReplacesTheInterface) {
     }
 }
 
+// The second level's win pays the city's income (only the first's does
+// not), so with the map result on its window must come before the new men.
 TEST_F(TransitionTest, FirstLevelsOfTheGameShowTheNewMen) {
+    struct Case {
+        int levelCommon;
+        bool mapResult;
+        bool mapInterface, newMen, income;
+    };
+    const Case cases[] = {
+        {1, false, true, false, false},
+        {1, true, true, false, false},
+        {2, false, true, true, false},
+        {2, true, false, false, true},
+    };
     Profile().chapter = 0;
     _LEVEL_SESSION::menWon = 3;
-    for (int levelCommon : {1, 2}) {
+    for (const Case& c : cases) {
         ClearWindowTable();
-        Profile().level_common = levelCommon;
+        GameConfig().is_mapresult = c.mapResult;
+        Profile().level_common = c.levelCommon;
         _TRANSITION::Start(51);
         RunToEnd();
-        EXPECT_EQ(levelCommon == 2, IsWindowOpen(39)) << levelCommon;
+        const std::string at = "level_common " + std::to_string(c.levelCommon) + (c.mapResult ? ", map result" : "");
+        EXPECT_TRUE(IsWindowOpen(29)) << at;
+        EXPECT_EQ(c.mapInterface, IsWindowOpen(3)) << at;
+        EXPECT_EQ(c.newMen, IsWindowOpen(39)) << at;
+        EXPECT_EQ(c.income, IsWindowOpen(33)) << at;
     }
 }
 
