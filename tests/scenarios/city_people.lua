@@ -1,6 +1,6 @@
 -- A player after the first level goes from the main menu to the city (Play,
 -- then Continue), plays the next level and wins it; back in the city the
--- new inhabitants are
+-- income window shows the gold the city paid, then the new inhabitants are
 -- announced (window 39) and a click takes the card away: the men are
 -- counted, a house comes up, and the people walk about. The mouse resting on
 -- the guard at the castle gate shows his name; a click opens his card
@@ -25,8 +25,15 @@ local rest = {
     { wait = { summary_values_shown = 2 }, timeout = 200 },
     { click = { 300, 700 } },
     { after = 2, click = { 512, 576 } },
-    { wait = { window_open = 39 }, timeout = 400 },
-    { wait = "transition_idle", timeout = 200 },
+    -- The win paid the city's income: its window shows it before the men.
+    { wait = { window_open = 33, transition_idle = 1 }, timeout = 400 },
+    { check = { window_closed = { 3, 39 } } },
+    { move = { 512, 720 } },
+    { after = 2, click = { 512, 720 } },
+    { after = 40, screenshot = "income", golden = true },
+    { click = { 512, 720 } },
+    { wait = { window_closed = 33 }, timeout = 40 },
+    { wait = { window_open = 39 }, timeout = 100 },
     { move = { 512, 600 } },
     { after = 30, screenshot = "new_men", golden = true },
     { click = { 512, 600 } },
