@@ -248,14 +248,29 @@ picture("gb9_stones.png", 320, 130, {
     { "fill", y = 110, h = 20, color = 0xFF2A4A6A },
     { "gradient", x = 20, y = 104, w = 280, h = 8, from = 0x00FFFFFF, to = 0xA0FFFFFF },
 })
-do
+-- A band of haze that scrolls round: each puff stays inside the band's
+-- height, and one that crosses an end is drawn again past the other, so the
+-- ends join without a cut.
+local function haze(file, w, h, puffs)
     local ops = {}
-    for i = 0, 15 do
-        local cx = i * 70 + (i * 37) % 30
-        local cy = 90 + (i * 53) % 50
-        ops[#ops + 1] = { "radial", cx = cx, cy = cy, r = 60 + (i * 29) % 40, from = 0x70FFF0E8, to = 0x00FFF0E8 }
+    for _, p in ipairs(puffs) do
+        local cx, cy, colour = p[1], p[2], p[4]
+        local r = math.min(p[3], cy - 1, h - 1 - cy)
+        for _, shift in ipairs({ -w, 0, w }) do
+            if cx + shift + r > 0 and cx + shift - r < w then
+                ops[#ops + 1] = { "radial", cx = cx + shift, cy = cy, r = r, from = colour, to = colour % 0x1000000 }
+            end
+        end
     end
-    picture("gb9_cloudbig.png", 1024, 200, ops)
+    picture(file, w, h, ops)
+end
+
+do
+    local puffs = {}
+    for i = 0, 15 do
+        puffs[#puffs + 1] = { i * 70 + (i * 37) % 30, 90 + (i * 53) % 50, 60 + (i * 29) % 40, 0x70FFF0E8 }
+    end
+    haze("gb9_cloudbig.png", 1024, 200, puffs)
 end
 picture("gb9_cliff.png", 420, 560, {
     { "polygon", points = { 0, 0, 140, 20, 220, 120, 300, 250, 360, 420, 420, 560, 0, 560 }, color = 0xFF5A4636 },
@@ -317,15 +332,9 @@ picture("gbx_ripple.png", 120, 10, {
     { "gradient", x = 6, y = 4, w = 108, h = 2, from = 0x00FFFFFF, to = 0xA0FFFFFF, horizontal = true },
 })
 do
-    local ops = {}
-    for i = 0, 11 do
-        local cx = i * 96 + 40
-        ops[#ops + 1] = { "radial", cx = cx, cy = 70, r = 50 + (i * 37) % 18, from = 0x60FFFFFF, to = 0x00FFFFFF }
-    end
-    -- The ends wrap round, so the band joins up when it scrolls.
-    ops[#ops + 1] = { "radial", cx = 1064, cy = 70, r = 66, from = 0x60FFFFFF, to = 0x00FFFFFF }
-    ops[#ops + 1] = { "radial", cx = -40, cy = 70, r = 66, from = 0x60FFFFFF, to = 0x00FFFFFF }
-    picture("gbx_fog.png", 1024, 140, ops)
+    local puffs = {}
+    for i = 0, 11 do puffs[#puffs + 1] = { i * 96 + 40, 70, 50 + (i * 37) % 18, 0x60FFFFFF } end
+    haze("gbx_fog.png", 1024, 140, puffs)
 end
 
 -- The bay: a sky and sea that repeat sideways, by day and at dusk; the far

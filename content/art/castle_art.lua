@@ -38,10 +38,12 @@ for _, p in ipairs({ { "main", 210, 190 }, { "tower", 34, 90 }, { "keep", 50, 70
                       id = "m_castle_" .. p[1], hot = { w / 2, h } }
 end
 pic("a26", "a26_dust_pic", 400, 60, { { "radial", cx = 200, cy = 30, r = 200, from = 0x40FFF4E0, to = 0x00FFF4E0 } })
+-- Its puffs end inside the picture: a puff cut by its edge shows a
+-- straight line in the sky.
 pic("a26", "a26_cloud", 300, 120, {
-    { "radial", cx = 90, cy = 70, r = 60, from = 0xF0FFFFFF, to = 0x00FFFFFF },
-    { "radial", cx = 160, cy = 50, r = 70, from = 0xF0FFFFFF, to = 0x00FFFFFF },
-    { "radial", cx = 220, cy = 75, r = 55, from = 0xE0FFFFFF, to = 0x00FFFFFF },
+    { "radial", cx = 90, cy = 68, r = 52, from = 0xF0FFFFFF, to = 0x00FFFFFF },
+    { "radial", cx = 158, cy = 59, r = 58, from = 0xF0FFFFFF, to = 0x00FFFFFF },
+    { "radial", cx = 222, cy = 72, r = 47, from = 0xE0FFFFFF, to = 0x00FFFFFF },
 })
 pic("a26", "a26_flower", 16, 16, {
     { "disc", cx = 8, cy = 4, r = 4, color = 0xFFF6E070 }, { "disc", cx = 12, cy = 8, r = 4, color = 0xFFF6E070 },
