@@ -68,11 +68,13 @@ local values = {
 local heights = { [1] = 84, [2] = 104 }
 -- The buy sign of each building (150 x 74): a building and its upgrade side
 -- by side or one above the other, no two signs overlapping, all on the
--- screen and clear of the gold plate and the back button.
+-- screen and clear of the castle (its parts and banner too), the gold plate
+-- and the back button. Round the castle that leaves the sea above it (the
+-- port, Nike's statue) and the slope below it (the mill's upgrade).
 local sign_spots = {
-    lighthouse_1 = { 400, 105 }, nika_1 = { 947, 95 }, zeus_1 = { 235, 455 }, oracle_1 = { 140, 540 },
-    port_1 = { 767, 120 },     port_2 = { 613, 120 },     mill_1 = { 578, 205 },     mill_2 = { 732, 205 },
-    area_1 = { 548, 285 },     area_2 = { 702, 285 },     aqueduct_1 = { 365, 345 }, aqueduct_2 = { 365, 267 },
+    lighthouse_1 = { 400, 105 }, nika_1 = { 947, 41 }, zeus_1 = { 235, 455 }, oracle_1 = { 140, 540 },
+    port_1 = { 718, 41 },      port_2 = { 613, 120 },     mill_1 = { 578, 205 },     mill_2 = { 702, 302 },
+    area_1 = { 548, 285 },     area_2 = { 536, 364 },     aqueduct_1 = { 365, 345 }, aqueduct_2 = { 365, 267 },
     theatre_1 = { 842, 395 },  theatre_2 = { 688, 395 },  wall_1 = { 427, 181 },     wall_2 = { 273, 181 },
     garden_1 = { 642, 475 },   garden_2 = { 488, 475 },   academy_1 = { 643, 565 },  academy_2 = { 797, 565 },
     barn_1 = { 90, 636 },      barn_2 = { 244, 636 },     forge_1 = { 485, 625 },    forge_2 = { 485, 703 },

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/p_lua.h"
 #include "engine/p_text_node.h"
@@ -204,6 +206,53 @@ TEST_F(A3MapTest, NoTwoBuyPlacesShareAPoint) {
         for (int j = i + 1; j < kBuildSlots; ++j)
             EXPECT_TRUE(std::abs(x[i] - x[j]) > 2 * halfW || std::abs(y[i] - y[j]) > 2 * halfH)
                 << _M_MAP::GetBuildName(i) << " and " << _M_MAP::GetBuildName(j);
+    }
+}
+
+// A buy sign covers neither the castle (its hover area, and each part an
+// upgrade adds, a banner above it included) nor the buy mode's panels, the
+// gold plate and the back button.
+TEST_F(A3MapTest, NoBuySignCoversTheCastleOrThePanels) {
+    Begin(3);
+    OpenMap();
+    // Every castle part's picture where the map places it, less a clear rim.
+    auto* lua = p_engine::Lua::GetEngineLuaState();
+    ASSERT_EQ(0, lua->DoString(R"(
+local margin, out = 4, {}
+for id, n in pairs(NODES) do
+    local p = id:match("^m_castle_.+_%d+$") and IMAGES[n.image]
+    if p then
+        local s = n.node_data.hscale or 1
+        local x, y = n.node_data.x - p.hot_spot[1] * s, n.node_data.y - p.hot_spot[2] * s
+        out[#out + 1] = string.format("%s %d %d %d %d", id, x + margin, y + margin, x + p.w * s - margin,
+                                      y + p.h * s - margin)
+    end
+end
+castle_part_boxes = table.concat(out, "\n")
+)", "castle parts"));
+    struct Box {
+        std::string id;
+        int left, top, right, bottom;
+    };
+    std::vector<Box> parts;
+    std::istringstream in(lua->GetGlobal("castle_part_boxes").ToString());
+    for (Box b; in >> b.id >> b.left >> b.top >> b.right >> b.bottom;) parts.push_back(b);
+    ASSERT_GE(parts.size(), 10u);
+    for (int i = 0; i < kBuildSlots; ++i) {
+        float x, y;
+        _A3_MAP::BuyButtonPosition(i, &x, &y);
+        const int left = static_cast<int>(x) - 75, top = static_cast<int>(y) - 37;
+        SCOPED_TRACE(_M_MAP::GetBuildName(i));
+        std::string hit;
+        for (int dy = 0; dy <= 74 && hit.empty(); dy += 2)  // edges included: both sizes are even
+            for (int dx = 0; dx <= 150 && hit.empty(); dx += 2) {
+                const int px = left + dx, py = top + dy;
+                if (PointInIntersect("map", "castle", px, py, kNoAnchor, kNoAnchor)) hit = "the castle";
+                if (PointInIntersect("a3_map", "all_interface_shop", px, py, kNoAnchor, kNoAnchor)) hit = "a panel";
+                for (const Box& b : parts)
+                    if (px > b.left && px < b.right && py > b.top && py < b.bottom) hit = b.id;
+            }
+        EXPECT_EQ("", hit);
     }
 }
 
