@@ -961,6 +961,9 @@ bool IsIdle() {
 
 void AddScore(int source, int amount, float x, float y) {
     scorePending += amount;
+    // Field scores before the first chain are multiplied by a combo of 0
+    // (a combo element striking at the start): a "+0" would read as a gain.
+    if (amount == 0) return;
     switch (source) {
     case 0: {
         const hgeVector b = BoxOffset(x, y);

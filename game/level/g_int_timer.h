@@ -38,7 +38,8 @@ void ZeroCounters();
 // 0 chest, 1 task prize and 2 cell prize pay the amount at once, 4 tile,
 // 5 gem (extra = its number), 6 coin, 7 coin bundle, 8 feather fly the
 // configured value; AddTime 0 a task prize, 1 the odysseus power (amount =
-// its rank), 2 a time element, 3 a chest prize, 4 a cell prize.
+// its rank), 2 a time element, 3 a chest prize, 4 a cell prize. A score of
+// 0 shows no text.
 void AddScore(int source, int amount, float x, float y);
 void AddGold(int kind, int amount, float x, float y, int extra);
 void AddTime(int source, int amount, float x, float y, int extra);

@@ -160,6 +160,27 @@ TEST_F(Timer, ScoreCountsInStepsAndTakesTheOvershootBack) {
     EXPECT_EQ("25", Text(P.score_text));
 }
 
+// A score of nothing (a field event before the first chain, whose combo
+// multiplier is still 0) raises no "+0"; any other score shows its text.
+TEST_F(Timer, ScoreOfNothingRaisesNoText) {
+    Open(Level::Normal);
+    const _NODE_POOL_1000& pool = _G_LEVEL::Level().interfacePool;
+    const struct {
+        int source;
+        const p_engine::NodePtr& node;
+    } cases[] = {{0, P.fly_text_task}, {1, P.fly_text_task}, {2, P.fly_text_task}, {5, P.fly_text_score}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const int before = pool.counter, pending = T::scorePending;
+        T::AddScore(c.source, 0, 300, 300);
+        EXPECT_EQ(before, pool.counter) << "a text rose for a score of 0";
+        T::AddScore(c.source, 15, 300, 300);
+        EXPECT_EQ(before + 1, pool.counter);
+        EXPECT_EQ("+15", Text(c.node).substr(0, 3));
+        EXPECT_EQ(pending + 15, T::scorePending);
+    }
+}
+
 TEST_F(Timer, AddedTimePoursInCappedAndAddsUp) {
     Open(Level::Normal);
     P.clock_running = true;
