@@ -35,24 +35,6 @@ std::vector<int> PictureRect(const std::string& atlas, const std::string& pictur
     return rect;
 }
 
-// Pixels of the rectangle whose alpha is below opaque; -1 when the atlas
-// could not be read.
-long SeeThroughPixels(const std::string& atlas, const std::vector<int>& r) {
-    SDL_Surface* loaded = IMG_Load((kArt + "atlas_" + atlas + ".png").c_str());
-    if (!loaded) return -1;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    long n = 0;
-    SDL_LockSurface(argb);
-    for (int y = r[1]; y < r[1] + r[3] && y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(argb->pixels) + y * argb->pitch);
-        for (int x = r[0]; x < r[0] + r[2] && x < argb->w; ++x) n += (row[x] >> 24) != 0xFF;
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    return n;
-}
-
 // The alpha of every pixel of a picture, row by row: of the rectangle `r`
 // of an atlas, or of a whole file when `atlas` is empty (r then gets its
 // size). Empty when the picture could not be read.
@@ -141,10 +123,13 @@ TEST(GameArt, WindowParchmentsOverTheCityAreOpaque) {
         {"a45", "a45_scroll", 10},        // the town status
     };
     for (const auto& f : frames) {
-        std::vector<int> rect = PictureRect(f.atlas, f.picture);
+        std::vector<int> rect;
+        const std::vector<int> a = Alphas(f.atlas, f.picture, &rect);
         ASSERT_EQ(4u, rect.size()) << f.picture;
-        rect[1] += f.rolled;
-        rect[3] -= 2 * f.rolled;
-        EXPECT_EQ(0, SeeThroughPixels(f.atlas, rect)) << f.picture;
+        const int w = rect[2], h = rect[3];
+        ASSERT_EQ(static_cast<size_t>(w * h), a.size()) << f.picture;
+        const long seeThrough = std::count_if(a.begin() + f.rolled * w, a.end() - f.rolled * w,
+                                              [](int alpha) { return alpha != 0xFF; });
+        EXPECT_EQ(0, seeThrough) << f.picture;
     }
 }

@@ -22,6 +22,7 @@
 #include "game/shell/profile.h"
 #include "game/shell/window_state.h"
 #include "support/engine/headless_engine.h"
+#include "support/engine/node_box.h"
 #include "../field/board_fixture.h"
 #include "city_fixture.h"
 
@@ -342,26 +343,12 @@ TEST_F(CityTest, ACityClosedWithTheGameKeepsNoInhabitantsOfTheLastRun) {
     EXPECT_EQ(30, _M_MAP::menTotal);
 }
 
-// The box { id, left, top, right, bottom } of a node's picture where the
-// map places it, shrunk by `margin`; nil for a node without a picture.
-constexpr const char* kNodeBox = R"(
-local function box(node_id, margin)
-    margin = margin or 0
-    local n = NODES[node_id]
-    local p = n and IMAGES[n.image]
-    if not p then return nil end
-    local s = n.node_data.hscale or 1
-    local x, y = n.node_data.x - p.hot_spot[1] * s, n.node_data.y - p.hot_spot[2] * s
-    return { node_id, x + margin, y + margin, x + p.w * s - margin, y + p.h * s - margin }
-end
-)";
-
 // No house is drawn over the castle, its parts or a building: the boxes of
 // their pictures where the map places them, shrunk by their clear margins,
 // do not meet.
 TEST_F(CityTest, NoHouseStandsOnTheCastleOrABuilding) {
     auto* lua = p_engine::Lua::GetEngineLuaState();
-    ASSERT_EQ(0, lua->DoString(std::string(kNodeBox) + R"(
+    ASSERT_EQ(0, lua->DoString(std::string(testsupport::kNodeBoxLua) + R"(
 local margin = 4
 local others = { box("m_castle_main", margin) }
 for name, list in pairs(CITY_CASTLE.parts) do
@@ -388,7 +375,7 @@ house_overlaps = houses .. " houses, " .. #others .. " others; " .. table.concat
 // (a banner may fly above it).
 TEST_F(CityTest, CastlePartsStandOnTheCastlesHill) {
     auto* lua = p_engine::Lua::GetEngineLuaState();
-    ASSERT_EQ(0, lua->DoString(std::string(kNodeBox) + R"(
+    ASSERT_EQ(0, lua->DoString(std::string(testsupport::kNodeBoxLua) + R"(
 local hill = box("m_castle_mousecover")
 local parts, off = 0, {}
 for id in pairs(NODES) do

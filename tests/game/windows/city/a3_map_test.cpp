@@ -23,6 +23,7 @@
 #include "game/windows/front/a25_trophies.h"
 #include "game/windows/level/a8_tips.h"
 #include "game/windows/level/flow_window_fixture.h"
+#include "support/engine/node_box.h"
 #include "support/temp_dir.h"
 
 using namespace game;
@@ -217,16 +218,11 @@ TEST_F(A3MapTest, NoBuySignCoversTheCastleOrThePanels) {
     OpenMap();
     // Every castle part's picture where the map places it, less a clear rim.
     auto* lua = p_engine::Lua::GetEngineLuaState();
-    ASSERT_EQ(0, lua->DoString(R"(
-local margin, out = 4, {}
-for id, n in pairs(NODES) do
-    local p = id:match("^m_castle_.+_%d+$") and IMAGES[n.image]
-    if p then
-        local s = n.node_data.hscale or 1
-        local x, y = n.node_data.x - p.hot_spot[1] * s, n.node_data.y - p.hot_spot[2] * s
-        out[#out + 1] = string.format("%s %d %d %d %d", id, x + margin, y + margin, x + p.w * s - margin,
-                                      y + p.h * s - margin)
-    end
+    ASSERT_EQ(0, lua->DoString(std::string(testsupport::kNodeBoxLua) + R"(
+local out = {}
+for id in pairs(NODES) do
+    local b = id:match("^m_castle_.+_%d+$") and box(id, 4)
+    if b then out[#out + 1] = string.format("%s %d %d %d %d", b[1], b[2], b[3], b[4], b[5]) end
 end
 castle_part_boxes = table.concat(out, "\n")
 )", "castle parts"));
